@@ -1,0 +1,25 @@
+#include "core/FileError.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kelvane {
+
+FileError::FileError(int code, const std::string& path)
+    : std::runtime_error(path + ": " + std::strerror(code)), code_(code), path_(path) {}
+
+void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(errno, pathForErrors);
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace kelvane

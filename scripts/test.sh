@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up and runs every test: a Release build with warnings as errors, the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# fuzzer for about a minute (FUZZ_SECONDS to change it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+# A German locale (decimal comma) for the conversion tests, made in the build
+# folder so that nothing outside the project changes.
+mkdir -p build/locales
+[[ -d build/locales/de_DE.UTF-8 ]] || localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8 || true
+export LOCPATH="$PWD/build/locales"
+
+echo "== Release build, warnings as errors"
+cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DKELVANE_WARNINGS_AS_ERRORS=ON
+cmake --build build/ci-release -j"$jobs"
+ctest --test-dir build/ci-release --output-on-failure -j"$jobs"
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVANE_WARNINGS_AS_ERRORS=ON \
+      -DKELVANE_SANITIZE=ON -DKELVANE_BUILD_BENCH=OFF
+cmake --build build/ci-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  ctest --test-dir build/ci-sanitize --output-on-failure -j"$jobs"
+
+echo "== Fuzzing"
+CXX=clang++ cmake -S . -B build/ci-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON \
+      -DKELVANE_BUILD_FUZZ=ON -DKELVANE_BUILD_UI=OFF -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
+cmake --build build/ci-fuzz -j"$jobs"
+mkdir -p build/ci-fuzz/corpus
+build/ci-fuzz/tests/fuzz/fuzz_arc -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 \
+  build/ci-fuzz/corpus tests/fuzz/seeds
+echo "All test stages passed"

@@ -1,0 +1,184 @@
+// kelvane-arc end to end: exit status, stderr and the bytes written.
+
+#include <gtest/gtest.h>
+
+#include "CaseName.hpp"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RunProcess.hpp"
+#include "TempDir.hpp"
+
+namespace kelvane {
+namespace {
+
+using testing_support::ProcessResult;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+using Arguments = std::vector<std::string>;
+
+ProcessResult RunTool(const Arguments& arguments) { return testing_support::RunProcess(KELVANE_ARC_PATH, arguments); }
+
+Arguments Example(Arguments extra = {}) {
+  Arguments arguments{"--x", "1000", "--y", "1000", "--start", "0", "--end", "90",
+                      "--radius", "500", "--points", "2", "--width", "10"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  return arguments;
+}
+
+const std::string kExampleText =
+    "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
+    "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n";
+
+TEST(ArcTool, ExampleGoesToStandardOutputWithCrLf) {
+  const ProcessResult result = RunTool(Example());
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, kExampleText);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(ArcTool, FieldTextsFollowTheirKinds) {
+  const ProcessResult result = RunTool({"--x", "-200", "--y", "-3e2", "--start", "0", "--end", "0", "--radius",
+                                        ".0", "--points", "$1", "--width", "x0A", "--layer", "6"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out,
+            "PCB FILE 4\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nENDPCB\r\n");
+}
+
+Arguments With(Arguments base, const Arguments& extra) {
+  base.insert(base.end(), extra.begin(), extra.end());
+  return base;
+}
+
+Arguments Without(const std::string& option) {
+  Arguments arguments = Example();
+  for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    if (arguments[i] == option) {
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    }
+  }
+  return arguments;
+}
+
+struct UsageCase {
+  const char* name;
+  Arguments arguments;
+  std::string message;
+  friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(ArcToolUsage, OneLineOnStderrStatusTwoNothingWritten) {
+  TempDir dir;
+  const std::string existing = dir.File("old.pcb");
+  WriteBytes(existing, "old");
+  const ProcessResult result = RunTool(With({"-o", existing}, GetParam().arguments));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadBytes(existing), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
+    UsageCase{"NotANumber", With(Without("--radius"), {"--radius", "5OO"}),
+              "--radius: '5OO' is not a number in the extended range"},
+    UsageCase{"CommaDecimal", With(Without("--x"), {"--x", "1,5"}),
+              "--x: '1,5' is not a number in the extended range"},
+    UsageCase{"TrailingBlank", With(Without("--width"), {"--width", "10 "}), "--width: '10 ' is not a 32-bit integer"},
+    UsageCase{"OutOfRange", With(Without("--points"), {"--points", "2147483648"}),
+              "--points: '2147483648' is not a 32-bit integer"},
+    UsageCase{"Missing", Without("--y"), "--y: missing (see --help)"},
+    UsageCase{"Repeated", Example({"--radius", "5"}), "--radius: given twice, as '500' and '5'"},
+    UsageCase{"Unknown", Example({"--colour", "red"}), "unknown option '--colour' (see --help)"},
+    UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
+    UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"}),
+    testing_support::CaseName());
+
+struct ArithmeticCase {
+  const char* name;
+  Arguments arguments;
+  std::string out;
+  std::string message;
+  friend void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolArithmetic : public testing::TestWithParam<ArithmeticCase> {};
+
+TEST_P(ArcToolArithmetic, KeepsLinesMadeBeforeTheErrorStatusOne) {
+  const ProcessResult result = RunTool(GetParam().arguments);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.out, GetParam().out);
+  EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolArithmetic, testing::Values(
+    ArithmeticCase{"ZeroPoints", With(Without("--points"), {"--points", "0"}), "PCB FILE 4\r\n",
+                   "Floating point division by zero"},
+    ArithmeticCase{"ZeroPointsEqualAngles", {"--x", "0", "--y", "0", "--start", "7", "--end", "7", "--radius", "5", "--points", "0", "--width", "1"},
+                   "PCB FILE 4\r\n", "Invalid floating point operation"},
+    ArithmeticCase{"CoordinateLeavesInt64", {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90",
+                                             "--radius", "1e18", "--points", "2", "--width", "1"},
+                   "PCB FILE 4\r\nFT\r\n8500000000000000000 1000000000000000000 8500000000000000000 "
+                   "1000000000000000000 1 1 1\r\nFT\r\n9207106781186547524 707106781186547524 "
+                   "8500000000000000000 1000000000000000000 1 1 1\r\n",
+                   "Invalid floating point operation"},
+    ArithmeticCase{"Overflow", {"--x", "0", "--y", "-1.1e4932", "--start", "0", "--end", "180", "--radius",
+                                "1.1e4932", "--points", "1", "--width", "1"},
+                   "PCB FILE 4\r\nFT\r\n0 0 0 0 1 1 1\r\n", "Floating point overflow"}),
+    testing_support::CaseName());
+
+TEST(ArcTool, OutputFileIsWrittenWhole) {
+  TempDir dir;
+  const ProcessResult result = RunTool(Example({"-o", dir.File("arc.pcb")}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadBytes(dir.File("arc.pcb")), kExampleText);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, FailedRunLeavesTheExistingFileAndNoStrayFile) {
+  TempDir dir;
+  WriteBytes(dir.File("arc.pcb"), "old");
+  const ProcessResult result = RunTool(With(Without("--points"), {"--points", "0", "-o", dir.File("arc.pcb")}));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadBytes(dir.File("arc.pcb")), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, WriteErrorIsReportedWithStatusOne) {
+  TempDir dir;
+  const std::string target = dir.File("missing") + "/arc.pcb";
+  const ProcessResult result = RunTool(Example({"-o", target}));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + target + ": No such file or directory\n");
+}
+
+TEST(ArcTool, LargeArcStreamsEveryTrack) {
+  const ProcessResult result = RunTool(With(Without("--points"), {"--points", "200000"}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out.rfind("PCB FILE 4\r\n", 0), 0U);
+  EXPECT_TRUE(result.out.ends_with("\r\nENDPCB\r\n"));
+  std::size_t records = 0;
+  for (std::size_t at = result.out.find("\nFT\r"); at != std::string::npos; at = result.out.find("\nFT\r", at + 1)) ++records;
+  EXPECT_EQ(records, 200001U);
+}
+
+TEST(ArcTool, HelpAndVersion) {
+  const ProcessResult help = RunTool({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_NE(help.out.find("Usage: kelvane-arc --x TEXT"), std::string::npos);
+  const ProcessResult version = RunTool({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "kelvane-arc " KELVANE_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace kelvane

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "core/ArcGenerator.hpp"
+#include "core/PcbText.hpp"
+
+namespace kelvane {
+namespace {
+
+std::string PcbText(const ArcParameters& arc) {
+  std::string text;
+  PcbTextWriter pcb(text, "\r\n");
+  pcb.Begin();
+  GenerateArc(arc, [&](const TrackSegment& track) { pcb.Track(track); });
+  pcb.End();
+  return text;
+}
+
+TEST(PcbText, QuarterArcExampleByteForByte) {
+  ArcParameters arc{1000, 1000, 0, 90, 500, 2, 10, 1};
+  const std::string expected =
+      "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
+      "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n";
+  EXPECT_EQ(PcbText(arc), expected);
+  EXPECT_EQ(expected.size(), 116U);
+}
+
+TEST(PcbText, NegativePointsGiveOpeningAndClosingOnly) {
+  EXPECT_EQ(PcbText(ArcParameters{0, 0, 0, 90, 500, -1, 10, 1}), "PCB FILE 4\r\nENDPCB\r\n");
+}
+
+TEST(PcbText, LineBreakIsTheCallersChoice) {
+  std::string text;
+  PcbTextWriter pcb(text, "\n");
+  pcb.Begin();
+  pcb.Track({1, 2, 3, 4, 5, 6});
+  pcb.End();
+  EXPECT_EQ(text, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
+}
+
+struct DataLineCase {
+  TrackSegment track;
+  std::string line;
+  friend void PrintTo(const DataLineCase& c, std::ostream* os) { *os << c.line; }
+};
+
+class TrackData : public testing::TestWithParam<DataLineCase> {};
+
+TEST_P(TrackData, WrittenAsPercentD) { EXPECT_EQ(TrackDataLine(GetParam().track), GetParam().line); }
+
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Lines, TrackData, testing::Values(
+    DataLineCase{{-200, -300, -200, -300, 10, 1}, "-200 -300 -200 -300 10 1 1"},
+    DataLineCase{{0, 0, 0, 0, 0, -1}, "0 0 0 0 0 -1 1"},
+    DataLineCase{{kMin64, kMax64, kMin64, kMax64, kMin32, 13},
+                 "-9223372036854775808 9223372036854775807 -9223372036854775808 9223372036854775807 -2147483648 13 1"}));
+
+}  // namespace
+}  // namespace kelvane
