@@ -51,7 +51,9 @@ inline std::int64_t RoundToInt64(Extended value) {
   if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) [[unlikely]] {
     ThrowFloatingPointError(FloatingPointFault::InvalidOperation);
   }
-  return static_cast<std::int64_t>(rounded);
+  // llrint rounds the same way; unlike a cast of `rounded` it needs no switch
+  // of the x87 rounding mode, which costs more than the rounding itself.
+  return std::llrint(value);
 }
 
 }  // namespace kelvane

@@ -29,7 +29,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 echo "== Fuzzing"
 CXX=clang++ cmake -S . -B build/ci-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON \
       -DKELVANE_BUILD_FUZZ=ON -DKELVANE_BUILD_UI=OFF -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
-cmake --build build/ci-fuzz -j"$jobs"
+cmake --build build/ci-fuzz -j"$jobs" --target fuzz_arc
 mkdir -p build/ci-fuzz/corpus
 build/ci-fuzz/tests/fuzz/fuzz_arc -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 \
   build/ci-fuzz/corpus tests/fuzz/seeds

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Centres, RadiusZeroRounding, testing::Values(
     // Only extended precision tells this from one half.
     RoundingCase{TextToExtended("0.50000000000000000010"), 1},
     RoundingCase{0x1p62L, std::int64_t{1} << 62},
+    RoundingCase{0x1p63L - 1.5L, std::numeric_limits<std::int64_t>::max() - 1},
+    RoundingCase{0x1p63L - 1, std::numeric_limits<std::int64_t>::max()},
     RoundingCase{-0x1p63L, std::numeric_limits<std::int64_t>::min()}));
 
 // The same points worked out here with sine and cosine taken separately.
@@ -127,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenerationError, testing::Values(
     ErrorCase{"ZeroPointsEqualAngles", Arc(1000, 1000, 45, 45, 500, 0), 0, FloatingPointFault::InvalidOperation},
     ErrorCase{"EveryFieldAtItsPrompt", Arc(0, 0, 0, 0, 0, 0), 0, FloatingPointFault::InvalidOperation},
     ErrorCase{"CoordinateBeyondInt64AtStart", Arc(1e19L, 0, 0, 90, 0, 2), 0, FloatingPointFault::InvalidOperation},
+    ErrorCase{"HalfBelow2To63RoundsTo2To63", Arc(0x1p63L - 0.5L, 0, 0, 0, 0, 1), 0, FloatingPointFault::InvalidOperation},
     ErrorCase{"CoordinateLeavesInt64MidArc", Arc(8.5e18L, 0, 0, 90, 1e18L, 2), 2, FloatingPointFault::InvalidOperation},
     ErrorCase{"SumOverflowsMidArc", Arc(0, -1.1e4932L, 0, 180, 1.1e4932L, 1), 1, FloatingPointFault::Overflow},
     ErrorCase{"StartAngleBeyond2To63Radians", Arc(0, 0, 6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
