@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "core/FieldConversion.hpp"
+#include "core/Layers.hpp"
 
 namespace kelvane::cli {
 
 namespace {
 
-constexpr std::int32_t kDefaultLayer = 1;  // the item "1 - Top"
-constexpr std::int32_t kLowestLayer = -1;
-constexpr std::int32_t kHighestLayer = 13;
+constexpr std::int32_t kLowestLayer = kNoLayer;
+constexpr std::int32_t kHighestLayer = static_cast<std::int32_t>(kLayerItems.size()) - 1;
 
 enum class ValueKind { Real, Integer, Layer, Path };
 
@@ -81,7 +81,7 @@ const OptionSpec* FindOption(std::string_view name) {
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;
-  command.arc.layer = kDefaultLayer;
+  command.arc.layer = kTopLayer;
   std::array<std::optional<std::string>, kOptions.size()> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];

@@ -3,7 +3,7 @@
 # (`install-deps.sh run`) or also for testing (`install-deps.sh test`).
 set -euo pipefail
 
-run_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core)
+run_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(locales libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth x11-apps imagemagick)
 

@@ -1,0 +1,37 @@
+#include "ui/FieldProblems.hpp"
+
+#include <QStringList>
+
+#include "core/FieldConversion.hpp"
+#include "core/Layers.hpp"
+
+namespace kelvane::ui {
+
+std::string FieldTextBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+bool IsNumberInFull(const QString& text, FieldKind kind) {
+  const std::string bytes = FieldTextBytes(text);
+  return kind == FieldKind::Real ? StrictTextToExtended(bytes).has_value() : StrictTextToInt32(bytes).has_value();
+}
+
+QString NotANumberNote(const QString& fieldName, const QString& text, FieldKind kind) {
+  const std::string bytes = FieldTextBytes(text);
+  const QString value = kind == FieldKind::Real ? QString::number(static_cast<double>(TextToExtended(bytes)), 'g', 15)
+                                                : QString::number(TextToInt32(bytes));
+  return QStringLiteral("%1 (read as %2)").arg(fieldName, value);
+}
+
+QString LayerProblem(int layer, const QString& layerText) {
+  if (layer == kNoLayer) return QStringLiteral("Layer \"%1\" is no item of the list, written as -1").arg(layerText);
+  if (layer == kPromptLayer) return QStringLiteral("Layer \"%1\" names no layer").arg(layerText);
+  return {};
+}
+
+QString FieldWarning(const QStringList& notNumbers, const QString& layerProblem) {
+  QStringList parts;
+  if (!notNumbers.isEmpty()) parts << QStringLiteral("Not a number: ") + notNumbers.join(QStringLiteral(", "));
+  if (!layerProblem.isEmpty()) parts << layerProblem;
+  return parts.isEmpty() ? QString() : parts.join(QStringLiteral(". ")) + '.';
+}
+
+}  // namespace kelvane::ui

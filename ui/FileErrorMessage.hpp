@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvane::ui {
+
+// The message shown for a failed file operation with the system's error code.
+QString FileErrorMessage(int errorCode);
+
+}  // namespace kelvane::ui

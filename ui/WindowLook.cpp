@@ -1,0 +1,36 @@
+#include "ui/WindowLook.hpp"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace kelvane::ui {
+
+namespace {
+// Near the 11 pixel character height the windows were laid out for.
+constexpr int kFontPixelSize = 11;
+}  // namespace
+
+void ApplyWindowLook(QWidget* window) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(kFontPixelSize);
+  window->setFont(font);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+void PlaceLabel(QLabel* label, const QRect& designed, Qt::AlignmentFlag anchor) {
+  const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+  QRect placed = designed;
+  if (needed > designed.width()) {
+    if (anchor == Qt::AlignRight) placed.setLeft(designed.right() + 1 - needed);
+    else placed.setWidth(needed);
+  }
+  label->setAlignment(anchor | Qt::AlignVCenter);
+  label->setGeometry(placed);
+}
+
+}  // namespace kelvane::ui
