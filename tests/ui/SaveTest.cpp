@@ -1,0 +1,249 @@
+// Save driven through the real file dialog and question: the bytes written,
+// replacing, cancelling and every failure with the earlier file intact.
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include "FileSizeLimit.hpp"
+#include "TempDir.hpp"
+#include "UiTestSupport.hpp"
+#include "ui/ApplicationForms.hpp"
+#include "ui/FileErrorMessage.hpp"
+
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+using kelvane::testing_support::FileSizeLimit;
+using kelvane::testing_support::ReadBytes;
+using kelvane::testing_support::TempDir;
+using kelvane::testing_support::WriteBytes;
+
+namespace {
+
+const QByteArray kQuarterArcFile =
+    "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
+    "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n";
+
+enum class Answer { None, Yes, No, Enter, Escape };
+
+// Types `name` into the file dialog and presses Enter.
+std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
+  return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    TypeInto(nameEdit, name);
+    QTest::keyClick(nameEdit, Qt::Key_Return);
+  });
+}
+
+std::shared_ptr<bool> CancelFileDialog() {
+  return OnNextModal<QFileDialog>([](QFileDialog* dialog) {
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+}
+
+std::shared_ptr<bool> AnswerQuestion(Answer answer, QString* asked) {
+  return OnNextModal<QMessageBox>([answer, asked](QMessageBox* box) {
+    *asked = box->windowTitle() + '|' + box->text() + '|' + QString::number(box->icon());
+    if (answer == Answer::Yes) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    if (answer == Answer::No) QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    if (answer == Answer::Enter) QTest::keyClick(box, Qt::Key_Return);
+    if (answer == Answer::Escape) QTest::keyClick(box, Qt::Key_Escape);
+  });
+}
+
+}  // namespace
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ApplicationForms> forms_;
+  std::unique_ptr<TempDir> dir_;
+
+  QString Path(const QString& name) const { return QString::fromStdString(dir_->File(name.toStdString())); }
+
+  void CreateQuarterArc() {
+    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
+                          Form1->Edit5, Form1->Edit6, Form1->Edit7};
+    const QStringList texts{"1000", "1000", "0", "90", "500", "2", "10"};
+    for (int i = 0; i < texts.size(); ++i) TypeInto(edits[i], texts[i]);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  }
+
+  // Saves through the button, typing `name` into the dialog.
+  void SaveAs(const QString& name) {
+    const auto typed = AnswerFileDialog(name);
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QVERIFY(*typed);
+  }
+
+  QByteArray Saved(const QString& name) const { return QByteArray::fromStdString(ReadBytes(dir_->File(name.toStdString()))); }
+
+ private slots:
+  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+
+  void init() {
+    ShownErrors().clear();
+    dir_ = std::make_unique<TempDir>();
+    forms_ = std::make_unique<ApplicationForms>();
+    Form1->SaveDialog1->setDirectory(QString::fromStdString(dir_->path().string()));
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void cleanup() {
+    forms_.reset();
+    dir_.reset();
+  }
+
+  void quarterArcIsSavedAs116Bytes() {
+    CreateQuarterArc();
+    SaveAs(Path("arc.pcb"));
+    QCOMPARE(Saved("arc.pcb"), kQuarterArcFile);
+    QCOMPARE(Saved("arc.pcb").size(), 116);
+    QVERIFY(ShownErrors().empty());
+  }
+
+  void savedBytesFollowTheCodeWindow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("before any Create") << QString() << QByteArray("\r\n");
+    QTest::newRow("emptied") << "" << QByteArray();
+    QTest::newRow("no final break") << "FT\nENDPCB" << QByteArray("FT\r\nENDPCB\r\n");
+    QTest::newRow("blank lines kept") << "a\n\nb\n\n" << QByteArray("a\r\n\r\nb\r\n\r\n");
+    QTest::newRow("long line saved whole") << QString(400, 'x') << QByteArray(400, 'x') + "\r\n";
+  }
+
+  void savedBytesFollowTheCodeWindow() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    if (!text.isNull()) {
+      Form1->Memo1->setFocus();
+      QTest::keyClick(Form1->Memo1, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(Form1->Memo1, Qt::Key_Delete);
+      for (const QString& piece : text.split('\n', Qt::KeepEmptyParts)) {
+        QTest::keyClicks(Form1->Memo1, piece);
+        QTest::keyClick(Form1->Memo1, Qt::Key_Return);
+      }
+      QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);  // the last Return
+    }
+    SaveAs(Path("arc.pcb"));
+    QCOMPARE(Saved("arc.pcb"), bytes);
+  }
+
+  void menuSaveAndTheFirstFilterAddPcb() {
+    CreateQuarterArc();
+    const auto typed = AnswerFileDialog(QStringLiteral("arc"));
+    ChooseMenuItem(Form1, Form1->File1, Form1->Save1);
+    QVERIFY(*typed);
+    QCOMPARE(Saved("arc.pcb"), kQuarterArcFile);
+    QCOMPARE(Form1->SaveDialog1->selectedNameFilter(), QStringLiteral("pcb files (*.pcb)"));
+  }
+
+  void dialogIsPreparedBeforeEachShowing() {
+    SaveAs(Path("first.pcb"));
+    Form1->SaveDialog1->setDefaultSuffix(QString());
+    Form1->SaveDialog1->selectNameFilter(QStringLiteral("all files (*)"));
+    QString initialName;
+    QString filter;
+    const auto seen = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+      initialName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      filter = dialog->selectedNameFilter();
+      QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pcb"));
+      QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+      QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(initialName, QStringLiteral("first.pcb"));
+    QCOMPARE(filter, QStringLiteral("pcb files (*.pcb)"));
+  }
+
+  void cancelledDialogDoesNothing() {
+    const auto cancelled = CancelFileDialog();
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QVERIFY(*cancelled);
+    QCOMPARE(dir_->EntryCount(), std::size_t{0});
+    QVERIFY(ShownErrors().empty());
+  }
+
+  void existingFileIsReplacedOnlyWhenAllowed_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes") << int(Answer::Yes) << true;
+    QTest::newRow("Enter picks Yes") << int(Answer::Enter) << true;
+    QTest::newRow("No") << int(Answer::No) << false;
+    QTest::newRow("Escape picks No") << int(Answer::Escape) << false;
+  }
+
+  void existingFileIsReplacedOnlyWhenAllowed() {
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    WriteBytes(dir_->File("arc.pcb"), "earlier");
+    CreateQuarterArc();
+    QString asked;
+    const auto answered = AnswerQuestion(static_cast<Answer>(answer), &asked);
+    SaveAs(Path("arc.pcb"));
+    QVERIFY(QTest::qWaitFor([&] { return *answered; }));
+    QCOMPARE(asked, QStringLiteral("Confirm|File exists, Replace?|%1").arg(int(QMessageBox::Question)));
+    QCOMPARE(Saved("arc.pcb"), replaced ? kQuarterArcFile : QByteArray("earlier"));
+    QCOMPARE(dir_->EntryCount(), std::size_t{1});
+  }
+
+  void pathThroughAFileIsAnInvalidFilename() {
+    WriteBytes(dir_->File("plain"), "x");
+    SaveAs(Path("plain/arc.pcb"));
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors()[0].message, QStringLiteral("Invalid filename."));
+  }
+
+  void failedWriteKeepsTheEarlierFile() {
+    WriteBytes(dir_->File("arc.pcb"), "earlier");
+    CreateQuarterArc();
+    QString asked;
+    const auto answered = AnswerQuestion(Answer::Yes, &asked);
+    {
+      FileSizeLimit limit(10);
+      SaveAs(Path("arc.pcb"));
+    }
+    QVERIFY(*answered);
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors()[0].message, QStringLiteral("I/O error %1.").arg(EFBIG));
+    QCOMPARE(Saved("arc.pcb"), QByteArray("earlier"));
+    QCOMPARE(dir_->EntryCount(), std::size_t{1});
+  }
+
+  // sysfs lets no one create a file, root included.
+  void folderThatTakesNoFileIsAccessDenied() {
+    if (!std::filesystem::is_directory("/sys/kernel")) QSKIP("no /sys here");
+    SaveAs(QStringLiteral("/sys/kernel/arc.pcb"));
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors()[0].message, QStringLiteral("File access denied."));
+  }
+
+  void errorCodesGiveTheirMessages_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    for (int code : {EACCES, EPERM, EROFS}) QTest::addRow("%d", code) << code << "File access denied";
+    for (int code : {ENOSPC, EDQUOT}) QTest::addRow("%d", code) << code << "Disk full";
+    for (int code : {ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, EINVAL}) QTest::addRow("%d", code) << code << "Invalid filename";
+    QTest::newRow("EIO") << EIO << "I/O error 5";
+  }
+
+  void errorCodesGiveTheirMessages() {
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QCOMPARE(FileErrorMessage(code), message);
+  }
+};
+
+QTEST_MAIN(SaveTest)
+#include "SaveTest.moc"
