@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "MinimumStatistic.hpp"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ void BM_Generate(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * (arc.points + 1));
 }
-BENCHMARK(BM_Generate)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generate)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 void BM_SinCos(benchmark::State& state) {
   const kelvane::ArcParameters arc = BenchmarkArc(static_cast<std::int32_t>(state.range(0)));
@@ -48,6 +50,6 @@ void BM_SinCos(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(radians.size()));
 }
-BENCHMARK(BM_SinCos)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SinCos)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace

@@ -31,6 +31,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Memo1->setGeometry(16, 24, 241, 313);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setTabChangesFocus(true);
+  // Like the main window's code window it has no scroll bars: the whole text
+  // fits, and a bar would take the width its lines need.
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = Memo1->palette();
   palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
   Memo1->setPalette(palette);

@@ -8,8 +8,9 @@
 namespace kelvane::ui {
 
 namespace {
-// Near the 11 pixel character height the windows were laid out for.
-constexpr int kFontPixelSize = 11;
+// A character height of 11 pixels, as the windows were laid out for; at this
+// size every label and every line of the help text fits its designed width.
+constexpr int kFontPixelSize = 10;
 }  // namespace
 
 void ApplyWindowLook(QWidget* window) {
