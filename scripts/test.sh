@@ -23,8 +23,7 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVANE_WARNINGS_AS_ERRORS=ON \
       -DKELVANE_SANITIZE=ON -DKELVANE_BUILD_BENCH=OFF
 cmake --build build/ci-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-  ctest --test-dir build/ci-sanitize --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/ci-sanitize --output-on-failure -j"$jobs"
 
 echo "== Fuzzing"
 CXX=clang++ cmake -S . -B build/ci-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON \
