@@ -1,0 +1,51 @@
+#include "core/ChordDeviation.hpp"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace kelvane {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+double Sagitta(double radius, double sweepDegrees, double points) {
+  return ChordSagitta(radius, sweepDegrees / points);
+}
+
+// The smallest N whose chords stay within the resolution, from the closed form
+// and then corrected by a step either way against rounding.
+std::optional<std::int32_t> FewestPoints(double radius, double sweepDegrees) {
+  if (Sagitta(radius, sweepDegrees, 1) <= kFormatResolutionMils) return 1;
+  const double widestStep = 2 * std::acos(1 - kFormatResolutionMils / radius) * kDegreesPerRadian;
+  double points = std::ceil(sweepDegrees / widestStep);
+  if (!(points <= std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+  while (points > 1 && Sagitta(radius, sweepDegrees, points - 1) <= kFormatResolutionMils) --points;
+  while (Sagitta(radius, sweepDegrees, points) > kFormatResolutionMils) ++points;
+  if (points > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<std::int32_t>(points);
+}
+
+}  // namespace
+
+// A step of a whole turn or more leaves a chord as far as 2r from the circle.
+double ChordSagitta(double radius, double stepDegrees) {
+  const double step = std::fmin(std::fabs(stepDegrees), 360.0);
+  return std::fabs(radius) * (1 - std::cos(step / 2 / kDegreesPerRadian));
+}
+
+std::optional<ChordDeviation> DescribeChords(const ArcParameters& arc) {
+  if (arc.points < 1) return std::nullopt;
+  const double radius = std::fabs(static_cast<double>(arc.radius));
+  const double sweep = std::fabs(static_cast<double>(arc.endAngle - arc.startAngle));
+  if (!std::isfinite(radius) || !std::isfinite(sweep)) return std::nullopt;
+  ChordDeviation deviation;
+  deviation.stepDegrees = sweep / arc.points;
+  deviation.mostMils = Sagitta(radius, sweep, arc.points);
+  deviation.fewestPoints = FewestPoints(radius, sweep);
+  if (deviation.fewestPoints) deviation.mostMilsAtFewest = Sagitta(radius, sweep, *deviation.fewestPoints);
+  return deviation;
+}
+
+}  // namespace kelvane
