@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "ui/ApplicationForms.hpp"
+#include "ui/PreviewCanvas.hpp"
 
 namespace {
 
@@ -43,6 +44,20 @@ void BM_SetPlainText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetPlainText)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// Reading the code window's text again and painting the preview, as after
+// each edit of a code window holding the largest text Create makes.
+void BM_PreviewUpdate(benchmark::State& state) {
+  FillInArc(*Form1, state.range(0));
+  Form1->Button1Click();
+  Preview->show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    Preview->UpdateDrawing();
+    Preview->Canvas->repaint();
+  }
+}
+BENCHMARK(BM_PreviewUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace
 

@@ -15,9 +15,13 @@ ApplicationForms::ApplicationForms() {
   Form2 = form2_.get();
   aboutBox_ = std::make_unique<TAboutBox>();
   AboutBox = aboutBox_.get();
+  preview_ = std::make_unique<TPreview>();
+  Preview = preview_.get();
+  Preview->Follow(Form1->Memo1);
 }
 
 ApplicationForms::~ApplicationForms() {
+  Preview = nullptr;
   AboutBox = nullptr;
   Form2 = nullptr;
   Form1 = nullptr;

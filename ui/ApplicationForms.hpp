@@ -5,12 +5,14 @@
 #include "ui/Unit1.hpp"
 #include "ui/Unit2.hpp"
 #include "ui/Unit3.hpp"
+#include "ui/Unit4.hpp"
 
 namespace kelvane::ui {
 
-// The program's three windows, created in their fixed order (the main window,
-// the help window, the about box) and published as Form1, Form2 and AboutBox
-// for as long as this object lives. Only the main window is shown.
+// The program's windows, created in their fixed order (the main window, the
+// help window, the about box, then the preview) and published as Form1, Form2,
+// AboutBox and Preview for as long as this object lives. Only the main window
+// is shown.
 class ApplicationForms {
  public:
   ApplicationForms();
@@ -24,6 +26,7 @@ class ApplicationForms {
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<TPreview> preview_;
 };
 
 }  // namespace kelvane::ui

@@ -19,11 +19,13 @@
 #include "core/FieldConversion.hpp"
 #include "core/Layers.hpp"
 #include "core/PcbText.hpp"
+#include "ui/ChordReport.hpp"
 #include "ui/ErrorBox.hpp"
 #include "ui/FieldProblems.hpp"
 #include "ui/PcbFile.hpp"
 #include "ui/Unit2.hpp"
 #include "ui/Unit3.hpp"
+#include "ui/Unit4.hpp"
 #include "ui/WindowLook.hpp"
 
 kelvane::ui::TForm1* Form1 = nullptr;
@@ -131,6 +133,7 @@ void TForm1::CreateControls() {
   SaveDialog1->setFileMode(QFileDialog::AnyFile);
   SaveDialog1->setNameFilters({QStringLiteral("pcb files (*.pcb)"), QStringLiteral("all files (*)")});
   StatusLine = Named(new QLabel(this), "StatusLine");
+  StatusLine->setWordWrap(true);  // a warning and the chords' figures take two lines
   statusBar()->addWidget(StatusLine, 1);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -142,6 +145,8 @@ void TForm1::CreateMenus() {
   Create1 = MakeAction(File1, "Create1", "Create");
   Exit1 = MakeAction(File1, "Exit1", "Exit");
   Save1 = MakeAction(File1, "Save1", "Save");
+  View1 = Named(MainMenu1->addMenu(QStringLiteral("View")), "View1");
+  Preview1 = MakeAction(View1, "Preview1", "Preview");
   Help1 = Named(MainMenu1->addMenu(QStringLiteral("Help")), "Help1");
   About1 = MakeAction(Help1, "About1", "About");
   Help2 = MakeAction(Help1, "Help2", "Help");
@@ -150,6 +155,7 @@ void TForm1::CreateMenus() {
   connect(Save1, &QAction::triggered, this, &TForm1::Button3Click);
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+  connect(Preview1, &QAction::triggered, this, &TForm1::Preview1Click);
 }
 
 void TForm1::SetTabOrder() {
@@ -191,6 +197,15 @@ void TForm1::Help2Click() {
   RunAction(this, [] { Form2->exec(); });
 }
 
+// The preview is no dialog: it opens beside the main window, which stays usable.
+void TForm1::Preview1Click() {
+  RunAction(this, [] {
+    Preview->show();
+    Preview->raise();
+    Preview->activateWindow();
+  });
+}
+
 ArcParameters TForm1::ReadArcParameters() const {
   ArcParameters arc;
   arc.centreX = TextToExtended(FieldTextBytes(Edit1->text()));
@@ -209,7 +224,8 @@ int TForm1::SelectedLayer() const {
   return ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void TForm1::ReportFieldProblems() {
+// Marks the fields Create could not read in full and says which they are.
+QString TForm1::MarkFieldProblems() {
   const struct {
     QLineEdit* edit;
     QLabel* label;
@@ -226,7 +242,7 @@ void TForm1::ReportFieldProblems() {
   }
   const QString layerProblem = LayerProblem(SelectedLayer(), ComboBox1->currentText());
   MarkField(ComboBox1, !layerProblem.isEmpty());
-  StatusLine->setText(FieldWarning(notNumbers, layerProblem));
+  return FieldWarning(notNumbers, layerProblem);
 }
 
 void TForm1::Create() {
@@ -235,21 +251,28 @@ void TForm1::Create() {
     throw std::runtime_error("More than 100000 points: the code window holds at most 100000. "
                              "Use kelvane-arc for larger arcs");
   }
-  ReportFieldProblems();
+  const QString warning = MarkFieldProblems();
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
   PcbTextWriter pcb(text, "\n");
-  const auto show = [&] { Memo1->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))); };
   try {
     pcb.Begin();
     GenerateArc(arc, [&](const TrackSegment& track) { pcb.Track(track); });
     pcb.End();
   } catch (const FloatingPointError&) {
-    show();  // the lines made before the error stay
+    ShowCreated(text, std::nullopt, warning);  // the lines made before the error stay
     throw;
   }
-  show();
+  const QString chords = ChordStatement(arc);
+  ShowCreated(text, arc, warning.isEmpty() ? chords : warning + ' ' + chords);
+}
+
+void TForm1::ShowCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status) {
+  Memo1->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  Memo1->document()->setModified(false);
+  StatusLine->setText(status);
+  if (Preview != nullptr) Preview->ArcCreated(arc);
 }
 
 void TForm1::Save() {

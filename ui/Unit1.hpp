@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
+#include <string>
 
 #include "core/ArcTypes.hpp"
 
@@ -53,6 +55,8 @@ class TForm1 : public QMainWindow {
   QAction* Create1;
   QAction* Exit1;
   QAction* Save1;
+  QMenu* View1;
+  QAction* Preview1;
   QMenu* Help1;
   QAction* About1;
   QAction* Help2;
@@ -65,6 +69,7 @@ class TForm1 : public QMainWindow {
   void Exit1Click();
   void About1Click();
   void Help2Click();
+  void Preview1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -78,7 +83,8 @@ class TForm1 : public QMainWindow {
   void Create();
   ArcParameters ReadArcParameters() const;
   int SelectedLayer() const;
-  void ReportFieldProblems();
+  QString MarkFieldProblems();
+  void ShowCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status);
   void Save();
   bool ConfirmReplace();
 

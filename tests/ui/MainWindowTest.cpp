@@ -106,14 +106,17 @@ class MainWindowTest : public QObject {
 
   void menusHoldTheirItemsInOrderWithoutShortcuts() {
     const QList<QAction*> bar = Form1->MainMenu1->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->menu(), Form1->File1);
-    QCOMPARE(bar[1]->menu(), Form1->Help1);
+    QCOMPARE(bar[1]->menu(), Form1->View1);
+    QCOMPARE(bar[2]->menu(), Form1->Help1);
+    QCOMPARE(Form1->View1->actions(), (QList<QAction*>{Form1->Preview1}));
     QCOMPARE(Form1->File1->title(), QStringLiteral("File"));
     QCOMPARE(Form1->File1->actions(), (QList<QAction*>{Form1->Create1, Form1->Exit1, Form1->Save1}));
     QCOMPARE(Form1->Help1->actions(), (QList<QAction*>{Form1->About1, Form1->Help2}));
-    const QStringList texts{"Create", "Exit", "Save", "About", "Help"};
-    const QList<QAction*> items{Form1->Create1, Form1->Exit1, Form1->Save1, Form1->About1, Form1->Help2};
+    const QStringList texts{"Create", "Exit", "Save", "Preview", "About", "Help"};
+    const QList<QAction*> items{Form1->Create1, Form1->Exit1,  Form1->Save1,
+                                Form1->Preview1, Form1->About1, Form1->Help2};
     for (int i = 0; i < items.size(); ++i) {
       QCOMPARE(items[i]->text(), texts[i]);
       QVERIFY(items[i]->shortcut().isEmpty());
@@ -201,17 +204,35 @@ class MainWindowTest : public QObject {
   void warningNamesFieldsNotReadInFullUntilTheNextGoodCreate() {
     FillIn({"1000", "1000", "0", "90", "5OO", "8 ", "10"});
     ClickCreate();
-    QCOMPARE(Form1->StatusLine->text(),
-             QStringLiteral("Not a number: Radius 1/1000s (read as 5), Number of points (read as 8)."));
+    QVERIFY(Form1->StatusLine->text().startsWith(
+        QStringLiteral("Not a number: Radius 1/1000s (read as 5), Number of points (read as 8). Step ")));
     QVERIFY(Form1->Edit5->property("fieldWarning").toBool());
     QVERIFY(Form1->Edit6->property("fieldWarning").toBool());
     QVERIFY(!Form1->Edit1->property("fieldWarning").toBool());
     QVERIFY(Form1->Edit5->palette().color(QPalette::Base) != Form1->Edit1->palette().color(QPalette::Base));
     FillIn({"1000", "1000", "0", "90", "500", "8", "10"});
     ClickCreate();
-    QCOMPARE(Form1->StatusLine->text(), QString());
+    QVERIFY(Form1->StatusLine->text().startsWith(QStringLiteral("Step 11.25 degrees")));
     QVERIFY(!Form1->Edit5->property("fieldWarning").toBool());
     QCOMPARE(Form1->Edit5->palette().color(QPalette::Base), Form1->Edit1->palette().color(QPalette::Base));
+  }
+
+  void statusLineStatesTheChordsDeviation_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("quarter in 8") << QStringList{"1000", "1000", "0", "90", "500", "8", "10"}
+        << "Step 11.25 degrees, chords up to 2.41 mil off the arc; 13 points keep within 1 mil (0.91 mil).";
+    QTest::newRow("crossing 0") << QStringList{"2000", "3000", "-15", "15", "250", "3", "10"}
+        << "Step 10 degrees, chords up to 0.95 mil off the arc; 3 points keep within 1 mil (0.95 mil).";
+    QTest::newRow("no chords") << QStringList{"0", "0", "0", "90", "500", "-1", "10"} << "";
+  }
+
+  void statusLineStatesTheChordsDeviation() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, statement);
+    FillIn(fields);
+    ClickCreate();
+    QCOMPARE(Form1->StatusLine->text(), statement);
   }
 
   void everyPromptIsNamed() {

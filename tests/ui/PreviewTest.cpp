@@ -1,0 +1,146 @@
+// The preview beside the main window: what it draws after Create and after
+// edits, the lines it cannot read, fitting, zoom, pan and the pointer.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "UiTestSupport.hpp"
+#include "core/PcbReader.hpp"
+#include "ui/ApplicationForms.hpp"
+#include "ui/PreviewCanvas.hpp"
+
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+
+class PreviewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ApplicationForms> forms_;
+
+  void CreateArc(const QStringList& texts) {
+    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
+                          Form1->Edit5, Form1->Edit6, Form1->Edit7};
+    for (int i = 0; i < texts.size(); ++i) TypeInto(edits[i], texts[i]);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  }
+  void CreateQuarterArc() { CreateArc({"1000", "1000", "0", "90", "500", "2", "10"}); }
+
+  void OpenPreview() {
+    ChooseMenuItem(Form1, Form1->View1, Form1->Preview1);
+    QVERIFY(QTest::qWaitForWindowExposed(Preview));
+  }
+
+  // Types at the end of the code window, as a user editing it would.
+  void TypeAtEndOfCodeWindow(const QString& text) {
+    Form1->Memo1->setFocus();
+    Form1->Memo1->moveCursor(QTextCursor::End);
+    const QStringList lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(Form1->Memo1, Qt::Key_Return);
+      QTest::keyClicks(Form1->Memo1, lines[i]);
+    }
+  }
+
+ private slots:
+  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+
+  void init() {
+    forms_ = std::make_unique<ApplicationForms>();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void cleanup() { forms_.reset(); }
+
+  void opensBesideAUsableMainWindow() {
+    OpenPreview();
+    QVERIFY(Preview->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    TypeInto(Form1->Edit1, QStringLiteral("1000"));
+    CreateQuarterArc();
+    QCOMPARE(Form1->Memo1->document()->blockCount(), 9);
+    QTRY_COMPARE(Preview->reading().tracks.size(), std::size_t{3});
+  }
+
+  void drawsTheCreatedArcToScaleAndFitted() {
+    OpenPreview();
+    CreateQuarterArc();
+    QTRY_VERIFY(Preview->drawsTrueArc());
+    QCOMPARE(Preview->reading().tracks.size(), std::size_t{3});
+    QCOMPARE(Preview->reading().tracks[1], (kelvane::TrackSegment{1354, 1354, 1000, 1500, 10, 1}));
+    // The extent takes in each end's round cap, half the width of 10.
+    QCOMPARE(Preview->Canvas->extent(), QRectF(995, 995, 510, 510));
+    const QRectF onScreen(Preview->Canvas->ToScreen({995, 1505}), Preview->Canvas->ToScreen({1505, 995}));
+    QVERIFY(QRectF(Preview->Canvas->rect()).contains(onScreen));
+    QVERIFY(onScreen.width() > 0.8 * Preview->Canvas->width() || onScreen.height() > 0.8 * Preview->Canvas->height());
+    QCOMPARE(Preview->Summary->text(), QStringLiteral("3 tracks drawn"));
+  }
+
+  void followsEditsOfTheCodeWindow() {
+    OpenPreview();
+    CreateQuarterArc();
+    QTRY_VERIFY(Preview->drawsTrueArc());
+    TypeAtEndOfCodeWindow(QStringLiteral("FT\n-200 -300 -200 -300 20 6 1\n"));
+    QTRY_COMPARE(Preview->reading().tracks.size(), std::size_t{4});
+    QVERIFY(!Preview->drawsTrueArc());
+    QCOMPARE(Preview->reading().tracks.back(), (kelvane::TrackSegment{-200, -300, -200, -300, 20, 6}));
+    QCOMPARE(Preview->Canvas->extent(), QRectF(QPointF(-210, -310), QPointF(1505, 1505)));
+  }
+
+  void namesTheLinesItCannotRead() {
+    OpenPreview();
+    CreateQuarterArc();
+    TypeAtEndOfCodeWindow(QStringLiteral("FV 1 2\nFT\n1 2 3\n"));
+    QTRY_COMPARE(Preview->reading().unreadable.size(), std::size_t{2});
+    QCOMPARE(Preview->Summary->text(), QStringLiteral("3 tracks drawn; not read: line 9 (not a record of this program), "
+                                                      "line 11 (not the seven numbers of a track)"));
+  }
+
+  void wheelZoomsAboutThePointerAndDragPans() {
+    OpenPreview();
+    CreateQuarterArc();
+    QTRY_VERIFY(Preview->drawsTrueArc());
+    PreviewCanvas* canvas = Preview->Canvas;
+    const QPointF pointer(100, 80);
+    const QPointF under = canvas->ToMils(pointer);
+    const double scale = canvas->pixelsPerMil();
+    QWheelEvent wheel(pointer, canvas->mapToGlobal(pointer), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    QVERIFY(canvas->pixelsPerMil() > scale);
+    QVERIFY((canvas->ToMils(pointer) - under).manhattanLength() < 1e-6);
+
+    const QPointF before = canvas->ToMils({50, 50});
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(50, 50));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(80, 70), canvas->mapToGlobal(QPointF(80, 70)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(80, 70));
+    QVERIFY((canvas->ToMils({80, 70}) - before).manhattanLength() < 1e-6);
+    QCOMPARE(Preview->Pointer->text(), QStringLiteral("X %1 mil, Y %2 mil")
+                                           .arg(before.x(), 0, 'f', 1)
+                                           .arg(before.y(), 0, 'f', 1));
+  }
+
+  void createFitsAgainAfterZooming() {
+    OpenPreview();
+    CreateQuarterArc();
+    QTRY_VERIFY(Preview->drawsTrueArc());
+    const double fitted = Preview->Canvas->pixelsPerMil();
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 600), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Preview->Canvas, &wheel);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QTRY_COMPARE(Preview->Canvas->pixelsPerMil(), fitted);
+  }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+
+namespace kelvane::ui {
+
+// The colour a layer's tracks are drawn in, roughly as board editors show them.
+QColor LayerColour(int layer);
+
+}  // namespace kelvane::ui
