@@ -5,7 +5,8 @@ set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(locales libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth x11-apps imagemagick)
+               xvfb xauth x11-apps xdotool imagemagick pcb-rnd-core pcb-rnd-io-alien
+               desktop-file-utils appstream lintian dpkg-dev)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -11,8 +11,9 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs a program with the given arguments, no standard input, and collects its
-// exit status and both outputs.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+// Runs a program with the given arguments and standard input (none unless a
+// file is named), and collects its exit status and both outputs.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& standardInput = "/dev/null");
 
 }  // namespace kelvane::testing_support

@@ -118,9 +118,13 @@ class HelpAboutTest : public QObject {
     OpenFromMenu<TAboutBox>(Form1->About1, [&firstPlace](TAboutBox* about) {
       firstPlace = about->geometry().center();
       QVERIFY(about->isModal());
+      // A click on the main window's Create goes nowhere while the box is up.
+      const QPoint create = Form1->Button1->mapTo(Form1, Form1->Button1->rect().center());
+      QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, create);
       about->move(20, 30);
       QTest::keyClick(about, Qt::Key_Return);  // the default button
     });
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("\n"));
     const QPoint screenCentre = AboutBox->screen()->availableGeometry().center();
     QVERIFY2((firstPlace - screenCentre).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(firstPlace.x()).arg(firstPlace.y()).arg(screenCentre.x()).arg(screenCentre.y())));

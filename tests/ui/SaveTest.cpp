@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "FileSizeLimit.hpp"
+#include "PcbRndImport.hpp"
 #include "TempDir.hpp"
 #include "UiTestSupport.hpp"
 #include "ui/ApplicationForms.hpp"
@@ -109,6 +110,24 @@ class SaveTest : public QObject {
     QCOMPARE(Saved("arc.pcb"), kQuarterArcFile);
     QCOMPARE(Saved("arc.pcb").size(), 116);
     QVERIFY(ShownErrors().empty());
+  }
+
+  // pcb-rnd, an independent reader of the format, finds every track saved.
+  void savedFileReadsBackInPcbRnd() {
+    if (!kelvane::testing_support::PcbRndAvailable()) QSKIP("pcb-rnd is not installed");
+    CreateQuarterArc();
+    SaveAs(Path("arc.pcb"));
+    const auto imported = kelvane::testing_support::ImportWithPcbRnd(dir_->File("arc.pcb"), dir_->path().string());
+    QVERIFY2(imported.ran, imported.log.c_str());
+    QCOMPARE(imported.tracks.size(), std::size_t{3});
+    const double expected[3][4] = {{1000, 1500, 1000, 1500}, {1354, 1354, 1000, 1500}, {1500, 1000, 1354, 1354}};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto& track = imported.tracks[i];
+      QCOMPARE(track.layer, std::string("top copper"));
+      QVERIFY(qAbs(track.x1 - expected[i][0]) < 0.01 && qAbs(track.y1 - expected[i][1]) < 0.01);
+      QVERIFY(qAbs(track.x2 - expected[i][2]) < 0.01 && qAbs(track.y2 - expected[i][3]) < 0.01);
+      QVERIFY(qAbs(track.width - 10) < 0.01);
+    }
   }
 
   void savedBytesFollowTheCodeWindow_data() {

@@ -1,0 +1,32 @@
+#pragma once
+
+// Reads a PCB text file with pcb-rnd, a free PCB editor with its own importer
+// of the format, and gives back the tracks as pcb-rnd understood them.
+
+#include <string>
+#include <vector>
+
+namespace kelvane::testing_support {
+
+struct ImportedTrack {
+  std::string layer;  // pcb-rnd's name for it, e.g. "top copper"
+  double x1 = 0;      // mils, Y turned back up as the file has it
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  double width = 0;
+};
+
+struct PcbRndImport {
+  bool ran = false;
+  std::string log;  // what pcb-rnd said, for a failing test to show
+  std::vector<ImportedTrack> tracks;
+};
+
+bool PcbRndAvailable();
+
+// Converts `pcbFile` into pcb-rnd's own lihata board format in `workFolder`
+// and reads the copper and silk tracks from it.
+PcbRndImport ImportWithPcbRnd(const std::string& pcbFile, const std::string& workFolder);
+
+}  // namespace kelvane::testing_support
