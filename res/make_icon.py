@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Draws the program's picture, an arc laid as straight copper tracks on a
-board, as a 32 x 32 XPM of at most 16 colours (kelvane.xpm beside this file)."""
+board: a 32 x 32 XPM of at most 16 colours (kelvane.xpm beside this file) for
+the windows, and the desktop icon as PNGs in icons/hicolor/SIZE/apps."""
 
 import math
 import pathlib
+import struct
+import zlib
 
 SIZE = 32
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+APP_ID = "org.kelvane.Kelvane"
 SAMPLES = 4  # per pixel and axis, for smooth edges
 
 BOARD = (16, 82, 40)
@@ -43,9 +48,10 @@ def colour_at(x, y, points):
     return BOARD
 
 
-def pixel(col, row, points):
-    """The mean colour of a pixel's samples, snapped to 16 levels per mix."""
-    samples = [colour_at(col + (i + 0.5) / SAMPLES, row + (j + 0.5) / SAMPLES, points)
+def pixel(col, row, points, scale=1.0):
+    """The mean colour of a pixel's samples; `scale` pixels to a unit of the
+    32 x 32 design."""
+    samples = [colour_at((col + (i + 0.5) / SAMPLES) / scale, (row + (j + 0.5) / SAMPLES) / scale, points)
                for i in range(SAMPLES) for j in range(SAMPLES)]
     return tuple(round(sum(c[k] for c in samples) / len(samples)) for k in range(3))
 
@@ -60,8 +66,28 @@ def quantise(image, count):
     return palette, [c if c in palette else nearest(c) for c in image]
 
 
+def write_png(path, size, image):
+    """An 8-bit RGB PNG of a square image given as rows of (r, g, b)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\0" + bytes(v for c in image[r * size:(r + 1) * size] for v in c) for r in range(size))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(png)
+
+
+def write_desktop_icons(points):
+    for size in ICON_SIZES:
+        scale = size / SIZE
+        image = [pixel(col, row, points, scale) for row in range(size) for col in range(size)]
+        folder = pathlib.Path(__file__).with_name("icons") / "hicolor" / f"{size}x{size}" / "apps"
+        write_png(folder / f"{APP_ID}.png", size, image)
+
+
 def main():
     points = list(arc_points())
+    write_desktop_icons(points)
     image = [pixel(col, row, points) for row in range(SIZE) for col in range(SIZE)]
     palette, image = quantise(image, 16)
     symbols = "abcdefghijklmnop"

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building and running
-# (`install-deps.sh run`) or also for testing (`install-deps.sh test`).
+# (`install-deps.sh run`), for making the Debian package (`package`) or for
+# testing (`test`).
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(locales libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth x11-apps xdotool imagemagick pcb-rnd-core pcb-rnd-io-alien
-               desktop-file-utils appstream lintian dpkg-dev)
+               desktop-file-utils appstream lintian)
+
+package_packages=(dpkg-dev)
 
 packages=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

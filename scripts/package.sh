@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and packages Kelvane as a Debian package in build/package.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh package
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
+cmake --build build/package -j"$(nproc)"
+(cd build/package && cpack -G DEB)
+ls build/package/kelvane_*.deb

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# `cmake --install` of the build in $1 puts every file in place, and the desktop
+# entry and the AppStream metainfo pass their validators.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+expected=(
+  bin/kelvane
+  bin/kelvane-arc
+  share/applications/org.kelvane.Kelvane.desktop
+  share/metainfo/org.kelvane.Kelvane.metainfo.xml
+  share/man/man1/kelvane.1.gz
+  share/man/man1/kelvane-arc.1.gz
+  share/doc/kelvane/copyright
+  share/doc/kelvane/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/org.kelvane.Kelvane.png")
+done
+for file in "${expected[@]}"; do
+  [[ -s "$prefix/$file" ]] || { echo "missing: $file"; exit 1; }
+done
+for page in kelvane kelvane-arc; do
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" || { echo "bad man page: $page"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/org.kelvane.Kelvane.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.kelvane.Kelvane.metainfo.xml"
+"$prefix/bin/kelvane-arc" --version
+echo "installed files are all in place"
