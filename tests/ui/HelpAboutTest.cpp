@@ -35,11 +35,7 @@ class HelpAboutTest : public QObject {
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
-  void init() {
-    forms_ = std::make_unique<ApplicationForms>();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
+  void init() { forms_ = StartProgram(); }
 
   void cleanup() { forms_.reset(); }
 

@@ -34,12 +34,6 @@ class MainWindowTest : public QObject {
  private:
   std::unique_ptr<ApplicationForms> forms_;
 
-  void FillIn(const QStringList& texts) {
-    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
-                          Form1->Edit5, Form1->Edit6, Form1->Edit7};
-    for (int i = 0; i < texts.size(); ++i) TypeInto(edits[i], texts[i]);
-  }
-  void FillInQuarterArc() { FillIn({"1000", "1000", "0", "90", "500", "2", "10"}); }
   void ClickCreate() { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }
 
  private slots:
@@ -47,9 +41,7 @@ class MainWindowTest : public QObject {
 
   void init() {
     ShownErrors().clear();
-    forms_ = std::make_unique<ApplicationForms>();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    forms_ = StartProgram();
   }
 
   void cleanup() { forms_.reset(); }
@@ -124,7 +116,7 @@ class MainWindowTest : public QObject {
   }
 
   void createWritesTheQuarterArc() {
-    FillInQuarterArc();
+    FillInFields(kQuarterArcFields);
     ClickCreate();
     QCOMPARE(Form1->Memo1->toPlainText(), kQuarterArcText);
     QVERIFY(ShownErrors().empty());
@@ -132,7 +124,7 @@ class MainWindowTest : public QObject {
   }
 
   void createFromTheMenu() {
-    FillInQuarterArc();
+    FillInFields(kQuarterArcFields);
     ChooseMenuItem(Form1, Form1->File1, Form1->Create1);
     QCOMPARE(Form1->Memo1->toPlainText(), kQuarterArcText);
   }
@@ -144,13 +136,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("Invalid floating point operation."));
     QCOMPARE(ShownErrors()[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
     // The window goes on working.
-    FillInQuarterArc();
+    FillInFields(kQuarterArcFields);
     ClickCreate();
     QCOMPARE(Form1->Memo1->toPlainText(), kQuarterArcText);
   }
 
   void errorMidArcKeepsTheTracksBefore() {
-    FillIn({"8.5e18", "0", "0", "90", "1e18", "2", "1"});
+    FillInFields({"8.5e18", "0", "0", "90", "1e18", "2", "1"});
     ClickCreate();
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("Invalid floating point operation."));
@@ -159,7 +151,7 @@ class MainWindowTest : public QObject {
   }
 
   void createTwiceReplacesTextAndEdits() {
-    FillInQuarterArc();
+    FillInFields(kQuarterArcFields);
     ClickCreate();
     Form1->Memo1->setFocus();
     QTest::keyClicks(Form1->Memo1, QStringLiteral("an edit"));
@@ -184,7 +176,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, layerField);
     QFETCH(bool, warned);
-    FillIn({"0", "0", "0", "0", "0", "1", "5"});
+    FillInFields({"0", "0", "0", "0", "0", "1", "5"});
     TypeInto(Form1->ComboBox1->lineEdit(), typed);
     ClickCreate();
     QCOMPARE(Form1->Memo1->toPlainText().split('\n').value(2), QStringLiteral("0 0 0 0 5 %1 1").arg(layerField));
@@ -193,7 +185,7 @@ class MainWindowTest : public QObject {
   }
 
   void layerPickedFromTheList() {
-    FillIn({"0", "0", "0", "0", "0", "1", "5"});
+    FillInFields({"0", "0", "0", "0", "0", "1", "5"});
     Form1->ComboBox1->setFocus();
     for (int i = 0; i < 6; ++i) QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
     QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("7 - Top Overlay"));
@@ -202,7 +194,7 @@ class MainWindowTest : public QObject {
   }
 
   void warningNamesFieldsNotReadInFullUntilTheNextGoodCreate() {
-    FillIn({"1000", "1000", "0", "90", "5OO", "8 ", "10"});
+    FillInFields({"1000", "1000", "0", "90", "5OO", "8 ", "10"});
     ClickCreate();
     QVERIFY(Form1->StatusLine->text().startsWith(
         QStringLiteral("Not a number: Radius 1/1000s (read as 5), Number of points (read as 8). Step ")));
@@ -210,7 +202,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Form1->Edit6->property("fieldWarning").toBool());
     QVERIFY(!Form1->Edit1->property("fieldWarning").toBool());
     QVERIFY(Form1->Edit5->palette().color(QPalette::Base) != Form1->Edit1->palette().color(QPalette::Base));
-    FillIn({"1000", "1000", "0", "90", "500", "8", "10"});
+    FillInFields({"1000", "1000", "0", "90", "500", "8", "10"});
     ClickCreate();
     QVERIFY(Form1->StatusLine->text().startsWith(QStringLiteral("Step 11.25 degrees")));
     QVERIFY(!Form1->Edit5->property("fieldWarning").toBool());
@@ -230,7 +222,7 @@ class MainWindowTest : public QObject {
   void statusLineStatesTheChordsDeviation() {
     QFETCH(QStringList, fields);
     QFETCH(QString, statement);
-    FillIn(fields);
+    FillInFields(fields);
     ClickCreate();
     QCOMPARE(Form1->StatusLine->text(), statement);
   }
@@ -245,7 +237,7 @@ class MainWindowTest : public QObject {
   }
 
   void tooManyPointsTouchesNothing() {
-    FillIn({"1000", "1000", "0", "90", "500", "100001", "10"});
+    FillInFields({"1000", "1000", "0", "90", "500", "100001", "10"});
     Form1->Memo1->setPlainText(QStringLiteral("kept"));
     ClickCreate();
     QCOMPARE(ShownErrors().size(), std::size_t{1});
@@ -256,7 +248,7 @@ class MainWindowTest : public QObject {
   }
 
   void theLimitItselfIsAllowed() {
-    FillIn({"1000", "1000", "0", "90", "500", "100000", "10"});
+    FillInFields({"1000", "1000", "0", "90", "500", "100000", "10"});
     ClickCreate();
     QVERIFY(ShownErrors().empty());
     QCOMPARE(Form1->Memo1->document()->blockCount(), 2 * 100001 + 3);

@@ -24,13 +24,6 @@ class PreviewTest : public QObject {
  private:
   std::unique_ptr<ApplicationForms> forms_;
 
-  void CreateArc(const QStringList& texts) {
-    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
-                          Form1->Edit5, Form1->Edit6, Form1->Edit7};
-    for (int i = 0; i < texts.size(); ++i) TypeInto(edits[i], texts[i]);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-  }
-  void CreateQuarterArc() { CreateArc({"1000", "1000", "0", "90", "500", "2", "10"}); }
 
   void OpenPreview() {
     ChooseMenuItem(Form1, Form1->View1, Form1->Preview1);
@@ -51,11 +44,7 @@ class PreviewTest : public QObject {
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
-  void init() {
-    forms_ = std::make_unique<ApplicationForms>();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
+  void init() { forms_ = StartProgram(); }
 
   void cleanup() { forms_.reset(); }
 

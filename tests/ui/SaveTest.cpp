@@ -70,13 +70,6 @@ class SaveTest : public QObject {
 
   QString Path(const QString& name) const { return QString::fromStdString(dir_->File(name.toStdString())); }
 
-  void CreateQuarterArc() {
-    QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
-                          Form1->Edit5, Form1->Edit6, Form1->Edit7};
-    const QStringList texts{"1000", "1000", "0", "90", "500", "2", "10"};
-    for (int i = 0; i < texts.size(); ++i) TypeInto(edits[i], texts[i]);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-  }
 
   // Saves through the button, typing `name` into the dialog.
   void SaveAs(const QString& name) {

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
+#include "ui/ApplicationForms.hpp"
 #include "ui/ErrorBox.hpp"
 
 namespace kelvane::ui::testing {
@@ -27,6 +30,28 @@ void RecordErrorsInsteadOfShowing() {
     ShownErrors().push_back({title, message});
   });
 }
+
+std::unique_ptr<ApplicationForms> StartProgram() {
+  auto forms = std::make_unique<ApplicationForms>();
+  Form1->show();
+  if (!QTest::qWaitForWindowActive(Form1)) qWarning("the main window did not become active");
+  return forms;
+}
+
+const QStringList kQuarterArcFields{"1000", "1000", "0", "90", "500", "2", "10"};
+
+void FillInFields(const QStringList& fieldTexts) {
+  QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
+                        Form1->Edit5, Form1->Edit6, Form1->Edit7};
+  for (qsizetype i = 0; i < fieldTexts.size(); ++i) TypeInto(edits[i], fieldTexts[i]);
+}
+
+void CreateArc(const QStringList& fieldTexts) {
+  FillInFields(fieldTexts);
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+void CreateQuarterArc() { CreateArc(kQuarterArcFields); }
 
 void TypeInto(QWidget* field, const QString& text) {
   field->setFocus();

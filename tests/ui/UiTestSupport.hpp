@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,10 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+
+namespace kelvane::ui {
+class ApplicationForms;
+}
 
 namespace kelvane::ui::testing {
 
@@ -26,8 +31,22 @@ struct ShownError {
 std::vector<ShownError>& ShownErrors();
 void RecordErrorsInsteadOfShowing();
 
+// Creates the program's windows, shows the main window and waits until it is
+// active, as at start-up.
+std::unique_ptr<ApplicationForms> StartProgram();
+
 // Selects a field's whole text and types `text` over it.
 void TypeInto(QWidget* field, const QString& text);
+
+// The example arc: centre (1000, 1000), 0 to 90 degrees, radius 500, two
+// points, width 10.
+extern const QStringList kQuarterArcFields;
+
+// Types the texts over Edit1, Edit2, … in order.
+void FillInFields(const QStringList& fieldTexts);
+// The same, then a click on Create.
+void CreateArc(const QStringList& fieldTexts);
+void CreateQuarterArc();
 
 // Opens `menu` from the window's menu bar with the mouse and clicks `item`.
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
