@@ -248,8 +248,9 @@ QString TForm1::MarkFieldProblems() {
 void TForm1::Create() {
   const ArcParameters arc = ReadArcParameters();
   if (arc.points > kMostCodeWindowPoints) {
-    throw std::runtime_error("More than 100000 points: the code window holds at most 100000. "
-                             "Use kelvane-arc for larger arcs");
+    const std::string limit = std::to_string(kMostCodeWindowPoints);
+    throw std::runtime_error("More than " + limit + " points: the code window holds at most " + limit +
+                             ". Use kelvane-arc for larger arcs");
   }
   const QString warning = MarkFieldProblems();
   // The lines are gathered here and shown in one go: the same text as one

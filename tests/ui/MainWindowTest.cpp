@@ -241,9 +241,8 @@ class MainWindowTest : public QObject {
     Form1->Memo1->setPlainText(QStringLiteral("kept"));
     ClickCreate();
     QCOMPARE(ShownErrors().size(), std::size_t{1});
-    QVERIFY(ShownErrors()[0].message.contains(QStringLiteral("100000")));
-    QVERIFY(ShownErrors()[0].message.contains(QStringLiteral("kelvane-arc")));
-    QVERIFY(ShownErrors()[0].message.endsWith('.'));
+    QCOMPARE(ShownErrors()[0].message, QStringLiteral("More than 100000 points: the code window holds at most "
+                                                      "100000. Use kelvane-arc for larger arcs."));
     QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("kept"));
   }
 
