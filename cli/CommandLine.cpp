@@ -15,13 +15,13 @@ constexpr std::int32_t kHighestLayer = static_cast<std::int32_t>(kLayerItems.siz
 
 enum class ValueKind { Real, Integer, Layer, Path };
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view name;
   ValueKind kind;
   bool required;
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionDefinition, 9> kOptions{{
     {"--x", ValueKind::Real, true},
     {"--y", ValueKind::Real, true},
     {"--start", ValueKind::Real, true},
@@ -70,9 +70,9 @@ void Assign(Command& command, std::string_view option, const std::string& text) 
   else command.outputPath = text;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionDefinition* FindOption(std::string_view name) {
+  for (const OptionDefinition& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -87,10 +87,10 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") return {CommandAction::ShowHelp, {}, {}};
     if (argument == "--version") return {CommandAction::ShowVersion, {}, {}};
-    const OptionSpec* spec = FindOption(argument);
-    if (spec == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
+    const OptionDefinition* option = FindOption(argument);
+    if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
     if (i + 1 == arguments.size()) throw UsageError(argument + ": missing its value");
-    std::optional<std::string>& slot = given[static_cast<std::size_t>(spec - kOptions.data())];
+    std::optional<std::string>& slot = given[static_cast<std::size_t>(option - kOptions.data())];
     const std::string& text = arguments[++i];
     if (slot) throw UsageError(argument + ": given twice, as " + Quoted(*slot) + " and " + Quoted(text));
     slot = text;
