@@ -85,7 +85,7 @@ QRectF PreviewCanvas::ComputeExtent() const {
 }
 
 void PreviewCanvas::FitToContents() {
-  fitWhenSized_ = false;
+  fitted_ = true;
   // Nothing to draw shows a square inch about the origin; a drawing too thin
   // to scale by gets some room about it.
   QRectF box = extent_.isNull() ? QRectF(-500, -500, 1000, 1000) : extent_;
@@ -168,6 +168,7 @@ void PreviewCanvas::DrawTrueArc(QPainter& painter) const {
 void PreviewCanvas::wheelEvent(QWheelEvent* event) {
   const QPointF pointer = event->position();
   const QPointF anchor = ToMils(pointer);
+  fitted_ = false;
   scale_ *= std::pow(1.2, event->angleDelta().y() / 120.0);
   origin_ = QPointF(pointer.x() - anchor.x() * scale_, pointer.y() + anchor.y() * scale_);
   update();
@@ -181,6 +182,7 @@ void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
 void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
+    fitted_ = false;
     origin_ += position - lastDragPosition_;
     lastDragPosition_ = position;
     update();
@@ -188,8 +190,10 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   emit pointerMoved(ToMils(event->position()));
 }
 
+// A fitted drawing stays fitted as the window is resized, until the user
+// zooms or pans.
 void PreviewCanvas::resizeEvent(QResizeEvent*) {
-  if (fitWhenSized_) FitToContents();
+  if (fitted_) FitToContents();
 }
 
 }  // namespace kelvane::ui

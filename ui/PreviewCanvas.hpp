@@ -23,7 +23,8 @@ class PreviewCanvas : public QWidget {
   // What to draw: the tracks, and the true arc to draw thin over them (empty
   // when the tracks are not the unedited result of an arc).
   void SetDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
-  // Scales and centres the drawing to fill the canvas.
+  // Scales and centres the drawing to fill the canvas, now and as the canvas
+  // is resized, until the user zooms or pans.
   void FitToContents();
 
   // The drawing's extent in mils, tracks' widths included.
@@ -56,7 +57,7 @@ class PreviewCanvas : public QWidget {
   double scale_ = 0.1;             // pixels per mil
   QPointF origin_;                 // screen position of (0, 0)
   QPoint lastDragPosition_;
-  bool fitWhenSized_ = true;
+  bool fitted_ = true;
 };
 
 }  // namespace kelvane::ui

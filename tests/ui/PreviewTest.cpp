@@ -72,6 +72,18 @@ class PreviewTest : public QObject {
     QCOMPARE(Preview->Summary->text(), QStringLiteral("3 tracks drawn"));
   }
 
+  void opensFittedOnAnEarlierCreate() {
+    CreateQuarterArc();
+    OpenPreview();
+    QVERIFY(Preview->drawsTrueArc());
+    const QRectF onScreen(Preview->Canvas->ToScreen({995, 1505}), Preview->Canvas->ToScreen({1505, 995}));
+    QVERIFY(QRectF(Preview->Canvas->rect()).contains(onScreen));
+    QVERIFY(onScreen.height() > 0.8 * Preview->Canvas->height());
+    Preview->resize(Preview->width() + 200, Preview->height() + 100);
+    QTRY_VERIFY(QRectF(Preview->Canvas->ToScreen({995, 1505}), Preview->Canvas->ToScreen({1505, 995})).height() >
+                onScreen.height());
+  }
+
   void followsEditsOfTheCodeWindow() {
     OpenPreview();
     CreateQuarterArc();
