@@ -67,6 +67,7 @@ void Assign(Command& command, std::string_view option, const std::string& text) 
   else if (option == "--points") arc.points = IntegerValue(option, text);
   else if (option == "--width") arc.width = IntegerValue(option, text);
   else if (option == "--layer") arc.layer = LayerValue(option, text);
+  else if (text.empty()) Reject(option, text, "is not a file name");
   else command.outputPath = text;
 }
 

@@ -153,6 +153,13 @@ TEST(ArcTool, FailedRunLeavesTheExistingFileAndNoStrayFile) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
+TEST(ArcTool, EmptyOutputNameIsRefused) {
+  const ProcessResult result = RunTool(Example({"-o", ""}));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: -o: '' is not a file name\n");
+  EXPECT_EQ(result.out, "");
+}
+
 TEST(ArcTool, WriteErrorIsReportedWithStatusOne) {
   TempDir dir;
   const std::string target = dir.File("missing") + "/arc.pcb";
