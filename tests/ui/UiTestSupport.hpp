@@ -51,12 +51,14 @@ void CreateQuarterArc();
 // Opens `menu` from the window's menu bar with the mouse and clicks `item`.
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
 
-// Watches for the next modal window of type T and hands it to `act`. If none
-// appears within the time limit, whatever modal window is open is rejected, so
-// a test fails instead of hanging. Returns a flag that says whether it acted.
+// Watches for the next modal window that `accepts` and hands it to `act`. If
+// none appears within the time limit, whatever modal window is open is
+// rejected, so a test fails instead of hanging. Returns a flag that says
+// whether it acted.
 std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,
                                     const std::function<void(QWidget*)>& act);
 
+// The same for the next modal window of type T.
 template <typename T>
 std::shared_ptr<bool> OnNextModal(std::function<void(T*)> act) {
   return WatchForModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
