@@ -10,8 +10,11 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
+// How far a chord of `points` equal steps over the sweep strays from the
+// circle; a step of a whole turn or more leaves it as far as 2r.
 double Sagitta(double radius, double sweepDegrees, double points) {
-  return ChordSagitta(radius, sweepDegrees / points);
+  const double step = std::fmin(sweepDegrees / points, 360.0);
+  return radius * (1 - std::cos(step / 2 / kDegreesPerRadian));
 }
 
 // The smallest N whose chords stay within the resolution, from the closed form
@@ -28,12 +31,6 @@ std::optional<std::int32_t> FewestPoints(double radius, double sweepDegrees) {
 }
 
 }  // namespace
-
-// A step of a whole turn or more leaves a chord as far as 2r from the circle.
-double ChordSagitta(double radius, double stepDegrees) {
-  const double step = std::fmin(std::fabs(stepDegrees), 360.0);
-  return std::fabs(radius) * (1 - std::cos(step / 2 / kDegreesPerRadian));
-}
 
 std::optional<ChordDeviation> DescribeChords(const ArcParameters& arc) {
   if (arc.points < 1) return std::nullopt;

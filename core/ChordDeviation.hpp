@@ -22,8 +22,6 @@ struct ChordDeviation {
   double mostMilsAtFewest = 0;
 };
 
-double ChordSagitta(double radius, double stepDegrees);
-
 // Empty when the arc has no chords (fewer than one point).
 std::optional<ChordDeviation> DescribeChords(const ArcParameters& arc);
 

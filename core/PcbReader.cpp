@@ -11,8 +11,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+void SkipBlanks(std::string_view& text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+}
+
 std::string_view Trimmed(std::string_view line) {
-  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  SkipBlanks(line);
   while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
   return line;
 }
@@ -23,7 +27,7 @@ bool ReadField(std::string_view& rest, Integer& value) {
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
   if (error != std::errc() || (end != rest.data() + rest.size() && !IsBlank(*end))) return false;
   rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  SkipBlanks(rest);
   return true;
 }
 

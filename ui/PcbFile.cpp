@@ -1,19 +1,17 @@
 #include "ui/PcbFile.hpp"
 
 #include <QFile>
-#include <QStringList>
 
 #include "core/AtomicFileWriter.hpp"
 
 namespace kelvane::ui {
 
+// Every line followed by CR LF is the text with each break made CR LF, plus
+// one for a last line that has none.
 QByteArray CodeWindowFileBytes(const QString& text) {
-  if (text.isEmpty()) return {};
-  QStringList lines = text.split('\n');
-  if (text.endsWith('\n')) lines.removeLast();
-  QString crlfText;
-  for (const QString& line : lines) crlfText += line + QStringLiteral("\r\n");
-  return crlfText.toLocal8Bit();
+  QString crlfText = text;
+  if (!crlfText.isEmpty() && !crlfText.endsWith('\n')) crlfText += '\n';
+  return crlfText.replace('\n', QStringLiteral("\r\n")).toLocal8Bit();
 }
 
 void SavePcbFile(const QString& path, const QString& text) {

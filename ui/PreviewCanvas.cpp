@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "ui/LayerColours.hpp"
 
@@ -48,6 +49,15 @@ QVector<QPointF> SampleArc(const ArcParameters& arc) {
 }
 
 QString MilsLabel(double mils) { return QString::number(mils, 'g', 10); }
+
+// The multiples of `step` from low to high. Each is formed from its index, so
+// the line through the origin is exactly 0 and no error builds up.
+std::vector<double> GridValues(double low, double high, double step) {
+  std::vector<double> values;
+  // Adding 0 turns -0 into 0, which is labelled without a sign.
+  for (double k = std::ceil(low / step); k * step <= high; ++k) values.push_back(k * step + 0.0);
+  return values;
+}
 
 }  // namespace
 
@@ -118,19 +128,19 @@ void PreviewCanvas::DrawGrid(QPainter& painter) const {
   const QPointF low = ToMils(QPointF(0, height()));
   const QPointF high = ToMils(QPointF(width(), 0));
   painter.setFont(font());
-  for (double x = std::ceil(low.x() / step) * step; x <= high.x(); x += step) {
+  for (double x : GridValues(low.x(), high.x(), step)) {
     const double sx = ToScreen({x, 0}).x();
-    painter.setPen(std::fabs(x) < step / 2 ? kAxisLine : kGridLine);
+    painter.setPen(x == 0 ? kAxisLine : kGridLine);
     painter.drawLine(QPointF(sx, 0), QPointF(sx, height()));
     painter.setPen(kGridLabel);
-    painter.drawText(QPointF(sx + 3, height() - 4), MilsLabel(std::fabs(x) < step / 2 ? 0 : x));
+    painter.drawText(QPointF(sx + 3, height() - 4), MilsLabel(x));
   }
-  for (double y = std::ceil(low.y() / step) * step; y <= high.y(); y += step) {
+  for (double y : GridValues(low.y(), high.y(), step)) {
     const double sy = ToScreen({0, y}).y();
-    painter.setPen(std::fabs(y) < step / 2 ? kAxisLine : kGridLine);
+    painter.setPen(y == 0 ? kAxisLine : kGridLine);
     painter.drawLine(QPointF(0, sy), QPointF(width(), sy));
     painter.setPen(kGridLabel);
-    painter.drawText(QPointF(3, sy - 3), MilsLabel(std::fabs(y) < step / 2 ? 0 : y));
+    painter.drawText(QPointF(3, sy - 3), MilsLabel(y));
   }
 }
 
