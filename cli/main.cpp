@@ -6,7 +6,7 @@
 
 #include "cli/ArcTextStream.hpp"
 #include "cli/CommandLine.hpp"
-#include "core/AtomicFileWriter.hpp"
+#include "core/SafeFileWriter.hpp"
 #include "core/FileError.hpp"
 #include "core/FloatingPointError.hpp"
 #include "kelvane/Version.hpp"
@@ -25,7 +25,7 @@ void WriteArc(const kelvane::cli::Command& command) {
     kelvane::cli::StreamArcText(command.arc, WriteToStandardOutput);
     return;
   }
-  kelvane::AtomicFileWriter file(*command.outputPath);
+  kelvane::SafeFileWriter file(*command.outputPath);
   kelvane::cli::StreamArcText(command.arc, [&file](std::string_view bytes) { file.Write(bytes); });
   file.Commit();
 }
@@ -45,16 +45,14 @@ int main(int argc, char** argv) {
   } catch (const kelvane::cli::UsageError& error) {
     return Fail(error, kExitUsage);
   }
-  if (command.action == kelvane::cli::CommandAction::ShowHelp) {
-    std::cout << kelvane::cli::UsageText();
-    return 0;
-  }
-  if (command.action == kelvane::cli::CommandAction::ShowVersion) {
-    std::cout << "kelvane-arc " << kelvane::kVersion << '\n';
-    return 0;
-  }
   try {
-    WriteArc(command);
+    if (command.action == kelvane::cli::CommandAction::ShowHelp) {
+      WriteToStandardOutput(kelvane::cli::UsageText());
+    } else if (command.action == kelvane::cli::CommandAction::ShowVersion) {
+      WriteToStandardOutput(std::string("kelvane-arc ") + kelvane::kVersion + "\n");
+    } else {
+      WriteArc(command);
+    }
   } catch (const kelvane::FloatingPointError& error) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::FileError& error) {

@@ -7,8 +7,14 @@
 
 namespace kelvane {
 
-FileError::FileError(int code, const std::string& path)
-    : std::runtime_error(path + ": " + std::strerror(code)), code_(code), path_(path) {}
+FileError::FileError(int code, const std::string& path, const std::string& message)
+    : std::runtime_error(message), code_(code), path_(path) {}
+
+FileError::FileError(int code, const std::string& path) : FileError(code, path, path + ": " + std::strerror(code)) {}
+
+FileError FileError::CannotCreateIn(int code, const std::string& folder) {
+  return FileError(code, folder, "cannot create a file in '" + folder + "': " + std::strerror(code));
+}
 
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {
   while (size > 0) {

@@ -1,23 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace kelvane {
 
-// A failed file operation, with the system's error code (errno).
+// A failed file operation, with the system's error code (errno). The message
+// is "PATH: reason", or for a folder that cannot take a new file
+// "cannot create a file in 'FOLDER': reason".
 class FileError : public std::runtime_error {
  public:
   FileError(int code, const std::string& path);
+  static FileError CannotCreateIn(int code, const std::string& folder);
+
   int code() const noexcept { return code_; }
   const std::string& path() const noexcept { return path_; }
 
  private:
+  FileError(int code, const std::string& path, const std::string& message);
+
   int code_;
   std::string path_;
 };
 
-// Writes all of `size` bytes to fd, retrying short writes and interruptions.
+// Writes all of `size` bytes to fd, going on after short writes and
+// interruptions by signals.
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors);
 
 }  // namespace kelvane

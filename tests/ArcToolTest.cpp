@@ -4,8 +4,16 @@
 
 #include "CaseName.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RunProcess.hpp"
@@ -165,7 +173,7 @@ TEST(ArcTool, WriteErrorIsReportedWithStatusOne) {
   const std::string target = dir.File("missing") + "/arc.pcb";
   const ProcessResult result = RunTool(Example({"-o", target}));
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "kelvane-arc: " + target + ": No such file or directory\n");
+  EXPECT_EQ(result.err, "kelvane-arc: cannot create a file in '" + dir.File("missing") + "': No such file or directory\n");
 }
 
 TEST(ArcTool, LargeArcStreamsEveryTrack) {
@@ -177,6 +185,78 @@ TEST(ArcTool, LargeArcStreamsEveryTrack) {
   for (std::size_t at = result.out.find("\nFT\r"); at != std::string::npos; at = result.out.find("\nFT\r", at + 1)) ++records;
   EXPECT_EQ(records, 200001U);
 }
+
+// Targets that are not regular files are written where they are.
+TEST(ArcTool, WritesThroughToDevicesAndPipes) {
+  const ProcessResult toNull = RunTool(Example({"-o", "/dev/null"}));
+  EXPECT_EQ(toNull.exitStatus, 0);
+  EXPECT_EQ(toNull.err, "");
+  struct stat info {};
+  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+
+  const ProcessResult toFull = RunTool(Example({"-o", "/dev/full"}));
+  EXPECT_EQ(toFull.exitStatus, 1);
+  EXPECT_EQ(toFull.err, "kelvane-arc: /dev/full: No space left on device\n");
+
+  // Standard output is a pipe here, as in "kelvane-arc -o /dev/stdout | cat".
+  const ProcessResult toStdout = RunTool(Example({"-o", "/dev/stdout"}));
+  EXPECT_EQ(toStdout.exitStatus, 0);
+  EXPECT_EQ(toStdout.out, kExampleText);
+}
+
+TEST(ArcTool, FifosReaderGetsEveryByte) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::future<std::string> read = std::async(std::launch::async, [&fifo] { return ReadBytes(fifo); });
+  const ProcessResult result = RunTool(Example({"-o", fifo}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(read.get(), kExampleText);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+class ArcToolStopped : public testing::TestWithParam<int> {};
+
+// Stopped part way through a long write, the run removes its temporary file,
+// leaves the old file as it was and ends by the signal that stopped it.
+TEST_P(ArcToolStopped, LeavesNoTemporaryFile) {
+  TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  WriteBytes(target, "old");
+  testing_support::BackgroundProcess tool(KELVANE_ARC_PATH,
+                                          With(Without("--points"), {"--points", "2147483647", "-o", target}));
+  const auto writing = [&dir] {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      if (entry.path().filename().string().starts_with(".") && entry.file_size() > (1 << 20)) return true;
+    }
+    return false;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!writing() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(writing());
+  tool.Signal(GetParam());
+  const ProcessResult result = tool.Wait();
+  EXPECT_EQ(result.signal, GetParam());
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ArcToolStopped, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+class ArcToolInformation : public testing::TestWithParam<const char*> {};
+
+// --help and --version say so when their text cannot be written.
+TEST_P(ArcToolInformation, FailedWriteIsReported) {
+  const ProcessResult result = testing_support::RunProcess(KELVANE_ARC_PATH, {GetParam()},
+                                                           {.standardInput = "/dev/null", .standardOutput = "/dev/full"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ArcToolInformation, testing::Values("--help", "--version"),
+                         [](const testing::TestParamInfo<const char*>& option) { return std::string(option.param + 2); });
 
 TEST(ArcTool, HelpAndVersion) {
   const ProcessResult help = RunTool({"--help"});

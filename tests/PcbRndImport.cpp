@@ -61,7 +61,7 @@ PcbRndImport ImportWithPcbRnd(const std::string& pcbFile, const std::string& wor
   const std::string board = workFolder + "/board.lht";
   const std::string actions = workFolder + "/actions";
   WriteBytes(actions, "SaveTo(LayoutAs, " + board + ", lihata board v6)\n");
-  const ProcessResult result = RunProcess("pcb-rnd", {"--gui", "batch", pcbFile}, actions);
+  const ProcessResult result = RunProcess("pcb-rnd", {"--gui", "batch", pcbFile}, {.standardInput = actions, .standardOutput = {}});
   PcbRndImport import;
   import.log = result.out + result.err;
   const std::string text = ReadBytes(board);

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/AtomicFileWriter.hpp"
+#include "core/SafeFileWriter.hpp"
 
 namespace kelvane::ui {
 
@@ -16,7 +16,7 @@ QByteArray CodeWindowFileBytes(const QString& text) {
 
 void SavePcbFile(const QString& path, const QString& text) {
   const QByteArray bytes = CodeWindowFileBytes(text);
-  AtomicFileWriter file(QFile::encodeName(path).toStdString());
+  SafeFileWriter file(QFile::encodeName(path).toStdString());
   file.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())});
   file.Commit();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// Where a write to a path lands. A symbolic link is written through, whether
+// or not the file it names exists yet; a path that names a device, a FIFO or a
+// socket (directly or through links) is written where it is.
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace kelvane {
+
+enum class TargetKind {
+  NewFile,      // nothing there yet: the file is created
+  RegularFile,  // an existing file, to be replaced whole
+  InPlace,      // not a regular file: opened and written where it is
+};
+
+struct FileTarget {
+  std::string path;  // the file itself, after every link
+  TargetKind kind = TargetKind::NewFile;
+  struct stat existing {};  // for RegularFile: its owner and mode
+};
+
+// Throws FileError, naming `requested`, for a folder, for a file the user may
+// not write and for a path the system refuses.
+FileTarget LocateTarget(const std::string& requested);
+
+std::string FolderOf(const std::string& path);
+
+}  // namespace kelvane

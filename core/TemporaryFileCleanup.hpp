@@ -1,0 +1,25 @@
+#pragma once
+
+// Temporary files that a stopping signal must not leave behind. While a file
+// is registered, SIGINT, SIGTERM and SIGHUP remove it and then end the process
+// by that same signal, as if no handler had been there. A signal the process
+// ignores (as under nohup) stays ignored.
+
+#include <string>
+
+namespace kelvane {
+
+class TemporaryFileCleanup {
+ public:
+  // Registers `path`; a path beyond PATH_MAX, or more files at once than the
+  // registry holds, go unregistered.
+  explicit TemporaryFileCleanup(const std::string& path);
+  ~TemporaryFileCleanup();
+  TemporaryFileCleanup(const TemporaryFileCleanup&) = delete;
+  TemporaryFileCleanup& operator=(const TemporaryFileCleanup&) = delete;
+
+ private:
+  int slot_ = -1;
+};
+
+}  // namespace kelvane
