@@ -12,21 +12,26 @@
 
 namespace kelvane {
 
-struct UnreadableLine {
+struct LineNote {
   std::size_t number = 0;  // counted from 1
   std::string reason;
 
-  friend bool operator==(const UnreadableLine&, const UnreadableLine&) = default;
+  friend bool operator==(const LineNote&, const LineNote&) = default;
 };
 
 struct PcbReading {
   std::vector<TrackSegment> tracks;
-  std::vector<UnreadableLine> unreadable;
+  // Lines that could not be read, and so gave no track.
+  std::vector<LineNote> unreadable;
+  // What was read but would not make a sound board: a missing opening or
+  // closing line, records after the closing line, a layer no board has, a
+  // last field other than 1.
+  std::vector<LineNote> warnings;
 };
 
 // Lines may end in LF or CR LF; blank lines and surrounding blanks are passed
-// over. A line that is none of the records above, and a data line that is not
-// seven integers, is reported by its number instead of being guessed at.
+// over. Nothing is refused: every track that reads is taken, and each line
+// that is not what it should be is noted by its number.
 PcbReading ReadPcbText(std::string_view text);
 
 }  // namespace kelvane

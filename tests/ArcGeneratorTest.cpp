@@ -134,7 +134,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenerationError, testing::Values(
     ErrorCase{"SumOverflowsMidArc", Arc(0, -1.1e4932L, 0, 180, 1.1e4932L, 1), 1, FloatingPointFault::Overflow},
     ErrorCase{"StartAngleBeyond2To63Radians", Arc(0, 0, 6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
     ErrorCase{"StartPointFailsEvenForNegativeN", Arc(0, 0, 6e20L, 0, 10, -1), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"AngleReaches2To63RadiansMidArc", Arc(0, 0, 0, 1e21L, 10, 2), 2, FloatingPointFault::InvalidOperation}),
+    ErrorCase{"AngleReaches2To63RadiansMidArc", Arc(0, 0, 0, 1e21L, 10, 2), 2, FloatingPointFault::InvalidOperation},
+    ErrorCase{"LargeNegativeStartAngle", Arc(0, 0, -6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
+    ErrorCase{"LargeNegativeEndAngleMidArc", Arc(0, 0, 0, -1e21L, 10, 2), 2, FloatingPointFault::InvalidOperation}),
+    testing_support::CaseName());
+
+struct SinCosCase {
+  const char* name;
+  Extended radians;
+  bool formed;
+  friend void PrintTo(const SinCosCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SinCosDomain : public testing::TestWithParam<SinCosCase> {};
+
+// The processor forms sine and cosine strictly below 2^63 in magnitude.
+TEST_P(SinCosDomain, EndsJustBelowTwoTo63) {
+  Extended sine = 0;
+  Extended cosine = 0;
+  if (GetParam().formed) {
+    EXPECT_NO_THROW(CheckedSinCos(GetParam().radians, sine, cosine));
+    EXPECT_LT(std::fabs(sine * sine + cosine * cosine - 1), 1e-15L);
+  } else {
+    EXPECT_THROW(CheckedSinCos(GetParam().radians, sine, cosine), FloatingPointError);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radians, SinCosDomain, testing::Values(
+    SinCosCase{"JustBelow", std::nextafter(0x1p63L, 0.0L), true},
+    SinCosCase{"NegativeJustAbove", std::nextafter(-0x1p63L, 0.0L), true},
+    SinCosCase{"Exactly", 0x1p63L, false},
+    SinCosCase{"NegativeExactly", -0x1p63L, false},
+    SinCosCase{"FarNegative", -1e30L, false},
+    SinCosCase{"Infinite", INFINITY, false}),
     testing_support::CaseName());
 
 }  // namespace

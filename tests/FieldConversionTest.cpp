@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntegerConversion, testing::Values(
     IntegerCase{"$100000000", 0, false},
     IntegerCase{"2147483648", 0, false},
     IntegerCase{"-2147483649", 0, false},
+    IntegerCase{"-21474836480", 0, false},
+    IntegerCase{"21474836470", 0, false},
     IntegerCase{"99999999999999999999999", 0, false},
     IntegerCase{"-$10", 0, false},
     IntegerCase{"+$10", 0, false},

@@ -61,5 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, TrackData, testing::Values(
     DataLineCase{{kMin64, kMax64, kMin64, kMax64, kMin32, 13},
                  "-9223372036854775808 9223372036854775807 -9223372036854775808 9223372036854775807 -2147483648 13 1"}));
 
+// Four lowest 64-bit coordinates with the lowest width and layer make the
+// longest line there is; it must fill its buffer exactly.
+TEST(TrackData, LongestLineFillsItsBuffer) {
+  const std::string line = TrackDataLine({kMin64, kMin64, kMin64, kMin64, kMin32, kMin32});
+  EXPECT_EQ(line, "-9223372036854775808 -9223372036854775808 -9223372036854775808 -9223372036854775808 "
+                  "-2147483648 -2147483648 1");
+  EXPECT_EQ(line.size(), kMaxTrackDataLength);
+}
+
 }  // namespace
 }  // namespace kelvane

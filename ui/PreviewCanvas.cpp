@@ -1,14 +1,16 @@
 #include "ui/PreviewCanvas.hpp"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "ui/LayerColours.hpp"
+#include "ui/PreviewGrid.hpp"
+#include "ui/SegmentClipping.hpp"
 
 namespace kelvane::ui {
 
@@ -20,43 +22,37 @@ const QColor kAxisLine(80, 96, 116);
 const QColor kGridLabel(130, 145, 160);
 const QColor kTrueArc(255, 255, 255);
 constexpr double kMinimumGridSpacingPixels = 60;
+constexpr double kLabelGapPixels = 12;
+constexpr std::size_t kMostGridLines = 1000;
+constexpr int kMostCoarsenings = 64;
 constexpr double kFitMargin = 0.9;
+// From the whole 64-bit range in a few pixels to a ten-thousandth of a mil
+// per pixel.
+constexpr double kLeastScale = 1e-18;
+constexpr double kGreatestScale = 1e4;
+// The view's centre stays within the 64-bit range.
+constexpr long double kFarthestCentre = 0x1p63L;
 // Points of a stroke closer together than this on screen are drawn as one.
 constexpr double kDecimationPixels = 0.5;
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least `mils`.
-double NiceStep(double mils) {
-  const double power = std::pow(10.0, std::floor(std::log10(mils)));
-  for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-    if (factor * power >= mils) return factor * power;
-  }
-  return 10 * power;
-}
-
-// Samples the true circle finely enough to look smooth at any fitted scale.
+// Samples the true circle finely enough to look smooth at any fitted scale,
+// as offsets from its centre.
 QVector<QPointF> SampleArc(const ArcParameters& arc) {
   const double start = static_cast<double>(arc.startAngle);
   const double sweep = static_cast<double>(arc.endAngle - arc.startAngle);
+  const double radius = static_cast<double>(arc.radius);
   const int samples = std::clamp(static_cast<int>(std::fabs(sweep) * 4), 16, 4096);
-  QVector<QPointF> points;
-  points.reserve(samples + 1);
+  QVector<QPointF> offsets;
+  offsets.reserve(samples + 1);
   for (int i = 0; i <= samples; ++i) {
     const double radians = (start + sweep * i / samples) * std::numbers::pi / 180;
-    points.append({static_cast<double>(arc.centreX) + static_cast<double>(arc.radius) * std::sin(radians),
-                   static_cast<double>(arc.centreY) + static_cast<double>(arc.radius) * std::cos(radians)});
+    offsets.append({radius * std::sin(radians), radius * std::cos(radians)});
   }
-  return points;
+  return offsets;
 }
 
-QString MilsLabel(double mils) { return QString::number(mils, 'g', 10); }
-
-// The multiples of `step` from low to high. Each is formed from its index, so
-// the line through the origin is exactly 0 and no error builds up.
-std::vector<double> GridValues(double low, double high, double step) {
-  std::vector<double> values;
-  // Adding 0 turns -0 into 0, which is labelled without a sign.
-  for (double k = std::ceil(low / step); k * step <= high; ++k) values.push_back(k * step + 0.0);
-  return values;
+bool Near(QPointF a, QPointF b) {
+  return std::fabs(a.x() - b.x()) < kDecimationPixels && std::fabs(a.y() - b.y()) < kDecimationPixels;
 }
 
 }  // namespace
@@ -69,49 +65,67 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
 
 void PreviewCanvas::SetDrawing(TrackChains chains, std::optional<ArcParameters> trueArc) {
   chains_ = std::move(chains);
-  trueArc_ = trueArc;
-  trueArcPoints_ = trueArc ? SampleArc(*trueArc) : QVector<QPointF>();
+  trueArcOffsets_ = trueArc ? SampleArc(*trueArc) : QVector<QPointF>();
+  if (trueArc) trueArcCentre_ = {trueArc->centreX, trueArc->centreY};
   extent_ = ComputeExtent();
   update();
 }
 
-QRectF PreviewCanvas::ComputeExtent() const {
-  double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-  const auto include = [&](double x, double y, double half) {
-    left = std::min(left, x - half);
-    right = std::max(right, x + half);
-    bottom = std::min(bottom, y - half);
-    top = std::max(top, y + half);
+PreviewCanvas::Extent PreviewCanvas::ComputeExtent() const {
+  Extent box{INFINITY, INFINITY, -INFINITY, -INFINITY, false};
+  const auto include = [&box](long double x, long double y, long double half) {
+    box.left = std::min(box.left, x - half);
+    box.right = std::max(box.right, x + half);
+    box.bottom = std::min(box.bottom, y - half);
+    box.top = std::max(box.top, y + half);
   };
   for (const TrackChain& chain : chains_.chains) {
-    const double half = std::max(chain.width, 0) / 2.0;
+    const long double half = std::max(chain.width, 0) / 2.0L;
     for (std::size_t i = chain.firstPoint; i < chain.firstPoint + chain.pointCount; ++i) {
-      include(static_cast<double>(chains_.points[i].x), static_cast<double>(chains_.points[i].y), half);
+      include(static_cast<long double>(chains_.points[i].x), static_cast<long double>(chains_.points[i].y), half);
     }
   }
-  for (const QPointF& p : trueArcPoints_) include(p.x(), p.y(), 0);
-  if (left > right) return {};
-  return QRectF(QPointF(left, bottom), QPointF(right, top));
+  for (const QPointF& p : trueArcOffsets_) include(trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y(), 0);
+  box.empty = box.left > box.right;
+  return box;
+}
+
+QRectF PreviewCanvas::extent() const {
+  if (extent_.empty) return {};
+  return QRectF(QPointF(static_cast<double>(extent_.left), static_cast<double>(extent_.bottom)),
+                QPointF(static_cast<double>(extent_.right), static_cast<double>(extent_.top)));
+}
+
+void PreviewCanvas::SetView(MilPoint centre, double scale) {
+  scale_ = std::clamp(scale, kLeastScale, kGreatestScale);
+  centre_ = {std::clamp(centre.x, -kFarthestCentre, kFarthestCentre),
+             std::clamp(centre.y, -kFarthestCentre, kFarthestCentre)};
+  update();
 }
 
 void PreviewCanvas::FitToContents() {
   fitted_ = true;
   // Nothing to draw shows a square inch about the origin; a drawing too thin
   // to scale by gets some room about it.
-  QRectF box = extent_.isNull() ? QRectF(-500, -500, 1000, 1000) : extent_;
-  if (box.width() < 1 || box.height() < 1) box = box.adjusted(-50, -50, 50, 50);
-  scale_ = kFitMargin * std::min(width() / box.width(), height() / box.height());
-  const QPointF centre = box.center();
-  origin_ = QPointF(width() / 2.0 - centre.x() * scale_, height() / 2.0 + centre.y() * scale_);
-  update();
+  Extent box = extent_.empty ? Extent{-500, -500, 500, 500, false} : extent_;
+  if (box.right - box.left < 1 || box.top - box.bottom < 1) box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50, false};
+  const double scale = kFitMargin * std::min(width() / static_cast<double>(box.right - box.left),
+                                             height() / static_cast<double>(box.top - box.bottom));
+  SetView({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, scale);
 }
 
-QPointF PreviewCanvas::ToScreen(QPointF mils) const {
-  return {origin_.x() + mils.x() * scale_, origin_.y() - mils.y() * scale_};
+QPointF PreviewCanvas::ScreenPointOf(MilPoint mils) const {
+  return {width() / 2.0 + static_cast<double>(mils.x - centre_.x) * scale_,
+          height() / 2.0 - static_cast<double>(mils.y - centre_.y) * scale_};
+}
+
+MilPoint PreviewCanvas::ToMilPoint(QPointF screen) const {
+  return {centre_.x + (screen.x() - width() / 2.0) / scale_, centre_.y - (screen.y() - height() / 2.0) / scale_};
 }
 
 QPointF PreviewCanvas::ToMils(QPointF screen) const {
-  return {(screen.x() - origin_.x()) / scale_, (origin_.y() - screen.y()) / scale_};
+  const MilPoint mils = ToMilPoint(screen);
+  return {static_cast<double>(mils.x), static_cast<double>(mils.y)};
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {
@@ -123,65 +137,112 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
   DrawTrueArc(painter);
 }
 
-void PreviewCanvas::DrawGrid(QPainter& painter) const {
-  const double step = NiceStep(kMinimumGridSpacingPixels / scale_);
-  const QPointF low = ToMils(QPointF(0, height()));
-  const QPointF high = ToMils(QPointF(width(), 0));
+// The step is at least the minimum spacing on screen and fine enough for the
+// coordinates' precision, then coarsened until the widest X label fits
+// between its lines.
+void PreviewCanvas::DrawGrid(QPainter& painter) {
+  columnLabels_.clear();
+  rowLabels_.clear();
+  const MilPoint low = ToMilPoint(QPointF(0, height()));
+  const MilPoint high = ToMilPoint(QPointF(width(), 0));
+  const long double magnitude = std::max({std::fabs(low.x), std::fabs(high.x), std::fabs(low.y), std::fabs(high.y)});
+  GridStep step = StepAtLeast(std::max<long double>(kMinimumGridSpacingPixels / scale_, FinestStepNear(magnitude)));
+  const QFontMetrics metrics(font());
+  std::vector<GridLine> columns;
+  for (int tries = 0; tries < kMostCoarsenings; ++tries) {
+    columns = GridLinesBetween(low.x, high.x, step, kMostGridLines);
+    int widest = 0;
+    for (const GridLine& line : columns) widest = std::max(widest, metrics.horizontalAdvance(GridLabel(line.multiple, step)));
+    if (widest + kLabelGapPixels <= static_cast<double>(step.mils()) * scale_) break;
+    step = NextStep(step);
+  }
   painter.setFont(font());
-  for (double x : GridValues(low.x(), high.x(), step)) {
-    const double sx = ToScreen({x, 0}).x();
-    painter.setPen(x == 0 ? kAxisLine : kGridLine);
+  for (const GridLine& line : columns) {
+    const double sx = ScreenPointOf(MilPoint{line.mils, centre_.y}).x();
+    painter.setPen(line.multiple == 0 ? kAxisLine : kGridLine);
     painter.drawLine(QPointF(sx, 0), QPointF(sx, height()));
     painter.setPen(kGridLabel);
-    painter.drawText(QPointF(sx + 3, height() - 4), MilsLabel(x));
+    columnLabels_ << GridLabel(line.multiple, step);
+    painter.drawText(QPointF(sx + 3, height() - 4), columnLabels_.back());
   }
-  for (double y : GridValues(low.y(), high.y(), step)) {
-    const double sy = ToScreen({0, y}).y();
-    painter.setPen(y == 0 ? kAxisLine : kGridLine);
+  for (const GridLine& line : GridLinesBetween(low.y, high.y, step, kMostGridLines)) {
+    const double sy = ScreenPointOf(MilPoint{centre_.x, line.mils}).y();
+    painter.setPen(line.multiple == 0 ? kAxisLine : kGridLine);
     painter.drawLine(QPointF(0, sy), QPointF(width(), sy));
     painter.setPen(kGridLabel);
-    painter.drawText(QPointF(3, sy - 3), MilsLabel(y));
+    rowLabels_ << GridLabel(line.multiple, step);
+    painter.drawText(QPointF(3, sy - 3), rowLabels_.back());
   }
 }
 
 void PreviewCanvas::DrawTracks(QPainter& painter) {
   for (const TrackChain& chain : chains_.chains) {
-    QPen pen(LayerColour(chain.layer), std::max(chain.width * scale_, 1.0), Qt::SolidLine, Qt::RoundCap,
-             Qt::RoundJoin);
-    painter.setPen(pen);
+    const double penWidth = std::max(chain.width * scale_, 1.0);
+    painter.setPen(QPen(LayerColour(chain.layer), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     screenPoints_.clear();
     const std::size_t last = chain.firstPoint + chain.pointCount - 1;
     for (std::size_t i = chain.firstPoint; i <= last; ++i) {
-      const QPointF p = ToScreen({static_cast<double>(chains_.points[i].x), static_cast<double>(chains_.points[i].y)});
-      const bool close = !screenPoints_.isEmpty() && std::fabs(p.x() - screenPoints_.back().x()) < kDecimationPixels &&
-                         std::fabs(p.y() - screenPoints_.back().y()) < kDecimationPixels;
-      if (!close) screenPoints_.append(p);
+      const ChainPoint& point = chains_.points[i];
+      const QPointF p = ScreenPointOf(MilPoint{static_cast<long double>(point.x), static_cast<long double>(point.y)});
+      if (screenPoints_.isEmpty() || !Near(p, screenPoints_.back())) screenPoints_.append(p);
       else if (i == last) screenPoints_.back() = p;
     }
-    if (screenPoints_.size() == 1) painter.drawPoint(screenPoints_.front());
-    else painter.drawPolyline(screenPoints_.constData(), static_cast<int>(screenPoints_.size()));
+    DrawClippedPolyline(painter, screenPoints_, penWidth);
   }
 }
 
-void PreviewCanvas::DrawTrueArc(QPainter& painter) const {
-  if (trueArcPoints_.isEmpty()) return;
+// Only what can show is stroked: each segment is cut to the canvas, widened
+// by half the pen, and the runs that remain are drawn as polylines.
+void PreviewCanvas::DrawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth) {
+  const double margin = penWidth / 2 + 2;
+  const QRectF area = QRectF(rect()).adjusted(-margin, -margin, margin, margin);
+  if (points.size() == 1) {
+    if (area.contains(points.front())) painter.drawPoint(points.front());
+    return;
+  }
+  visible_.clear();
+  const auto flush = [&] {
+    if (visible_.size() > 1) painter.drawPolyline(visible_.constData(), static_cast<int>(visible_.size()));
+    visible_.clear();
+  };
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    QPointF a = points[i - 1];
+    QPointF b = points[i];
+    if (!ClipSegment(a, b, area)) {
+      flush();
+      continue;
+    }
+    if (visible_.isEmpty() || visible_.back() != a) {
+      flush();
+      visible_.append(a);
+    }
+    visible_.append(b);
+    if (b != points[i]) flush();
+  }
+  flush();
+}
+
+void PreviewCanvas::DrawTrueArc(QPainter& painter) {
+  if (trueArcOffsets_.isEmpty()) return;
   QVector<QPointF> onScreen;
-  onScreen.reserve(trueArcPoints_.size());
-  for (const QPointF& p : trueArcPoints_) onScreen.append(ToScreen(p));
+  onScreen.reserve(trueArcOffsets_.size());
+  for (const QPointF& p : trueArcOffsets_) onScreen.append(ScreenPointOf(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
   painter.setPen(QPen(kTrueArc, 1));
-  painter.drawPolyline(onScreen.constData(), static_cast<int>(onScreen.size()));
+  DrawClippedPolyline(painter, onScreen, 1);
   // The start point, ringed so that the direction of the arc shows.
+  if (!QRectF(rect()).contains(onScreen.front())) return;
   painter.drawEllipse(onScreen.front(), 5, 5);
   painter.drawText(onScreen.front() + QPointF(7, -7), tr("start"));
 }
 
 void PreviewCanvas::wheelEvent(QWheelEvent* event) {
   const QPointF pointer = event->position();
-  const QPointF anchor = ToMils(pointer);
+  const MilPoint anchor = ToMilPoint(pointer);
   fitted_ = false;
-  scale_ *= std::pow(1.2, event->angleDelta().y() / 120.0);
-  origin_ = QPointF(pointer.x() - anchor.x() * scale_, pointer.y() + anchor.y() * scale_);
-  update();
+  SetView(centre_, scale_ * std::pow(1.2, event->angleDelta().y() / 120.0));
+  // The point under the pointer stays there.
+  SetView({anchor.x - (pointer.x() - width() / 2.0) / scale_, anchor.y + (pointer.y() - height() / 2.0) / scale_},
+          scale_);
   event->accept();
 }
 
@@ -193,9 +254,9 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
     fitted_ = false;
-    origin_ += position - lastDragPosition_;
+    const QPoint moved = position - lastDragPosition_;
     lastDragPosition_ = position;
-    update();
+    SetView({centre_.x - moved.x() / scale_, centre_.y + moved.y() / scale_}, scale_);
   }
   emit pointerMoved(ToMils(event->position()));
 }

@@ -11,9 +11,16 @@
 
 namespace kelvane::ui {
 
+// A point in mils, exact for every 64-bit coordinate.
+struct MilPoint {
+  long double x = 0;
+  long double y = 0;
+};
+
 // Draws tracks to scale as the board shows them: Y up, each track a
 // round-capped stroke of its width in its layer's colour, over a grid in mils.
-// The wheel zooms about the pointer and dragging pans.
+// The wheel zooms about the pointer and dragging pans. Any coordinate the
+// tracks can hold, up to the 64-bit limits, is drawn in bounded time and memory.
 class PreviewCanvas : public QWidget {
   Q_OBJECT
 
@@ -28,10 +35,17 @@ class PreviewCanvas : public QWidget {
   void FitToContents();
 
   // The drawing's extent in mils, tracks' widths included.
-  QRectF extent() const { return extent_; }
+  QRectF extent() const;
   double pixelsPerMil() const { return scale_; }
-  QPointF ToScreen(QPointF mils) const;
+  QPointF ScreenPointOf(MilPoint mils) const;
+  MilPoint ToMilPoint(QPointF screen) const;
+  QPointF ToScreen(QPointF mils) const { return ScreenPointOf(MilPoint{mils.x(), mils.y()}); }
   QPointF ToMils(QPointF screen) const;
+
+  // The grid's labels as last painted: of the upright lines left to right,
+  // of the level lines bottom to top.
+  const QStringList& columnLabels() const { return columnLabels_; }
+  const QStringList& rowLabels() const { return rowLabels_; }
 
  signals:
   void pointerMoved(QPointF mils);
@@ -44,18 +58,30 @@ class PreviewCanvas : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void DrawGrid(QPainter& painter) const;
+  struct Extent {
+    long double left = 0, bottom = 0, right = 0, top = 0;
+    bool empty = true;
+  };
+
+  void DrawGrid(QPainter& painter);
   void DrawTracks(QPainter& painter);
-  void DrawTrueArc(QPainter& painter) const;
-  QRectF ComputeExtent() const;
+  void DrawTrueArc(QPainter& painter);
+  void DrawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth);
+  Extent ComputeExtent() const;
+  void SetView(MilPoint centre, double scale);
 
   TrackChains chains_;
-  std::optional<ArcParameters> trueArc_;
-  QVector<QPointF> trueArcPoints_;
+  // The true arc as offsets from its centre, which may lie far beyond the
+  // precision of a double.
+  MilPoint trueArcCentre_;
+  QVector<QPointF> trueArcOffsets_;
   QVector<QPointF> screenPoints_;  // reused by each chain's stroke
-  QRectF extent_;
-  double scale_ = 0.1;             // pixels per mil
-  QPointF origin_;                 // screen position of (0, 0)
+  QVector<QPointF> visible_;       // reused by the clipping of each stroke
+  QStringList columnLabels_;
+  QStringList rowLabels_;
+  Extent extent_;
+  double scale_ = 0.1;  // pixels per mil
+  MilPoint centre_;     // shown at the middle of the canvas
   QPoint lastDragPosition_;
   bool fitted_ = true;
 };

@@ -84,15 +84,21 @@ void TPreview::UpdateDrawing() {
   Summary->setText(SummaryText());
 }
 
-QString TPreview::SummaryText() const {
-  QString text = reading_.tracks.size() == 1 ? tr("1 track drawn") : tr("%1 tracks drawn").arg(reading_.tracks.size());
-  if (reading_.unreadable.empty()) return text;
+// The lines named after a label, the first few of them.
+QString TPreview::NotesText(const QString& label, const std::vector<LineNote>& notes) const {
+  if (notes.empty()) return {};
   QStringList named;
-  for (std::size_t i = 0; i < reading_.unreadable.size() && i < kMostLinesNamed; ++i) {
-    named << tr("line %1 (%2)").arg(reading_.unreadable[i].number).arg(QString::fromStdString(reading_.unreadable[i].reason));
+  for (std::size_t i = 0; i < notes.size() && i < kMostLinesNamed; ++i) {
+    named << tr("line %1 (%2)").arg(notes[i].number).arg(QString::fromStdString(notes[i].reason));
   }
-  if (reading_.unreadable.size() > kMostLinesNamed) named << tr("%1 more").arg(reading_.unreadable.size() - kMostLinesNamed);
-  return text + tr("; not read: ") + named.join(QStringLiteral(", "));
+  if (notes.size() > kMostLinesNamed) named << tr("%1 more").arg(notes.size() - kMostLinesNamed);
+  return label + named.join(QStringLiteral(", "));
+}
+
+QString TPreview::SummaryText() const {
+  const QString drawn =
+      reading_.tracks.size() == 1 ? tr("1 track drawn") : tr("%1 tracks drawn").arg(reading_.tracks.size());
+  return drawn + NotesText(tr("; not read: "), reading_.unreadable) + NotesText(tr("; to check: "), reading_.warnings);
 }
 
 void TPreview::ShowPointer(QPointF mils) {

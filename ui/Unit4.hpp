@@ -46,6 +46,7 @@ class TPreview : public QWidget {
  private:
   void ScheduleUpdate();
   void ShowPointer(QPointF mils);
+  QString NotesText(const QString& label, const std::vector<LineNote>& notes) const;
   QString SummaryText() const;
 
   QPlainTextEdit* codeWindow_ = nullptr;

@@ -6,14 +6,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QWheelEvent>
+#include <limits>
 #include <memory>
 
 #include "UiTestSupport.hpp"
 #include "core/PcbReader.hpp"
 #include "ui/ApplicationForms.hpp"
 #include "ui/PreviewCanvas.hpp"
+#include "ui/PreviewGrid.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -38,6 +41,18 @@ class PreviewTest : public QObject {
     for (qsizetype i = 0; i < lines.size(); ++i) {
       if (i > 0) QTest::keyClick(Form1->Memo1, Qt::Key_Return);
       QTest::keyClicks(Form1->Memo1, lines[i]);
+    }
+  }
+
+  // Paints the canvas now and checks its grid: a bounded number of lines in
+  // each direction, every label telling its line apart from the others.
+  // Where the coordinates' precision allows no finer step than the view is
+  // wide, there are no lines at all.
+  void ExpectReadableGrid() {
+    Preview->Canvas->repaint();
+    for (const QStringList& labels : {Preview->Canvas->columnLabels(), Preview->Canvas->rowLabels()}) {
+      QVERIFY2(labels.size() <= 40, qPrintable(labels.join(' ')));
+      QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
     }
   }
 
@@ -101,7 +116,8 @@ class PreviewTest : public QObject {
     TypeAtEndOfCodeWindow(QStringLiteral("FV 1 2\nFT\n1 2 3\n"));
     QTRY_COMPARE(Preview->reading().unreadable.size(), std::size_t{2});
     QCOMPARE(Preview->Summary->text(), QStringLiteral("3 tracks drawn; not read: line 9 (not a record of this program), "
-                                                      "line 11 (not the seven numbers of a track)"));
+                                                      "line 11 (not the seven numbers of a track); "
+                                                      "to check: line 9 (after the closing line \"ENDPCB\")"));
   }
 
   void wheelZoomsAboutThePointerAndDragPans() {
@@ -128,6 +144,82 @@ class PreviewTest : public QObject {
     QCOMPARE(Preview->Pointer->text(), QStringLiteral("X %1 mil, Y %2 mil")
                                            .arg(before.x(), 0, 'f', 1)
                                            .arg(before.y(), 0, 'f', 1));
+  }
+
+  // An arc far out along X: the grid steps stay above the coordinates'
+  // precision and the labels are written in full.
+  void hugeCoordinatesThroughTheFields() {
+    OpenPreview();
+    CreateArc({"1000000000000000000", "0", "0", "90", "1", "8", "10"});
+    QTRY_COMPARE(Preview->reading().tracks.size(), std::size_t{9});
+    ExpectReadableGrid();
+    QVERIFY(Preview->Canvas->columnLabels().size() >= 2);
+    for (const QString& label : Preview->Canvas->columnLabels()) QVERIFY2(label.size() >= 18, qPrintable(label));
+    const QPointF start = Preview->Canvas->ScreenPointOf({1000000000000000000.0L, 1});
+    QVERIFY(QRectF(Preview->Canvas->rect()).contains(start));
+  }
+
+  void coordinatesAtTheLimitsTypedIntoTheCodeWindow_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("highest") << "9223372036854775807 9223372036854775807 9223372036854775806 9223372036854775807 10 1 1";
+    QTest::newRow("lowest") << "-9223372036854775808 -9223372036854775808 -9223372036854775807 -9223372036854775808 10 1 1";
+    QTest::newRow("corner to corner")
+        << "-9223372036854775808 -9223372036854775808 9223372036854775807 9223372036854775807 2147483647 1 1";
+    QTest::newRow("far from the arc") << "9223372036854775807 0 9223372036854775807 0 10 1 1";
+  }
+
+  void coordinatesAtTheLimitsTypedIntoTheCodeWindow() {
+    QFETCH(QString, line);
+    OpenPreview();
+    Form1->Memo1->setPlainText(QStringLiteral("PCB FILE 4\nFT\n") + line + QStringLiteral("\nENDPCB\n"));
+    QTRY_COMPARE(Preview->reading().tracks.size(), std::size_t{1});
+    Preview->Canvas->FitToContents();
+    ExpectReadableGrid();
+    QVERIFY(Preview->Canvas->columnLabels().size() + Preview->Canvas->rowLabels().size() >= 2);
+    // Zoomed all the way in and all the way out, the grid holds.
+    for (int notch : {120, -120}) {
+      for (int i = 0; i < 400; ++i) {
+        QWheelEvent wheel(QPointF(30, 40), QPointF(30, 40), {}, QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Preview->Canvas, &wheel);
+      }
+      ExpectReadableGrid();
+    }
+  }
+
+  void gridLabelsAreExact_data() {
+    QTest::addColumn<qint64>("multiple");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("axis") << qint64(0) << 5 << -3 << "0";
+    QTest::newRow("tenths") << qint64(3) << 5 << -1 << "1.5";
+    QTest::newRow("whole tenths") << qint64(2) << 5 << -1 << "1";
+    QTest::newRow("below one") << qint64(-7) << 2 << -3 << "-0.014";
+    QTest::newRow("hundreds") << qint64(-4) << 2 << 2 << "-800";
+    QTest::newRow("beyond a double") << qint64(500000000000000001) << 2 << 1 << "10000000000000000020";
+    QTest::newRow("lowest") << std::numeric_limits<qint64>::min() << 1 << 0 << "-9223372036854775808";
+  }
+
+  void gridLabelsAreExact() {
+    QFETCH(qint64, multiple);
+    QFETCH(int, factor);
+    QFETCH(int, exponent);
+    QFETCH(QString, label);
+    QCOMPARE(GridLabel(multiple, GridStep{factor, exponent}), label);
+  }
+
+  void gridLinesAreBoundedByCount() {
+    QCOMPARE(GridLinesBetween(-1e30L, 1e30L, GridStep{1, 0}, 1000).size(), std::size_t{0});
+    QCOMPARE(GridLinesBetween(0, NAN, GridStep{1, 0}, 1000).size(), std::size_t{0});
+    QCOMPARE(GridLinesBetween(-0.5L, 2.5L, GridStep{1, 0}, 1000).size(), std::size_t{3});
+    const std::vector<GridLine> far = GridLinesBetween(1e18L, 1e18L + 40, GridStep{2, 1}, 1000);
+    QCOMPARE(far.size(), std::size_t{3});
+    QCOMPARE(far[1].mils - far[0].mils, 20.0L);
+    QCOMPARE(StepAtLeast(0.3L).factor, 5);
+    QCOMPARE(StepAtLeast(0.3L).exponent, -1);
+    QCOMPARE(StepAtLeast(100).factor, 1);
+    QCOMPARE(StepAtLeast(100).exponent, 2);
   }
 
   void createFitsAgainAfterZooming() {
