@@ -37,8 +37,11 @@ SafeFileWriter::SafeFileWriter(const std::string& path) : requested_(path), targ
 
 SafeFileWriter::~SafeFileWriter() { Discard(); }
 
+// Opening a FIFO waits for its reader, and a signal may cut the wait short.
 void SafeFileWriter::OpenInPlace() {
-  fd_ = ::open(target_.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  do {
+    fd_ = ::open(target_.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) throw FileError(errno, requested_);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: a Release build with warnings as errors, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# fuzzer for about a minute (FUZZ_SECONDS to change it).
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# fuzzer for half a minute (FUZZ_SECONDS to change it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -28,8 +28,10 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/ci-sanitize --output-on-failu
 echo "== Fuzzing"
 CXX=clang++ cmake -S . -B build/ci-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WARNINGS_AS_ERRORS=ON \
       -DKELVANE_BUILD_FUZZ=ON -DKELVANE_BUILD_UI=OFF -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
-cmake --build build/ci-fuzz -j"$jobs" --target fuzz_arc
-mkdir -p build/ci-fuzz/corpus
-build/ci-fuzz/tests/fuzz/fuzz_arc -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 \
-  build/ci-fuzz/corpus tests/fuzz/seeds
+cmake --build build/ci-fuzz -j"$jobs" --target fuzz_arc fuzz_reader
+mkdir -p build/ci-fuzz/corpus-arc build/ci-fuzz/corpus-reader
+build/ci-fuzz/tests/fuzz/fuzz_arc -max_total_time="${FUZZ_SECONDS:-30}" -max_len=256 \
+  build/ci-fuzz/corpus-arc tests/fuzz/arc-seeds
+build/ci-fuzz/tests/fuzz/fuzz_reader -max_total_time="${FUZZ_SECONDS:-30}" -max_len=1024 \
+  build/ci-fuzz/corpus-reader tests/fuzz/reader-seeds
 echo "All test stages passed"

@@ -333,8 +333,8 @@ class InterruptingTimer {
   struct sigaction saved_ {};
 };
 
-// Into a full pipe, writes come back short or interrupted; every byte must
-// still arrive once, in order.
+// Into a full pipe, writes come back short or interrupted, and so may the
+// wait for the reader; every byte must still arrive once, in order.
 TEST(SafeFileWriter, ShortAndInterruptedWritesLoseNothing) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
@@ -357,8 +357,10 @@ TEST(SafeFileWriter, ShortAndInterruptedWritesLoseNothing) {
   });
   {
     InterruptingTimer timer;
-    WriteFile(dir.File("fifo"), bytes);
+    EXPECT_NO_THROW(WriteFile(dir.File("fifo"), bytes));
   }
+  // Should the write have failed, a writer's open lets the reader finish.
+  ::close(::open(dir.File("fifo").c_str(), O_WRONLY | O_NONBLOCK));
   EXPECT_TRUE(read.get() == bytes);
 }
 
