@@ -1,13 +1,13 @@
-// Kelvane: start-up. The windows are created in their fixed order, the main
-// window is shown, and the program ends when it closes.
+// Kelvane: start-up. The main window makes the program's other windows,
+// shows itself, and the program ends when it closes.
 
 #include <QApplication>
 
-#include "ui/ApplicationForms.hpp"
+#include "ui/MainWindow.hpp"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  kelvane::ui::ApplicationForms forms;
-  forms.mainWindow().show();
+  kelvane::ui::MainWindow window;
+  window.show();
   return QApplication::exec();
 }

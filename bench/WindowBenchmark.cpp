@@ -9,37 +9,47 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstdlib>
+#include <memory>
 
-#include "ui/ApplicationForms.hpp"
+#include "ui/MainWindow.hpp"
 #include "ui/PreviewCanvas.hpp"
+#include "ui/PreviewWindow.hpp"
 
 namespace {
 
-void FillInArc(kelvane::ui::TForm1& window, std::int64_t points) {
-  window.Edit1->setText(QStringLiteral("1000"));
-  window.Edit2->setText(QStringLiteral("1000"));
-  window.Edit3->setText(QStringLiteral("-30"));
-  window.Edit4->setText(QStringLiteral("300"));
-  window.Edit5->setText(QStringLiteral("500"));
-  window.Edit6->setText(QString::number(points));
-  window.Edit7->setText(QStringLiteral("10"));
+std::unique_ptr<kelvane::ui::MainWindow> window;
+
+template <typename T>
+T* Part(const char* name) {
+  return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void FillInArc(std::int64_t points) {
+  Part<QLineEdit>("xOffsetEdit")->setText(QStringLiteral("1000"));
+  Part<QLineEdit>("yOffsetEdit")->setText(QStringLiteral("1000"));
+  Part<QLineEdit>("startAngleEdit")->setText(QStringLiteral("-30"));
+  Part<QLineEdit>("endAngleEdit")->setText(QStringLiteral("300"));
+  Part<QLineEdit>("radiusEdit")->setText(QStringLiteral("500"));
+  Part<QLineEdit>("pointsEdit")->setText(QString::number(points));
+  Part<QLineEdit>("widthEdit")->setText(QStringLiteral("10"));
 }
 
 void BM_Create(benchmark::State& state) {
-  FillInArc(*Form1, state.range(0));
+  FillInArc(state.range(0));
   for (auto _ : state) {
-    Form1->Button1Click();
+    window->createTracks();
     QApplication::processEvents();
   }
 }
 BENCHMARK(BM_Create)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 void BM_SetPlainText(benchmark::State& state) {
-  FillInArc(*Form1, state.range(0));
-  Form1->Button1Click();
-  const QString text = Form1->Memo1->toPlainText();
+  FillInArc(state.range(0));
+  window->createTracks();
+  auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
+  const QString text = codeEdit->toPlainText();
   for (auto _ : state) {
-    Form1->Memo1->setPlainText(text);
+    codeEdit->setPlainText(text);
     QApplication::processEvents();
   }
 }
@@ -48,14 +58,16 @@ BENCHMARK(BM_SetPlainText)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeS
 // Reading the code window's text again and painting the preview, as after
 // each edit of a code window holding the largest text Create makes.
 void BM_PreviewUpdate(benchmark::State& state) {
-  FillInArc(*Form1, state.range(0));
-  Form1->Button1Click();
-  Preview->show();
+  FillInArc(state.range(0));
+  window->createTracks();
+  auto* preview = Part<kelvane::ui::PreviewWindow>("previewWindow");
+  preview->show();
   QApplication::processEvents();
   for (auto _ : state) {
-    Preview->UpdateDrawing();
-    Preview->Canvas->repaint();
+    preview->updateDrawing();
+    Part<kelvane::ui::PreviewCanvas>("canvas")->repaint();
   }
+  preview->hide();
 }
 BENCHMARK(BM_PreviewUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
@@ -64,11 +76,12 @@ BENCHMARK(BM_PreviewUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Compute
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  kelvane::ui::ApplicationForms forms;
-  forms.mainWindow().show();
+  window = std::make_unique<kelvane::ui::MainWindow>();
+  window->show();
   QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  window.reset();
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "cli/CommandLine.hpp"
 
 #include <array>
-#include <string_view>
+#include <vector>
 
 #include "core/FieldConversion.hpp"
 #include "core/Layers.hpp"
@@ -10,28 +10,8 @@ namespace kelvane::cli {
 
 namespace {
 
-constexpr std::int32_t kLowestLayer = kNoLayer;
-constexpr std::int32_t kHighestLayer = static_cast<std::int32_t>(kLayerItems.size()) - 1;
-
-enum class ValueKind { Real, Integer, Layer, Path };
-
-struct OptionDefinition {
-  std::string_view name;
-  ValueKind kind;
-  bool required;
-};
-
-constexpr std::array<OptionDefinition, 9> kOptions{{
-    {"--x", ValueKind::Real, true},
-    {"--y", ValueKind::Real, true},
-    {"--start", ValueKind::Real, true},
-    {"--end", ValueKind::Real, true},
-    {"--radius", ValueKind::Real, true},
-    {"--points", ValueKind::Integer, true},
-    {"--width", ValueKind::Integer, true},
-    {"--layer", ValueKind::Layer, false},
-    {"-o", ValueKind::Path, false},
-}};
+constexpr std::size_t kUsageWidth = 79;
+constexpr std::size_t kHelpColumn = 19;
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -53,32 +33,95 @@ std::int32_t IntegerValue(std::string_view option, std::string_view text) {
 
 std::int32_t LayerValue(std::string_view option, std::string_view text) {
   const std::int32_t layer = IntegerValue(option, text);
-  if (layer < kLowestLayer || layer > kHighestLayer) Reject(option, text, "is not a layer from -1 to 13");
+  if (layer < kNoLayer || layer > kHighestBoardLayer) Reject(option, text, "is not a layer from -1 to 13");
   return layer;
 }
 
-void Assign(Command& command, std::string_view option, const std::string& text) {
-  ArcParameters& arc = command.arc;
-  if (option == "--x") arc.centreX = RealValue(option, text);
-  else if (option == "--y") arc.centreY = RealValue(option, text);
-  else if (option == "--start") arc.startAngle = RealValue(option, text);
-  else if (option == "--end") arc.endAngle = RealValue(option, text);
-  else if (option == "--radius") arc.radius = RealValue(option, text);
-  else if (option == "--points") arc.points = IntegerValue(option, text);
-  else if (option == "--width") arc.width = IntegerValue(option, text);
-  else if (option == "--layer") arc.layer = LayerValue(option, text);
-  else if (text.empty()) Reject(option, text, "is not a file name");
-  else command.outputPath = text;
+std::string FileName(std::string_view option, const std::string& text) {
+  if (text.empty()) Reject(option, text, "is not a file name");
+  return text;
 }
 
-const OptionDefinition* FindOption(std::string_view name) {
-  for (const OptionDefinition& option : kOptions) {
+constexpr std::array kOptions{
+    OptionSpec{"--x", ValueKind::Number, "TEXT", true, "centre X, in thousandths of an inch",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreX = RealValue(n, t); }},
+    OptionSpec{"--y", ValueKind::Number, "TEXT", true, "centre Y, in thousandths of an inch",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreY = RealValue(n, t); }},
+    OptionSpec{"--start", ValueKind::Number, "TEXT", true, "start angle in degrees, clockwise from straight up",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.startAngle = RealValue(n, t); }},
+    OptionSpec{"--end", ValueKind::Number, "TEXT", true, "end angle in degrees",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.endAngle = RealValue(n, t); }},
+    OptionSpec{"--radius", ValueKind::Number, "TEXT", true, "radius, in thousandths of an inch",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.radius = RealValue(n, t); }},
+    OptionSpec{"--points", ValueKind::Number, "TEXT", true, "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.points = IntegerValue(n, t); }},
+    OptionSpec{"--width", ValueKind::Number, "TEXT", true, "line width, in thousandths of an inch",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.width = IntegerValue(n, t); }},
+    OptionSpec{"--layer", ValueKind::Layer, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); }},
+    OptionSpec{"-o", ValueKind::File, "FILE", false,
+               "write to FILE, replacing it only when the whole text is\nwritten (default: standard output)",
+               [](Command& c, std::string_view n, const std::string& t) { c.outputPath = FileName(n, t); }},
+    OptionSpec{"--help", ValueKind::None, "", false, "show this text",
+               [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
+    OptionSpec{"--version", ValueKind::None, "", false, "show the version",
+               [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowVersion; }},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+  if (name == "-h") name = "--help";
+  for (const OptionSpec& option : kOptions) {
     if (option.name == name) return &option;
   }
   return nullptr;
 }
 
+// "--x TEXT", or "--layer N" in brackets for an option that may be left out.
+// The pieces are appended one by one: GCC 12 warns falsely of overlapping
+// copies in a literal plus a string.
+std::string Synopsis(const OptionSpec& option) {
+  std::string text(option.required ? "" : "[");
+  text.append(option.name);
+  if (option.kind != ValueKind::None) text.append(" ").append(option.valueName);
+  if (!option.required) text.append("]");
+  return text;
+}
+
+// "Usage: kelvane-arc" and every option that runs an arc, wrapped under itself.
+std::string SynopsisLines() {
+  const std::string lead = "Usage: kelvane-arc";
+  std::string text = lead;
+  std::size_t lineStart = 0;
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind == ValueKind::None) continue;
+    const std::string part = Synopsis(option);
+    if (text.size() - lineStart + 1 + part.size() > kUsageWidth) {
+      lineStart = text.size() + 1;
+      text.append("\n").append(lead.size(), ' ');
+    }
+    text.append(" ").append(part);
+  }
+  return text.append("\n");
+}
+
+std::string OptionLines(const OptionSpec& option) {
+  std::string head("  ");
+  head.append(option.name);
+  if (option.kind != ValueKind::None) head.append(" ").append(option.valueName);
+  head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
+  std::string text;
+  std::string_view help = option.help;
+  for (bool first = true; !help.empty(); first = false) {
+    const std::size_t end = std::min(help.find('\n'), help.size());
+    text.append(first ? head : std::string(kHelpColumn, ' ')).append(help.substr(0, end)).append("\n");
+    help.remove_prefix(std::min(end + 1, help.size()));
+  }
+  return text;
+}
+
 }  // namespace
+
+std::span<const OptionSpec> Options() { return kOptions; }
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;
@@ -86,10 +129,12 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
   std::array<std::optional<std::string>, kOptions.size()> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") return {CommandAction::ShowHelp, {}, {}};
-    if (argument == "--version") return {CommandAction::ShowVersion, {}, {}};
-    const OptionDefinition* option = FindOption(argument);
+    const OptionSpec* option = FindOption(argument);
     if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
+    if (option->kind == ValueKind::None) {
+      option->apply(command, option->name, argument);
+      return command;
+    }
     if (i + 1 == arguments.size()) throw UsageError(argument + ": missing its value");
     std::optional<std::string>& slot = given[static_cast<std::size_t>(option - kOptions.data())];
     const std::string& text = arguments[++i];
@@ -97,31 +142,20 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     slot = text;
   }
   for (std::size_t k = 0; k < kOptions.size(); ++k) {
-    if (given[k]) Assign(command, kOptions[k].name, *given[k]);
+    if (given[k]) kOptions[k].apply(command, kOptions[k].name, *given[k]);
     else if (kOptions[k].required) throw UsageError(std::string(kOptions[k].name) + ": missing (see --help)");
   }
   return command;
 }
 
 std::string UsageText() {
-  return "Usage: kelvane-arc --x TEXT --y TEXT --start TEXT --end TEXT --radius TEXT\n"
-         "                   --points TEXT --width TEXT [--layer N] [-o FILE]\n"
-         "\n"
-         "Writes an arc as straight tracks in the PCB text form (\"PCB FILE 4\", one\n"
-         "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF.\n"
-         "\n"
-         "  --x, --y         centre, in thousandths of an inch\n"
-         "  --start, --end   angles in degrees, clockwise from straight up\n"
-         "  --radius         radius, in thousandths of an inch\n"
-         "  --points         number of segments (decimal, or hex as $1F, x1F, 0x1F)\n"
-         "  --width          line width, in thousandths of an inch\n"
-         "  --layer N        layer number, -1 to 13 (default 1, Top; 6 is Bottom)\n"
-         "  -o FILE          write to FILE, replacing it only when the whole text is\n"
-         "                   written (default: standard output)\n"
-         "  --help           show this text\n"
-         "  --version        show the version\n"
-         "\n"
-         "Exit status: 0 done, 1 arithmetic or write error, 2 bad command line.\n";
+  std::string text = SynopsisLines() +
+                     "\n"
+                     "Writes an arc as straight tracks in the PCB text form (\"PCB FILE 4\", one\n"
+                     "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF.\n"
+                     "\n";
+  for (const OptionSpec& option : kOptions) text += OptionLines(option);
+  return text + "\nExit status: 0 done, 1 arithmetic or write error, 2 bad command line.\n";
 }
 
 }  // namespace kelvane::cli

@@ -4,6 +4,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/ArcTypes.hpp"
 
@@ -22,6 +23,23 @@ class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What an option's value is: it decides how the value is read, how --help
+// names it and what the shell offers to complete it with.
+enum class ValueKind { None, Number, Layer, File };
+
+// One option of the command line, declared once for parsing, --help and the
+// shell's completion.
+struct OptionSpec {
+  std::string_view name;
+  ValueKind kind;
+  std::string_view valueName;  // in --help: "TEXT", "N", "FILE"
+  bool required;
+  std::string_view help;  // lines after the first are indented under it
+  void (*apply)(Command& command, std::string_view name, const std::string& text);
+};
+
+std::span<const OptionSpec> Options();
 
 // Parses the arguments after the program name.
 Command ParseCommandLine(std::span<const std::string> arguments);

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "cli/ArcTextStream.hpp"
 #include "cli/CommandLine.hpp"
-#include "core/SafeFileWriter.hpp"
 #include "core/FileError.hpp"
 #include "core/FloatingPointError.hpp"
+#include "core/PcbTextGeneration.hpp"
+#include "core/SafeFileWriter.hpp"
 #include "kelvane/Version.hpp"
 
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr std::string_view kCrLf = "\r\n";
 
 void WriteToStandardOutput(std::string_view bytes) {
   kelvane::WriteAll(1, bytes.data(), bytes.size(), "standard output");
@@ -22,12 +23,26 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void WriteArc(const kelvane::cli::Command& command) {
   if (!command.outputPath) {
-    kelvane::cli::StreamArcText(command.arc, WriteToStandardOutput);
+    kelvane::GeneratePcbText(command.arc, kCrLf, WriteToStandardOutput);
     return;
   }
   kelvane::SafeFileWriter file(*command.outputPath);
-  kelvane::cli::StreamArcText(command.arc, [&file](std::string_view bytes) { file.Write(bytes); });
+  kelvane::GeneratePcbText(command.arc, kCrLf, [&file](std::string_view bytes) { file.Write(bytes); });
   file.Commit();
+}
+
+void Run(const kelvane::cli::Command& command) {
+  switch (command.action) {
+    case kelvane::cli::CommandAction::ShowHelp:
+      WriteToStandardOutput(kelvane::cli::UsageText());
+      break;
+    case kelvane::cli::CommandAction::ShowVersion:
+      WriteToStandardOutput(std::string("kelvane-arc ") + kelvane::kVersion + "\n");
+      break;
+    case kelvane::cli::CommandAction::Generate:
+      WriteArc(command);
+      break;
+  }
 }
 
 int Fail(const std::exception& error, int status) {
@@ -39,20 +54,10 @@ int Fail(const std::exception& error, int status) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  kelvane::cli::Command command;
   try {
-    command = kelvane::cli::ParseCommandLine(arguments);
+    Run(kelvane::cli::ParseCommandLine(arguments));
   } catch (const kelvane::cli::UsageError& error) {
     return Fail(error, kExitUsage);
-  }
-  try {
-    if (command.action == kelvane::cli::CommandAction::ShowHelp) {
-      WriteToStandardOutput(kelvane::cli::UsageText());
-    } else if (command.action == kelvane::cli::CommandAction::ShowVersion) {
-      WriteToStandardOutput(std::string("kelvane-arc ") + kelvane::kVersion + "\n");
-    } else {
-      WriteArc(command);
-    }
   } catch (const kelvane::FloatingPointError& error) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::FileError& error) {

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace kelvane {
 
-// The layer list of the PCB text: a track's layer number is the position of
-// its item here.
-inline constexpr std::array<std::string_view, 14> kLayerItems{
-    "0 - Select one", "1 - Top",         "2 - 1st mid",        "3 - 2nd mid",     "4 - 3rd mid",
-    "5 - 4th mid",    "6 - Bottom",      "7 - Top Overlay",    "8 - Bottom Overlay", "9 - Ground plane",
-    "10 - Power plane", "11 - Board",    "12 - Keep out",      "13 - Multi"};
-
+// Layer numbers of the PCB text: 1 Top to 13 Multi name the board's layers;
+// 0 is the layer list's prompt and -1 means no layer was picked.
 inline constexpr int kNoLayer = -1;
-inline constexpr int kTopLayer = 1;
-// "0 - Select one" is only a prompt: it names no layer.
 inline constexpr int kPromptLayer = 0;
+inline constexpr int kTopLayer = 1;
+inline constexpr int kLowestBoardLayer = 1;
+inline constexpr int kHighestBoardLayer = 13;
 
 }  // namespace kelvane

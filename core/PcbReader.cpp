@@ -3,15 +3,13 @@
 #include <charconv>
 #include <optional>
 
+#include "core/Layers.hpp"
 #include "core/PcbText.hpp"
 #include "core/TextLines.hpp"
 
 namespace kelvane {
 
 namespace {
-
-constexpr std::int32_t kLowestBoardLayer = 1;
-constexpr std::int32_t kHighestBoardLayer = 13;
 
 void SkipBlanks(std::string_view& text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

@@ -9,7 +9,7 @@ namespace {
 // to_chars writes plain decimal, "-" for negatives, no locale.
 template <typename Integer>
 char* AppendNumber(char* at, Integer value) {
-  at = std::to_chars(at, at + 20, value).ptr;
+  at = std::to_chars(at, at + kMaxDecimalLength<Integer>, value).ptr;
   *at++ = ' ';
   return at;
 }

@@ -2,6 +2,7 @@
 
 // The PCB text: "PCB FILE 4", an "FT" line and a data line per track, "ENDPCB".
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,15 @@ inline constexpr std::string_view kPcbOpeningLine = "PCB FILE 4";
 inline constexpr std::string_view kPcbTrackRecordLine = "FT";
 inline constexpr std::string_view kPcbClosingLine = "ENDPCB";
 
-// The longest data line: four 64-bit and two 32-bit numbers with signs, the
-// spaces and the final "1".
-inline constexpr std::size_t kMaxTrackDataLength = 4 * 20 + 2 * 11 + 6 + 1;
+// The most characters an integer of type T takes in decimal: digits10 leaves
+// out the highest digit, which only some values have, and the sign.
+template <typename T>
+inline constexpr std::size_t kMaxDecimalLength = std::numeric_limits<T>::digits10 + 2;
+
+// The longest data line: four 64-bit and two 32-bit numbers, the spaces and
+// the final "1".
+inline constexpr std::size_t kMaxTrackDataLength =
+    4 * kMaxDecimalLength<std::int64_t> + 2 * kMaxDecimalLength<std::int32_t> + 6 + 1;
 
 // Writes the data line of a track ("%d %d %d %d %d %d 1") into `buffer`, which
 // holds at least kMaxTrackDataLength characters; returns the end.

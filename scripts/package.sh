@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
+source scripts/debian-buildflags.sh
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
 cmake --build build/package -j"$(nproc)"
 (cd build/package && cpack -G DEB)

@@ -18,7 +18,7 @@ sleep 1
 kelvane=$!
 xdotool search --sync --name "^Create Kelvane$" >/dev/null
 
-# Focus starts on Create; Tab walks Memo1, then the fields in order.
+# Focus starts on Create; Tab walks the code window, then the fields in order.
 type_field() { xdotool key ctrl+a type --delay 20 "$1"; xdotool key Tab; }
 xdotool key Tab Tab
 for text in 1000 1000 0 90 500 8; do type_field "$text"; done

@@ -14,8 +14,9 @@ mkdir -p build/locales
 [[ -d build/locales/de_DE.UTF-8 ]] || localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8 || true
 export LOCPATH="$PWD/build/locales"
 
-echo "== Release build, warnings as errors"
-cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DKELVANE_WARNINGS_AS_ERRORS=ON
+echo "== Release build with the package's hardening flags, warnings as errors"
+(source scripts/debian-buildflags.sh
+ cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DKELVANE_WARNINGS_AS_ERRORS=ON)
 cmake --build build/ci-release -j"$jobs"
 ctest --test-dir build/ci-release --output-on-failure -j"$jobs"
 

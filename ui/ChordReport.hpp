@@ -9,6 +9,6 @@ namespace kelvane::ui {
 // What the status line says of an arc's chords after Create: the angular step,
 // how far the chords stray from the true arc, and the fewest points that keep
 // them within the format's resolution. Empty when the arc has no chords.
-QString ChordStatement(const ArcParameters& arc);
+QString chordStatement(const ArcParameters& arc);
 
 }  // namespace kelvane::ui

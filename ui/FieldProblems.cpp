@@ -7,27 +7,27 @@
 
 namespace kelvane::ui {
 
-std::string FieldTextBytes(const QString& text) { return text.toLatin1().toStdString(); }
+std::string fieldTextBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool IsNumberInFull(const QString& text, FieldKind kind) {
-  const std::string bytes = FieldTextBytes(text);
+bool isNumberInFull(const QString& text, FieldKind kind) {
+  const std::string bytes = fieldTextBytes(text);
   return kind == FieldKind::Real ? StrictTextToExtended(bytes).has_value() : StrictTextToInt32(bytes).has_value();
 }
 
-QString NotANumberNote(const QString& fieldName, const QString& text, FieldKind kind) {
-  const std::string bytes = FieldTextBytes(text);
+QString notANumberNote(const QString& fieldName, const QString& text, FieldKind kind) {
+  const std::string bytes = fieldTextBytes(text);
   const QString value = kind == FieldKind::Real ? QString::number(static_cast<double>(TextToExtended(bytes)), 'g', 15)
                                                 : QString::number(TextToInt32(bytes));
   return QStringLiteral("%1 (read as %2)").arg(fieldName, value);
 }
 
-QString LayerProblem(int layer, const QString& layerText) {
+QString layerProblem(int layer, const QString& layerText) {
   if (layer == kNoLayer) return QStringLiteral("Layer \"%1\" is no item of the list, written as -1").arg(layerText);
   if (layer == kPromptLayer) return QStringLiteral("Layer \"%1\" names no layer").arg(layerText);
   return {};
 }
 
-QString FieldWarning(const QStringList& notNumbers, const QString& layerProblem) {
+QString fieldWarning(const QStringList& notNumbers, const QString& layerProblem) {
   QStringList parts;
   if (!notNumbers.isEmpty()) parts << QStringLiteral("Not a number: ") + notNumbers.join(QStringLiteral(", "));
   if (!layerProblem.isEmpty()) parts << layerProblem;

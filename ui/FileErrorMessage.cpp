@@ -4,7 +4,7 @@
 
 namespace kelvane::ui {
 
-QString FileErrorMessage(int errorCode) {
+QString fileErrorMessage(int errorCode) {
   switch (errorCode) {
     case EACCES:
     case EPERM:

@@ -5,6 +5,6 @@
 namespace kelvane::ui {
 
 // The message shown for a failed file operation with the system's error code.
-QString FileErrorMessage(int errorCode);
+QString fileErrorMessage(int errorCode);
 
 }  // namespace kelvane::ui

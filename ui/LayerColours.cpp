@@ -4,7 +4,7 @@
 
 namespace kelvane::ui {
 
-QColor LayerColour(int layer) {
+QColor layerColour(int layer) {
   static const std::array<QColor, 14> colours{
       QColor(150, 150, 150),  // 0, names no layer
       QColor(220, 50, 40),    // Top

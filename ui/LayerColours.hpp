@@ -5,6 +5,6 @@
 namespace kelvane::ui {
 
 // The colour a layer's tracks are drawn in, roughly as board editors show them.
-QColor LayerColour(int layer);
+QColor layerColour(int layer);
 
 }  // namespace kelvane::ui

@@ -3,21 +3,21 @@
 #include <QFile>
 
 #include "core/SafeFileWriter.hpp"
+#include "ui/CodeText.hpp"
 
 namespace kelvane::ui {
 
 // Every line followed by CR LF is the text with each break made CR LF, plus
 // one for a last line that has none.
-QByteArray CodeWindowFileBytes(const QString& text) {
+std::string codeWindowFileBytes(const QString& text) {
   QString crlfText = text;
   if (!crlfText.isEmpty() && !crlfText.endsWith('\n')) crlfText += '\n';
-  return crlfText.replace('\n', QStringLiteral("\r\n")).toLocal8Bit();
+  return codeTextBytes(crlfText.replace('\n', QStringLiteral("\r\n")));
 }
 
-void SavePcbFile(const QString& path, const QString& text) {
-  const QByteArray bytes = CodeWindowFileBytes(text);
+void savePcbFile(const QString& path, const QString& text) {
   SafeFileWriter file(QFile::encodeName(path).toStdString());
-  file.Write({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+  file.Write(codeWindowFileBytes(text));
   file.Commit();
 }
 

@@ -37,7 +37,7 @@ constexpr double kDecimationPixels = 0.5;
 
 // Samples the true circle finely enough to look smooth at any fitted scale,
 // as offsets from its centre.
-QVector<QPointF> SampleArc(const ArcParameters& arc) {
+QVector<QPointF> sampleArc(const ArcParameters& arc) {
   const double start = static_cast<double>(arc.startAngle);
   const double sweep = static_cast<double>(arc.endAngle - arc.startAngle);
   const double radius = static_cast<double>(arc.radius);
@@ -51,7 +51,7 @@ QVector<QPointF> SampleArc(const ArcParameters& arc) {
   return offsets;
 }
 
-bool Near(QPointF a, QPointF b) {
+bool near(QPointF a, QPointF b) {
   return std::fabs(a.x() - b.x()) < kDecimationPixels && std::fabs(a.y() - b.y()) < kDecimationPixels;
 }
 
@@ -63,15 +63,15 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
   setMinimumSize(200, 150);
 }
 
-void PreviewCanvas::SetDrawing(TrackChains chains, std::optional<ArcParameters> trueArc) {
+void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc) {
   chains_ = std::move(chains);
-  trueArcOffsets_ = trueArc ? SampleArc(*trueArc) : QVector<QPointF>();
+  trueArcOffsets_ = trueArc ? sampleArc(*trueArc) : QVector<QPointF>();
   if (trueArc) trueArcCentre_ = {trueArc->centreX, trueArc->centreY};
-  extent_ = ComputeExtent();
+  extent_ = computeExtent();
   update();
 }
 
-PreviewCanvas::Extent PreviewCanvas::ComputeExtent() const {
+PreviewCanvas::Extent PreviewCanvas::computeExtent() const {
   Extent box{INFINITY, INFINITY, -INFINITY, -INFINITY, false};
   const auto include = [&box](long double x, long double y, long double half) {
     box.left = std::min(box.left, x - half);
@@ -96,14 +96,14 @@ QRectF PreviewCanvas::extent() const {
                 QPointF(static_cast<double>(extent_.right), static_cast<double>(extent_.top)));
 }
 
-void PreviewCanvas::SetView(MilPoint centre, double scale) {
+void PreviewCanvas::setView(MilPoint centre, double scale) {
   scale_ = std::clamp(scale, kLeastScale, kGreatestScale);
   centre_ = {std::clamp(centre.x, -kFarthestCentre, kFarthestCentre),
              std::clamp(centre.y, -kFarthestCentre, kFarthestCentre)};
   update();
 }
 
-void PreviewCanvas::FitToContents() {
+void PreviewCanvas::fitToContents() {
   fitted_ = true;
   // Nothing to draw shows a square inch about the origin; a drawing too thin
   // to scale by gets some room about it.
@@ -111,89 +111,89 @@ void PreviewCanvas::FitToContents() {
   if (box.right - box.left < 1 || box.top - box.bottom < 1) box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50, false};
   const double scale = kFitMargin * std::min(width() / static_cast<double>(box.right - box.left),
                                              height() / static_cast<double>(box.top - box.bottom));
-  SetView({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, scale);
+  setView({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, scale);
 }
 
-QPointF PreviewCanvas::ScreenPointOf(MilPoint mils) const {
+QPointF PreviewCanvas::screenPointOf(MilPoint mils) const {
   return {width() / 2.0 + static_cast<double>(mils.x - centre_.x) * scale_,
           height() / 2.0 - static_cast<double>(mils.y - centre_.y) * scale_};
 }
 
-MilPoint PreviewCanvas::ToMilPoint(QPointF screen) const {
+MilPoint PreviewCanvas::toMilPoint(QPointF screen) const {
   return {centre_.x + (screen.x() - width() / 2.0) / scale_, centre_.y - (screen.y() - height() / 2.0) / scale_};
 }
 
-QPointF PreviewCanvas::ToMils(QPointF screen) const {
-  const MilPoint mils = ToMilPoint(screen);
+QPointF PreviewCanvas::toMils(QPointF screen) const {
+  const MilPoint mils = toMilPoint(screen);
   return {static_cast<double>(mils.x), static_cast<double>(mils.y)};
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
-  DrawGrid(painter);
+  drawGrid(painter);
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawTracks(painter);
-  DrawTrueArc(painter);
+  drawTracks(painter);
+  drawTrueArc(painter);
 }
 
 // The step is at least the minimum spacing on screen and fine enough for the
 // coordinates' precision, then coarsened until the widest X label fits
 // between its lines.
-void PreviewCanvas::DrawGrid(QPainter& painter) {
+void PreviewCanvas::drawGrid(QPainter& painter) {
   columnLabels_.clear();
   rowLabels_.clear();
-  const MilPoint low = ToMilPoint(QPointF(0, height()));
-  const MilPoint high = ToMilPoint(QPointF(width(), 0));
+  const MilPoint low = toMilPoint(QPointF(0, height()));
+  const MilPoint high = toMilPoint(QPointF(width(), 0));
   const long double magnitude = std::max({std::fabs(low.x), std::fabs(high.x), std::fabs(low.y), std::fabs(high.y)});
-  GridStep step = StepAtLeast(std::max<long double>(kMinimumGridSpacingPixels / scale_, FinestStepNear(magnitude)));
+  GridStep step = stepAtLeast(std::max<long double>(kMinimumGridSpacingPixels / scale_, finestStepNear(magnitude)));
   const QFontMetrics metrics(font());
   std::vector<GridLine> columns;
   for (int tries = 0; tries < kMostCoarsenings; ++tries) {
-    columns = GridLinesBetween(low.x, high.x, step, kMostGridLines);
+    columns = gridLinesBetween(low.x, high.x, step, kMostGridLines);
     int widest = 0;
-    for (const GridLine& line : columns) widest = std::max(widest, metrics.horizontalAdvance(GridLabel(line.multiple, step)));
+    for (const GridLine& line : columns) widest = std::max(widest, metrics.horizontalAdvance(gridLabel(line.multiple, step)));
     if (widest + kLabelGapPixels <= static_cast<double>(step.mils()) * scale_) break;
-    step = NextStep(step);
+    step = nextStep(step);
   }
   painter.setFont(font());
   for (const GridLine& line : columns) {
-    const double sx = ScreenPointOf(MilPoint{line.mils, centre_.y}).x();
+    const double sx = screenPointOf(MilPoint{line.mils, centre_.y}).x();
     painter.setPen(line.multiple == 0 ? kAxisLine : kGridLine);
     painter.drawLine(QPointF(sx, 0), QPointF(sx, height()));
     painter.setPen(kGridLabel);
-    columnLabels_ << GridLabel(line.multiple, step);
+    columnLabels_ << gridLabel(line.multiple, step);
     painter.drawText(QPointF(sx + 3, height() - 4), columnLabels_.back());
   }
-  for (const GridLine& line : GridLinesBetween(low.y, high.y, step, kMostGridLines)) {
-    const double sy = ScreenPointOf(MilPoint{centre_.x, line.mils}).y();
+  for (const GridLine& line : gridLinesBetween(low.y, high.y, step, kMostGridLines)) {
+    const double sy = screenPointOf(MilPoint{centre_.x, line.mils}).y();
     painter.setPen(line.multiple == 0 ? kAxisLine : kGridLine);
     painter.drawLine(QPointF(0, sy), QPointF(width(), sy));
     painter.setPen(kGridLabel);
-    rowLabels_ << GridLabel(line.multiple, step);
+    rowLabels_ << gridLabel(line.multiple, step);
     painter.drawText(QPointF(3, sy - 3), rowLabels_.back());
   }
 }
 
-void PreviewCanvas::DrawTracks(QPainter& painter) {
+void PreviewCanvas::drawTracks(QPainter& painter) {
   for (const TrackChain& chain : chains_.chains) {
     const double penWidth = std::max(chain.width * scale_, 1.0);
-    painter.setPen(QPen(LayerColour(chain.layer), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(layerColour(chain.layer), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     screenPoints_.clear();
     const std::size_t last = chain.firstPoint + chain.pointCount - 1;
     for (std::size_t i = chain.firstPoint; i <= last; ++i) {
       const ChainPoint& point = chains_.points[i];
-      const QPointF p = ScreenPointOf(MilPoint{static_cast<long double>(point.x), static_cast<long double>(point.y)});
-      if (screenPoints_.isEmpty() || !Near(p, screenPoints_.back())) screenPoints_.append(p);
+      const QPointF p = screenPointOf(MilPoint{static_cast<long double>(point.x), static_cast<long double>(point.y)});
+      if (screenPoints_.isEmpty() || !near(p, screenPoints_.back())) screenPoints_.append(p);
       else if (i == last) screenPoints_.back() = p;
     }
-    DrawClippedPolyline(painter, screenPoints_, penWidth);
+    drawClippedPolyline(painter, screenPoints_, penWidth);
   }
 }
 
 // Only what can show is stroked: each segment is cut to the canvas, widened
 // by half the pen, and the runs that remain are drawn as polylines.
-void PreviewCanvas::DrawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth) {
+void PreviewCanvas::drawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth) {
   const double margin = penWidth / 2 + 2;
   const QRectF area = QRectF(rect()).adjusted(-margin, -margin, margin, margin);
   if (points.size() == 1) {
@@ -208,7 +208,7 @@ void PreviewCanvas::DrawClippedPolyline(QPainter& painter, const QVector<QPointF
   for (qsizetype i = 1; i < points.size(); ++i) {
     QPointF a = points[i - 1];
     QPointF b = points[i];
-    if (!ClipSegment(a, b, area)) {
+    if (!clipSegment(a, b, area)) {
       flush();
       continue;
     }
@@ -222,13 +222,13 @@ void PreviewCanvas::DrawClippedPolyline(QPainter& painter, const QVector<QPointF
   flush();
 }
 
-void PreviewCanvas::DrawTrueArc(QPainter& painter) {
+void PreviewCanvas::drawTrueArc(QPainter& painter) {
   if (trueArcOffsets_.isEmpty()) return;
   QVector<QPointF> onScreen;
   onScreen.reserve(trueArcOffsets_.size());
-  for (const QPointF& p : trueArcOffsets_) onScreen.append(ScreenPointOf(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
+  for (const QPointF& p : trueArcOffsets_) onScreen.append(screenPointOf(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
   painter.setPen(QPen(kTrueArc, 1));
-  DrawClippedPolyline(painter, onScreen, 1);
+  drawClippedPolyline(painter, onScreen, 1);
   // The start point, ringed so that the direction of the arc shows.
   if (!QRectF(rect()).contains(onScreen.front())) return;
   painter.drawEllipse(onScreen.front(), 5, 5);
@@ -237,11 +237,11 @@ void PreviewCanvas::DrawTrueArc(QPainter& painter) {
 
 void PreviewCanvas::wheelEvent(QWheelEvent* event) {
   const QPointF pointer = event->position();
-  const MilPoint anchor = ToMilPoint(pointer);
+  const MilPoint anchor = toMilPoint(pointer);
   fitted_ = false;
-  SetView(centre_, scale_ * std::pow(1.2, event->angleDelta().y() / 120.0));
+  setView(centre_, scale_ * std::pow(1.2, event->angleDelta().y() / 120.0));
   // The point under the pointer stays there.
-  SetView({anchor.x - (pointer.x() - width() / 2.0) / scale_, anchor.y + (pointer.y() - height() / 2.0) / scale_},
+  setView({anchor.x - (pointer.x() - width() / 2.0) / scale_, anchor.y + (pointer.y() - height() / 2.0) / scale_},
           scale_);
   event->accept();
 }
@@ -256,15 +256,15 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
     fitted_ = false;
     const QPoint moved = position - lastDragPosition_;
     lastDragPosition_ = position;
-    SetView({centre_.x - moved.x() / scale_, centre_.y + moved.y() / scale_}, scale_);
+    setView({centre_.x - moved.x() / scale_, centre_.y + moved.y() / scale_}, scale_);
   }
-  emit pointerMoved(ToMils(event->position()));
+  emit pointerMoved(toMils(event->position()));
 }
 
 // A fitted drawing stays fitted as the window is resized, until the user
 // zooms or pans.
 void PreviewCanvas::resizeEvent(QResizeEvent*) {
-  if (fitted_) FitToContents();
+  if (fitted_) fitToContents();
 }
 
 }  // namespace kelvane::ui

@@ -29,18 +29,18 @@ class PreviewCanvas : public QWidget {
 
   // What to draw: the tracks, and the true arc to draw thin over them (empty
   // when the tracks are not the unedited result of an arc).
-  void SetDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
+  void setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
   // Scales and centres the drawing to fill the canvas, now and as the canvas
   // is resized, until the user zooms or pans.
-  void FitToContents();
+  void fitToContents();
 
   // The drawing's extent in mils, tracks' widths included.
   QRectF extent() const;
   double pixelsPerMil() const { return scale_; }
-  QPointF ScreenPointOf(MilPoint mils) const;
-  MilPoint ToMilPoint(QPointF screen) const;
-  QPointF ToScreen(QPointF mils) const { return ScreenPointOf(MilPoint{mils.x(), mils.y()}); }
-  QPointF ToMils(QPointF screen) const;
+  QPointF screenPointOf(MilPoint mils) const;
+  MilPoint toMilPoint(QPointF screen) const;
+  QPointF toScreen(QPointF mils) const { return screenPointOf(MilPoint{mils.x(), mils.y()}); }
+  QPointF toMils(QPointF screen) const;
 
   // The grid's labels as last painted: of the upright lines left to right,
   // of the level lines bottom to top.
@@ -63,12 +63,12 @@ class PreviewCanvas : public QWidget {
     bool empty = true;
   };
 
-  void DrawGrid(QPainter& painter);
-  void DrawTracks(QPainter& painter);
-  void DrawTrueArc(QPainter& painter);
-  void DrawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth);
-  Extent ComputeExtent() const;
-  void SetView(MilPoint centre, double scale);
+  void drawGrid(QPainter& painter);
+  void drawTracks(QPainter& painter);
+  void drawTrueArc(QPainter& painter);
+  void drawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth);
+  Extent computeExtent() const;
+  void setView(MilPoint centre, double scale);
 
   TrackChains chains_;
   // The true arc as offsets from its centre, which may lie far beyond the

@@ -15,21 +15,21 @@ constexpr long double kLargestProduct = 0x1p63L - 1;
 
 long double GridStep::mils() const { return factor * std::pow(10.0L, static_cast<long double>(exponent)); }
 
-GridStep StepAtLeast(long double mils) {
+GridStep stepAtLeast(long double mils) {
   GridStep step{1, static_cast<int>(std::floor(std::log10(mils)))};
-  while (step.mils() < mils) step = NextStep(step);
+  while (step.mils() < mils) step = nextStep(step);
   return step;
 }
 
-GridStep NextStep(GridStep step) {
+GridStep nextStep(GridStep step) {
   if (step.factor == 1) return {2, step.exponent};
   if (step.factor == 2) return {5, step.exponent};
   return {1, step.exponent + 1};
 }
 
-long double FinestStepNear(long double magnitude) { return std::fabs(magnitude) * kRelativeResolution; }
+long double finestStepNear(long double magnitude) { return std::fabs(magnitude) * kRelativeResolution; }
 
-QString GridLabel(std::int64_t multiple, GridStep step) {
+QString gridLabel(std::int64_t multiple, GridStep step) {
   const bool negative = multiple < 0;
   // The magnitude as an unsigned value, so that the lowest int64 has one too.
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(multiple) : static_cast<std::uint64_t>(multiple);
@@ -46,7 +46,7 @@ QString GridLabel(std::int64_t multiple, GridStep step) {
   return QString::fromStdString(digits);
 }
 
-std::vector<GridLine> GridLinesBetween(long double low, long double high, GridStep step, std::size_t mostLines) {
+std::vector<GridLine> gridLinesBetween(long double low, long double high, GridStep step, std::size_t mostLines) {
   const long double size = step.mils();
   // Beyond the multiples that can be labelled there is nothing to draw.
   const long double bound = std::floor(kLargestProduct / step.factor);

@@ -18,15 +18,15 @@ struct GridStep {
 };
 
 // The smallest step that is at least `mils` (which must be positive and finite).
-GridStep StepAtLeast(long double mils);
-GridStep NextStep(GridStep step);
+GridStep stepAtLeast(long double mils);
+GridStep nextStep(GridStep step);
 
 // The smallest step at which lines near `magnitude` still fall where their
 // labels say: several units of the last place of an extended value there.
-long double FinestStepNear(long double magnitude);
+long double finestStepNear(long double magnitude);
 
 // "1.5", "-20", "9223372036854775800": the exact decimal of multiple × step.
-QString GridLabel(std::int64_t multiple, GridStep step);
+QString gridLabel(std::int64_t multiple, GridStep step);
 
 struct GridLine {
   long double mils = 0;
@@ -35,6 +35,6 @@ struct GridLine {
 
 // The lines from low to high, within the range whose multiples can be
 // labelled; none when there would be more than mostLines.
-std::vector<GridLine> GridLinesBetween(long double low, long double high, GridStep step, std::size_t mostLines);
+std::vector<GridLine> gridLinesBetween(long double low, long double high, GridStep step, std::size_t mostLines);
 
 }  // namespace kelvane::ui

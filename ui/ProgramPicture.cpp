@@ -2,6 +2,6 @@
 
 namespace kelvane::ui {
 
-QPixmap ProgramPicture() { return QPixmap(QStringLiteral(":/kelvane.xpm")); }
+QPixmap programPicture() { return QPixmap(QStringLiteral(":/kelvane.xpm")); }
 
 }  // namespace kelvane::ui

@@ -5,7 +5,7 @@
 
 namespace kelvane::ui {
 
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area) {
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& area) {
   const double dx = b.x() - a.x();
   const double dy = b.y() - a.y();
   // For each edge: the direction's component towards outside, and the room

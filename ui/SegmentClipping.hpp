@@ -8,6 +8,6 @@ namespace kelvane::ui {
 // Cuts the segment from a to b down to its part inside `area` (Liang and
 // Barsky's method), so that a stroke reaching far off the screen costs no
 // more than a near one. False when no part of it is inside.
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area);
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& area);
 
 }  // namespace kelvane::ui

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFontPixelSize = 10;
 }  // namespace
 
-void ApplyWindowLook(QWidget* window) {
+void applyWindowLook(QWidget* window) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(kFontPixelSize);
   window->setFont(font);
@@ -23,7 +23,7 @@ void ApplyWindowLook(QWidget* window) {
   window->setAutoFillBackground(true);
 }
 
-void PlaceLabel(QLabel* label, const QRect& designed, Qt::AlignmentFlag anchor) {
+void placeLabel(QLabel* label, const QRect& designed, Qt::AlignmentFlag anchor) {
   const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
   QRect placed = designed;
   if (needed > designed.width()) {

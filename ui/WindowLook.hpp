@@ -9,10 +9,10 @@ class QWidget;
 namespace kelvane::ui {
 
 // The font and background all of the program's windows share.
-void ApplyWindowLook(QWidget* window);
+void applyWindowLook(QWidget* window);
 
 // Places a label at its designed geometry, widened (away from the field it
 // labels, on the side of `anchor`) when the font needs more room for its text.
-void PlaceLabel(QLabel* label, const QRect& designed, Qt::AlignmentFlag anchor);
+void placeLabel(QLabel* label, const QRect& designed, Qt::AlignmentFlag anchor);
 
 }  // namespace kelvane::ui

@@ -11,9 +11,11 @@
 #include <memory>
 
 #include "UiTestSupport.hpp"
-#include "ui/ApplicationForms.hpp"
+#include "ui/AboutBox.hpp"
 #include "ui/BevelPanel.hpp"
 #include "ui/HelpText.hpp"
+#include "ui/HelpWindow.hpp"
+#include "ui/MainWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -22,31 +24,38 @@ class HelpAboutTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ApplicationForms> forms_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Program> ui_;
 
   // Opens a window from the Help menu and lets `whileOpen` act on it.
   template <typename Window>
   void OpenFromMenu(QAction* item, std::function<void(Window*)> whileOpen) {
     const auto acted = OnNextModal<Window>(whileOpen);
-    ChooseMenuItem(Form1, Form1->Help1, item);
+    ChooseMenuItem(ui_->window, ui_->helpMenu, item);
     QVERIFY(*acted);
   }
 
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
-  void init() { forms_ = StartProgram(); }
+  void init() {
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
+  }
 
-  void cleanup() { forms_.reset(); }
+  void cleanup() {
+    ui_.reset();
+    window_.reset();
+  }
 
   void onlyTheMainWindowShowsAtStart() {
-    QVERIFY(Form1->isVisible());
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(!AboutBox->isVisible());
+    QVERIFY(ui_->window->isVisible());
+    QVERIFY(!ui_->helpWindow->isVisible());
+    QVERIFY(!ui_->aboutBox->isVisible());
   }
 
   void helpTextLineByLine() {
-    const QTextDocument* document = Form2->Memo1->document();
+    const QTextDocument* document = ui_->helpText->document();
     QCOMPARE(document->blockCount(), int(kHelpLines.size()));
     QCOMPARE(document->findBlockByNumber(1).text(), QStringLiteral("radius and position, not limited to the 4  quadrents "));
     for (int i = 0; i < document->blockCount(); ++i) {
@@ -57,81 +66,88 @@ class HelpAboutTest : public QObject {
   }
 
   void helpWindowAsLaidOut() {
-    QCOMPARE(Form2->windowTitle(), QStringLiteral("Kelvane Help"));
-    QCOMPARE(Form2->geometry(), QRect(380, 130, 279, 404));
-    QCOMPARE(Form2->Memo1->geometry(), QRect(16, 24, 241, 313));
-    QCOMPARE(Form2->Button1->geometry(), QRect(96, 344, 75, 25));
-    QCOMPARE(Form2->Button1->text(), QStringLiteral("Close"));
-    QVERIFY(!Form2->Memo1->isReadOnly());
-    QCOMPARE(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(Form2->font(), Form1->font());
+    QCOMPARE(ui_->helpWindow->windowTitle(), QStringLiteral("Kelvane Help"));
+    QCOMPARE(ui_->helpWindow->geometry(), QRect(380, 130, 279, 404));
+    QCOMPARE(ui_->helpText->geometry(), QRect(16, 24, 241, 313));
+    QCOMPARE(ui_->closeButton->geometry(), QRect(96, 344, 75, 25));
+    QCOMPARE(ui_->closeButton->text(), QStringLiteral("Close"));
+    QVERIFY(!ui_->helpText->isReadOnly());
+    QCOMPARE(ui_->helpText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(ui_->helpWindow->font(), ui_->window->font());
   }
 
   void helpIsModalAndKeepsPlaceAndEdits() {
-    OpenFromMenu<TForm2>(Form1->Help2, [](TForm2* help) {
+    OpenFromMenu<HelpWindow>(ui_->helpAction, [this](HelpWindow* help) {
       QCOMPARE(help->pos(), QPoint(380, 130));
       QVERIFY(help->isModal());
       QCOMPARE(QApplication::activeModalWidget(), help);
-      QVERIFY(!Form1->isEnabled() || QApplication::activeModalWidget() != Form1);
-      // Clicking the main window's Create does nothing while the help is up.
-      const QPoint create = Form1->Button1->mapTo(Form1, Form1->Button1->rect().center());
-      QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, create);
-      help->Memo1->moveCursor(QTextCursor::Start);
-      QTest::keyClicks(help->Memo1, QStringLiteral("EDITED "));
+      // Neither Create's keys nor a click on Create reach the main window
+      // while the help is up.
+      QTest::keyClick(ui_->window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+      const QPoint create = ui_->createButton->mapTo(ui_->window, ui_->createButton->rect().center());
+      QTest::mouseClick(ui_->window->windowHandle(), Qt::LeftButton, {}, create);
+      ui_->helpText->moveCursor(QTextCursor::Start);
+      QTest::keyClicks(ui_->helpText, QStringLiteral("EDITED "));
       help->move(400, 150);
-      QTest::mouseClick(help->Button1, Qt::LeftButton);
+      QTest::mouseClick(ui_->closeButton, Qt::LeftButton);
     });
-    QVERIFY(!Form2->isVisible());
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("\n"));
-    OpenFromMenu<TForm2>(Form1->Help2, [](TForm2* help) {
+    QVERIFY(!ui_->helpWindow->isVisible());
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
+    OpenFromMenu<HelpWindow>(ui_->helpAction, [this](HelpWindow* help) {
       QCOMPARE(help->pos(), QPoint(400, 150));
-      QVERIFY(help->Memo1->toPlainText().startsWith(QStringLiteral("EDITED Kelvane is")));
+      QVERIFY(ui_->helpText->toPlainText().startsWith(QStringLiteral("EDITED Kelvane is")));
       help->close();  // as the title bar's close button does
     });
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(!ui_->helpWindow->isVisible());
+  }
+
+  void f1OpensTheHelp() {
+    const auto shown = OnNextModal<HelpWindow>([](HelpWindow* help) { help->close(); });
+    QTest::keyClick(ui_->window->windowHandle(), Qt::Key_F1);
+    QVERIFY(*shown);
   }
 
   void aboutBoxAsLaidOut() {
-    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(AboutBox->size(), QSize(298, 213));
-    QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());
-    QVERIFY(!(AboutBox->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(AboutBox->Panel1->geometry(), QRect(8, 8, 281, 161));
-    QCOMPARE(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 65, 57));
-    QVERIFY(AboutBox->ProgramIcon->hasScaledContents());
-    QCOMPARE(AboutBox->ProgramIcon->pixmap().size(), QSize(32, 32));
-    QCOMPARE(AboutBox->ProductName->text(), QStringLiteral("Kelvane Maker"));
-    QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 1.0"));
-    QVERIFY(AboutBox->Copyright->text().startsWith(QStringLiteral("Copyright")));
-    QCOMPARE(AboutBox->OKButton->geometry(), QRect(111, 180, 75, 25));
-    QVERIFY(AboutBox->OKButton->isDefault());
+    QCOMPARE(ui_->aboutBox->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(ui_->aboutBox->size(), QSize(298, 213));
+    QCOMPARE(ui_->aboutBox->minimumSize(), ui_->aboutBox->maximumSize());
+    QVERIFY(!(ui_->aboutBox->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(ui_->panel->geometry(), QRect(8, 8, 281, 161));
+    QCOMPARE(ui_->programIcon->geometry(), QRect(8, 8, 65, 57));
+    QVERIFY(ui_->programIcon->hasScaledContents());
+    QCOMPARE(ui_->programIcon->pixmap().size(), QSize(32, 32));
+    QCOMPARE(ui_->productName->text(), QStringLiteral("Kelvane Maker"));
+    QCOMPARE(ui_->version->text(), QStringLiteral("Version 1.0"));
+    QVERIFY(ui_->copyright->text().startsWith(QStringLiteral("Copyright")));
+    QCOMPARE(ui_->okButton->geometry(), QRect(111, 180, 75, 25));
+    QVERIFY(ui_->okButton->isDefault());
     QCOMPARE(QApplication::windowIcon().pixmap(32).toImage().pixel(16, 3),
-             AboutBox->ProgramIcon->pixmap().toImage().pixel(16, 3));
+             ui_->programIcon->pixmap().toImage().pixel(16, 3));
   }
 
   void aboutBoxCentresOnlyAtItsFirstShowing() {
     QPoint firstPlace;
-    OpenFromMenu<TAboutBox>(Form1->About1, [&firstPlace](TAboutBox* about) {
+    OpenFromMenu<AboutBox>(ui_->aboutAction, [this, &firstPlace](AboutBox* about) {
       firstPlace = about->geometry().center();
       QVERIFY(about->isModal());
       // A click on the main window's Create goes nowhere while the box is up.
-      const QPoint create = Form1->Button1->mapTo(Form1, Form1->Button1->rect().center());
-      QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, create);
+      const QPoint create = ui_->createButton->mapTo(ui_->window, ui_->createButton->rect().center());
+      QTest::mouseClick(ui_->window->windowHandle(), Qt::LeftButton, {}, create);
       about->move(20, 30);
       QTest::keyClick(about, Qt::Key_Return);  // the default button
     });
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("\n"));
-    const QPoint screenCentre = AboutBox->screen()->availableGeometry().center();
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
+    const QPoint screenCentre = ui_->aboutBox->screen()->availableGeometry().center();
     QVERIFY2((firstPlace - screenCentre).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(firstPlace.x()).arg(firstPlace.y()).arg(screenCentre.x()).arg(screenCentre.y())));
-    QVERIFY(!AboutBox->isVisible());
-    OpenFromMenu<TAboutBox>(Form1->About1, [](TAboutBox* about) {
+    QVERIFY(!ui_->aboutBox->isVisible());
+    OpenFromMenu<AboutBox>(ui_->aboutAction, [this](AboutBox* about) {
       QCOMPARE(about->pos(), QPoint(20, 30));
-      QTest::mouseClick(about->OKButton, Qt::LeftButton);
+      QTest::mouseClick(ui_->okButton, Qt::LeftButton);
     });
-    QVERIFY(!AboutBox->isVisible());
-    OpenFromMenu<TAboutBox>(Form1->About1, [](TAboutBox* about) { about->close(); });
-    QVERIFY(!AboutBox->isVisible());
+    QVERIFY(!ui_->aboutBox->isVisible());
+    OpenFromMenu<AboutBox>(ui_->aboutAction, [](AboutBox* about) { about->close(); });
+    QVERIFY(!ui_->aboutBox->isVisible());
   }
 };
 

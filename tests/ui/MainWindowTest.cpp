@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "UiTestSupport.hpp"
-#include "ui/ApplicationForms.hpp"
+#include "ui/MainWindow.hpp"
 #include "ui/ErrorBox.hpp"
 
 using namespace kelvane::ui;
@@ -32,46 +32,49 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ApplicationForms> forms_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Program> ui_;
 
-  void ClickCreate() { QTest::mouseClick(Form1->Button1, Qt::LeftButton); }
+  void ClickCreate() { QTest::mouseClick(ui_->createButton, Qt::LeftButton); }
 
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
   void init() {
     ShownErrors().clear();
-    forms_ = StartProgram();
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
   }
 
-  void cleanup() { forms_.reset(); }
+  void cleanup() { ui_.reset();
+    window_.reset(); }
 
   void controlsSitWhereTheyWereLaidOut_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Button1") << "Button1" << QRect(112, 16, 75, 25);
-    QTest::newRow("Memo1") << "Memo1" << QRect(248, 56, 185, 193);
-    QTest::newRow("Edit1") << "Edit1" << QRect(104, 60, 121, 21);
-    QTest::newRow("Edit4") << "Edit4" << QRect(104, 130, 121, 21);
-    QTest::newRow("Edit7") << "Edit7" << QRect(104, 224, 121, 21);
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(104, 200, 121, 21);
-    QTest::newRow("Button3") << "Button3" << QRect(280, 16, 75, 25);
+    QTest::newRow("createButton") << "createButton" << QRect(112, 16, 75, 25);
+    QTest::newRow("codeEdit") << "codeEdit" << QRect(248, 56, 185, 193);
+    QTest::newRow("xOffsetEdit") << "xOffsetEdit" << QRect(104, 60, 121, 21);
+    QTest::newRow("endAngleEdit") << "endAngleEdit" << QRect(104, 130, 121, 21);
+    QTest::newRow("widthEdit") << "widthEdit" << QRect(104, 224, 121, 21);
+    QTest::newRow("layerCombo") << "layerCombo" << QRect(104, 200, 121, 21);
+    QTest::newRow("saveButton") << "saveButton" << QRect(280, 16, 75, 25);
   }
 
   void controlsSitWhereTheyWereLaidOut() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto* widget = Form1->findChild<QWidget*>(name);
+    auto* widget = ui_->window->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->parentWidget(), Form1->centralWidget());
+    QCOMPARE(widget->parentWidget(), ui_->window->centralWidget());
   }
 
   void labelsShowWholeAndClearOfTheirFields() {
-    const QList<QPair<QLabel*, QWidget*>> pairs{{Form1->Label1, Form1->Edit1}, {Form1->Label2, Form1->Edit2},
-                                                {Form1->Label3, Form1->Edit3}, {Form1->Label4, Form1->Edit4},
-                                                {Form1->Label5, Form1->Edit5}, {Form1->Label6, Form1->Edit6},
-                                                {Form1->Label7, Form1->ComboBox1}, {Form1->Label8, Form1->Edit7}};
+    const QList<QPair<QLabel*, QWidget*>> pairs{{ui_->xOffsetLabel, ui_->xOffsetEdit}, {ui_->yOffsetLabel, ui_->yOffsetEdit},
+                                                {ui_->startAngleLabel, ui_->startAngleEdit}, {ui_->endAngleLabel, ui_->endAngleEdit},
+                                                {ui_->radiusLabel, ui_->radiusEdit}, {ui_->pointsLabel, ui_->pointsEdit},
+                                                {ui_->layerLabel, ui_->layerCombo}, {ui_->widthLabel, ui_->widthEdit}};
     for (const auto& [label, field] : pairs) {
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
       QVERIFY(label->geometry().left() >= 0);
@@ -80,84 +83,114 @@ class MainWindowTest : public QObject {
   }
 
   void startsAsLaidOut() {
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Create Kelvane"));
-    QCOMPARE(Form1->Edit1->text(), QStringLiteral("X offset -in 1/1000s"));
-    QCOMPARE(Form1->Edit2->text(), QStringLiteral("Y offset - in 1/1000s"));
-    QCOMPARE(Form1->Edit7->text(), QStringLiteral("Line Width in 1/1000s"));
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("\n"));
-    QCOMPARE(Form1->ComboBox1->count(), 14);
-    QCOMPARE(Form1->ComboBox1->itemText(0), QStringLiteral("0 - Select one"));
-    QCOMPARE(Form1->ComboBox1->itemText(7), QStringLiteral("7 - Top Overlay"));
-    QCOMPARE(Form1->ComboBox1->itemText(13), QStringLiteral("13 - Multi"));
-    QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("1 - Top"));
-    QCOMPARE(Form1->ComboBox1->currentIndex(), 1);
-    QCOMPARE(QApplication::focusWidget(), Form1->Button1);
-    QCOMPARE(Form1->frameGeometry().size(), QSize(487, 331));
-    QCOMPARE(Form1->StatusLine->text(), QString());
+    QCOMPARE(ui_->window->windowTitle(), QStringLiteral("Create Kelvane"));
+    QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("X offset -in 1/1000s"));
+    QCOMPARE(ui_->yOffsetEdit->text(), QStringLiteral("Y offset - in 1/1000s"));
+    QCOMPARE(ui_->widthEdit->text(), QStringLiteral("Line Width in 1/1000s"));
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(ui_->layerCombo->count(), 14);
+    QCOMPARE(ui_->layerCombo->itemText(0), QStringLiteral("0 - Select one"));
+    QCOMPARE(ui_->layerCombo->itemText(7), QStringLiteral("7 - Top Overlay"));
+    QCOMPARE(ui_->layerCombo->itemText(13), QStringLiteral("13 - Multi"));
+    QCOMPARE(ui_->layerCombo->currentText(), QStringLiteral("1 - Top"));
+    QCOMPARE(ui_->layerCombo->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), ui_->createButton);
+    QCOMPARE(ui_->window->frameGeometry().size(), QSize(487, 331));
+    QCOMPARE(ui_->statusLine->text(), QString());
   }
 
-  void menusHoldTheirItemsInOrderWithoutShortcuts() {
-    const QList<QAction*> bar = Form1->MainMenu1->actions();
+  void menusHoldTheirItemsInOrderWithTheDesktopsKeys() {
+    const QList<QAction*> bar = ui_->window->menuBar()->actions();
     QCOMPARE(bar.size(), 3);
-    QCOMPARE(bar[0]->menu(), Form1->File1);
-    QCOMPARE(bar[1]->menu(), Form1->View1);
-    QCOMPARE(bar[2]->menu(), Form1->Help1);
-    QCOMPARE(Form1->View1->actions(), (QList<QAction*>{Form1->Preview1}));
-    QCOMPARE(Form1->File1->title(), QStringLiteral("File"));
-    QCOMPARE(Form1->File1->actions(), (QList<QAction*>{Form1->Create1, Form1->Exit1, Form1->Save1}));
-    QCOMPARE(Form1->Help1->actions(), (QList<QAction*>{Form1->About1, Form1->Help2}));
+    QCOMPARE(bar[0]->menu(), ui_->fileMenu);
+    QCOMPARE(bar[1]->menu(), ui_->viewMenu);
+    QCOMPARE(bar[2]->menu(), ui_->helpMenu);
+    QCOMPARE(ui_->viewMenu->actions(), (QList<QAction*>{ui_->previewAction}));
+    QCOMPARE(ui_->fileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(ui_->viewMenu->title(), QStringLiteral("&View"));
+    QCOMPARE(ui_->helpMenu->title(), QStringLiteral("&Help"));
+    QCOMPARE(ui_->fileMenu->actions(), (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction}));
+    QCOMPARE(ui_->helpMenu->actions(), (QList<QAction*>{ui_->aboutAction, ui_->helpAction}));
     const QStringList texts{"Create", "Exit", "Save", "Preview", "About", "Help"};
-    const QList<QAction*> items{Form1->Create1, Form1->Exit1,  Form1->Save1,
-                                Form1->Preview1, Form1->About1, Form1->Help2};
+    const QList<QAction*> items{ui_->createAction, ui_->exitAction,  ui_->saveAction,
+                                ui_->previewAction, ui_->aboutAction, ui_->helpAction};
+    const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                   QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(), QKeySequence(),
+                                   QKeySequence(Qt::Key_F1)};
     for (int i = 0; i < items.size(); ++i) {
-      QCOMPARE(items[i]->text(), texts[i]);
-      QVERIFY(items[i]->shortcut().isEmpty());
+      QCOMPARE(QString(items[i]->text()).remove('&'), texts[i]);
+      QVERIFY2(items[i]->text().contains('&'), qPrintable(items[i]->text()));
+      QCOMPARE(items[i]->shortcut(), keys[i]);
     }
   }
 
+  // Ctrl+Return creates wherever the focus is, the code window included.
+  void controlReturnCreates_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a field") << "radiusEdit";
+    QTest::newRow("the code window") << "codeEdit";
+    QTest::newRow("the layer list") << "layerCombo";
+  }
+
+  void controlReturnCreates() {
+    QFETCH(QString, focus);
+    FillInFields(*ui_, kQuarterArcFields);
+    Find<QWidget>(ui_->window, focus.toLatin1().constData())->setFocus();
+    QTest::keyClick(ui_->window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(ui_->codeEdit->toPlainText(), kQuarterArcText);
+  }
+
+  void labelsNameTheirFields() {
+    const QList<QPair<QLabel*, QWidget*>> pairs{{ui_->xOffsetLabel, ui_->xOffsetEdit}, {ui_->yOffsetLabel, ui_->yOffsetEdit},
+                                                {ui_->startAngleLabel, ui_->startAngleEdit}, {ui_->endAngleLabel, ui_->endAngleEdit},
+                                                {ui_->radiusLabel, ui_->radiusEdit}, {ui_->pointsLabel, ui_->pointsEdit},
+                                                {ui_->layerLabel, ui_->layerCombo}, {ui_->widthLabel, ui_->widthEdit}};
+    for (const auto& [label, field] : pairs) QCOMPARE(label->buddy(), field);
+  }
+
   void createWritesTheQuarterArc() {
-    FillInFields(kQuarterArcFields);
+    FillInFields(*ui_, kQuarterArcFields);
     ClickCreate();
-    QCOMPARE(Form1->Memo1->toPlainText(), kQuarterArcText);
+    QCOMPARE(ui_->codeEdit->toPlainText(), kQuarterArcText);
     QVERIFY(ShownErrors().empty());
-    QCOMPARE(Form1->Edit1->text(), QStringLiteral("1000"));
+    QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("1000"));
   }
 
   void createFromTheMenu() {
-    FillInFields(kQuarterArcFields);
-    ChooseMenuItem(Form1, Form1->File1, Form1->Create1);
-    QCOMPARE(Form1->Memo1->toPlainText(), kQuarterArcText);
+    FillInFields(*ui_, kQuarterArcFields);
+    ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->createAction);
+    QCOMPARE(ui_->codeEdit->toPlainText(), kQuarterArcText);
   }
 
   void createWithEveryPromptShowsTheErrorBox() {
     ClickCreate();
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("PCB FILE 4\n"));
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("PCB FILE 4\n"));
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(ShownErrors()[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(ShownErrors()[0].title, QStringLiteral("Kelvane"));
     // The window goes on working.
-    FillInFields(kQuarterArcFields);
+    FillInFields(*ui_, kQuarterArcFields);
     ClickCreate();
-    QCOMPARE(Form1->Memo1->toPlainText(), kQuarterArcText);
+    QCOMPARE(ui_->codeEdit->toPlainText(), kQuarterArcText);
   }
 
   void errorMidArcKeepsTheTracksBefore() {
-    FillInFields({"8.5e18", "0", "0", "90", "1e18", "2", "1"});
+    FillInFields(*ui_, {"8.5e18", "0", "0", "90", "1e18", "2", "1"});
     ClickCreate();
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(Form1->Memo1->toPlainText().count(QStringLiteral("FT\n")), 2);
-    QVERIFY(!Form1->Memo1->toPlainText().contains(QStringLiteral("ENDPCB")));
+    QCOMPARE(ui_->codeEdit->toPlainText().count(QStringLiteral("FT\n")), 2);
+    QVERIFY(!ui_->codeEdit->toPlainText().contains(QStringLiteral("ENDPCB")));
   }
 
   void createTwiceReplacesTextAndEdits() {
-    FillInFields(kQuarterArcFields);
+    FillInFields(*ui_, kQuarterArcFields);
     ClickCreate();
-    Form1->Memo1->setFocus();
-    QTest::keyClicks(Form1->Memo1, QStringLiteral("an edit"));
-    TypeInto(Form1->Edit6, QStringLiteral("-1"));
+    ui_->codeEdit->setFocus();
+    QTest::keyClicks(ui_->codeEdit, QStringLiteral("an edit"));
+    TypeInto(ui_->pointsEdit, QStringLiteral("-1"));
     ClickCreate();
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("PCB FILE 4\nENDPCB\n"));
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("PCB FILE 4\nENDPCB\n"));
   }
 
   void layerFollowsTheLayerText_data() {
@@ -176,37 +209,37 @@ class MainWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, layerField);
     QFETCH(bool, warned);
-    FillInFields({"0", "0", "0", "0", "0", "1", "5"});
-    TypeInto(Form1->ComboBox1->lineEdit(), typed);
+    FillInFields(*ui_, {"0", "0", "0", "0", "0", "1", "5"});
+    TypeInto(ui_->layerCombo->lineEdit(), typed);
     ClickCreate();
-    QCOMPARE(Form1->Memo1->toPlainText().split('\n').value(2), QStringLiteral("0 0 0 0 5 %1 1").arg(layerField));
-    QCOMPARE(Form1->StatusLine->text().contains(QStringLiteral("Layer")), warned);
-    QCOMPARE(Form1->ComboBox1->property("fieldWarning").toBool(), warned);
+    QCOMPARE(ui_->codeEdit->toPlainText().split('\n').value(2), QStringLiteral("0 0 0 0 5 %1 1").arg(layerField));
+    QCOMPARE(ui_->statusLine->text().contains(QStringLiteral("Layer")), warned);
+    QCOMPARE(ui_->layerCombo->property("fieldWarning").toBool(), warned);
   }
 
   void layerPickedFromTheList() {
-    FillInFields({"0", "0", "0", "0", "0", "1", "5"});
-    Form1->ComboBox1->setFocus();
-    for (int i = 0; i < 6; ++i) QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
-    QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("7 - Top Overlay"));
+    FillInFields(*ui_, {"0", "0", "0", "0", "0", "1", "5"});
+    ui_->layerCombo->setFocus();
+    for (int i = 0; i < 6; ++i) QTest::keyClick(ui_->layerCombo, Qt::Key_Down);
+    QCOMPARE(ui_->layerCombo->currentText(), QStringLiteral("7 - Top Overlay"));
     ClickCreate();
-    QCOMPARE(Form1->Memo1->toPlainText().split('\n').value(2), QStringLiteral("0 0 0 0 5 7 1"));
+    QCOMPARE(ui_->codeEdit->toPlainText().split('\n').value(2), QStringLiteral("0 0 0 0 5 7 1"));
   }
 
   void warningNamesFieldsNotReadInFullUntilTheNextGoodCreate() {
-    FillInFields({"1000", "1000", "0", "90", "5OO", "8 ", "10"});
+    FillInFields(*ui_, {"1000", "1000", "0", "90", "5OO", "8 ", "10"});
     ClickCreate();
-    QVERIFY(Form1->StatusLine->text().startsWith(
+    QVERIFY(ui_->statusLine->text().startsWith(
         QStringLiteral("Not a number: Radius 1/1000s (read as 5), Number of points (read as 8). Step ")));
-    QVERIFY(Form1->Edit5->property("fieldWarning").toBool());
-    QVERIFY(Form1->Edit6->property("fieldWarning").toBool());
-    QVERIFY(!Form1->Edit1->property("fieldWarning").toBool());
-    QVERIFY(Form1->Edit5->palette().color(QPalette::Base) != Form1->Edit1->palette().color(QPalette::Base));
-    FillInFields({"1000", "1000", "0", "90", "500", "8", "10"});
+    QVERIFY(ui_->radiusEdit->property("fieldWarning").toBool());
+    QVERIFY(ui_->pointsEdit->property("fieldWarning").toBool());
+    QVERIFY(!ui_->xOffsetEdit->property("fieldWarning").toBool());
+    QVERIFY(ui_->radiusEdit->palette().color(QPalette::Base) != ui_->xOffsetEdit->palette().color(QPalette::Base));
+    FillInFields(*ui_, {"1000", "1000", "0", "90", "500", "8", "10"});
     ClickCreate();
-    QVERIFY(Form1->StatusLine->text().startsWith(QStringLiteral("Step 11.25 degrees")));
-    QVERIFY(!Form1->Edit5->property("fieldWarning").toBool());
-    QCOMPARE(Form1->Edit5->palette().color(QPalette::Base), Form1->Edit1->palette().color(QPalette::Base));
+    QVERIFY(ui_->statusLine->text().startsWith(QStringLiteral("Step 11.25 degrees")));
+    QVERIFY(!ui_->radiusEdit->property("fieldWarning").toBool());
+    QCOMPARE(ui_->radiusEdit->palette().color(QPalette::Base), ui_->xOffsetEdit->palette().color(QPalette::Base));
   }
 
   void statusLineStatesTheChordsDeviation_data() {
@@ -222,44 +255,44 @@ class MainWindowTest : public QObject {
   void statusLineStatesTheChordsDeviation() {
     QFETCH(QStringList, fields);
     QFETCH(QString, statement);
-    FillInFields(fields);
+    FillInFields(*ui_, fields);
     ClickCreate();
-    QCOMPARE(Form1->StatusLine->text(), statement);
+    QCOMPARE(ui_->statusLine->text(), statement);
   }
 
   void everyPromptIsNamed() {
     ClickCreate();
-    const QString warning = Form1->StatusLine->text();
-    for (const QLabel* label : {Form1->Label1, Form1->Label2, Form1->Label3, Form1->Label4, Form1->Label5,
-                                Form1->Label6, Form1->Label8}) {
+    const QString warning = ui_->statusLine->text();
+    for (const QLabel* label : {ui_->xOffsetLabel, ui_->yOffsetLabel, ui_->startAngleLabel, ui_->endAngleLabel, ui_->radiusLabel,
+                                ui_->pointsLabel, ui_->widthLabel}) {
       QVERIFY2(warning.contains(label->text() + QStringLiteral(" (read as 0)")), qPrintable(warning));
     }
   }
 
   void tooManyPointsTouchesNothing() {
-    FillInFields({"1000", "1000", "0", "90", "500", "100001", "10"});
-    Form1->Memo1->setPlainText(QStringLiteral("kept"));
+    FillInFields(*ui_, {"1000", "1000", "0", "90", "500", "100001", "10"});
+    ui_->codeEdit->setPlainText(QStringLiteral("kept"));
     ClickCreate();
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("More than 100000 points: the code window holds at most "
                                                       "100000. Use kelvane-arc for larger arcs."));
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("kept"));
   }
 
   void theLimitItselfIsAllowed() {
-    FillInFields({"1000", "1000", "0", "90", "500", "100000", "10"});
+    FillInFields(*ui_, {"1000", "1000", "0", "90", "500", "100000", "10"});
     ClickCreate();
     QVERIFY(ShownErrors().empty());
-    QCOMPARE(Form1->Memo1->document()->blockCount(), 2 * 100001 + 3);
+    QCOMPARE(ui_->codeEdit->document()->blockCount(), 2 * 100001 + 3);
   }
 
   void tabWalksTheListedOrder() {
-    const QList<QWidget*> order{Form1->Button1, Form1->Memo1, Form1->Edit1,     Form1->Edit2,
-                                Form1->Edit3,   Form1->Edit4, Form1->Edit5,     Form1->Edit6,
-                                Form1->ComboBox1, Form1->Button3, Form1->Edit7, Form1->Button1};
-    const auto focused = [] {
+    const QList<QWidget*> order{ui_->createButton, ui_->codeEdit, ui_->xOffsetEdit,     ui_->yOffsetEdit,
+                                ui_->startAngleEdit,   ui_->endAngleEdit, ui_->radiusEdit,     ui_->pointsEdit,
+                                ui_->layerCombo, ui_->saveButton, ui_->widthEdit, ui_->createButton};
+    const auto focused = [this] {
       QWidget* focus = QApplication::focusWidget();
-      return focus == Form1->ComboBox1->lineEdit() ? Form1->ComboBox1 : focus;
+      return focus == ui_->layerCombo->lineEdit() ? ui_->layerCombo : focus;
     };
     QCOMPARE(focused(), order[0]);
     for (qsizetype i = 1; i < order.size(); ++i) {
@@ -270,11 +303,11 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(focused(), order[i]);
     }
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
   }
 
   void exitEndsTheEventLoop() {
-    QTimer::singleShot(0, Form1, [] { ChooseMenuItem(Form1, Form1->File1, Form1->Exit1); });
+    QTimer::singleShot(0, ui_->window, [this] { ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->exitAction); });
     bool stoppedBySafety = false;
     QTimer safety;
     safety.setSingleShot(true);
@@ -285,26 +318,27 @@ class MainWindowTest : public QObject {
     safety.start(5000);
     QApplication::exec();
     QVERIFY(!stoppedBySafety);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!ui_->window->isVisible());
   }
 
-  void titleAndFullStopRules_data() {
-    QTest::addColumn<QString>("executable");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/kelvane" << "kelvane";
-    QTest::newRow("windows name") << "KELVANE.EXE" << "Kelvane";
-    QTest::newRow("first dot") << "/opt/My.App.bin" << "My";
+  void controlQExits() {
+    bool stoppedBySafety = false;
+    QTimer::singleShot(0, ui_->window, [this] { QTest::keyClick(ui_->window->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, ui_->window, [&stoppedBySafety] {
+      stoppedBySafety = true;
+      QApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(!stoppedBySafety);
+    QVERIFY(!ui_->window->isVisible());
   }
 
-  void titleAndFullStopRules() {
-    QFETCH(QString, executable);
-    QFETCH(QString, title);
-    QCOMPARE(ApplicationTitle(executable), title);
-    QCOMPARE(WithFullStop(QStringLiteral("Disk full")), QStringLiteral("Disk full."));
-    QCOMPARE(WithFullStop(QStringLiteral("I/O error 5")), QStringLiteral("I/O error 5."));
-    QCOMPARE(WithFullStop(QStringLiteral("Done.")), QStringLiteral("Done."));
-    QCOMPARE(WithFullStop(QStringLiteral("Why?")), QStringLiteral("Why?."));
-    QCOMPARE(WithFullStop(QStringLiteral("(a)")), QStringLiteral("(a)"));
+  void fullStopRule() {
+    QCOMPARE(withFullStop(QStringLiteral("Disk full")), QStringLiteral("Disk full."));
+    QCOMPARE(withFullStop(QStringLiteral("I/O error 5")), QStringLiteral("I/O error 5."));
+    QCOMPARE(withFullStop(QStringLiteral("Done.")), QStringLiteral("Done."));
+    QCOMPARE(withFullStop(QStringLiteral("Why?")), QStringLiteral("Why?."));
+    QCOMPARE(withFullStop(QStringLiteral("(a)")), QStringLiteral("(a)"));
   }
 };
 

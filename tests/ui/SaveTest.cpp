@@ -16,7 +16,7 @@
 #include "PcbRndImport.hpp"
 #include "TempDir.hpp"
 #include "UiTestSupport.hpp"
-#include "ui/ApplicationForms.hpp"
+#include "ui/MainWindow.hpp"
 #include "ui/FileErrorMessage.hpp"
 
 using namespace kelvane::ui;
@@ -65,7 +65,8 @@ class SaveTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ApplicationForms> forms_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Program> ui_;
   std::unique_ptr<TempDir> dir_;
 
   QString Path(const QString& name) const { return QString::fromStdString(dir_->File(name.toStdString())); }
@@ -74,7 +75,7 @@ class SaveTest : public QObject {
   // Saves through the button, typing `name` into the dialog.
   void SaveAs(const QString& name) {
     const auto typed = AnswerFileDialog(name);
-    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui_->saveButton, Qt::LeftButton);
     QVERIFY(*typed);
   }
 
@@ -86,19 +87,21 @@ class SaveTest : public QObject {
   void init() {
     ShownErrors().clear();
     dir_ = std::make_unique<TempDir>();
-    forms_ = std::make_unique<ApplicationForms>();
-    Form1->SaveDialog1->setDirectory(QString::fromStdString(dir_->path().string()));
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    window_ = std::make_unique<MainWindow>();
+    ui_ = std::make_unique<Program>(window_.get());
+    ui_->saveDialog->setDirectory(QString::fromStdString(dir_->path().string()));
+    ui_->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_->window));
   }
 
   void cleanup() {
-    forms_.reset();
+    ui_.reset();
+    window_.reset();
     dir_.reset();
   }
 
   void quarterArcIsSavedAs116Bytes() {
-    CreateQuarterArc();
+    CreateQuarterArc(*ui_);
     SaveAs(Path("arc.pcb"));
     QCOMPARE(Saved("arc.pcb"), kQuarterArcFile);
     QCOMPARE(Saved("arc.pcb").size(), 116);
@@ -108,7 +111,7 @@ class SaveTest : public QObject {
   // pcb-rnd, an independent reader of the format, finds every track saved.
   void savedFileReadsBackInPcbRnd() {
     if (!kelvane::testing_support::PcbRndAvailable()) QSKIP("pcb-rnd is not installed");
-    CreateQuarterArc();
+    CreateQuarterArc(*ui_);
     SaveAs(Path("arc.pcb"));
     const auto imported = kelvane::testing_support::ImportWithPcbRnd(dir_->File("arc.pcb"), dir_->path().string());
     QVERIFY2(imported.ran, imported.log.c_str());
@@ -137,32 +140,40 @@ class SaveTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     if (!text.isNull()) {
-      Form1->Memo1->setFocus();
-      QTest::keyClick(Form1->Memo1, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(Form1->Memo1, Qt::Key_Delete);
+      ui_->codeEdit->setFocus();
+      QTest::keyClick(ui_->codeEdit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(ui_->codeEdit, Qt::Key_Delete);
       for (const QString& piece : text.split('\n', Qt::KeepEmptyParts)) {
-        QTest::keyClicks(Form1->Memo1, piece);
-        QTest::keyClick(Form1->Memo1, Qt::Key_Return);
+        QTest::keyClicks(ui_->codeEdit, piece);
+        QTest::keyClick(ui_->codeEdit, Qt::Key_Return);
       }
-      QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);  // the last Return
+      QTest::keyClick(ui_->codeEdit, Qt::Key_Backspace);  // the last Return
     }
     SaveAs(Path("arc.pcb"));
     QCOMPARE(Saved("arc.pcb"), bytes);
   }
 
   void menuSaveAndTheFirstFilterAddPcb() {
-    CreateQuarterArc();
+    CreateQuarterArc(*ui_);
     const auto typed = AnswerFileDialog(QStringLiteral("arc"));
-    ChooseMenuItem(Form1, Form1->File1, Form1->Save1);
+    ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->saveAction);
     QVERIFY(*typed);
     QCOMPARE(Saved("arc.pcb"), kQuarterArcFile);
-    QCOMPARE(Form1->SaveDialog1->selectedNameFilter(), QStringLiteral("pcb files (*.pcb)"));
+    QCOMPARE(ui_->saveDialog->selectedNameFilter(), QStringLiteral("pcb files (*.pcb)"));
+  }
+
+  void controlSSaves() {
+    CreateQuarterArc(*ui_);
+    const auto typed = AnswerFileDialog(Path("keys.pcb"));
+    QTest::keyClick(ui_->window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(*typed);
+    QCOMPARE(Saved("keys.pcb"), kQuarterArcFile);
   }
 
   void dialogIsPreparedBeforeEachShowing() {
     SaveAs(Path("first.pcb"));
-    Form1->SaveDialog1->setDefaultSuffix(QString());
-    Form1->SaveDialog1->selectNameFilter(QStringLiteral("all files (*)"));
+    ui_->saveDialog->setDefaultSuffix(QString());
+    ui_->saveDialog->selectNameFilter(QStringLiteral("all files (*)"));
     QString initialName;
     QString filter;
     const auto seen = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
@@ -173,7 +184,7 @@ class SaveTest : public QObject {
       QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui_->saveButton, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(initialName, QStringLiteral("first.pcb"));
     QCOMPARE(filter, QStringLiteral("pcb files (*.pcb)"));
@@ -181,7 +192,7 @@ class SaveTest : public QObject {
 
   void cancelledDialogDoesNothing() {
     const auto cancelled = CancelFileDialog();
-    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QTest::mouseClick(ui_->saveButton, Qt::LeftButton);
     QVERIFY(*cancelled);
     QCOMPARE(dir_->EntryCount(), std::size_t{0});
     QVERIFY(ShownErrors().empty());
@@ -200,7 +211,7 @@ class SaveTest : public QObject {
     QFETCH(int, answer);
     QFETCH(bool, replaced);
     WriteBytes(dir_->File("arc.pcb"), "earlier");
-    CreateQuarterArc();
+    CreateQuarterArc(*ui_);
     QString asked;
     const auto answered = AnswerQuestion(static_cast<Answer>(answer), &asked);
     SaveAs(Path("arc.pcb"));
@@ -219,7 +230,7 @@ class SaveTest : public QObject {
 
   void failedWriteKeepsTheEarlierFile() {
     WriteBytes(dir_->File("arc.pcb"), "earlier");
-    CreateQuarterArc();
+    CreateQuarterArc(*ui_);
     QString asked;
     const auto answered = AnswerQuestion(Answer::Yes, &asked);
     {
@@ -253,7 +264,7 @@ class SaveTest : public QObject {
   void errorCodesGiveTheirMessages() {
     QFETCH(int, code);
     QFETCH(QString, message);
-    QCOMPARE(FileErrorMessage(code), message);
+    QCOMPARE(fileErrorMessage(code), message);
   }
 };
 

@@ -1,17 +1,26 @@
 #include "UiTestSupport.hpp"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
-#include "ui/ApplicationForms.hpp"
+#include "ui/AboutBox.hpp"
+#include "ui/BevelPanel.hpp"
 #include "ui/ErrorBox.hpp"
+#include "ui/HelpWindow.hpp"
+#include "ui/MainWindow.hpp"
+#include "ui/PreviewCanvas.hpp"
+#include "ui/PreviewWindow.hpp"
 
 namespace kelvane::ui::testing {
 
@@ -26,32 +35,79 @@ std::vector<ShownError>& ShownErrors() {
 }
 
 void RecordErrorsInsteadOfShowing() {
-  SetErrorPresenter([](QWidget*, const QString& title, const QString& message) {
+  setErrorPresenter([](QWidget*, const QString& title, const QString& message) {
     ShownErrors().push_back({title, message});
   });
 }
 
-std::unique_ptr<ApplicationForms> StartProgram() {
-  auto forms = std::make_unique<ApplicationForms>();
-  Form1->show();
-  if (!QTest::qWaitForWindowActive(Form1)) qWarning("the main window did not become active");
-  return forms;
+Program::Program(MainWindow* mainWindow)
+    : window(mainWindow),
+      createButton(Find<QPushButton>(window, "createButton")),
+      saveButton(Find<QPushButton>(window, "saveButton")),
+      xOffsetEdit(Find<QLineEdit>(window, "xOffsetEdit")),
+      yOffsetEdit(Find<QLineEdit>(window, "yOffsetEdit")),
+      startAngleEdit(Find<QLineEdit>(window, "startAngleEdit")),
+      endAngleEdit(Find<QLineEdit>(window, "endAngleEdit")),
+      radiusEdit(Find<QLineEdit>(window, "radiusEdit")),
+      pointsEdit(Find<QLineEdit>(window, "pointsEdit")),
+      widthEdit(Find<QLineEdit>(window, "widthEdit")),
+      xOffsetLabel(Find<QLabel>(window, "xOffsetLabel")),
+      yOffsetLabel(Find<QLabel>(window, "yOffsetLabel")),
+      startAngleLabel(Find<QLabel>(window, "startAngleLabel")),
+      endAngleLabel(Find<QLabel>(window, "endAngleLabel")),
+      radiusLabel(Find<QLabel>(window, "radiusLabel")),
+      pointsLabel(Find<QLabel>(window, "pointsLabel")),
+      layerLabel(Find<QLabel>(window, "layerLabel")),
+      widthLabel(Find<QLabel>(window, "widthLabel")),
+      layerCombo(Find<QComboBox>(window, "layerCombo")),
+      codeEdit(Find<QPlainTextEdit>(window, "codeEdit")),
+      statusLine(Find<QLabel>(window, "statusLine")),
+      saveDialog(Find<QFileDialog>(window, "saveDialog")),
+      fileMenu(Find<QMenu>(window, "fileMenu")),
+      viewMenu(Find<QMenu>(window, "viewMenu")),
+      helpMenu(Find<QMenu>(window, "helpMenu")),
+      createAction(Find<QAction>(window, "createAction")),
+      exitAction(Find<QAction>(window, "exitAction")),
+      saveAction(Find<QAction>(window, "saveAction")),
+      previewAction(Find<QAction>(window, "previewAction")),
+      aboutAction(Find<QAction>(window, "aboutAction")),
+      helpAction(Find<QAction>(window, "helpAction")),
+      helpWindow(Find<HelpWindow>(window, "helpWindow")),
+      helpText(Find<QPlainTextEdit>(helpWindow, "helpText")),
+      closeButton(Find<QPushButton>(helpWindow, "closeButton")),
+      aboutBox(Find<AboutBox>(window, "aboutBox")),
+      panel(Find<BevelPanel>(aboutBox, "panel")),
+      programIcon(Find<QLabel>(aboutBox, "programIcon")),
+      productName(Find<QLabel>(aboutBox, "productName")),
+      version(Find<QLabel>(aboutBox, "version")),
+      copyright(Find<QLabel>(aboutBox, "copyright")),
+      okButton(Find<QPushButton>(aboutBox, "okButton")),
+      preview(Find<PreviewWindow>(window, "previewWindow")),
+      canvas(Find<PreviewCanvas>(preview, "canvas")),
+      summary(Find<QLabel>(preview, "summary")),
+      pointer(Find<QLabel>(preview, "pointer")) {}
+
+std::unique_ptr<MainWindow> StartProgram() {
+  auto window = std::make_unique<MainWindow>();
+  window->show();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+  return window;
 }
 
 const QStringList kQuarterArcFields{"1000", "1000", "0", "90", "500", "2", "10"};
 
-void FillInFields(const QStringList& fieldTexts) {
-  QLineEdit* edits[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4,
-                        Form1->Edit5, Form1->Edit6, Form1->Edit7};
+void FillInFields(const Program& program, const QStringList& fieldTexts) {
+  QLineEdit* edits[] = {program.xOffsetEdit, program.yOffsetEdit, program.startAngleEdit, program.endAngleEdit,
+                        program.radiusEdit,  program.pointsEdit,  program.widthEdit};
   for (qsizetype i = 0; i < fieldTexts.size(); ++i) TypeInto(edits[i], fieldTexts[i]);
 }
 
-void CreateArc(const QStringList& fieldTexts) {
-  FillInFields(fieldTexts);
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+void CreateArc(const Program& program, const QStringList& fieldTexts) {
+  FillInFields(program, fieldTexts);
+  QTest::mouseClick(program.createButton, Qt::LeftButton);
 }
 
-void CreateQuarterArc() { CreateArc(kQuarterArcFields); }
+void CreateQuarterArc(const Program& program) { CreateArc(program, kQuarterArcFields); }
 
 void TypeInto(QWidget* field, const QString& text) {
   field->setFocus();

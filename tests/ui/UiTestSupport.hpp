@@ -13,12 +13,23 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace kelvane::ui {
-class ApplicationForms;
-}
+class AboutBox;
+class BevelPanel;
+class HelpWindow;
+class MainWindow;
+class PreviewCanvas;
+class PreviewWindow;
+}  // namespace kelvane::ui
 
 namespace kelvane::ui::testing {
 
@@ -31,9 +42,71 @@ struct ShownError {
 std::vector<ShownError>& ShownErrors();
 void RecordErrorsInsteadOfShowing();
 
-// Creates the program's windows, shows the main window and waits until it is
-// active, as at start-up.
-std::unique_ptr<ApplicationForms> StartProgram();
+// The child of `root` with this object name; a test fails at once without it.
+template <typename T>
+T* Find(const QObject* root, const char* name) {
+  T* found = root->findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+  return found;
+}
+
+// The program's windows and their parts, each found by its object name.
+struct Program {
+  explicit Program(MainWindow* mainWindow);
+
+  MainWindow* window;
+  QPushButton* createButton;
+  QPushButton* saveButton;
+  QLineEdit* xOffsetEdit;
+  QLineEdit* yOffsetEdit;
+  QLineEdit* startAngleEdit;
+  QLineEdit* endAngleEdit;
+  QLineEdit* radiusEdit;
+  QLineEdit* pointsEdit;
+  QLineEdit* widthEdit;
+  QLabel* xOffsetLabel;
+  QLabel* yOffsetLabel;
+  QLabel* startAngleLabel;
+  QLabel* endAngleLabel;
+  QLabel* radiusLabel;
+  QLabel* pointsLabel;
+  QLabel* layerLabel;
+  QLabel* widthLabel;
+  QComboBox* layerCombo;
+  QPlainTextEdit* codeEdit;
+  QLabel* statusLine;
+  QFileDialog* saveDialog;
+  QMenu* fileMenu;
+  QMenu* viewMenu;
+  QMenu* helpMenu;
+  QAction* createAction;
+  QAction* exitAction;
+  QAction* saveAction;
+  QAction* previewAction;
+  QAction* aboutAction;
+  QAction* helpAction;
+
+  HelpWindow* helpWindow;
+  QPlainTextEdit* helpText;
+  QPushButton* closeButton;
+
+  AboutBox* aboutBox;
+  BevelPanel* panel;
+  QLabel* programIcon;
+  QLabel* productName;
+  QLabel* version;
+  QLabel* copyright;
+  QPushButton* okButton;
+
+  PreviewWindow* preview;
+  PreviewCanvas* canvas;
+  QLabel* summary;
+  QLabel* pointer;
+};
+
+// Makes the main window (and with it the others), shows it and waits until
+// it is active, as at start-up.
+std::unique_ptr<MainWindow> StartProgram();
 
 // Selects a field's whole text and types `text` over it.
 void TypeInto(QWidget* field, const QString& text);
@@ -42,11 +115,11 @@ void TypeInto(QWidget* field, const QString& text);
 // points, width 10.
 extern const QStringList kQuarterArcFields;
 
-// Types the texts over Edit1, Edit2, … in order.
-void FillInFields(const QStringList& fieldTexts);
+// Types the texts over the fields in order, X Offset first.
+void FillInFields(const Program& program, const QStringList& fieldTexts);
 // The same, then a click on Create.
-void CreateArc(const QStringList& fieldTexts);
-void CreateQuarterArc();
+void CreateArc(const Program& program, const QStringList& fieldTexts);
+void CreateQuarterArc(const Program& program);
 
 // Opens `menu` from the window's menu bar with the mouse and clicks `item`.
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);

@@ -1,0 +1,318 @@
+#include "ui/MainWindow.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <stdexcept>
+
+#include "core/FieldConversion.hpp"
+#include "core/FloatingPointError.hpp"
+#include "core/Layers.hpp"
+#include "core/PcbTextGeneration.hpp"
+#include "ui/AboutBox.hpp"
+#include "ui/ChordReport.hpp"
+#include "ui/CodeText.hpp"
+#include "ui/ErrorBox.hpp"
+#include "ui/HelpWindow.hpp"
+#include "ui/LayerItems.hpp"
+#include "ui/PcbFile.hpp"
+#include "ui/PreviewWindow.hpp"
+#include "ui/ProgramPicture.hpp"
+#include "ui/WindowLook.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+
+constexpr QSize kOuterSize(487, 331);
+constexpr QPoint kScreenPosition(192, 107);
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  auto* button = named(new QPushButton(text, parent), name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, QWidget* buddy) {
+  auto* label = named(new QLabel(text, parent), name);
+  placeLabel(label, geometry, Qt::AlignRight);
+  label->setBuddy(buddy);
+  return label;
+}
+
+// Marks a field that Create could not read in full.
+void markField(QWidget* field, bool doubtful) {
+  field->setProperty("fieldWarning", doubtful);
+  if (!doubtful) {
+    field->setPalette(QPalette());
+    return;
+  }
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, QColor(255, 214, 214));
+  field->setPalette(palette);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(tr("Create Kelvane"));
+  // The program's picture is the icon of all its windows.
+  QApplication::setWindowIcon(QIcon(programPicture()));
+  applyWindowLook(this);
+  setCentralWidget(new QWidget(this));
+  createButtons();
+  createCodeWindow();
+  createFields();
+  createSaveDialog();
+  createActionsAndMenus();
+  setTabOrders();
+  move(kScreenPosition);
+  resize(kOuterSize);
+  createButton_->setFocus();
+  // The other windows, in their fixed order after this one.
+  helpWindow_ = new HelpWindow(this);
+  aboutBox_ = new AboutBox(this);
+  preview_ = new PreviewWindow(codeEdit_, this);
+  connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
+}
+
+// Where each number field and its label were laid out, and what the field
+// holds until the user types over it.
+struct MainWindow::NumberFieldLayout {
+  QLineEdit* MainWindow::*member;
+  const char* name;
+  QRect geometry;
+  const char* prompt;
+  const char* labelName;
+  QRect labelGeometry;
+  const char* labelText;
+  FieldKind kind;
+};
+
+const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
+    {&MainWindow::xOffsetEdit_, "xOffsetEdit", {104, 60, 121, 21}, QT_TR_NOOP("X offset -in 1/1000s"), "xOffsetLabel",
+     {56, 64, 38, 13}, QT_TR_NOOP("X Offset"), FieldKind::Real},
+    {&MainWindow::yOffsetEdit_, "yOffsetEdit", {104, 83, 121, 21}, QT_TR_NOOP("Y offset - in 1/1000s"), "yOffsetLabel",
+     {56, 87, 38, 13}, QT_TR_NOOP("Y Offset"), FieldKind::Real},
+    {&MainWindow::startAngleEdit_, "startAngleEdit", {104, 106, 121, 21}, QT_TR_NOOP("Start degrees"),
+     "startAngleLabel", {29, 110, 65, 13}, QT_TR_NOOP("Start Degrees"), FieldKind::Real},
+    {&MainWindow::endAngleEdit_, "endAngleEdit", {104, 130, 121, 21}, QT_TR_NOOP("End degrees"), "endAngleLabel",
+     {32, 134, 62, 13}, QT_TR_NOOP("End Degrees"), FieldKind::Real},
+    {&MainWindow::radiusEdit_, "radiusEdit", {104, 153, 121, 21}, QT_TR_NOOP("Radius - in 1/1000s"), "radiusLabel",
+     {18, 157, 76, 13}, QT_TR_NOOP("Radius 1/1000s"), FieldKind::Real},
+    {&MainWindow::pointsEdit_, "pointsEdit", {104, 177, 121, 21}, QT_TR_NOOP("Number of points"), "pointsLabel",
+     {14, 181, 80, 13}, QT_TR_NOOP("Number of points"), FieldKind::Integer},
+    {&MainWindow::widthEdit_, "widthEdit", {104, 224, 121, 21}, QT_TR_NOOP("Line Width in 1/1000s"), "widthLabel",
+     {48, 228, 51, 13}, QT_TR_NOOP("Line Width"), FieldKind::Integer},
+};
+
+void MainWindow::createFields() {
+  for (const NumberFieldLayout& layout : kNumberFields) {
+    auto* edit = named(new QLineEdit(tr(layout.prompt), centralWidget()), layout.name);
+    edit->setGeometry(layout.geometry);
+    QLabel* label = makeLabel(centralWidget(), layout.labelName, layout.labelGeometry, tr(layout.labelText), edit);
+    numberFields_.push_back({edit, label, layout.kind});
+    this->*layout.member = edit;
+  }
+  layerCombo_ = named(new QComboBox(centralWidget()), "layerCombo");
+  layerCombo_->setGeometry(104, 200, 121, 21);
+  layerCombo_->setEditable(true);
+  layerCombo_->setInsertPolicy(QComboBox::NoInsert);
+  for (std::string_view item : kLayerItems) {
+    layerCombo_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+  }
+  // The list shows "1 - Top" from the start, so that is the layer written.
+  layerCombo_->setCurrentIndex(kTopLayer);
+  makeLabel(centralWidget(), "layerLabel", {70, 204, 26, 13}, tr("Layer"), layerCombo_);
+}
+
+void MainWindow::createCodeWindow() {
+  codeEdit_ = named(new QPlainTextEdit(centralWidget()), "codeEdit");
+  codeEdit_->setGeometry(248, 56, 185, 193);
+  codeEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  codeEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  codeEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  codeEdit_->setTabChangesFocus(true);
+  codeEdit_->setPlainText(QStringLiteral("\n"));  // one empty line
+  statusLine_ = named(new QLabel(this), "statusLine");
+  statusLine_->setWordWrap(true);  // a warning and the chords' figures take two lines
+  statusBar()->addWidget(statusLine_, 1);
+}
+
+void MainWindow::createButtons() {
+  createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
+  saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
+  connect(createButton_, &QPushButton::clicked, this, &MainWindow::createTracks);
+  connect(saveButton_, &QPushButton::clicked, this, &MainWindow::save);
+}
+
+void MainWindow::createSaveDialog() {
+  saveDialog_ = named(new QFileDialog(this), "saveDialog");
+  saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
+  saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
+  saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+  saveDialog_->setFileMode(QFileDialog::AnyFile);
+  saveDialog_->setNameFilters({tr("pcb files (*.pcb)"), tr("all files (*)")});
+}
+
+void MainWindow::createActionsAndMenus() {
+  QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
+  createAction_ = named(fileMenu->addAction(tr("&Create"), this, &MainWindow::createTracks), "createAction");
+  createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  exitAction_ = named(fileMenu->addAction(tr("E&xit"), this, &QWidget::close), "exitAction");
+  // Spelled out: some desktops' schemes bind no key to Quit.
+  exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, &MainWindow::save), "saveAction");
+  saveAction_->setShortcut(QKeySequence::Save);
+
+  QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
+  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, &MainWindow::showPreview), "previewAction");
+
+  QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
+  aboutAction_ = named(helpMenu->addAction(tr("&About"), this, &MainWindow::showAbout), "aboutAction");
+  helpAction_ = named(helpMenu->addAction(tr("&Help"), this, &MainWindow::showHelp), "helpAction");
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void MainWindow::setTabOrders() {
+  const QList<QWidget*> order{createButton_, codeEdit_,  xOffsetEdit_, yOffsetEdit_, startAngleEdit_, endAngleEdit_,
+                              radiusEdit_,   pointsEdit_, layerCombo_, saveButton_,  widthEdit_};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// Qt sizes the client area; once the window manager has framed the window,
+// shrink it so that the outer size is the designed one.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
+}
+
+void MainWindow::fitOuterSize() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
+}
+
+void MainWindow::createTracks() {
+  runAction(this, [this] { create(); });
+}
+
+void MainWindow::save() {
+  runAction(this, [this] { saveToFile(); });
+}
+
+void MainWindow::showHelp() {
+  runAction(this, [this] { helpWindow_->exec(); });
+}
+
+void MainWindow::showAbout() {
+  runAction(this, [this] { aboutBox_->exec(); });
+}
+
+// The preview is no dialog: it opens beside the main window, which stays usable.
+void MainWindow::showPreview() {
+  runAction(this, [this] {
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+  });
+}
+
+ArcParameters MainWindow::readArcParameters() const {
+  ArcParameters arc;
+  arc.centreX = TextToExtended(fieldTextBytes(xOffsetEdit_->text()));
+  arc.centreY = TextToExtended(fieldTextBytes(yOffsetEdit_->text()));
+  arc.startAngle = TextToExtended(fieldTextBytes(startAngleEdit_->text()));
+  arc.endAngle = TextToExtended(fieldTextBytes(endAngleEdit_->text()));
+  arc.radius = TextToExtended(fieldTextBytes(radiusEdit_->text()));
+  arc.points = TextToInt32(fieldTextBytes(pointsEdit_->text()));
+  arc.width = TextToInt32(fieldTextBytes(widthEdit_->text()));
+  arc.layer = selectedLayer();
+  return arc;
+}
+
+// The item whose text the layer field shows, -1 when it shows none.
+int MainWindow::selectedLayer() const {
+  return layerCombo_->findText(layerCombo_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// Marks the fields Create could not read in full and says which they are.
+QString MainWindow::markFieldProblems() {
+  QStringList notNumbers;
+  for (const NumberField& field : numberFields_) {
+    const bool whole = isNumberInFull(field.edit->text(), field.kind);
+    markField(field.edit, !whole);
+    if (!whole) notNumbers << notANumberNote(field.label->text(), field.edit->text(), field.kind);
+  }
+  const QString problem = layerProblem(selectedLayer(), layerCombo_->currentText());
+  markField(layerCombo_, !problem.isEmpty());
+  return fieldWarning(notNumbers, problem);
+}
+
+void MainWindow::create() {
+  const ArcParameters arc = readArcParameters();
+  if (arc.points > kMostCodeWindowPoints) {
+    const std::string limit = std::to_string(kMostCodeWindowPoints);
+    throw std::runtime_error("More than " + limit + " points: the code window holds at most " + limit +
+                             ". Use kelvane-arc for larger arcs");
+  }
+  const QString warning = markFieldProblems();
+  // The lines are gathered here and shown in one go: the same text as one
+  // append per line, without laying out the window for each.
+  std::string text;
+  try {
+    GeneratePcbText(arc, "\n", [&text](std::string_view chunk) { text.append(chunk); });
+  } catch (const FloatingPointError&) {
+    showCreated(text, std::nullopt, warning);  // the lines made before the error stay
+    throw;
+  }
+  const QString chords = chordStatement(arc);
+  showCreated(text, arc, warning.isEmpty() ? chords : warning + ' ' + chords);
+}
+
+void MainWindow::showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status) {
+  codeEdit_->setPlainText(codeTextFromBytes(text));
+  codeEdit_->document()->setModified(false);
+  statusLine_->setText(status);
+  emit arcCreated(arc);
+}
+
+void MainWindow::saveToFile() {
+  saveDialog_->setDefaultSuffix(QStringLiteral("pcb"));
+  saveDialog_->selectNameFilter(saveDialog_->nameFilters().constFirst());
+  saveDialog_->selectFile(lastSaveName_);
+  if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty()) return;
+  const QString path = saveDialog_->selectedFiles().constFirst();
+  lastSaveName_ = path;
+  if (QFileInfo::exists(path) && !confirmReplace()) return;
+  savePcbFile(path, codeEdit_->toPlainText());
+}
+
+bool MainWindow::confirmReplace() {
+  QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("File exists, Replace?"),
+                       QMessageBox::Yes | QMessageBox::No, this);
+  question.setDefaultButton(QMessageBox::Yes);
+  question.setEscapeButton(QMessageBox::No);
+  return question.exec() != QMessageBox::No;
+}
+
+}  // namespace kelvane::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "core/ArcTypes.hpp"
+#include "core/PcbReader.hpp"
+
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+
+namespace kelvane::ui {
+
+class PreviewCanvas;
+
+// A window beside the main one that draws the code window's tracks to scale,
+// redrawn whenever that text changes.
+class PreviewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Draws the text of `codeWindow`.
+  explicit PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent = nullptr);
+
+  // The tracks and unreadable lines of the text last drawn.
+  const PcbReading& reading() const { return reading_; }
+  bool drawsTrueArc() const { return drawsTrueArc_; }
+
+ public slots:
+  // After each Create: the arc it made (empty after an error). While the code
+  // window holds that text unedited, the true arc is drawn over it.
+  void showArc(std::optional<ArcParameters> arc);
+  // Reads the code window's text again and redraws.
+  void updateDrawing();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void scheduleUpdate();
+  void showPointer(QPointF mils);
+  QString notesText(const QString& label, const std::vector<LineNote>& notes) const;
+  QString summaryText() const;
+
+  QPlainTextEdit* codeWindow_;
+  PreviewCanvas* canvas_;
+  QLabel* summary_;
+  QLabel* pointer_;
+  QTimer* updateTimer_;
+  PcbReading reading_;
+  std::optional<ArcParameters> createdArc_;
+  bool drawsTrueArc_ = false;
+  bool fitPending_ = true;
+};
+
+}  // namespace kelvane::ui
