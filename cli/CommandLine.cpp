@@ -42,6 +42,18 @@ std::string FileName(std::string_view option, const std::string& text) {
   return text;
 }
 
+// "-o -" is standard output, as the default is.
+void SetOutputFile(Command& command, std::string_view option, const std::string& text) {
+  if (text == "-") return;
+  command.output = OutputKind::File;
+  command.outputPath = FileName(option, text);
+}
+
+void SetBoard(Command& command, std::string_view option, const std::string& text) {
+  command.output = OutputKind::Board;
+  command.outputPath = FileName(option, text);
+}
+
 constexpr std::array kOptions{
     OptionSpec{"--x", ValueKind::Number, "TEXT", true, "centre X, in thousandths of an inch",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.centreX = RealValue(n, t); }},
@@ -60,13 +72,33 @@ constexpr std::array kOptions{
     OptionSpec{"--layer", ValueKind::Layer, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); }},
     OptionSpec{"-o", ValueKind::File, "FILE", false,
-               "write to FILE, replacing it only when the whole text is\nwritten (default: standard output)",
-               [](Command& c, std::string_view n, const std::string& t) { c.outputPath = FileName(n, t); }},
+               "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
+               SetOutputFile},
+    OptionSpec{"--into", ValueKind::File, "BOARD", false,
+               "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
+               SetBoard},
+    OptionSpec{"--records-only", ValueKind::None, "", false,
+               "write only the FT records, without the opening and\nclosing lines",
+               [](Command& c, std::string_view, const std::string&) { c.recordsOnly = true; }},
     OptionSpec{"--help", ValueKind::None, "", false, "show this text",
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
     OptionSpec{"--version", ValueKind::None, "", false, "show the version",
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowVersion; }},
 };
+
+std::size_t IndexOf(std::string_view name) {
+  for (std::size_t k = 0; k < kOptions.size(); ++k) {
+    if (kOptions[k].name == name) return k;
+  }
+  return kOptions.size();
+}
+
+// --into writes to its board: it takes neither -o nor --records-only.
+void RejectConflicts(const Command& command, const std::array<std::optional<std::string>, kOptions.size()>& given) {
+  if (command.output != OutputKind::Board) return;
+  if (given[IndexOf("-o")]) throw UsageError("--into: not together with -o");
+  if (command.recordsOnly) throw UsageError("--records-only: not together with --into");
+}
 
 const OptionSpec* FindOption(std::string_view name) {
   if (name == "-h") name = "--help";
@@ -131,20 +163,26 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     const std::string& argument = arguments[i];
     const OptionSpec* option = FindOption(argument);
     if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
+    std::optional<std::string>& slot = given[static_cast<std::size_t>(option - kOptions.data())];
     if (option->kind == ValueKind::None) {
+      if (slot) throw UsageError(argument + ": given twice");
+      slot = argument;
       option->apply(command, option->name, argument);
-      return command;
+      // --help and --version answer at once, whatever else is given.
+      if (command.action != CommandAction::Generate) return command;
+      continue;
     }
     if (i + 1 == arguments.size()) throw UsageError(argument + ": missing its value");
-    std::optional<std::string>& slot = given[static_cast<std::size_t>(option - kOptions.data())];
     const std::string& text = arguments[++i];
     if (slot) throw UsageError(argument + ": given twice, as " + Quoted(*slot) + " and " + Quoted(text));
     slot = text;
   }
   for (std::size_t k = 0; k < kOptions.size(); ++k) {
+    if (kOptions[k].kind == ValueKind::None) continue;
     if (given[k]) kOptions[k].apply(command, kOptions[k].name, *given[k]);
     else if (kOptions[k].required) throw UsageError(std::string(kOptions[k].name) + ": missing (see --help)");
   }
+  RejectConflicts(command, given);
   return command;
 }
 
@@ -155,7 +193,10 @@ std::string UsageText() {
                      "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF.\n"
                      "\n";
   for (const OptionSpec& option : kOptions) text += OptionLines(option);
-  return text + "\nExit status: 0 done, 1 arithmetic or write error, 2 bad command line.\n";
+  return text +
+         "\nWarnings (\"warning: ...\" on standard error) tell of a layer no board has, a\n"
+         "width of 0 or less, a negative radius and tracks that round to zero length.\n"
+         "\nExit status: 0 done, 1 arithmetic, write or board error, 2 bad command line.\n";
 }
 
 }  // namespace kelvane::cli

@@ -12,10 +12,18 @@ namespace kelvane::cli {
 
 enum class CommandAction { Generate, ShowHelp, ShowVersion };
 
+enum class OutputKind {
+  StandardOutput,
+  File,   // replaced whole
+  Board,  // the tracks added before its closing line
+};
+
 struct Command {
   CommandAction action = CommandAction::Generate;
   ArcParameters arc;
-  std::optional<std::string> outputPath;
+  OutputKind output = OutputKind::StandardOutput;
+  std::string outputPath;  // for a file or a board
+  bool recordsOnly = false;
 };
 
 // A command line that cannot be run; what() is the one line for stderr.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "cli/CommandLine.hpp"
+#include "core/ArcWarnings.hpp"
+#include "core/BoardFile.hpp"
 #include "core/FileError.hpp"
 #include "core/FloatingPointError.hpp"
 #include "core/PcbTextGeneration.hpp"
@@ -12,6 +14,8 @@
 #include "kelvane/Version.hpp"
 
 namespace {
+
+using kelvane::cli::Command;
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
@@ -21,17 +25,56 @@ void WriteToStandardOutput(std::string_view bytes) {
   kelvane::WriteAll(1, bytes.data(), bytes.size(), "standard output");
 }
 
-void WriteArc(const kelvane::cli::Command& command) {
-  if (!command.outputPath) {
-    kelvane::GeneratePcbText(command.arc, kCrLf, WriteToStandardOutput);
-    return;
-  }
-  kelvane::SafeFileWriter file(*command.outputPath);
-  kelvane::GeneratePcbText(command.arc, kCrLf, [&file](std::string_view bytes) { file.Write(bytes); });
-  file.Commit();
+kelvane::PcbTextParts PartsOf(const Command& command) {
+  return command.recordsOnly ? kelvane::PcbTextParts::RecordsOnly : kelvane::PcbTextParts::Whole;
 }
 
-void Run(const kelvane::cli::Command& command) {
+kelvane::GenerationSummary WriteToFile(const Command& command) {
+  kelvane::SafeFileWriter file(command.outputPath);
+  const kelvane::GenerationSummary summary = kelvane::GeneratePcbText(
+      command.arc, kCrLf, [&file](std::string_view bytes) { file.Write(bytes); }, PartsOf(command));
+  file.Commit();
+  return summary;
+}
+
+// The records go in just before the board's closing line, with its line ends.
+kelvane::GenerationSummary AddToBoard(const Command& command) {
+  const kelvane::BoardFile board = kelvane::ReadBoardFile(command.outputPath);
+  const std::string_view bytes = board.bytes;
+  kelvane::SafeFileWriter file(command.outputPath);
+  file.Write(bytes.substr(0, board.board.closingOffset));
+  const kelvane::GenerationSummary summary =
+      kelvane::GeneratePcbText(command.arc, board.board.lineEnd, [&file](std::string_view records) { file.Write(records); },
+                               kelvane::PcbTextParts::RecordsOnly);
+  file.Write(bytes.substr(board.board.closingOffset));
+  file.Commit();
+  return summary;
+}
+
+kelvane::GenerationSummary WriteArc(const Command& command) {
+  switch (command.output) {
+    case kelvane::cli::OutputKind::File:
+      return WriteToFile(command);
+    case kelvane::cli::OutputKind::Board:
+      return AddToBoard(command);
+    case kelvane::cli::OutputKind::StandardOutput:
+      break;
+  }
+  return kelvane::GeneratePcbText(command.arc, kCrLf, WriteToStandardOutput, PartsOf(command));
+}
+
+void Warn(const std::string& warning) { std::cerr << "warning: " << warning << '\n'; }
+
+void GenerateWithWarnings(const Command& command) {
+  for (const auto& warning : {kelvane::LayerWarning(command.arc.layer), kelvane::WidthWarning(command.arc.width),
+                              kelvane::RadiusWarning(command.arc.radius)}) {
+    if (warning) Warn(*warning);
+  }
+  const kelvane::GenerationSummary summary = WriteArc(command);
+  if (const auto warning = kelvane::ZeroLengthWarning(command.arc, summary.zeroLengthTracks)) Warn(*warning);
+}
+
+void Run(const Command& command) {
   switch (command.action) {
     case kelvane::cli::CommandAction::ShowHelp:
       WriteToStandardOutput(kelvane::cli::UsageText());
@@ -40,7 +83,7 @@ void Run(const kelvane::cli::Command& command) {
       WriteToStandardOutput(std::string("kelvane-arc ") + kelvane::kVersion + "\n");
       break;
     case kelvane::cli::CommandAction::Generate:
-      WriteArc(command);
+      GenerateWithWarnings(command);
       break;
   }
 }
@@ -61,6 +104,8 @@ int main(int argc, char** argv) {
   } catch (const kelvane::FloatingPointError& error) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::FileError& error) {
+    return Fail(error, kExitFailure);
+  } catch (const kelvane::BoardError& error) {
     return Fail(error, kExitFailure);
   }
   return 0;

@@ -9,28 +9,33 @@ namespace kelvane {
 
 namespace {
 constexpr std::size_t kChunkSize = 1 << 16;
-}
 
-void GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak,
-                     const std::function<void(std::string_view)>& emit) {
+bool IsZeroLength(const TrackSegment& track) { return track.x1 == track.x2 && track.y1 == track.y2; }
+}  // namespace
+
+GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak,
+                                  const std::function<void(std::string_view)>& emit, PcbTextParts parts) {
+  GenerationSummary summary;
   std::string chunk;
   chunk.reserve(kChunkSize + 2 * (kMaxTrackDataLength + lineBreak.size()) + 8);
   PcbTextWriter pcb(chunk, lineBreak);
   try {
-    pcb.Begin();
+    if (parts == PcbTextParts::Whole) pcb.Begin();
     GenerateArc(arc, [&](const TrackSegment& track) {
+      if (summary.tracks++ > 0 && IsZeroLength(track)) ++summary.zeroLengthTracks;
       pcb.Track(track);
       if (chunk.size() >= kChunkSize) {
         emit(chunk);
         chunk.clear();
       }
     });
-    pcb.End();
+    if (parts == PcbTextParts::Whole) pcb.End();
   } catch (const FloatingPointError&) {
     emit(chunk);
     throw;
   }
   emit(chunk);
+  return summary;
 }
 
 }  // namespace kelvane

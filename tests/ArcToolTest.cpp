@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
     UsageCase{"Repeated", Example({"--radius", "5"}), "--radius: given twice, as '500' and '5'"},
     UsageCase{"Unknown", Example({"--colour", "red"}), "unknown option '--colour' (see --help)"},
     UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
-    UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"}),
+    UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"},
+    UsageCase{"IntoWithOutput", Example({"--into", "board.pcb"}), "--into: not together with -o"},
+    UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -257,6 +259,94 @@ TEST_P(ArcToolInformation, FailedWriteIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(Options, ArcToolInformation, testing::Values("--help", "--version"),
                          [](const testing::TestParamInfo<const char*>& option) { return std::string(option.param + 2); });
+
+// The records alone are the full output without its first and last lines.
+TEST(ArcTool, RecordsOnlyAreTheRecordsOfTheFullOutput) {
+  const ProcessResult records = RunTool(Example({"--records-only"}));
+  EXPECT_EQ(records.exitStatus, 0);
+  const std::string opening = "PCB FILE 4\r\n";
+  const std::string closing = "ENDPCB\r\n";
+  EXPECT_EQ(records.out, kExampleText.substr(opening.size(), kExampleText.size() - opening.size() - closing.size()));
+}
+
+TEST(ArcTool, IntoTakesNoRecordsOnly) {
+  const ProcessResult result = RunTool(Example({"--records-only", "--into", "board.pcb"}));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: --records-only: not together with --into\n");
+}
+
+TEST(ArcTool, DashIsStandardOutput) {
+  const ProcessResult result = RunTool(Example({"-o", "-"}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, kExampleText);
+}
+
+TEST(ArcTool, IntoAddsToTheBoardAndRefusesOtherFiles) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
+  EXPECT_EQ(RunTool(Example({"--into", board})).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n1000 1500 1000 1500 10 1 1\nFT\n"
+                              "1354 1354 1000 1500 10 1 1\nFT\n1500 1000 1354 1354 10 1 1\nENDPCB\n");
+  const ProcessResult device = RunTool(Example({"--into", "/dev/null"}));
+  EXPECT_EQ(device.exitStatus, 1);
+  EXPECT_EQ(device.err, "kelvane-arc: /dev/null: not a regular file\n");
+  const ProcessResult missing = RunTool(Example({"--into", dir.File("missing.pcb")}));
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err, "kelvane-arc: " + dir.File("missing.pcb") + ": No such file or directory\n");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, ArithmeticErrorLeavesTheBoardUntouched) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, "PCB FILE 4\r\nENDPCB\r\n");
+  const ProcessResult result = RunTool(With(Without("--points"), {"--points", "0", "--into", board}));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: Floating point division by zero\n");
+  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\r\nENDPCB\r\n");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+struct WarningCase {
+  const char* name;
+  Arguments arguments;
+  std::string warnings;
+  friend void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolWarnings : public testing::TestWithParam<WarningCase> {};
+
+// Told on stderr; the text written and the exit status stay as they are.
+TEST_P(ArcToolWarnings, AreToldNotRefused) {
+  const ProcessResult warned = RunTool(GetParam().arguments);
+  EXPECT_EQ(warned.exitStatus, 0);
+  EXPECT_EQ(warned.err, GetParam().warnings);
+  EXPECT_TRUE(warned.out.starts_with("PCB FILE 4\r\n"));
+  EXPECT_TRUE(warned.out.ends_with("ENDPCB\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolWarnings, testing::Values(
+    WarningCase{"None", Example(), ""},
+    WarningCase{"PromptLayer", Example({"--layer", "0"}),
+                "warning: layer 0 is no board layer, so the board program drops these tracks\n"},
+    WarningCase{"NoLayer", Example({"--layer", "-1"}),
+                "warning: layer -1 is no board layer, so the board program drops these tracks\n"},
+    WarningCase{"ZeroWidth", With(Without("--width"), {"--width", "0"}),
+                "warning: a width of 0 makes tracks of no width\n"},
+    WarningCase{"NegativeWidth", With(Without("--width"), {"--width", "-3"}),
+                "warning: a width of -3 makes tracks of no width\n"},
+    WarningCase{"NegativeRadius", With(Without("--radius"), {"--radius", "-500"}),
+                "warning: a negative radius mirrors the arc through its centre\n"},
+    WarningCase{"ZeroLengthTracks", With(Without("--points"), {"--points", "10000"}),
+                "warning: 9022 tracks after the first round to zero length; 555 points or fewer avoid that\n"},
+    WarningCase{"AllAtOnce", {"--x", "0", "--y", "0", "--start", "0", "--end", "0", "--radius", "-1", "--points",
+                              "3", "--width", "0", "--layer", "0"},
+                "warning: layer 0 is no board layer, so the board program drops these tracks\n"
+                "warning: a width of 0 makes tracks of no width\n"
+                "warning: a negative radius mirrors the arc through its centre\n"
+                "warning: 3 tracks after the first round to zero length\n"}),
+    testing_support::CaseName());
 
 TEST(ArcTool, HelpAndVersion) {
   const ProcessResult help = RunTool({"--help"});

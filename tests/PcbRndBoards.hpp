@@ -1,0 +1,55 @@
+#pragma once
+
+// Boards for the tests, made by pcb-rnd from its own footprints and saved in
+// its Autotrax writer's form; and pcb-rnd's reading of a board, to show that
+// a board we wrote into holds what it held before and the records we added.
+
+#include <string>
+#include <vector>
+
+namespace kelvane::testing_support {
+
+struct Placement {
+  std::string footprint;  // from pcb-rnd's library, e.g. "dip(8)" or "1206"
+  std::string designator;
+  std::string value;
+  int x = 0;  // mils, as pcb-rnd places them (Y down)
+  int y = 0;
+  bool loose = false;  // broken up into free records
+};
+
+struct BoardSpec {
+  std::vector<Placement> parts;
+  std::vector<std::string> nets;  // "GND U1-4 R1-2": a net and its pins
+  bool withFill = false;          // a rectangle of copper on the bottom
+};
+
+// The parts most tests use: a DIP-8 and a 1206 resistor placed as
+// components, a TO-220 and a second DIP-8 broken up into free tracks, arcs,
+// strings and pads, and a fill.
+BoardSpec TypicalBoard();
+
+// Has pcb-rnd place the parts on an empty board and save it as an Autotrax
+// board (CR LF line ends, "PCB FILE 4") at `path`. False when it fails.
+bool MakeBoardWithPcbRnd(const BoardSpec& spec, const std::string& path);
+
+std::string WithLfLineEnds(const std::string& bytes);
+// The same board as Easytrax writes it: "PCB FILE 5".
+std::string AsVersion5(const std::string& bytes);
+
+// pcb-rnd reads the board and writes it again; its records, each COMP with
+// its contents as one, in pcb-rnd's order. Empty when pcb-rnd fails.
+std::vector<std::string> PcbRndRecords(const std::string& boardFile, const std::string& workFolder);
+
+// What `after` holds beyond `before`, as multisets; and whether it holds
+// all of `before`.
+struct RecordDifference {
+  std::vector<std::string> added;
+  std::vector<std::string> lost;
+};
+RecordDifference CompareRecords(std::vector<std::string> before, std::vector<std::string> after);
+
+// The records of a text as PcbRndRecords gives them.
+std::vector<std::string> RecordsOf(const std::string& text);
+
+}  // namespace kelvane::testing_support
