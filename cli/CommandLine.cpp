@@ -70,7 +70,8 @@ constexpr std::array kOptions{
     OptionSpec{"--width", ValueKind::Number, "TEXT", true, "line width, in thousandths of an inch",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.width = IntegerValue(n, t); }},
     OptionSpec{"--layer", ValueKind::Layer, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); }},
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); },
+               "-1 0 1 2 3 4 5 6 7 8 9 10 11 12 13"},
     OptionSpec{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -151,9 +152,59 @@ std::string OptionLines(const OptionSpec& option) {
   return text;
 }
 
+// The names of the options of one kind, as a case pattern: "--x|--y".
+std::string NamesOfKind(ValueKind kind) {
+  std::string names;
+  for (const OptionSpec& option : kOptions) {
+    if (option.kind != kind || !option.choices.empty()) continue;
+    if (!names.empty()) names.append("|");
+    names.append(option.name);
+  }
+  return names;
+}
+
+std::string ChoiceCases() {
+  std::string cases;
+  for (const OptionSpec& option : kOptions) {
+    if (option.choices.empty()) continue;
+    cases.append("    ").append(option.name).append(")\n");
+    cases.append("      COMPREPLY=($(compgen -W \"").append(option.choices).append("\" -- \"$cur\"))\n");
+    cases.append("      return ;;\n");
+  }
+  return cases;
+}
+
+std::string AllNames() {
+  std::string names;
+  for (const OptionSpec& option : kOptions) {
+    if (!names.empty()) names.append(" ");
+    names.append(option.name);
+  }
+  return names;
+}
+
 }  // namespace
 
 std::span<const OptionSpec> Options() { return kOptions; }
+
+std::string BashCompletionScript() {
+  return "# bash completion for kelvane-arc\n"
+         "_kelvane_arc() {\n"
+         "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+         "  case $prev in\n"
+         "    " + NamesOfKind(ValueKind::File) + ")\n"
+         "      compopt -o filenames 2>/dev/null\n"
+         "      COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+         "      return ;;\n" +
+         ChoiceCases() +
+         "    " + NamesOfKind(ValueKind::Number) + ")\n"
+         "      COMPREPLY=()\n"
+         "      return ;;\n"
+         "  esac\n"
+         "  COMPREPLY=($(compgen -W \"" + AllNames() + "\" -- \"$cur\"))\n"
+         "}\n"
+         "complete -F _kelvane_arc kelvane-arc\n";
+}
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;

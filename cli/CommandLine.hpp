@@ -45,6 +45,7 @@ struct OptionSpec {
   bool required;
   std::string_view help;  // lines after the first are indented under it
   void (*apply)(Command& command, std::string_view name, const std::string& text);
+  std::string_view choices = {};  // the values the shell offers, blank-separated
 };
 
 std::span<const OptionSpec> Options();
@@ -53,5 +54,8 @@ std::span<const OptionSpec> Options();
 Command ParseCommandLine(std::span<const std::string> arguments);
 
 std::string UsageText();
+
+// A bash completion script for every option, made from the same table.
+std::string BashCompletionScript();
 
 }  // namespace kelvane::cli

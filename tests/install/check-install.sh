@@ -16,6 +16,7 @@ expected=(
   share/man/man1/kelvane-arc.1.gz
   share/doc/kelvane/copyright
   share/doc/kelvane/changelog.gz
+  share/bash-completion/completions/kelvane-arc
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.kelvane.Kelvane.png")
@@ -29,4 +30,5 @@ done
 desktop-file-validate "$prefix/share/applications/org.kelvane.Kelvane.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kelvane.Kelvane.metainfo.xml"
 "$prefix/bin/kelvane-arc" --version
+bash -c "source '$prefix/share/bash-completion/completions/kelvane-arc' && complete -p kelvane-arc" >/dev/null
 echo "installed files are all in place"

@@ -19,7 +19,7 @@ dpkg-deb -x "$package" "$work/root"
 for file in usr/bin/kelvane usr/bin/kelvane-arc usr/share/applications/org.kelvane.Kelvane.desktop \
             usr/share/metainfo/org.kelvane.Kelvane.metainfo.xml usr/share/man/man1/kelvane.1.gz \
             usr/share/man/man1/kelvane-arc.1.gz usr/share/icons/hicolor/256x256/apps/org.kelvane.Kelvane.png \
-            usr/share/doc/kelvane/copyright; do
+            usr/share/doc/kelvane/copyright usr/share/bash-completion/completions/kelvane-arc; do
   [[ -s "$work/root/$file" ]] || { echo "missing from the package: $file"; exit 1; }
 done
 output=$("$work/root/usr/bin/kelvane-arc" --x 0 --y 0 --start 0 --end 0 --radius 0 --points -1 --width 1)
