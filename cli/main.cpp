@@ -40,14 +40,10 @@ kelvane::GenerationSummary WriteToFile(const Command& command) {
 // The records go in just before the board's closing line, with its line ends.
 kelvane::GenerationSummary AddToBoard(const Command& command) {
   const kelvane::BoardFile board = kelvane::ReadBoardFile(command.outputPath);
-  const std::string_view bytes = board.bytes;
-  kelvane::SafeFileWriter file(command.outputPath);
-  file.Write(bytes.substr(0, board.board.closingOffset));
-  const kelvane::GenerationSummary summary =
-      kelvane::GeneratePcbText(command.arc, board.board.lineEnd, [&file](std::string_view records) { file.Write(records); },
-                               kelvane::PcbTextParts::RecordsOnly);
-  file.Write(bytes.substr(board.board.closingOffset));
-  file.Commit();
+  kelvane::GenerationSummary summary;
+  kelvane::AddRecordsToBoardFile(command.outputPath, board, [&](const kelvane::ByteSink& write) {
+    summary = kelvane::GeneratePcbText(command.arc, board.board.lineEnd, write, kelvane::PcbTextParts::RecordsOnly);
+  });
   return summary;
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "core/FileError.hpp"
+#include "core/SafeFileWriter.hpp"
 
 namespace kelvane {
 
@@ -53,6 +54,20 @@ BoardFile ReadBoardFile(const std::string& path) {
   if (!reading.problems.empty()) throw BoardError(path + ": " + FirstProblem(reading));
   file.board = std::move(reading.board);
   return file;
+}
+
+}  // namespace kelvane
+
+namespace kelvane {
+
+void AddRecordsToBoardFile(const std::string& path, const BoardFile& board,
+                           const std::function<void(const ByteSink& write)>& writeRecords) {
+  const std::string_view bytes = board.bytes;
+  SafeFileWriter file(path);
+  file.Write(bytes.substr(0, board.board.closingOffset));
+  writeRecords([&file](std::string_view records) { file.Write(records); });
+  file.Write(bytes.substr(board.board.closingOffset));
+  file.Commit();
 }
 
 }  // namespace kelvane

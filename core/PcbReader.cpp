@@ -53,6 +53,7 @@ class Reader {
   void Data(std::string_view line, std::size_t number);
   void Unreadable(std::string_view line, std::size_t number, const char* reason);
   void Warn(std::size_t number, std::string reason) { reading_.warnings.push_back({number, std::move(reason)}); }
+  void Incomplete(std::size_t number, std::string reason) { reading_.incomplete.push_back({number, std::move(reason)}); }
 
   PcbReading reading_;
   Place place_ = Place::BeforeOpening;
@@ -65,7 +66,7 @@ void Reader::Line(std::string_view line, std::size_t number) {
   if (place_ == Place::BeforeOpening) {
     place_ = Place::Body;
     if (line == kPcbOpeningLine) return;
-    Warn(number, "no opening line \"PCB FILE 4\" before it");
+    Incomplete(number, "no opening line \"PCB FILE 4\" before it");
   }
   if (dataExpected_) {
     dataExpected_ = false;
@@ -78,7 +79,7 @@ void Reader::Line(std::string_view line, std::size_t number) {
 void Reader::Record(std::string_view line, std::size_t number) {
   if (place_ == Place::AfterClosing && line != kPcbClosingLine) {
     // Said once, at the first such record: the board program stops reading here.
-    if (!toldAfterClosing_) Warn(number, "after the closing line \"ENDPCB\"");
+    if (!toldAfterClosing_) Incomplete(number, "after the closing line \"ENDPCB\"");
     toldAfterClosing_ = true;
   }
   if (line == kPcbTrackRecordLine) {
@@ -113,7 +114,7 @@ void Reader::Unreadable(std::string_view line, std::size_t number, const char* r
 PcbReading Reader::Finish(std::size_t lastNumber) {
   if (dataExpected_) reading_.unreadable.push_back({lastNumber, "a track record without its data line"});
   // A text of blank lines holds nothing, so nothing is missing from it.
-  if (place_ == Place::Body) Warn(lastNumber, "no closing line \"ENDPCB\" after it");
+  if (place_ == Place::Body) Incomplete(lastNumber, "no closing line \"ENDPCB\" after it");
   return std::move(reading_);
 }
 

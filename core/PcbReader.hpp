@@ -23,10 +23,15 @@ struct PcbReading {
   std::vector<TrackSegment> tracks;
   // Lines that could not be read, and so gave no track.
   std::vector<LineNote> unreadable;
-  // What was read but would not make a sound board: a missing opening or
-  // closing line, records after the closing line, a layer no board has, a
-  // last field other than 1.
+  // Where the text is not one whole PCB text: a missing opening or closing
+  // line, records after the closing line.
+  std::vector<LineNote> incomplete;
+  // Values that read but would not make a sound board: a layer no board has,
+  // a last field other than 1.
   std::vector<LineNote> warnings;
+
+  // Every line read, and the text whole, as a board takes it.
+  bool Whole() const { return unreadable.empty() && incomplete.empty(); }
 };
 
 // Lines may end in LF or CR LF; blank lines and surrounding blanks are passed

@@ -15,7 +15,7 @@ struct ReadCase {
   std::string text;
   std::vector<TrackSegment> tracks;
   std::vector<LineNote> unreadable;
-  std::vector<LineNote> warnings;
+  std::vector<LineNote> warnings;  // incomplete text, then values
   friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -25,7 +25,9 @@ TEST_P(PcbReader, YieldsTracksAndNotesLines) {
   const PcbReading reading = ReadPcbText(GetParam().text);
   EXPECT_EQ(reading.tracks, GetParam().tracks);
   EXPECT_EQ(reading.unreadable, GetParam().unreadable);
-  EXPECT_EQ(reading.warnings, GetParam().warnings);
+  std::vector<LineNote> notes = reading.incomplete;
+  notes.insert(notes.end(), reading.warnings.begin(), reading.warnings.end());
+  EXPECT_EQ(notes, GetParam().warnings);
 }
 
 const TrackSegment kFirst{1000, 1500, 1000, 1500, 10, 1};

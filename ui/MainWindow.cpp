@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QIcon>
 #include <QComboBox>
 #include <QFileDialog>
@@ -16,6 +18,9 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "core/ArcWarnings.hpp"
+#include "core/BoardFile.hpp"
+#include "core/BoardEditing.hpp"
 #include "core/FieldConversion.hpp"
 #include "core/FloatingPointError.hpp"
 #include "core/Layers.hpp"
@@ -23,6 +28,7 @@
 #include "ui/AboutBox.hpp"
 #include "ui/ChordReport.hpp"
 #include "ui/CodeText.hpp"
+#include "ui/CodeWindowTracks.hpp"
 #include "ui/ErrorBox.hpp"
 #include "ui/HelpWindow.hpp"
 #include "ui/LayerItems.hpp"
@@ -82,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createCodeWindow();
   createFields();
   createSaveDialog();
+  createBoardDialog();
   createActionsAndMenus();
   setTabOrders();
   move(kScreenPosition);
@@ -92,6 +99,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   aboutBox_ = new AboutBox(this);
   preview_ = new PreviewWindow(codeEdit_, this);
   connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
+  connect(this, &MainWindow::boardShown, preview_, &PreviewWindow::showBoard);
+  connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
 }
 
 // Where each number field and its label were laid out, and what the field
@@ -173,6 +182,16 @@ void MainWindow::createSaveDialog() {
   saveDialog_->setNameFilters({tr("pcb files (*.pcb)"), tr("all files (*)")});
 }
 
+// One dialog picks the board for Open Board and Add to Board, so both start
+// where the last board was found.
+void MainWindow::createBoardDialog() {
+  boardDialog_ = named(new QFileDialog(this), "boardDialog");
+  boardDialog_->setOption(QFileDialog::DontUseNativeDialog);
+  boardDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+  boardDialog_->setFileMode(QFileDialog::ExistingFile);
+  boardDialog_->setNameFilters({tr("pcb files (*.pcb)"), tr("all files (*)")});
+}
+
 void MainWindow::createActionsAndMenus() {
   QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
   createAction_ = named(fileMenu->addAction(tr("&Create"), this, &MainWindow::createTracks), "createAction");
@@ -182,6 +201,14 @@ void MainWindow::createActionsAndMenus() {
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   saveAction_ = named(fileMenu->addAction(tr("&Save"), this, &MainWindow::save), "saveAction");
   saveAction_->setShortcut(QKeySequence::Save);
+  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, &MainWindow::openBoard), "openBoardAction");
+  openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, &MainWindow::addToBoard), "addToBoardAction");
+  addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+
+  QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
+  copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, &MainWindow::copyTracks), "copyTracksAction");
+  copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
   previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, &MainWindow::showPreview), "previewAction");
@@ -237,6 +264,28 @@ void MainWindow::showPreview() {
   });
 }
 
+void MainWindow::copyTracks() {
+  runAction(this, [this] {
+    const std::vector<TrackSegment> tracks = codeWindowTracks(codeEdit_->toPlainText());
+    QApplication::clipboard()->setText(trackRecordsForClipboard(tracks));
+    statusLine_->setText(tr("Copied %1 tracks.").arg(tracks.size()));
+  });
+}
+
+void MainWindow::openBoard() {
+  runAction(this, [this] { openBoardFile(); });
+}
+
+void MainWindow::addToBoard() {
+  runAction(this, [this] { addToBoardFile(); });
+}
+
+void MainWindow::useCentre(const BoardPick& pick) {
+  xOffsetEdit_->setText(QString::number(pick.x));
+  yOffsetEdit_->setText(QString::number(pick.y));
+  statusLine_->setText(tr("Centre set to %1, %2: %3.").arg(pick.x).arg(pick.y).arg(QString::fromStdString(pick.description)));
+}
+
 ArcParameters MainWindow::readArcParameters() const {
   ArcParameters arc;
   arc.centreX = TextToExtended(fieldTextBytes(xOffsetEdit_->text()));
@@ -279,14 +328,31 @@ void MainWindow::create() {
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
+  GenerationSummary summary;
   try {
-    GeneratePcbText(arc, "\n", [&text](std::string_view chunk) { text.append(chunk); });
+    summary = GeneratePcbText(arc, "\n", [&text](std::string_view chunk) { text.append(chunk); });
   } catch (const FloatingPointError&) {
     showCreated(text, std::nullopt, warning);  // the lines made before the error stay
     throw;
   }
+  showCreated(text, arc, createdStatus(warning, arc, summary));
+}
+
+// The fields' warning, what makes the tracks a broken board, then how far
+// the chords stray.
+QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParameters& arc,
+                                  const GenerationSummary& summary) const {
+  QStringList parts;
+  if (!fieldWarning.isEmpty()) parts << fieldWarning;
+  for (const std::optional<std::string>& warning :
+       {WidthWarning(arc.width), RadiusWarning(arc.radius), ZeroLengthWarning(arc, summary.zeroLengthTracks)}) {
+    if (!warning) continue;
+    const QString text = QString::fromStdString(*warning);
+    parts << text.left(1).toUpper() + text.mid(1) + '.';
+  }
   const QString chords = chordStatement(arc);
-  showCreated(text, arc, warning.isEmpty() ? chords : warning + ' ' + chords);
+  if (!chords.isEmpty()) parts << chords;
+  return parts.join(' ');
 }
 
 void MainWindow::showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status) {
@@ -305,6 +371,56 @@ void MainWindow::saveToFile() {
   lastSaveName_ = path;
   if (QFileInfo::exists(path) && !confirmReplace()) return;
   savePcbFile(path, codeEdit_->toPlainText());
+}
+
+std::optional<QString> MainWindow::chooseBoard() {
+  boardDialog_->selectNameFilter(boardDialog_->nameFilters().constFirst());
+  if (boardDialog_->exec() != QDialog::Accepted || boardDialog_->selectedFiles().isEmpty()) return std::nullopt;
+  return boardDialog_->selectedFiles().constFirst();
+}
+
+// Opening a board only reads it.
+void MainWindow::openBoardFile() {
+  const std::optional<QString> path = chooseBoard();
+  if (!path) return;
+  const BoardFile board = ReadBoardFile(QFile::encodeName(*path).toStdString());
+  showBoard(QFile::encodeName(*path).toStdString(), board.bytes);
+  statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
+                           .arg(QFileInfo(*path).fileName())
+                           .arg(board.board.components.size())
+                           .arg(board.board.pads.size()));
+}
+
+// The tracks are the code window's, read before the board is chosen, so that
+// a text that does not read is told at once.
+void MainWindow::addToBoardFile() {
+  const std::vector<TrackSegment> tracks = codeWindowTracks(codeEdit_->toPlainText());
+  const std::optional<QString> path = chooseBoard();
+  if (!path) return;
+  const std::string file = QFile::encodeName(*path).toStdString();
+  const BoardFile board = ReadBoardFile(file);
+  if (!confirmAdding(*path, tracks.size())) return;
+  const std::string records = TrackRecords(tracks, board.board.lineEnd);
+  AddRecordsToBoardFile(file, board, [&records](const ByteSink& write) { write(records); });
+  showBoard(file, InsertBeforeClosing(board.bytes, board.board, records));
+  statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
+}
+
+// The preview draws the board; the tracks written into it are drawn over it
+// as the code window's.
+void MainWindow::showBoard(const std::string& path, const std::string& bytes) {
+  auto board = std::make_shared<Board>(ReadBoard(bytes).board);
+  emit boardShown(board, QFileInfo(QFile::decodeName(path.c_str())).fileName());
+  showPreview();
+}
+
+bool MainWindow::confirmAdding(const QString& path, std::size_t tracks) {
+  QMessageBox question(QMessageBox::Question, tr("Confirm"),
+                       tr("Add %1 tracks to %2?").arg(tracks).arg(QFileInfo(path).fileName()),
+                       QMessageBox::Yes | QMessageBox::No, this);
+  question.setDefaultButton(QMessageBox::Yes);
+  question.setEscapeButton(QMessageBox::No);
+  return question.exec() == QMessageBox::Yes;
 }
 
 bool MainWindow::confirmReplace() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ArcTypes.hpp"
+#include "core/Board.hpp"
+#include "core/BoardPicking.hpp"
+#include "core/PcbTextGeneration.hpp"
 #include "ui/FieldProblems.hpp"
 
 class QAction;
@@ -39,6 +43,8 @@ class MainWindow : public QMainWindow {
   // After each Create, once the code window holds its text: the arc it made,
   // or nothing when an error cut it short.
   void arcCreated(std::optional<ArcParameters> arc);
+  // After Open Board and Add to Board: the board as it now is, and its name.
+  void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
 
  public slots:
   void createTracks();
@@ -46,6 +52,11 @@ class MainWindow : public QMainWindow {
   void showHelp();
   void showAbout();
   void showPreview();
+  void copyTracks();
+  void openBoard();
+  void addToBoard();
+  // Puts a pad's, via's or component's centre into the offset fields.
+  void useCentre(const kelvane::BoardPick& pick);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -55,6 +66,7 @@ class MainWindow : public QMainWindow {
   void createCodeWindow();
   void createButtons();
   void createSaveDialog();
+  void createBoardDialog();
   void createActionsAndMenus();
   void setTabOrders();
   void fitOuterSize();
@@ -64,8 +76,14 @@ class MainWindow : public QMainWindow {
   int selectedLayer() const;
   QString markFieldProblems();
   void showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status);
+  QString createdStatus(const QString& fieldWarning, const ArcParameters& arc, const GenerationSummary& summary) const;
   void saveToFile();
   bool confirmReplace();
+  bool confirmAdding(const QString& path, std::size_t tracks);
+  std::optional<QString> chooseBoard();
+  void openBoardFile();
+  void addToBoardFile();
+  void showBoard(const std::string& path, const std::string& bytes);
 
   // A number field with its label, for the warnings after Create.
   struct NumberField {
@@ -90,9 +108,13 @@ class MainWindow : public QMainWindow {
   QPushButton* saveButton_;
   QLabel* statusLine_;
   QFileDialog* saveDialog_;
+  QFileDialog* boardDialog_;
   QAction* createAction_;
   QAction* exitAction_;
   QAction* saveAction_;
+  QAction* openBoardAction_;
+  QAction* addToBoardAction_;
+  QAction* copyTracksAction_;
   QAction* previewAction_;
   QAction* aboutAction_;
   QAction* helpAction_;

@@ -1,6 +1,5 @@
 #include "ui/PreviewCanvas.hpp"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -8,23 +7,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/BoardExtent.hpp"
+#include "ui/BoardPainter.hpp"
+#include "ui/ClippedStroke.hpp"
 #include "ui/LayerColours.hpp"
-#include "ui/PreviewGrid.hpp"
-#include "ui/SegmentClipping.hpp"
 
 namespace kelvane::ui {
 
 namespace {
 
 const QColor kBackground(16, 22, 30);
-const QColor kGridLine(44, 54, 66);
-const QColor kAxisLine(80, 96, 116);
-const QColor kGridLabel(130, 145, 160);
 const QColor kTrueArc(255, 255, 255);
-constexpr double kMinimumGridSpacingPixels = 60;
-constexpr double kLabelGapPixels = 12;
-constexpr std::size_t kMostGridLines = 1000;
-constexpr int kMostCoarsenings = 64;
+// A light rim under each of the arc's own tracks sets them apart from a board.
+const QColor kTrackRim(255, 255, 255, 150);
+constexpr double kTrackRimPixels = 3;
 constexpr double kFitMargin = 0.9;
 // From the whole 64-bit range in a few pixels to a ten-thousandth of a mil
 // per pixel.
@@ -34,6 +30,10 @@ constexpr double kGreatestScale = 1e4;
 constexpr long double kFarthestCentre = 0x1p63L;
 // Points of a stroke closer together than this on screen are drawn as one.
 constexpr double kDecimationPixels = 0.5;
+// A press and release closer than this is a click, not a drag.
+constexpr int kClickPixels = 3;
+// A click this close to a pad or via picks it.
+constexpr double kPickPixels = 3;
 
 // Samples the true circle finely enough to look smooth at any fitted scale,
 // as offsets from its centre.
@@ -71,6 +71,12 @@ void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> 
   update();
 }
 
+void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
+  board_ = std::move(board);
+  extent_ = computeExtent();
+  update();
+}
+
 PreviewCanvas::Extent PreviewCanvas::computeExtent() const {
   Extent box{INFINITY, INFINITY, -INFINITY, -INFINITY, false};
   const auto include = [&box](long double x, long double y, long double half) {
@@ -86,6 +92,13 @@ PreviewCanvas::Extent PreviewCanvas::computeExtent() const {
     }
   }
   for (const QPointF& p : trueArcOffsets_) include(trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y(), 0);
+  if (board_) {
+    const BoardBox boardBox = BoardExtent(*board_);
+    if (!boardBox.empty) {
+      include(boardBox.left, boardBox.bottom, 0);
+      include(boardBox.right, boardBox.top, 0);
+    }
+  }
   box.empty = box.left > box.right;
   return box;
 }
@@ -97,9 +110,9 @@ QRectF PreviewCanvas::extent() const {
 }
 
 void PreviewCanvas::setView(MilPoint centre, double scale) {
-  scale_ = std::clamp(scale, kLeastScale, kGreatestScale);
-  centre_ = {std::clamp(centre.x, -kFarthestCentre, kFarthestCentre),
-             std::clamp(centre.y, -kFarthestCentre, kFarthestCentre)};
+  view_.scale = std::clamp(scale, kLeastScale, kGreatestScale);
+  view_.centre = {std::clamp(centre.x, -kFarthestCentre, kFarthestCentre),
+                  std::clamp(centre.y, -kFarthestCentre, kFarthestCentre)};
   update();
 }
 
@@ -108,19 +121,12 @@ void PreviewCanvas::fitToContents() {
   // Nothing to draw shows a square inch about the origin; a drawing too thin
   // to scale by gets some room about it.
   Extent box = extent_.empty ? Extent{-500, -500, 500, 500, false} : extent_;
-  if (box.right - box.left < 1 || box.top - box.bottom < 1) box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50, false};
+  if (box.right - box.left < 1 || box.top - box.bottom < 1) {
+    box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50, false};
+  }
   const double scale = kFitMargin * std::min(width() / static_cast<double>(box.right - box.left),
                                              height() / static_cast<double>(box.top - box.bottom));
   setView({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, scale);
-}
-
-QPointF PreviewCanvas::screenPointOf(MilPoint mils) const {
-  return {width() / 2.0 + static_cast<double>(mils.x - centre_.x) * scale_,
-          height() / 2.0 - static_cast<double>(mils.y - centre_.y) * scale_};
-}
-
-MilPoint PreviewCanvas::toMilPoint(QPointF screen) const {
-  return {centre_.x + (screen.x() - width() / 2.0) / scale_, centre_.y - (screen.y() - height() / 2.0) / scale_};
 }
 
 QPointF PreviewCanvas::toMils(QPointF screen) const {
@@ -131,104 +137,45 @@ QPointF PreviewCanvas::toMils(QPointF screen) const {
 void PreviewCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
-  drawGrid(painter);
+  painter.setFont(font());
+  gridLabels_ = paintGrid(painter, view_);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (board_) paintBoard(painter, *board_, view_);
   drawTracks(painter);
   drawTrueArc(painter);
 }
 
-// The step is at least the minimum spacing on screen and fine enough for the
-// coordinates' precision, then coarsened until the widest X label fits
-// between its lines.
-void PreviewCanvas::drawGrid(QPainter& painter) {
-  columnLabels_.clear();
-  rowLabels_.clear();
-  const MilPoint low = toMilPoint(QPointF(0, height()));
-  const MilPoint high = toMilPoint(QPointF(width(), 0));
-  const long double magnitude = std::max({std::fabs(low.x), std::fabs(high.x), std::fabs(low.y), std::fabs(high.y)});
-  GridStep step = stepAtLeast(std::max<long double>(kMinimumGridSpacingPixels / scale_, finestStepNear(magnitude)));
-  const QFontMetrics metrics(font());
-  std::vector<GridLine> columns;
-  for (int tries = 0; tries < kMostCoarsenings; ++tries) {
-    columns = gridLinesBetween(low.x, high.x, step, kMostGridLines);
-    int widest = 0;
-    for (const GridLine& line : columns) widest = std::max(widest, metrics.horizontalAdvance(gridLabel(line.multiple, step)));
-    if (widest + kLabelGapPixels <= static_cast<double>(step.mils()) * scale_) break;
-    step = nextStep(step);
-  }
-  painter.setFont(font());
-  for (const GridLine& line : columns) {
-    const double sx = screenPointOf(MilPoint{line.mils, centre_.y}).x();
-    painter.setPen(line.multiple == 0 ? kAxisLine : kGridLine);
-    painter.drawLine(QPointF(sx, 0), QPointF(sx, height()));
-    painter.setPen(kGridLabel);
-    columnLabels_ << gridLabel(line.multiple, step);
-    painter.drawText(QPointF(sx + 3, height() - 4), columnLabels_.back());
-  }
-  for (const GridLine& line : gridLinesBetween(low.y, high.y, step, kMostGridLines)) {
-    const double sy = screenPointOf(MilPoint{centre_.x, line.mils}).y();
-    painter.setPen(line.multiple == 0 ? kAxisLine : kGridLine);
-    painter.drawLine(QPointF(0, sy), QPointF(width(), sy));
-    painter.setPen(kGridLabel);
-    rowLabels_ << gridLabel(line.multiple, step);
-    painter.drawText(QPointF(3, sy - 3), rowLabels_.back());
-  }
-}
-
-void PreviewCanvas::drawTracks(QPainter& painter) {
+// Over a board each stroke first gets a light rim, drawn a little wider.
+void PreviewCanvas::drawTracks(QPainter& painter) const {
+  QVector<QPointF> screenPoints;
   for (const TrackChain& chain : chains_.chains) {
-    const double penWidth = std::max(chain.width * scale_, 1.0);
-    painter.setPen(QPen(layerColour(chain.layer), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    screenPoints_.clear();
+    const double penWidth = std::max(chain.width * view_.scale, 1.0);
+    screenPoints.clear();
     const std::size_t last = chain.firstPoint + chain.pointCount - 1;
     for (std::size_t i = chain.firstPoint; i <= last; ++i) {
       const ChainPoint& point = chains_.points[i];
-      const QPointF p = screenPointOf(MilPoint{static_cast<long double>(point.x), static_cast<long double>(point.y)});
-      if (screenPoints_.isEmpty() || !near(p, screenPoints_.back())) screenPoints_.append(p);
-      else if (i == last) screenPoints_.back() = p;
+      const QPointF p = view_.toScreen({static_cast<long double>(point.x), static_cast<long double>(point.y)});
+      if (screenPoints.isEmpty() || !near(p, screenPoints.back())) screenPoints.append(p);
+      else if (i == last) screenPoints.back() = p;
     }
-    drawClippedPolyline(painter, screenPoints_, penWidth);
+    if (board_) {
+      painter.setPen(QPen(kTrackRim, penWidth + kTrackRimPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      drawClippedPolyline(painter, screenPoints, penWidth + kTrackRimPixels, rect());
+    }
+    painter.setPen(QPen(layerColour(chain.layer), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    drawClippedPolyline(painter, screenPoints, penWidth, rect());
   }
 }
 
-// Only what can show is stroked: each segment is cut to the canvas, widened
-// by half the pen, and the runs that remain are drawn as polylines.
-void PreviewCanvas::drawClippedPolyline(QPainter& painter, const QVector<QPointF>& points, double penWidth) {
-  const double margin = penWidth / 2 + 2;
-  const QRectF area = QRectF(rect()).adjusted(-margin, -margin, margin, margin);
-  if (points.size() == 1) {
-    if (area.contains(points.front())) painter.drawPoint(points.front());
-    return;
-  }
-  visible_.clear();
-  const auto flush = [&] {
-    if (visible_.size() > 1) painter.drawPolyline(visible_.constData(), static_cast<int>(visible_.size()));
-    visible_.clear();
-  };
-  for (qsizetype i = 1; i < points.size(); ++i) {
-    QPointF a = points[i - 1];
-    QPointF b = points[i];
-    if (!clipSegment(a, b, area)) {
-      flush();
-      continue;
-    }
-    if (visible_.isEmpty() || visible_.back() != a) {
-      flush();
-      visible_.append(a);
-    }
-    visible_.append(b);
-    if (b != points[i]) flush();
-  }
-  flush();
-}
-
-void PreviewCanvas::drawTrueArc(QPainter& painter) {
+void PreviewCanvas::drawTrueArc(QPainter& painter) const {
   if (trueArcOffsets_.isEmpty()) return;
   QVector<QPointF> onScreen;
   onScreen.reserve(trueArcOffsets_.size());
-  for (const QPointF& p : trueArcOffsets_) onScreen.append(screenPointOf(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
+  for (const QPointF& p : trueArcOffsets_) {
+    onScreen.append(view_.toScreen({trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
+  }
   painter.setPen(QPen(kTrueArc, 1));
-  drawClippedPolyline(painter, onScreen, 1);
+  drawClippedPolyline(painter, onScreen, 1, rect());
   // The start point, ringed so that the direction of the arc shows.
   if (!QRectF(rect()).contains(onScreen.front())) return;
   painter.drawEllipse(onScreen.front(), 5, 5);
@@ -239,31 +186,43 @@ void PreviewCanvas::wheelEvent(QWheelEvent* event) {
   const QPointF pointer = event->position();
   const MilPoint anchor = toMilPoint(pointer);
   fitted_ = false;
-  setView(centre_, scale_ * std::pow(1.2, event->angleDelta().y() / 120.0));
+  setView(view_.centre, view_.scale * std::pow(1.2, event->angleDelta().y() / 120.0));
   // The point under the pointer stays there.
-  setView({anchor.x - (pointer.x() - width() / 2.0) / scale_, anchor.y + (pointer.y() - height() / 2.0) / scale_},
-          scale_);
+  setView({anchor.x - (pointer.x() - width() / 2.0) / view_.scale, anchor.y + (pointer.y() - height() / 2.0) / view_.scale},
+          view_.scale);
   event->accept();
 }
 
 void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
-  lastDragPosition_ = event->position().toPoint();
+  pressPosition_ = lastDragPosition_ = event->position().toPoint();
+  dragged_ = false;
 }
 
 void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
+    dragged_ = dragged_ || (position - pressPosition_).manhattanLength() > kClickPixels;
     fitted_ = false;
     const QPoint moved = position - lastDragPosition_;
     lastDragPosition_ = position;
-    setView({centre_.x - moved.x() / scale_, centre_.y + moved.y() / scale_}, scale_);
+    setView({view_.centre.x - moved.x() / view_.scale, view_.centre.y + moved.y() / view_.scale}, view_.scale);
   }
   emit pointerMoved(toMils(event->position()));
+}
+
+// A click, not the end of a drag, picks what is under the pointer.
+void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || dragged_ || !board_) return;
+  const MilPoint at = toMilPoint(event->position());
+  const std::optional<BoardPick> pick =
+      PickAt(*board_, static_cast<double>(at.x), static_cast<double>(at.y), kPickPixels / view_.scale);
+  if (pick) emit picked(*pick);
 }
 
 // A fitted drawing stays fitted as the window is resized, until the user
 // zooms or pans.
 void PreviewCanvas::resizeEvent(QResizeEvent*) {
+  view_.size = size();
   if (fitted_) fitToContents();
 }
 

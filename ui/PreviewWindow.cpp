@@ -42,6 +42,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent)
   updateTimer_->setInterval(0);
   connect(updateTimer_, &QTimer::timeout, this, &PreviewWindow::updateDrawing);
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
+  connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -53,6 +54,13 @@ void PreviewWindow::showArc(std::optional<ArcParameters> arc) {
   createdArc_ = arc;
   fitPending_ = true;
   scheduleUpdate();
+}
+
+void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString& name) {
+  boardName_ = name;
+  canvas_->setBoard(std::move(board));
+  canvas_->fitToContents();
+  summary_->setText(summaryText());
 }
 
 // Edits come a keystroke at a time; they are read once the event loop is idle,
@@ -91,7 +99,10 @@ QString PreviewWindow::notesText(const QString& label, const std::vector<LineNot
 QString PreviewWindow::summaryText() const {
   const QString drawn =
       reading_.tracks.size() == 1 ? tr("1 track drawn") : tr("%1 tracks drawn").arg(reading_.tracks.size());
-  return drawn + notesText(tr("; not read: "), reading_.unreadable) + notesText(tr("; to check: "), reading_.warnings);
+  std::vector<LineNote> toCheck = reading_.incomplete;
+  toCheck.insert(toCheck.end(), reading_.warnings.begin(), reading_.warnings.end());
+  const QString board = boardName_.isEmpty() ? QString() : tr(" over %1").arg(boardName_);
+  return drawn + board + notesText(tr("; not read: "), reading_.unreadable) + notesText(tr("; to check: "), toCheck);
 }
 
 void PreviewWindow::showPointer(QPointF mils) {

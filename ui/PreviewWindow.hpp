@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "core/ArcTypes.hpp"
+#include "core/Board.hpp"
+#include "core/BoardPicking.hpp"
 #include "core/PcbReader.hpp"
 
 class QLabel;
@@ -33,6 +36,12 @@ class PreviewWindow : public QWidget {
   void showArc(std::optional<ArcParameters> arc);
   // Reads the code window's text again and redraws.
   void updateDrawing();
+  // Draws `board`, named `name`, behind the tracks, fitting both in view.
+  void showBoard(std::shared_ptr<const Board> board, const QString& name);
+
+ signals:
+  // A pad, via or component of the board clicked in the drawing.
+  void picked(const kelvane::BoardPick& pick);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -49,6 +58,7 @@ class PreviewWindow : public QWidget {
   QLabel* pointer_;
   QTimer* updateTimer_;
   PcbReading reading_;
+  QString boardName_;
   std::optional<ArcParameters> createdArc_;
   bool drawsTrueArc_ = false;
   bool fitPending_ = true;

@@ -75,7 +75,7 @@ void CheckGeneratedTextReadsBack(std::string_view bytes) {
     return;  // such text ends early, which the reader rightly notes
   }
   const kelvane::PcbReading reading = kelvane::ReadPcbText(text);
-  if (reading.tracks != generated || !reading.unreadable.empty() || !reading.warnings.empty()) std::abort();
+  if (reading.tracks != generated || !reading.Whole() || !reading.warnings.empty()) std::abort();
 }
 
 }  // namespace

@@ -101,21 +101,29 @@ class MainWindowTest : public QObject {
 
   void menusHoldTheirItemsInOrderWithTheDesktopsKeys() {
     const QList<QAction*> bar = ui_->window->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->menu(), ui_->fileMenu);
-    QCOMPARE(bar[1]->menu(), ui_->viewMenu);
-    QCOMPARE(bar[2]->menu(), ui_->helpMenu);
+    QCOMPARE(bar[1]->menu(), ui_->editMenu);
+    QCOMPARE(bar[2]->menu(), ui_->viewMenu);
+    QCOMPARE(bar[3]->menu(), ui_->helpMenu);
     QCOMPARE(ui_->viewMenu->actions(), (QList<QAction*>{ui_->previewAction}));
     QCOMPARE(ui_->fileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(ui_->editMenu->title(), QStringLiteral("&Edit"));
     QCOMPARE(ui_->viewMenu->title(), QStringLiteral("&View"));
     QCOMPARE(ui_->helpMenu->title(), QStringLiteral("&Help"));
-    QCOMPARE(ui_->fileMenu->actions(), (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction}));
+    QCOMPARE(ui_->fileMenu->actions(), (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction,
+                                                        ui_->openBoardAction, ui_->addToBoardAction}));
+    QCOMPARE(ui_->editMenu->actions(), (QList<QAction*>{ui_->copyTracksAction}));
     QCOMPARE(ui_->helpMenu->actions(), (QList<QAction*>{ui_->aboutAction, ui_->helpAction}));
-    const QStringList texts{"Create", "Exit", "Save", "Preview", "About", "Help"};
-    const QList<QAction*> items{ui_->createAction, ui_->exitAction,  ui_->saveAction,
-                                ui_->previewAction, ui_->aboutAction, ui_->helpAction};
+    const QStringList texts{"Create",  "Exit",        "Save",        "Open Board\u2026", "Add to Board\u2026",
+                            "Copy Tracks", "Preview", "About",       "Help"};
+    const QList<QAction*> items{ui_->createAction,     ui_->exitAction,    ui_->saveAction,
+                                ui_->openBoardAction,  ui_->addToBoardAction, ui_->copyTracksAction,
+                                ui_->previewAction,    ui_->aboutAction,   ui_->helpAction};
     const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                   QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(), QKeySequence(),
+                                   QKeySequence(Qt::CTRL | Qt::Key_S),      QKeySequence(Qt::CTRL | Qt::Key_O),
+                                   QKeySequence(Qt::CTRL | Qt::Key_B),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(), QKeySequence(),
                                    QKeySequence(Qt::Key_F1)};
     for (int i = 0; i < items.size(); ++i) {
       QCOMPARE(QString(items[i]->text()).remove('&'), texts[i]);

@@ -32,33 +32,6 @@ const QByteArray kQuarterArcFile =
     "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
     "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n";
 
-enum class Answer { None, Yes, No, Enter, Escape };
-
-// Types `name` into the file dialog and presses Enter.
-std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
-  return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
-    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    TypeInto(nameEdit, name);
-    QTest::keyClick(nameEdit, Qt::Key_Return);
-  });
-}
-
-std::shared_ptr<bool> CancelFileDialog() {
-  return OnNextModal<QFileDialog>([](QFileDialog* dialog) {
-    QTest::keyClick(dialog, Qt::Key_Escape);
-  });
-}
-
-std::shared_ptr<bool> AnswerQuestion(Answer answer, QString* asked) {
-  return OnNextModal<QMessageBox>([answer, asked](QMessageBox* box) {
-    *asked = box->windowTitle() + '|' + box->text() + '|' + QString::number(box->icon());
-    if (answer == Answer::Yes) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-    if (answer == Answer::No) QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-    if (answer == Answer::Enter) QTest::keyClick(box, Qt::Key_Return);
-    if (answer == Answer::Escape) QTest::keyClick(box, Qt::Key_Escape);
-  });
-}
-
 }  // namespace
 
 class SaveTest : public QObject {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -63,12 +64,17 @@ Program::Program(MainWindow* mainWindow)
       codeEdit(Find<QPlainTextEdit>(window, "codeEdit")),
       statusLine(Find<QLabel>(window, "statusLine")),
       saveDialog(Find<QFileDialog>(window, "saveDialog")),
+      boardDialog(Find<QFileDialog>(window, "boardDialog")),
       fileMenu(Find<QMenu>(window, "fileMenu")),
+      editMenu(Find<QMenu>(window, "editMenu")),
       viewMenu(Find<QMenu>(window, "viewMenu")),
       helpMenu(Find<QMenu>(window, "helpMenu")),
       createAction(Find<QAction>(window, "createAction")),
       exitAction(Find<QAction>(window, "exitAction")),
       saveAction(Find<QAction>(window, "saveAction")),
+      openBoardAction(Find<QAction>(window, "openBoardAction")),
+      addToBoardAction(Find<QAction>(window, "addToBoardAction")),
+      copyTracksAction(Find<QAction>(window, "copyTracksAction")),
       previewAction(Find<QAction>(window, "previewAction")),
       aboutAction(Find<QAction>(window, "aboutAction")),
       helpAction(Find<QAction>(window, "helpAction")),
@@ -127,6 +133,7 @@ std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts
                                     const std::function<void(QWidget*)>& act) {
   auto acted = std::make_shared<bool>(false);
   auto* timer = new QTimer(qApp);
+  timer->setObjectName(QStringLiteral("modalWatcher"));
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -144,6 +151,34 @@ std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts
   });
   timer->start(kPollMilliseconds);
   return acted;
+}
+
+void StopWatchingForModals() {
+  for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("modalWatcher"), Qt::FindDirectChildrenOnly)) {
+    delete timer;
+  }
+}
+
+std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
+  return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    TypeInto(nameEdit, name);
+    QTest::keyClick(nameEdit, Qt::Key_Return);
+  });
+}
+
+std::shared_ptr<bool> CancelFileDialog() {
+  return OnNextModal<QFileDialog>([](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+}
+
+std::shared_ptr<bool> AnswerQuestion(Answer answer, QString* asked) {
+  return OnNextModal<QMessageBox>([answer, asked](QMessageBox* box) {
+    *asked = box->windowTitle() + '|' + box->text() + '|' + QString::number(box->icon());
+    if (answer == Answer::Yes) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    if (answer == Answer::No) QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    if (answer == Answer::Enter) QTest::keyClick(box, Qt::Key_Return);
+    if (answer == Answer::Escape) QTest::keyClick(box, Qt::Key_Escape);
+  });
 }
 
 }  // namespace kelvane::ui::testing

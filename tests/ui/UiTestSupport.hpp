@@ -76,12 +76,17 @@ struct Program {
   QPlainTextEdit* codeEdit;
   QLabel* statusLine;
   QFileDialog* saveDialog;
+  QFileDialog* boardDialog;
   QMenu* fileMenu;
+  QMenu* editMenu;
   QMenu* viewMenu;
   QMenu* helpMenu;
   QAction* createAction;
   QAction* exitAction;
   QAction* saveAction;
+  QAction* openBoardAction;
+  QAction* addToBoardAction;
+  QAction* copyTracksAction;
   QAction* previewAction;
   QAction* aboutAction;
   QAction* helpAction;
@@ -131,11 +136,23 @@ void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
 std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,
                                     const std::function<void(QWidget*)>& act);
 
+// Stops every watcher still waiting, so that none acts in a later test.
+void StopWatchingForModals();
+
 // The same for the next modal window of type T.
 template <typename T>
 std::shared_ptr<bool> OnNextModal(std::function<void(T*)> act) {
   return WatchForModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
                        [act](QWidget* w) { act(qobject_cast<T*>(w)); });
 }
+
+// Types `name` into the next file dialog and presses Enter.
+std::shared_ptr<bool> AnswerFileDialog(const QString& name);
+std::shared_ptr<bool> CancelFileDialog();
+
+enum class Answer { Yes, No, Enter, Escape };
+
+// Answers the next question box, noting "title|text|icon" in `asked`.
+std::shared_ptr<bool> AnswerQuestion(Answer answer, QString* asked);
 
 }  // namespace kelvane::ui::testing
