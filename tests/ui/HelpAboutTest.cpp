@@ -44,6 +44,7 @@ class HelpAboutTest : public QObject {
   }
 
   void cleanup() {
+    StopWatchingForModals();
     ui_.reset();
     window_.reset();
   }

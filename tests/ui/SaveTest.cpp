@@ -68,6 +68,7 @@ class SaveTest : public QObject {
   }
 
   void cleanup() {
+    StopWatchingForModals();
     ui_.reset();
     window_.reset();
     dir_.reset();

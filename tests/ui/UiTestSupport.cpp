@@ -1,6 +1,8 @@
 #include "UiTestSupport.hpp"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -27,7 +29,8 @@ namespace kelvane::ui::testing {
 
 namespace {
 constexpr int kPollMilliseconds = 10;
-constexpr int kModalTimeLimitMilliseconds = 5000;
+// Long enough for a file dialog to list a folder on a loaded machine.
+constexpr int kModalTimeLimitMilliseconds = 30000;
 }  // namespace
 
 std::vector<ShownError>& ShownErrors() {
@@ -159,10 +162,16 @@ void StopWatchingForModals() {
   }
 }
 
+// The name is put into the field whole: typed a key at a time, each "/"
+// would send the dialog off to read that folder, and a later Return could
+// land in whichever folder it reached.
 std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
   return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    TypeInto(nameEdit, name);
+    nameEdit->setFocus();
+    nameEdit->setText(name);
+    QCompleter* completer = nameEdit->completer();
+    if (completer != nullptr && completer->popup()->isVisible()) QTest::keyClick(completer->popup(), Qt::Key_Escape);
     QTest::keyClick(nameEdit, Qt::Key_Return);
   });
 }
