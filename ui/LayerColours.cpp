@@ -19,7 +19,7 @@ QColor layerColour(int layer) {
       QColor(230, 110, 110),  // Power plane
       QColor(235, 235, 235),  // Board
       QColor(240, 80, 200),   // Keep out
-      QColor(190, 190, 120),  // Multi
+      QColor(205, 125, 50),   // Multi: copper through every layer
   };
   if (layer < 0 || layer >= static_cast<int>(colours.size())) return QColor(120, 120, 120);
   return colours[static_cast<std::size_t>(layer)];
