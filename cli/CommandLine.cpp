@@ -3,7 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "core/ChordDeviation.hpp"
+#include "core/ExtendedArithmetic.hpp"
 #include "core/FieldConversion.hpp"
+#include "core/KiCadBoard.hpp"
 #include "core/Layers.hpp"
 
 namespace kelvane::cli {
@@ -11,7 +14,8 @@ namespace kelvane::cli {
 namespace {
 
 constexpr std::size_t kUsageWidth = 79;
-constexpr std::size_t kHelpColumn = 19;
+constexpr std::size_t kHelpColumn = 21;
+constexpr Extended kMillimetresPerMil = 0.0254L;
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -31,10 +35,37 @@ std::int32_t IntegerValue(std::string_view option, std::string_view text) {
   return *value;
 }
 
+// A length in mils: as given, or millimetres divided by 0.0254 in extended
+// precision.
+Extended Length(const Command& command, std::string_view option, std::string_view text) {
+  const Extended value = RealValue(option, text);
+  return command.unit == LengthUnit::Mil ? value : CheckedDivide(value, kMillimetresPerMil);
+}
+
 std::int32_t LayerValue(std::string_view option, std::string_view text) {
   const std::int32_t layer = IntegerValue(option, text);
   if (layer < kNoLayer || layer > kHighestBoardLayer) Reject(option, text, "is not a layer from -1 to 13");
   return layer;
+}
+
+// In mils the width is a whole number, as the PCB text has it; in
+// millimetres it is kept exact and rounded to the nearest mil for the text.
+void SetWidth(Command& command, std::string_view option, const std::string& text) {
+  if (command.unit == LengthUnit::Mil) {
+    command.arc.width = IntegerValue(option, text);
+    command.widthMils = command.arc.width;
+    return;
+  }
+  command.widthMils = Length(command, option, text);
+  const Extended mils = std::rint(command.widthMils);
+  if (!(mils >= INT32_MIN && mils <= INT32_MAX)) Reject(option, text, "is beyond a 32-bit number of mils");
+  command.arc.width = static_cast<std::int32_t>(mils);
+}
+
+void SetMaxError(Command& command, std::string_view option, const std::string& text) {
+  const Extended error = Length(command, option, text);
+  if (!(error > 0)) Reject(option, text, "is not a positive length");
+  command.maxErrorMils = error;
 }
 
 std::string FileName(std::string_view option, const std::string& text) {
@@ -54,24 +85,47 @@ void SetBoard(Command& command, std::string_view option, const std::string& text
   command.outputPath = FileName(option, text);
 }
 
+void SetFormat(Command& command, std::string_view option, const std::string& text) {
+  if (text == "autotrax") command.format = OutputFormat::Autotrax;
+  else if (text == "kicad") command.format = OutputFormat::KiCad;
+  else Reject(option, text, "is not autotrax or kicad");
+}
+
+void SetUnit(Command& command, std::string_view option, const std::string& text) {
+  if (text == "mil") command.unit = LengthUnit::Mil;
+  else if (text == "mm") command.unit = LengthUnit::Millimetre;
+  else Reject(option, text, "is not mil or mm");
+}
+
 constexpr std::array kOptions{
-    OptionSpec{"--x", ValueKind::Number, "TEXT", true, "centre X, in thousandths of an inch",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreX = RealValue(n, t); }},
-    OptionSpec{"--y", ValueKind::Number, "TEXT", true, "centre Y, in thousandths of an inch",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreY = RealValue(n, t); }},
+    OptionSpec{"--x", ValueKind::Number, "TEXT", true, "centre X",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreX = Length(c, n, t); }},
+    OptionSpec{"--y", ValueKind::Number, "TEXT", true, "centre Y",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreY = Length(c, n, t); }},
     OptionSpec{"--start", ValueKind::Number, "TEXT", true, "start angle in degrees, clockwise from straight up",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.startAngle = RealValue(n, t); }},
     OptionSpec{"--end", ValueKind::Number, "TEXT", true, "end angle in degrees",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.endAngle = RealValue(n, t); }},
-    OptionSpec{"--radius", ValueKind::Number, "TEXT", true, "radius, in thousandths of an inch",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.radius = RealValue(n, t); }},
+    OptionSpec{"--radius", ValueKind::Number, "TEXT", true, "radius",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.radius = Length(c, n, t); }},
     OptionSpec{"--points", ValueKind::Number, "TEXT", true, "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.points = IntegerValue(n, t); }},
-    OptionSpec{"--width", ValueKind::Number, "TEXT", true, "line width, in thousandths of an inch",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.width = IntegerValue(n, t); }},
-    OptionSpec{"--layer", ValueKind::Layer, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
+               [](Command& c, std::string_view n, const std::string& t) { c.arc.points = IntegerValue(n, t); }, {},
+               "--max-error"},
+    OptionSpec{"--max-error", ValueKind::Number, "E", false,
+               "instead of --points: the fewest segments whose chords\nstay within E of the true arc",
+               SetMaxError, {}, "--points"},
+    OptionSpec{"--width", ValueKind::Number, "TEXT", true, "line width", SetWidth},
+    OptionSpec{"--layer", ValueKind::Number, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); },
                "-1 0 1 2 3 4 5 6 7 8 9 10 11 12 13"},
+    OptionSpec{"--unit", ValueKind::Choice, "mil|mm", false,
+               "the unit of --x, --y, --radius, --width and --max-error:\nthousandths of an inch (the default) or millimetres",
+               SetUnit, "mil mm", {}, true},
+    OptionSpec{"--format", ValueKind::Choice, "autotrax|kicad", false,
+               "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
+               SetFormat, "autotrax kicad", {}, true},
+    OptionSpec{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
+               [](Command& c, std::string_view, const std::string& t) { c.net = t; }},
     OptionSpec{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -87,6 +141,8 @@ constexpr std::array kOptions{
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowVersion; }},
 };
 
+using Given = std::array<std::optional<std::string>, kOptions.size()>;
+
 std::size_t IndexOf(std::string_view name) {
   for (std::size_t k = 0; k < kOptions.size(); ++k) {
     if (kOptions[k].name == name) return k;
@@ -94,28 +150,74 @@ std::size_t IndexOf(std::string_view name) {
   return kOptions.size();
 }
 
-// --into writes to its board: it takes neither -o nor --records-only.
-void RejectConflicts(const Command& command, const std::array<std::optional<std::string>, kOptions.size()>& given) {
-  if (command.output != OutputKind::Board) return;
-  if (given[IndexOf("-o")]) throw UsageError("--into: not together with -o");
-  if (command.recordsOnly) throw UsageError("--records-only: not together with --into");
-}
-
 const OptionSpec* FindOption(std::string_view name) {
   if (name == "-h") name = "--help";
-  for (const OptionSpec& option : kOptions) {
-    if (option.name == name) return &option;
-  }
-  return nullptr;
+  const std::size_t index = IndexOf(name);
+  return index < kOptions.size() ? &kOptions[index] : nullptr;
 }
 
-// "--x TEXT", or "--layer N" in brackets for an option that may be left out.
-// The pieces are appended one by one: GCC 12 warns falsely of overlapping
-// copies in a literal plus a string.
+void CheckPresence(const Given& given) {
+  for (std::size_t k = 0; k < kOptions.size(); ++k) {
+    const OptionSpec& option = kOptions[k];
+    const bool alternativeGiven = !option.alternative.empty() && given[IndexOf(option.alternative)];
+    if (given[k] && alternativeGiven && option.required) {
+      throw UsageError(std::string(option.alternative) + ": not together with " + std::string(option.name));
+    }
+    if (option.required && !given[k] && !alternativeGiven) {
+      throw UsageError(std::string(option.name) + ": missing (see --help)");
+    }
+  }
+}
+
+// The unit first, then the rest in the table's order.
+void ApplyValues(Command& command, const Given& given) {
+  for (bool first : {true, false}) {
+    for (std::size_t k = 0; k < kOptions.size(); ++k) {
+      const OptionSpec& option = kOptions[k];
+      if (option.kind != ValueKind::None && option.readFirst == first && given[k]) option.apply(command, option.name, *given[k]);
+    }
+  }
+}
+
+[[noreturn]] void Conflict(std::string_view option, std::string_view other) {
+  throw UsageError(std::string(option) + ": not together with " + std::string(other));
+}
+
+// What the chosen output takes: --into writes its board, KiCad boards are
+// whole and on a KiCad layer, nets are KiCad's.
+void RejectConflicts(const Command& command, const Given& given) {
+  const bool kicad = command.format == OutputFormat::KiCad;
+  if (command.output == OutputKind::Board) {
+    if (given[IndexOf("-o")]) Conflict("--into", "-o");
+    if (command.recordsOnly) Conflict("--records-only", "--into");
+    if (kicad) Conflict("--into", "--format kicad");
+  }
+  if (kicad && command.recordsOnly) Conflict("--records-only", "--format kicad");
+  if (!kicad && given[IndexOf("--net")]) throw UsageError("--net: for --format kicad only");
+  if (kicad && !KiCadLayerOf(command.arc.layer)) {
+    throw UsageError("--layer: " + std::to_string(command.arc.layer) + " has no KiCad counterpart");
+  }
+}
+
+// The fewest points whose chords keep within --max-error.
+void ChoosePoints(Command& command) {
+  if (!command.maxErrorMils) return;
+  const std::optional<std::int32_t> points = FewestPointsWithin(command.arc, static_cast<double>(*command.maxErrorMils));
+  if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
+  command.arc.points = *points;
+}
+
+// "--x TEXT", or "--layer N" in brackets for an option that may be left out,
+// or the two alternatives together. The pieces are appended one by one: GCC
+// 12 warns falsely of overlapping copies in a literal plus a string.
 std::string Synopsis(const OptionSpec& option) {
   std::string text(option.required ? "" : "[");
   text.append(option.name);
   if (option.kind != ValueKind::None) text.append(" ").append(option.valueName);
+  if (option.required && !option.alternative.empty()) {
+    const OptionSpec& other = kOptions[IndexOf(option.alternative)];
+    text.append("|").append(other.name).append(" ").append(other.valueName);
+  }
   if (!option.required) text.append("]");
   return text;
 }
@@ -126,7 +228,8 @@ std::string SynopsisLines() {
   std::string text = lead;
   std::size_t lineStart = 0;
   for (const OptionSpec& option : kOptions) {
-    if (option.kind == ValueKind::None) continue;
+    if (option.kind == ValueKind::None && option.name != "--records-only") continue;
+    if (!option.required && !option.alternative.empty()) continue;  // shown with the one it stands for
     const std::string part = Synopsis(option);
     if (text.size() - lineStart + 1 + part.size() > kUsageWidth) {
       lineStart = text.size() + 1;
@@ -141,10 +244,12 @@ std::string OptionLines(const OptionSpec& option) {
   std::string head("  ");
   head.append(option.name);
   if (option.kind != ValueKind::None) head.append(" ").append(option.valueName);
-  head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
   std::string text;
+  // A name too long for its column stands on a line of its own.
+  if (head.size() >= kHelpColumn) text.append(head).append("\n");
+  else head.resize(kHelpColumn, ' ');
   std::string_view help = option.help;
-  for (bool first = true; !help.empty(); first = false) {
+  for (bool first = head.size() == kHelpColumn; !help.empty(); first = false) {
     const std::size_t end = std::min(help.find('\n'), help.size());
     text.append(first ? head : std::string(kHelpColumn, ' ')).append(help.substr(0, end)).append("\n");
     help.remove_prefix(std::min(end + 1, help.size()));
@@ -152,7 +257,8 @@ std::string OptionLines(const OptionSpec& option) {
   return text;
 }
 
-// The names of the options of one kind, as a case pattern: "--x|--y".
+// The names of the options that take a value of this kind and offer no
+// choices, as a case pattern: "--x|--y".
 std::string NamesOfKind(ValueKind kind) {
   std::string names;
   for (const OptionSpec& option : kOptions) {
@@ -187,29 +293,10 @@ std::string AllNames() {
 
 std::span<const OptionSpec> Options() { return kOptions; }
 
-std::string BashCompletionScript() {
-  return "# bash completion for kelvane-arc\n"
-         "_kelvane_arc() {\n"
-         "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-         "  case $prev in\n"
-         "    " + NamesOfKind(ValueKind::File) + ")\n"
-         "      compopt -o filenames 2>/dev/null\n"
-         "      COMPREPLY=($(compgen -f -- \"$cur\"))\n"
-         "      return ;;\n" +
-         ChoiceCases() +
-         "    " + NamesOfKind(ValueKind::Number) + ")\n"
-         "      COMPREPLY=()\n"
-         "      return ;;\n"
-         "  esac\n"
-         "  COMPREPLY=($(compgen -W \"" + AllNames() + "\" -- \"$cur\"))\n"
-         "}\n"
-         "complete -F _kelvane_arc kelvane-arc\n";
-}
-
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;
   command.arc.layer = kTopLayer;
-  std::array<std::optional<std::string>, kOptions.size()> given;
+  Given given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const OptionSpec* option = FindOption(argument);
@@ -228,12 +315,10 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     if (slot) throw UsageError(argument + ": given twice, as " + Quoted(*slot) + " and " + Quoted(text));
     slot = text;
   }
-  for (std::size_t k = 0; k < kOptions.size(); ++k) {
-    if (kOptions[k].kind == ValueKind::None) continue;
-    if (given[k]) kOptions[k].apply(command, kOptions[k].name, *given[k]);
-    else if (kOptions[k].required) throw UsageError(std::string(kOptions[k].name) + ": missing (see --help)");
-  }
+  CheckPresence(given);
+  ApplyValues(command, given);
   RejectConflicts(command, given);
+  ChoosePoints(command);
   return command;
 }
 
@@ -241,13 +326,33 @@ std::string UsageText() {
   std::string text = SynopsisLines() +
                      "\n"
                      "Writes an arc as straight tracks in the PCB text form (\"PCB FILE 4\", one\n"
-                     "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF.\n"
+                     "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF; adds them to\n"
+                     "an Autotrax board; or writes them as a KiCad board.\n"
                      "\n";
   for (const OptionSpec& option : kOptions) text += OptionLines(option);
   return text +
          "\nWarnings (\"warning: ...\" on standard error) tell of a layer no board has, a\n"
          "width of 0 or less, a negative radius and tracks that round to zero length.\n"
          "\nExit status: 0 done, 1 arithmetic, write or board error, 2 bad command line.\n";
+}
+
+std::string BashCompletionScript() {
+  return "# bash completion for kelvane-arc\n"
+         "_kelvane_arc() {\n"
+         "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+         "  case $prev in\n"
+         "    " + NamesOfKind(ValueKind::File) + ")\n"
+         "      compopt -o filenames 2>/dev/null\n"
+         "      COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+         "      return ;;\n" +
+         ChoiceCases() +
+         "    " + NamesOfKind(ValueKind::Number) + "|" + NamesOfKind(ValueKind::Text) + ")\n"
+         "      COMPREPLY=()\n"
+         "      return ;;\n"
+         "  esac\n"
+         "  COMPREPLY=($(compgen -W \"" + AllNames() + "\" -- \"$cur\"))\n"
+         "}\n"
+         "complete -F _kelvane_arc kelvane-arc\n";
 }
 
 }  // namespace kelvane::cli

@@ -18,9 +18,21 @@ enum class OutputKind {
   Board,  // the tracks added before its closing line
 };
 
+enum class OutputFormat { Autotrax, KiCad };
+
+enum class LengthUnit { Mil, Millimetre };
+
 struct Command {
   CommandAction action = CommandAction::Generate;
   ArcParameters arc;
+  // The width in mils as given: whole in the PCB text (arc.width), exact in
+  // a KiCad board when given in millimetres.
+  Extended widthMils = 0;
+  OutputFormat format = OutputFormat::Autotrax;
+  LengthUnit unit = LengthUnit::Mil;
+  std::string net;
+  // --max-error, in mils, in place of --points.
+  std::optional<Extended> maxErrorMils;
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board
   bool recordsOnly = false;
@@ -34,7 +46,7 @@ class UsageError : public std::runtime_error {
 
 // What an option's value is: it decides how the value is read, how --help
 // names it and what the shell offers to complete it with.
-enum class ValueKind { None, Number, Layer, File };
+enum class ValueKind { None, Number, Choice, Text, File };
 
 // One option of the command line, declared once for parsing, --help and the
 // shell's completion.
@@ -46,6 +58,10 @@ struct OptionSpec {
   std::string_view help;  // lines after the first are indented under it
   void (*apply)(Command& command, std::string_view name, const std::string& text);
   std::string_view choices = {};  // the values the shell offers, blank-separated
+  // The option that may stand in the place of this one, but not with it.
+  std::string_view alternative = {};
+  // Read before the others, whose values depend on it (the unit).
+  bool readFirst = false;
 };
 
 std::span<const OptionSpec> Options();

@@ -9,6 +9,7 @@
 #include "core/BoardFile.hpp"
 #include "core/FileError.hpp"
 #include "core/FloatingPointError.hpp"
+#include "core/KiCadBoard.hpp"
 #include "core/PcbTextGeneration.hpp"
 #include "core/SafeFileWriter.hpp"
 #include "kelvane/Version.hpp"
@@ -47,6 +48,18 @@ kelvane::GenerationSummary AddToBoard(const Command& command) {
   return summary;
 }
 
+kelvane::KiCadArc KiCadArcOf(const Command& command) { return {command.arc, command.widthMils, command.net}; }
+
+void WriteKiCadBoard(const Command& command) {
+  if (command.output == kelvane::cli::OutputKind::StandardOutput) {
+    kelvane::WriteKiCadBoard(KiCadArcOf(command), WriteToStandardOutput);
+    return;
+  }
+  kelvane::SafeFileWriter file(command.outputPath);
+  kelvane::WriteKiCadBoard(KiCadArcOf(command), [&file](std::string_view bytes) { file.Write(bytes); });
+  file.Commit();
+}
+
 kelvane::GenerationSummary WriteArc(const Command& command) {
   switch (command.output) {
     case kelvane::cli::OutputKind::File:
@@ -65,6 +78,11 @@ void GenerateWithWarnings(const Command& command) {
   for (const auto& warning : {kelvane::LayerWarning(command.arc.layer), kelvane::WidthWarning(command.arc.width),
                               kelvane::RadiusWarning(command.arc.radius)}) {
     if (warning) Warn(*warning);
+  }
+  // A KiCad board leaves out chords of no length, so it has none to warn of.
+  if (command.format == kelvane::cli::OutputFormat::KiCad) {
+    WriteKiCadBoard(command);
+    return;
   }
   const kelvane::GenerationSummary summary = WriteArc(command);
   if (const auto warning = kelvane::ZeroLengthWarning(command.arc, summary.zeroLengthTracks)) Warn(*warning);

@@ -25,4 +25,9 @@ struct ChordDeviation {
 // Empty when the arc has no chords (fewer than one point).
 std::optional<ChordDeviation> DescribeChords(const ArcParameters& arc);
 
+// The fewest points (N) whose chords all stay within `tolerance` mils of the
+// true arc, by the same sagitta; its number of points is not used. Empty when
+// no 32-bit count would, or when the radius or sweep is not finite.
+std::optional<std::int32_t> FewestPointsWithin(const ArcParameters& arc, double tolerance);
+
 }  // namespace kelvane

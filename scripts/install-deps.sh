@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building and running
 # (`install-deps.sh run`), for making the Debian package (`package`) or for
-# testing (`test`).
+# testing (`test`). Nothing recommended comes along: KiCad's recommends alone
+# are gigabytes of 3D models, and the tests need only its pcbnew module.
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(locales libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool imagemagick pcb-rnd-core pcb-rnd-io-alien pcb-rnd-import-net
-               desktop-file-utils appstream lintian)
+               desktop-file-utils appstream lintian kicad)
 
 package_packages=(dpkg-dev)
 

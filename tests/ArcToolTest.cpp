@@ -108,7 +108,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
     UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
     UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"},
     UsageCase{"IntoWithOutput", Example({"--into", "board.pcb"}), "--into: not together with -o"},
-    UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"}),
+    UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"},
+    UsageCase{"LayerWithoutKiCadCounterpart", Example({"--format", "kicad", "--layer", "9"}),
+              "--layer: 9 has no KiCad counterpart"},
+    UsageCase{"NoLayerInKiCad", Example({"--format", "kicad", "--layer", "-1"}), "--layer: -1 has no KiCad counterpart"},
+    UsageCase{"NetForAutotrax", Example({"--net", "GND"}), "--net: for --format kicad only"},
+    UsageCase{"RecordsOnlyInKiCad", Example({"--format", "kicad", "--records-only"}),
+              "--records-only: not together with --format kicad"},
+    UsageCase{"OtherFormat", Example({"--format", "gerber"}), "--format: 'gerber' is not autotrax or kicad"},
+    UsageCase{"OtherUnit", Example({"--unit", "inch"}), "--unit: 'inch' is not mil or mm"},
+    UsageCase{"PointsAndMaxError", Example({"--max-error", "1"}), "--max-error: not together with --points"},
+    UsageCase{"NeitherPointsNorMaxError", Without("--points"), "--points: missing (see --help)"},
+    UsageCase{"MaxErrorNotPositive", With(Without("--points"), {"--max-error", "0"}),
+              "--max-error: '0' is not a positive length"},
+    UsageCase{"MaxErrorBeyondAnyCount", With(Without("--points"), {"--max-error", "1e-20"}),
+              "--max-error: no number of points up to 2147483647 keeps within it"},
+    UsageCase{"WidthBeyond32BitsOfMils", With(Without("--width"), {"--unit", "mm", "--width", "1e9"}),
+              "--width: '1e9' is beyond a 32-bit number of mils"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -273,6 +289,72 @@ TEST(ArcTool, IntoTakesNoRecordsOnly) {
   const ProcessResult result = RunTool(Example({"--records-only", "--into", "board.pcb"}));
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.err, "kelvane-arc: --records-only: not together with --into\n");
+}
+
+TEST(ArcTool, IntoIsForAutotraxBoards) {
+  const ProcessResult result = RunTool(Example({"--format", "kicad", "--into", "board.pcb"}));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: --into: not together with --format kicad\n");
+}
+
+// Millimetres are divided by 0.0254; the width becomes the nearest whole
+// mil in the PCB text, ties to even.
+TEST(ArcTool, MillimetresBecomeMils) {
+  const ProcessResult mm = RunTool({"--unit", "mm", "--x", "25.4", "--y", "25.4", "--start", "0", "--end", "90",
+                                    "--radius", "12.7", "--points", "2", "--width", "0.254"});
+  EXPECT_EQ(mm.exitStatus, 0);
+  EXPECT_EQ(mm.out, kExampleText);
+  for (const auto& [width, written] : {std::pair{"0.0127", " 0 1 1\r\n"}, std::pair{"0.0381", " 2 1 1\r\n"},
+                                       std::pair{"0.25", " 10 1 1\r\n"}}) {
+    const ProcessResult result = RunTool({"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "0",
+                                          "--radius", "0", "--points", "1", "--width", width, "--records-only"});
+    EXPECT_TRUE(result.out.ends_with(written)) << width << ": " << result.out;
+  }
+}
+
+struct MaxErrorCase {
+  const char* name;
+  Arguments arguments;
+  std::size_t tracks;
+  friend void PrintTo(const MaxErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolMaxError : public testing::TestWithParam<MaxErrorCase> {};
+
+// The fewest segments whose sagitta r (1 - cos(step / 2)) stays within the
+// error: one more track for the start point.
+TEST_P(ArcToolMaxError, ChoosesTheFewestPoints) {
+  const ProcessResult result = RunTool(GetParam().arguments);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  std::size_t records = 0;
+  for (std::size_t at = result.out.find("FT\r\n"); at != std::string::npos; at = result.out.find("FT\r\n", at + 1)) ++records;
+  EXPECT_EQ(records, GetParam().tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolMaxError, testing::Values(
+    // 2 acos(1 - 1/500) is 7.25 degrees: 90 degrees take 13 steps, as the
+    // window's status line says for this arc.
+    MaxErrorCase{"OneMilOnAQuarter", With(Without("--points"), {"--max-error", "1"}), 14},
+    // In millimetres: 2 acos(1 - 0.01/12.7) is 4.548 degrees, 20 steps.
+    MaxErrorCase{"Millimetres", {"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius",
+                                 "12.7", "--max-error", "0.01", "--width", "0.25"}, 21},
+    MaxErrorCase{"AnErrorBeyondTheArc", With(Without("--points"), {"--max-error", "5000"}), 2}),
+    testing_support::CaseName());
+
+TEST(ArcTool, KiCadArithmeticErrorWritesNothing) {
+  TempDir dir;
+  const std::string board = dir.File("arc.kicad_pcb");
+  WriteBytes(board, "old");
+  const Arguments overflowing{"--x", "3.7e14", "--y", "0", "--start", "0", "--end", "90", "--radius", "5",
+                              "--points", "2", "--width", "1", "--format", "kicad"};
+  const ProcessResult toStdout = RunTool(overflowing);
+  EXPECT_EQ(toStdout.exitStatus, 1);
+  EXPECT_EQ(toStdout.out, "");
+  EXPECT_EQ(toStdout.err, "kelvane-arc: Invalid floating point operation\n");
+  const ProcessResult toFile = RunTool(With(overflowing, {"-o", board}));
+  EXPECT_EQ(toFile.exitStatus, 1);
+  EXPECT_EQ(ReadBytes(board), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
 TEST(ArcTool, DashIsStandardOutput) {

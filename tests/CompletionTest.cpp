@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Words, Completion, testing::Values(
     CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
     CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
     CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
-    CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"}),
+    CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"},
+    CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
+    CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
+    CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
+    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"}),
     testing_support::CaseName());
 
 }  // namespace

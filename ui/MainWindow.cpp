@@ -25,16 +25,19 @@
 #include "core/FloatingPointError.hpp"
 #include "core/Layers.hpp"
 #include "core/PcbTextGeneration.hpp"
+#include "core/SafeFileWriter.hpp"
 #include "ui/AboutBox.hpp"
 #include "ui/ChordReport.hpp"
 #include "ui/CodeText.hpp"
 #include "ui/CodeWindowTracks.hpp"
 #include "ui/ErrorBox.hpp"
 #include "ui/HelpWindow.hpp"
+#include "ui/KiCadExport.hpp"
 #include "ui/LayerItems.hpp"
 #include "ui/PcbFile.hpp"
 #include "ui/PreviewWindow.hpp"
 #include "ui/ProgramPicture.hpp"
+#include "ui/SaveDialogs.hpp"
 #include "ui/WindowLook.hpp"
 
 namespace kelvane::ui {
@@ -174,12 +177,8 @@ void MainWindow::createButtons() {
 }
 
 void MainWindow::createSaveDialog() {
-  saveDialog_ = named(new QFileDialog(this), "saveDialog");
-  saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
-  saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
-  saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-  saveDialog_->setFileMode(QFileDialog::AnyFile);
-  saveDialog_->setNameFilters({tr("pcb files (*.pcb)"), tr("all files (*)")});
+  saveDialog_ = makeSaveDialog(this, "saveDialog", {tr("pcb files (*.pcb)"), tr("all files (*)")});
+  kiCadDialog_ = makeSaveDialog(this, "kiCadDialog", {tr("KiCad boards (*.kicad_pcb)"), tr("all files (*)")});
 }
 
 // One dialog picks the board for Open Board and Add to Board, so both start
@@ -205,10 +204,15 @@ void MainWindow::createActionsAndMenus() {
   openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, &MainWindow::addToBoard), "addToBoardAction");
   addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  exportKiCadAction_ =
+      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, &MainWindow::exportKiCadBoard), "exportKiCadAction");
+  exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
   QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
   copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, &MainWindow::copyTracks), "copyTracksAction");
   copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, &MainWindow::copyForKiCad), "copyForKiCadAction");
+  copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
 
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
   previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, &MainWindow::showPreview), "previewAction");
@@ -272,6 +276,19 @@ void MainWindow::copyTracks() {
   });
 }
 
+// KiCad's board editor pastes the items of a copied board.
+void MainWindow::copyForKiCad() {
+  runAction(this, [this] {
+    const std::string board = kiCadBoardOf(createdArc_);
+    QApplication::clipboard()->setText(QString::fromStdString(board));
+    statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote());
+  });
+}
+
+void MainWindow::exportKiCadBoard() {
+  runAction(this, [this] { exportKiCadFile(); });
+}
+
 void MainWindow::openBoard() {
   runAction(this, [this] { openBoardFile(); });
 }
@@ -332,9 +349,12 @@ void MainWindow::create() {
   try {
     summary = GeneratePcbText(arc, "\n", [&text](std::string_view chunk) { text.append(chunk); });
   } catch (const FloatingPointError&) {
+    codeHoldsCreatedArc_ = false;
     showCreated(text, std::nullopt, warning);  // the lines made before the error stay
     throw;
   }
+  createdArc_ = arc;
+  codeHoldsCreatedArc_ = true;
   showCreated(text, arc, createdStatus(warning, arc, summary));
 }
 
@@ -363,14 +383,27 @@ void MainWindow::showCreated(const std::string& text, const std::optional<ArcPar
 }
 
 void MainWindow::saveToFile() {
-  saveDialog_->setDefaultSuffix(QStringLiteral("pcb"));
-  saveDialog_->selectNameFilter(saveDialog_->nameFilters().constFirst());
-  saveDialog_->selectFile(lastSaveName_);
-  if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty()) return;
-  const QString path = saveDialog_->selectedFiles().constFirst();
-  lastSaveName_ = path;
-  if (QFileInfo::exists(path) && !confirmReplace()) return;
-  savePcbFile(path, codeEdit_->toPlainText());
+  const std::optional<QString> path = askForSavePath(saveDialog_, QStringLiteral("pcb"), lastSaveName_);
+  if (path) savePcbFile(*path, codeEdit_->toPlainText());
+}
+
+// The board is made before the dialog, so that an arc it cannot take is told
+// at once.
+void MainWindow::exportKiCadFile() {
+  const std::string board = kiCadBoardOf(createdArc_);
+  const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
+  if (!path) return;
+  SafeFileWriter file(QFile::encodeName(*path).toStdString());
+  file.Write(board);
+  file.Commit();
+  statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote());
+}
+
+// KiCad boards take the arc of the last Create that ran to its end, never
+// the code window's edits, nor a Create cut short since.
+QString MainWindow::kiCadNote() const {
+  const bool sameText = codeHoldsCreatedArc_ && !codeEdit_->document()->isModified();
+  return sameText ? QString() : tr(" The code window's text since is not in it.");
 }
 
 std::optional<QString> MainWindow::chooseBoard() {
@@ -423,12 +456,5 @@ bool MainWindow::confirmAdding(const QString& path, std::size_t tracks) {
   return question.exec() == QMessageBox::Yes;
 }
 
-bool MainWindow::confirmReplace() {
-  QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("File exists, Replace?"),
-                       QMessageBox::Yes | QMessageBox::No, this);
-  question.setDefaultButton(QMessageBox::Yes);
-  question.setEscapeButton(QMessageBox::No);
-  return question.exec() != QMessageBox::No;
-}
 
 }  // namespace kelvane::ui

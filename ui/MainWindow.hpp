@@ -53,6 +53,8 @@ class MainWindow : public QMainWindow {
   void showAbout();
   void showPreview();
   void copyTracks();
+  void copyForKiCad();
+  void exportKiCadBoard();
   void openBoard();
   void addToBoard();
   // Puts a pad's, via's or component's centre into the offset fields.
@@ -78,7 +80,8 @@ class MainWindow : public QMainWindow {
   void showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status);
   QString createdStatus(const QString& fieldWarning, const ArcParameters& arc, const GenerationSummary& summary) const;
   void saveToFile();
-  bool confirmReplace();
+  void exportKiCadFile();
+  QString kiCadNote() const;
   bool confirmAdding(const QString& path, std::size_t tracks);
   std::optional<QString> chooseBoard();
   void openBoardFile();
@@ -109,12 +112,15 @@ class MainWindow : public QMainWindow {
   QLabel* statusLine_;
   QFileDialog* saveDialog_;
   QFileDialog* boardDialog_;
+  QFileDialog* kiCadDialog_;
   QAction* createAction_;
   QAction* exitAction_;
   QAction* saveAction_;
   QAction* openBoardAction_;
   QAction* addToBoardAction_;
   QAction* copyTracksAction_;
+  QAction* copyForKiCadAction_;
+  QAction* exportKiCadAction_;
   QAction* previewAction_;
   QAction* aboutAction_;
   QAction* helpAction_;
@@ -123,6 +129,10 @@ class MainWindow : public QMainWindow {
   PreviewWindow* preview_;
 
   QString lastSaveName_;
+  QString lastKiCadName_;
+  // The arc of the last Create that ran to its end, for the KiCad board.
+  std::optional<ArcParameters> createdArc_;
+  bool codeHoldsCreatedArc_ = false;
   bool shownBefore_ = false;
 };
 

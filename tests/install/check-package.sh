@@ -9,6 +9,7 @@ trap 'rm -rf "$work"' EXIT
 cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >/dev/null
 package=$(ls "$work"/kelvane_*.deb)
 dpkg-deb -f "$package" Depends | grep -q "libqt6widgets6" || { echo "no library dependencies"; exit 1; }
+[[ $(dpkg-deb -f "$package" Suggests) == "pcb-rnd, kicad" ]] || { echo "does not suggest pcb-rnd and kicad"; exit 1; }
 
 command -v lintian >/dev/null || { echo "lintian is not installed"; exit 1; }
 if errors=$(lintian --tag-display-limit 0 "$package" 2>/dev/null | grep "^E:"); then

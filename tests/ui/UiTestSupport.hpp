@@ -77,6 +77,7 @@ struct Program {
   QLabel* statusLine;
   QFileDialog* saveDialog;
   QFileDialog* boardDialog;
+  QFileDialog* kiCadDialog;
   QMenu* fileMenu;
   QMenu* editMenu;
   QMenu* viewMenu;
@@ -87,6 +88,8 @@ struct Program {
   QAction* openBoardAction;
   QAction* addToBoardAction;
   QAction* copyTracksAction;
+  QAction* copyForKiCadAction;
+  QAction* exportKiCadAction;
   QAction* previewAction;
   QAction* aboutAction;
   QAction* helpAction;

@@ -1,0 +1,162 @@
+// KiCad from the window: Edit > Copy for KiCad and File > Export KiCad
+// Board take the arc of the last Create, as kelvane-arc --format kicad
+// writes it, and KiCad's own reader loads the exported board.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+#include "KiCadImport.hpp"
+#include "RunProcess.hpp"
+#include "TempDir.hpp"
+#include "UiTestSupport.hpp"
+#include "ui/MainWindow.hpp"
+
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+using kelvane::testing_support::ReadBytes;
+using kelvane::testing_support::TempDir;
+using kelvane::testing_support::WriteBytes;
+
+namespace {
+
+// The quarter arc of the example, on the bottom layer.
+const QStringList kFields{"1000", "1000", "0", "90", "500", "8", "10"};
+
+std::string ToolsBoard() {
+  return kelvane::testing_support::RunProcess(KELVANE_ARC_PATH,
+                                              {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90",
+                                               "--radius", "500", "--points", "8", "--width", "10", "--layer", "6",
+                                               "--format", "kicad"})
+      .out;
+}
+
+}  // namespace
+
+class KiCadTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Program> ui_;
+  std::unique_ptr<TempDir> dir_;
+
+  void CreateOnBottom() {
+    TypeInto(ui_->layerCombo->lineEdit(), QStringLiteral("6 - Bottom"));
+    CreateArc(*ui_, kFields);
+  }
+
+  // Chooses File > Export KiCad Board… and types the name.
+  void Export(const QString& name) {
+    const auto typed = AnswerFileDialog(name);
+    ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->exportKiCadAction);
+    QVERIFY(*typed);
+  }
+
+ private slots:
+  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+
+  void init() {
+    ShownErrors().clear();
+    dir_ = std::make_unique<TempDir>();
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
+    ui_->kiCadDialog->setDirectory(QString::fromStdString(dir_->path().string()));
+  }
+
+  void cleanup() {
+    StopWatchingForModals();
+    ui_.reset();
+    window_.reset();
+    dir_.reset();
+  }
+
+  void copyForKiCadIsTheToolsBoard() {
+    CreateOnBottom();
+    QTest::keyClick(ui_->window->windowHandle(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard());
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Copied the last Create's arc as a KiCad board."));
+  }
+
+  // The dialog adds ".kicad_pcb"; KiCad's reader finds the eight chords.
+  void exportWritesTheBoardKiCadReads() {
+    CreateOnBottom();
+    const auto typed = AnswerFileDialog(QStringLiteral("arc"));
+    QTest::keyClick(ui_->window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(*typed);
+    QCOMPARE(ReadBytes(dir_->File("arc.kicad_pcb")), ToolsBoard());
+    QCOMPARE(ui_->kiCadDialog->defaultSuffix(), QStringLiteral("kicad_pcb"));
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Exported the last Create's arc to arc.kicad_pcb."));
+    if (!kelvane::testing_support::PcbnewAvailable()) QSKIP("KiCad's pcbnew module is not installed");
+    const auto imported = kelvane::testing_support::ImportWithKiCad(dir_->File("arc.kicad_pcb"));
+    QVERIFY2(imported.ran, imported.log.c_str());
+    QCOMPARE(imported.items.size(), std::size_t{8});
+    QCOMPARE(imported.items.front().layer, std::string("B.Cu"));
+    QCOMPARE(imported.items.front().width, std::int64_t{254000});
+  }
+
+  void anExistingBoardIsReplacedOnlyWhenAllowed() {
+    WriteBytes(dir_->File("arc.kicad_pcb"), "earlier");
+    CreateOnBottom();
+    QString asked;
+    const auto answered = AnswerQuestion(Answer::No, &asked);
+    Export(QStringLiteral("arc.kicad_pcb"));
+    QVERIFY(*answered);
+    QCOMPARE(asked, QStringLiteral("Confirm|File exists, Replace?|%1").arg(int(QMessageBox::Question)));
+    QCOMPARE(ReadBytes(dir_->File("arc.kicad_pcb")), std::string("earlier"));
+    const auto replaced = AnswerQuestion(Answer::Yes, &asked);
+    Export(QStringLiteral("arc.kicad_pcb"));
+    QVERIFY(*replaced);
+    QCOMPARE(ReadBytes(dir_->File("arc.kicad_pcb")), ToolsBoard());
+  }
+
+  // Fields typed since and the code window's edits are not taken; the
+  // status line says so of the edits.
+  void theLastCreatesArcNotWhatWasTypedSince() {
+    CreateOnBottom();
+    TypeInto(ui_->radiusEdit, QStringLiteral("900"));
+    ui_->codeEdit->setFocus();
+    QTest::keyClicks(ui_->codeEdit, QStringLiteral("an edit"));
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard());
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Copied the last Create's arc as a KiCad board. "
+                                                     "The code window's text since is not in it."));
+  }
+
+  void refusals_data() {
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no Create yet") << false << "1 - Top"
+                                   << "Create an arc first: the KiCad board is made of the last Create that ran to "
+                                      "its end.";
+    QTest::newRow("ground plane") << true << "9 - Ground plane" << "Layer 9 has no KiCad counterpart.";
+    QTest::newRow("no layer") << true << "Top" << "Layer -1 has no KiCad counterpart.";
+  }
+
+  void refusals() {
+    QFETCH(bool, create);
+    QFETCH(QString, layer);
+    QFETCH(QString, message);
+    TypeInto(ui_->layerCombo->lineEdit(), layer);
+    if (create) CreateArc(*ui_, kFields);
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->exportKiCadAction);
+    QCOMPARE(ShownErrors().size(), std::size_t{2});
+    QCOMPARE(ShownErrors()[0].message, message);
+    QCOMPARE(ShownErrors()[1].message, message);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    QCOMPARE(dir_->EntryCount(), std::size_t{0});
+  }
+};
+
+QTEST_MAIN(KiCadTest)
+#include "KiCadTest.moc"
