@@ -376,7 +376,7 @@ QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParamete
 }
 
 void MainWindow::showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status) {
-  codeEdit_->setPlainText(codeTextFromBytes(text));
+  codeEdit_->setPlainText(codeWindowText(text));
   codeEdit_->document()->setModified(false);
   statusLine_->setText(status);
   emit arcCreated(arc);

@@ -294,7 +294,7 @@ class MainWindowTest : public QObject {
     FillInFields(*ui_, {"1000", "1000", "0", "90", "500", "100000", "10"});
     ClickCreate();
     QVERIFY(ShownErrors().empty());
-    QCOMPARE(ui_->codeEdit->document()->blockCount(), 2 * 100001 + 3);
+    QCOMPARE(ui_->codeEdit->toPlainText().count('\n'), 2 * 100001 + 2);
   }
 
   void tabWalksTheListedOrder() {

@@ -73,7 +73,7 @@ class PreviewTest : public QObject {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     TypeInto(ui_->xOffsetEdit, QStringLiteral("1000"));
     CreateQuarterArc(*ui_);
-    QCOMPARE(ui_->codeEdit->document()->blockCount(), 9);
+    QCOMPARE(ui_->codeEdit->toPlainText().count('\n'), 8);
     QTRY_COMPARE(ui_->preview->reading().tracks.size(), std::size_t{3});
   }
 
