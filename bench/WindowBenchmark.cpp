@@ -1,13 +1,16 @@
-// Create in the real (offscreen) main window against the floor of that work:
-// putting the same text into the code window.
+// The window's work against its floor, in the real (offscreen) windows:
+// Create against putting the same text into the code window the toolkit's
+// plain way, and the preview following one keystroke in the code window.
 
 #include <benchmark/benchmark.h>
 
 #include "MinimumStatistic.hpp"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <cstdlib>
 #include <memory>
 
@@ -24,7 +27,7 @@ T* Part(const char* name) {
   return window->findChild<T*>(QString::fromLatin1(name));
 }
 
-void FillInArc(std::int64_t points) {
+void CreateArc(std::int64_t points) {
   Part<QLineEdit>("xOffsetEdit")->setText(QStringLiteral("1000"));
   Part<QLineEdit>("yOffsetEdit")->setText(QStringLiteral("1000"));
   Part<QLineEdit>("startAngleEdit")->setText(QStringLiteral("-30"));
@@ -32,10 +35,12 @@ void FillInArc(std::int64_t points) {
   Part<QLineEdit>("radiusEdit")->setText(QStringLiteral("500"));
   Part<QLineEdit>("pointsEdit")->setText(QString::number(points));
   Part<QLineEdit>("widthEdit")->setText(QStringLiteral("10"));
+  window->createTracks();
+  QApplication::processEvents();
 }
 
 void BM_Create(benchmark::State& state) {
-  FillInArc(state.range(0));
+  CreateArc(state.range(0));
   for (auto _ : state) {
     window->createTracks();
     QApplication::processEvents();
@@ -43,9 +48,9 @@ void BM_Create(benchmark::State& state) {
 }
 BENCHMARK(BM_Create)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
+// The reference: the same text, one line to a block, the toolkit's way.
 void BM_SetPlainText(benchmark::State& state) {
-  FillInArc(state.range(0));
-  window->createTracks();
+  CreateArc(state.range(0));
   auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
   const QString text = codeEdit->toPlainText();
   for (auto _ : state) {
@@ -55,21 +60,78 @@ void BM_SetPlainText(benchmark::State& state) {
 }
 BENCHMARK(BM_SetPlainText)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
-// Reading the code window's text again and painting the preview, as after
-// each edit of a code window holding the largest text Create makes.
-void BM_PreviewUpdate(benchmark::State& state) {
-  FillInArc(state.range(0));
-  window->createTracks();
-  auto* preview = Part<kelvane::ui::PreviewWindow>("previewWindow");
-  preview->show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    preview->updateDrawing();
-    Part<kelvane::ui::PreviewCanvas>("canvas")->repaint();
-  }
-  preview->hide();
+void Press(QWidget* widget, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
 }
-BENCHMARK(BM_PreviewUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The caret at the end of the data line in the middle of the text, or after
+// its first number.
+void PlaceCaretInTheMiddle(QPlainTextEdit* codeEdit, std::int64_t points, bool afterFirstNumber) {
+  QTextCursor cursor(codeEdit->document());
+  cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, static_cast<int>(points / 2 * 2 + 2));
+  cursor.movePosition(afterFirstNumber ? QTextCursor::StartOfLine : QTextCursor::EndOfLine);
+  if (afterFirstNumber) cursor.movePosition(QTextCursor::EndOfWord);
+  codeEdit->setTextCursor(cursor);
+}
+
+// One keystroke in the code window, then the events until the preview has
+// drawn it: a digit typed, or taken away again, in turn.
+void TypeAndWaitForThePreview(QPlainTextEdit* codeEdit, kelvane::ui::PreviewCanvas* canvas, bool type,
+                              const QString& digit) {
+  bool painted = false;
+  const QMetaObject::Connection watching =
+      QObject::connect(canvas, &kelvane::ui::PreviewCanvas::painted, [&painted] { painted = true; });
+  if (type) Press(codeEdit, Qt::Key_0, digit);
+  else Press(codeEdit, Qt::Key_Backspace, QString());
+  while (!painted) QApplication::processEvents();
+  QObject::disconnect(watching);
+}
+
+void ShowPreview() {
+  Part<kelvane::ui::PreviewWindow>("previewWindow")->show();
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+// Typing into the last field of a data line in the middle: the drawing is
+// read again, with the track where it was.
+void BM_PreviewEdit(benchmark::State& state) {
+  CreateArc(state.range(0));
+  ShowPreview();
+  auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
+  auto* canvas = Part<kelvane::ui::PreviewCanvas>("canvas");
+  PlaceCaretInTheMiddle(codeEdit, state.range(0), false);
+  bool type = true;
+  for (auto _ : state) {
+    TypeAndWaitForThePreview(codeEdit, canvas, type, QStringLiteral("7"));
+    type = !type;
+  }
+  Part<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+}
+BENCHMARK(BM_PreviewEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The same, but the track's first X becomes 1000000000 mils and back: a
+// track reaching far off the screen.
+void BM_PreviewFarEdit(benchmark::State& state) {
+  CreateArc(state.range(0));
+  ShowPreview();
+  auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
+  auto* canvas = Part<kelvane::ui::PreviewCanvas>("canvas");
+  PlaceCaretInTheMiddle(codeEdit, state.range(0), true);
+  QTextCursor field = codeEdit->textCursor();
+  field.movePosition(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+  field.insertText(QStringLiteral("100000000"));
+  codeEdit->setTextCursor(field);
+  bool type = true;
+  for (auto _ : state) {
+    TypeAndWaitForThePreview(codeEdit, canvas, type, QStringLiteral("0"));
+    type = !type;
+  }
+  Part<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+}
+BENCHMARK(BM_PreviewFarEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace
 

@@ -143,6 +143,7 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
   if (board_) paintBoard(painter, *board_, view_);
   drawTracks(painter);
   drawTrueArc(painter);
+  emit painted();
 }
 
 // Over a board each stroke first gets a light rim, drawn a little wider.

@@ -55,6 +55,8 @@ class PreviewCanvas : public QWidget {
  signals:
   void pointerMoved(QPointF mils);
   void picked(const kelvane::BoardPick& pick);
+  // After each painting, for whoever waits on the drawing to be up to date.
+  void painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/TrackChains.hpp"
-#include "ui/CodeText.hpp"
+#include "ui/CodeWindowReading.hpp"
 #include "ui/PreviewCanvas.hpp"
 #include "ui/WindowLook.hpp"
 
@@ -18,7 +18,7 @@ constexpr int kMostLinesNamed = 5;
 }  // namespace
 
 PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window), codeWindow_(codeWindow) {
+    : QWidget(parent, Qt::Window), codeWindow_(codeWindow), codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(tr("Kelvane Preview"));
   applyWindowLook(this);
@@ -75,7 +75,7 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 }
 
 void PreviewWindow::updateDrawing() {
-  reading_ = ReadPcbText(codeTextBytes(codeWindow_->toPlainText()));
+  reading_ = codeReading_->read(reading_.tracks.size());
   drawsTrueArc_ = createdArc_.has_value() && !codeWindow_->document()->isModified();
   canvas_->setDrawing(ChainTracks(reading_.tracks), drawsTrueArc_ ? createdArc_ : std::nullopt);
   if (fitPending_) {

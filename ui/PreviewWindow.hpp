@@ -15,6 +15,7 @@ class QTimer;
 
 namespace kelvane::ui {
 
+class CodeWindowReading;
 class PreviewCanvas;
 
 // A window beside the main one that draws the code window's tracks to scale,
@@ -53,6 +54,7 @@ class PreviewWindow : public QWidget {
   QString summaryText() const;
 
   QPlainTextEdit* codeWindow_;
+  CodeWindowReading* codeReading_;
   PreviewCanvas* canvas_;
   QLabel* summary_;
   QLabel* pointer_;

@@ -161,13 +161,28 @@ class CodeWindowTest : public QObject {
     ExpectSameState("pasted");
   }
 
-  // The preview reads the blocks' lines as the whole text reads.
-  void thePreviewReadsTheSameTracks() {
+  // The preview reads only the blocks an edit touched; its reading must stay
+  // that of the whole text, edit after edit, across the blocks' bounds too.
+  void thePreviewReadsAsTheWholeTextReads() {
     ChooseMenuItem(ui_->window, ui_->viewMenu, ui_->previewAction);
     QTRY_COMPARE(ui_->preview->reading().tracks.size(), std::size_t{301});
-    const kelvane::PcbReading whole = kelvane::ReadPcbText(codeTextBytes(ui_->codeEdit->toPlainText()));
-    QVERIFY(ui_->preview->reading().tracks == whole.tracks);
     QVERIFY(ui_->preview->reading().Whole());
+    const auto readsAsWhole = [this] {
+      return ui_->preview->reading() == kelvane::ReadPcbText(codeTextBytes(ui_->codeEdit->toPlainText()));
+    };
+    QVERIFY(readsAsWhole());
+    ui_->codeEdit->setFocus();
+    const Keys edits[] = {{Qt::Key_Down, {}, 63}, {Qt::Key_End, {}, 1}, {Qt::Key_Delete, {}, 1},  // joins two blocks
+                          {Qt::Key_Down, {}, 100}, {Qt::Key_Return, {}, 2}, {Qt::Key_Up, {}, 300},
+                          {Qt::Key_Backspace, {}, 5}, {Qt::Key_Z, Qt::ControlModifier, 3},
+                          {Qt::Key_End, Qt::ControlModifier, 1}, {Qt::Key_Backspace, {}, 8}};
+    for (const Keys& keys : edits) {
+      for (int i = 0; i < keys.times; ++i) QTest::keyClick(ui_->codeEdit, keys.key, keys.modifiers);
+      QTest::keyClicks(ui_->codeEdit, QStringLiteral("FV 1"));
+      QTRY_VERIFY2(readsAsWhole(), QTest::toString(QKeySequence(keys.key | keys.modifiers)));
+    }
+    QVERIFY(!ui_->preview->reading().unreadable.empty());
+    QVERIFY(!ui_->preview->reading().incomplete.empty());
   }
 };
 
