@@ -1,6 +1,8 @@
 #include "cli/CommandLine.hpp"
 
+#include <algorithm>
 #include <array>
+#include <thread>
 #include <vector>
 
 #include "core/ChordDeviation.hpp"
@@ -85,6 +87,17 @@ void SetBoard(Command& command, std::string_view option, const std::string& text
   command.outputPath = FileName(option, text);
 }
 
+constexpr std::int32_t kMostThreads = 1024;
+
+void SetThreads(Command& command, std::string_view option, const std::string& text) {
+  const std::int32_t threads = IntegerValue(option, text);
+  if (threads < 1 || threads > kMostThreads) Reject(option, text, "is not a number of threads from 1 to 1024");
+  command.threads = static_cast<unsigned>(threads);
+}
+
+// One worker per core; a system that cannot tell gets one.
+unsigned DefaultThreads() { return std::max(1U, std::thread::hardware_concurrency()); }
+
 void SetFormat(Command& command, std::string_view option, const std::string& text) {
   if (text == "autotrax") command.format = OutputFormat::Autotrax;
   else if (text == "kicad") command.format = OutputFormat::KiCad;
@@ -135,6 +148,9 @@ constexpr std::array kOptions{
     OptionSpec{"--records-only", ValueKind::None, "", false,
                "write only the FT records, without the opening and\nclosing lines",
                [](Command& c, std::string_view, const std::string&) { c.recordsOnly = true; }},
+    OptionSpec{"--threads", ValueKind::Number, "N", false,
+               "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one)",
+               SetThreads},
     OptionSpec{"--help", ValueKind::None, "", false, "show this text",
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
     OptionSpec{"--version", ValueKind::None, "", false, "show the version",
@@ -296,6 +312,7 @@ std::span<const OptionSpec> Options() { return kOptions; }
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;
   command.arc.layer = kTopLayer;
+  command.threads = DefaultThreads();
   Given given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];

@@ -36,6 +36,8 @@ struct Command {
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board
   bool recordsOnly = false;
+  // Worker threads for a large arc's PCB text; 1 makes it on the main thread.
+  unsigned threads = 1;
 };
 
 // A command line that cannot be run; what() is the one line for stderr.

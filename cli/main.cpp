@@ -1,5 +1,6 @@
 // kelvane-arc: the arc generator for scripts and batch work.
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "core/FileError.hpp"
 #include "core/FloatingPointError.hpp"
 #include "core/KiCadBoard.hpp"
-#include "core/PcbTextGeneration.hpp"
+#include "core/ParallelPcbText.hpp"
 #include "core/SafeFileWriter.hpp"
 #include "kelvane/Version.hpp"
 
@@ -30,10 +31,15 @@ kelvane::PcbTextParts PartsOf(const Command& command) {
   return command.recordsOnly ? kelvane::PcbTextParts::RecordsOnly : kelvane::PcbTextParts::Whole;
 }
 
+kelvane::GenerationSummary Generate(const Command& command, std::string_view lineBreak,
+                                    const std::function<void(std::string_view)>& emit, kelvane::PcbTextParts parts) {
+  return kelvane::GeneratePcbTextInParallel(command.arc, lineBreak, emit, parts, command.threads);
+}
+
 kelvane::GenerationSummary WriteToFile(const Command& command) {
   kelvane::SafeFileWriter file(command.outputPath);
-  const kelvane::GenerationSummary summary = kelvane::GeneratePcbText(
-      command.arc, kCrLf, [&file](std::string_view bytes) { file.Write(bytes); }, PartsOf(command));
+  const kelvane::GenerationSummary summary =
+      Generate(command, kCrLf, [&file](std::string_view bytes) { file.Write(bytes); }, PartsOf(command));
   file.Commit();
   return summary;
 }
@@ -43,7 +49,7 @@ kelvane::GenerationSummary AddToBoard(const Command& command) {
   const kelvane::BoardFile board = kelvane::ReadBoardFile(command.outputPath);
   kelvane::GenerationSummary summary;
   kelvane::AddRecordsToBoardFile(command.outputPath, board, [&](const kelvane::ByteSink& write) {
-    summary = kelvane::GeneratePcbText(command.arc, board.board.lineEnd, write, kelvane::PcbTextParts::RecordsOnly);
+    summary = Generate(command, board.board.lineEnd, write, kelvane::PcbTextParts::RecordsOnly);
   });
   return summary;
 }
@@ -69,7 +75,7 @@ kelvane::GenerationSummary WriteArc(const Command& command) {
     case kelvane::cli::OutputKind::StandardOutput:
       break;
   }
-  return kelvane::GeneratePcbText(command.arc, kCrLf, WriteToStandardOutput, PartsOf(command));
+  return Generate(command, kCrLf, WriteToStandardOutput, PartsOf(command));
 }
 
 void Warn(const std::string& warning) { std::cerr << "warning: " << warning << '\n'; }

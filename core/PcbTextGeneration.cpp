@@ -9,8 +9,6 @@ namespace kelvane {
 
 namespace {
 constexpr std::size_t kChunkSize = 1 << 16;
-
-bool IsZeroLength(const TrackSegment& track) { return track.x1 == track.x2 && track.y1 == track.y2; }
 }  // namespace
 
 GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak,
@@ -22,7 +20,7 @@ GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lin
   try {
     if (parts == PcbTextParts::Whole) pcb.Begin();
     GenerateArc(arc, [&](const TrackSegment& track) {
-      if (summary.tracks++ > 0 && IsZeroLength(track)) ++summary.zeroLengthTracks;
+      summary.Count(summary.tracks, track);
       pcb.Track(track);
       if (chunk.size() >= kChunkSize) {
         emit(chunk);

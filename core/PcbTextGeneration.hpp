@@ -17,6 +17,12 @@ struct GenerationSummary {
   std::int64_t tracks = 0;
   // Tracks after the first whose two ends round to the same point.
   std::int64_t zeroLengthTracks = 0;
+
+  // Counts the track of step `step`; step 0's track always has no length.
+  void Count(std::int64_t step, const TrackSegment& track) {
+    ++tracks;
+    if (step > 0 && track.x1 == track.x2 && track.y1 == track.y2) ++zeroLengthTracks;
+  }
 };
 
 // Generates the arc's PCB text, each line followed by lineBreak, and hands it

@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
               "--max-error: '0' is not a positive length"},
     UsageCase{"MaxErrorBeyondAnyCount", With(Without("--points"), {"--max-error", "1e-20"}),
               "--max-error: no number of points up to 2147483647 keeps within it"},
+    UsageCase{"NoThreads", Example({"--threads", "0"}), "--threads: '0' is not a number of threads from 1 to 1024"},
+    UsageCase{"TooManyThreads", Example({"--threads", "1025"}),
+              "--threads: '1025' is not a number of threads from 1 to 1024"},
     UsageCase{"WidthBeyond32BitsOfMils", With(Without("--width"), {"--unit", "mm", "--width", "1e9"}),
               "--width: '1e9' is beyond a 32-bit number of mils"}),
     testing_support::CaseName());
@@ -429,6 +432,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolWarnings, testing::Values(
                 "warning: a negative radius mirrors the arc through its centre\n"
                 "warning: 3 tracks after the first round to zero length\n"}),
     testing_support::CaseName());
+
+struct ThreadsCase {
+  const char* name;
+  Arguments arguments;
+  int exitStatus;
+  friend void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolThreads : public testing::TestWithParam<ThreadsCase> {};
+
+// Every worker count gives what one thread gives: the bytes, the warnings or
+// the error after the same text, and the exit status.
+TEST_P(ArcToolThreads, GiveWhatOneThreadGives) {
+  const ProcessResult one = RunTool(With(GetParam().arguments, {"--threads", "1"}));
+  ASSERT_EQ(one.exitStatus, GetParam().exitStatus) << one.err;
+  ASSERT_GT(one.out.size(), 1000000U);
+  for (const char* threads : {"2", "3", "8", "16"}) {
+    SCOPED_TRACE(threads);
+    const ProcessResult many = RunTool(With(GetParam().arguments, {"--threads", threads}));
+    EXPECT_EQ(many.exitStatus, one.exitStatus);
+    EXPECT_EQ(many.err, one.err);
+    EXPECT_TRUE(many.out == one.out) << "the output differs from --threads 1's";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolThreads, testing::Values(
+    ThreadsCase{"WithZeroLengthWarning", With(Without("--points"), {"--points", "300001"}), 0},
+    ThreadsCase{"RecordsOnly", With(Without("--points"), {"--points", "300001", "--records-only"}), 0},
+    // x leaves the 64-bit range at about 46 degrees, in the middle of a block.
+    ThreadsCase{"CoordinateLeavesInt64MidArc", {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90",
+                                                "--radius", "1e18", "--points", "300000", "--width", "1"}, 1}),
+    testing_support::CaseName());
+
+TEST(ArcTool, ThreadsAddToABoardAsOneThreadDoes) {
+  TempDir dir;
+  const std::string one = dir.File("one.pcb");
+  const std::string many = dir.File("many.pcb");
+  WriteBytes(one, "PCB FILE 4\nENDPCB\n");
+  WriteBytes(many, "PCB FILE 4\nENDPCB\n");
+  const Arguments arc = With(Without("--points"), {"--points", "100000"});
+  EXPECT_EQ(RunTool(With(arc, {"--into", one, "--threads", "1"})).exitStatus, 0);
+  EXPECT_EQ(RunTool(With(arc, {"--into", many, "--threads", "7"})).exitStatus, 0);
+  EXPECT_TRUE(ReadBytes(one) == ReadBytes(many));
+  EXPECT_EQ(ReadBytes(many).find("\r"), std::string::npos);
+}
 
 TEST(ArcTool, HelpAndVersion) {
   const ProcessResult help = RunTool({"--help"});
