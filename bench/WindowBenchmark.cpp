@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "ui/MainWindow.hpp"
@@ -39,12 +42,28 @@ void CreateArc(std::int64_t points) {
   QApplication::processEvents();
 }
 
+// The process's resident memory now, from the second field of statm (pages).
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// The shown window before any text, for what a Create adds to it.
+double residentAtStart = 0;
+
+// Runs first: rss_MB is the program after Create, text_MB what the code
+// window's text and the arc added to the empty window.
 void BM_Create(benchmark::State& state) {
   CreateArc(state.range(0));
   for (auto _ : state) {
     window->createTracks();
     QApplication::processEvents();
   }
+  state.counters["rss_MB"] = ResidentMegabytes();
+  state.counters["text_MB"] = ResidentMegabytes() - residentAtStart;
 }
 BENCHMARK(BM_Create)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
@@ -141,6 +160,7 @@ int main(int argc, char** argv) {
   window = std::make_unique<kelvane::ui::MainWindow>();
   window->show();
   QApplication::processEvents();
+  residentAtStart = ResidentMegabytes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
