@@ -39,6 +39,8 @@ struct Keys {
   int times;
 };
 
+QString KeyName(const Keys& keys) { return QKeySequence(keys.key | keys.modifiers).toString(); }
+
 }  // namespace
 
 class CodeWindowTest : public QObject {
@@ -128,7 +130,7 @@ class CodeWindowTest : public QObject {
                          {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 1}};
     for (const Keys& keys : walk) {
       Press(keys);
-      ExpectSameState(QTest::toString(QKeySequence(keys.key | keys.modifiers)));
+      ExpectSameState(qPrintable(KeyName(keys)));
     }
   }
 
@@ -179,7 +181,7 @@ class CodeWindowTest : public QObject {
     for (const Keys& keys : edits) {
       for (int i = 0; i < keys.times; ++i) QTest::keyClick(ui_->codeEdit, keys.key, keys.modifiers);
       QTest::keyClicks(ui_->codeEdit, QStringLiteral("FV 1"));
-      QTRY_VERIFY2(readsAsWhole(), QTest::toString(QKeySequence(keys.key | keys.modifiers)));
+      QTRY_VERIFY2(readsAsWhole(), qPrintable(KeyName(keys)));
     }
     QVERIFY(!ui_->preview->reading().unreadable.empty());
     QVERIFY(!ui_->preview->reading().incomplete.empty());
