@@ -1,6 +1,8 @@
 #include "core/PcbText.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 namespace kelvane {
 
@@ -33,10 +35,46 @@ std::string TrackDataLine(const TrackSegment& track) {
   return std::string(buffer, FormatTrackData(track, buffer));
 }
 
+PcbTextWriter::PcbTextWriter(std::string& out, std::string_view lineBreak) : out_(out), lineBreak_(lineBreak) {
+  if (lineBreak.size() > kMaxLineBreakLength) throw std::invalid_argument("a line break is CR LF, LF or CR");
+}
+
+void PcbTextWriter::KeptDigits::Keep(std::int64_t first, std::int64_t second, const char* begin, const char* end) {
+  a = first;
+  b = second;
+  length = static_cast<std::size_t>(std::copy(begin, end, text) - text);
+}
+
+// "x y ", copied when it is the last track's new point.
+char* PcbTextWriter::AppendPoint(char* at, std::int64_t x, std::int64_t y) const {
+  if (lastPoint_.Hold(x, y)) return std::copy_n(lastPoint_.text, lastPoint_.length, at);
+  return AppendNumber(AppendNumber(at, x), y);
+}
+
+char* PcbTextWriter::AppendWidthAndLayer(char* at, std::int32_t width, std::int32_t layer) {
+  if (!widthAndLayer_.Hold(width, layer)) {
+    char text[sizeof widthAndLayer_.text];
+    char* end = AppendNumber(AppendNumber(text, width), layer);
+    *end++ = '1';
+    end = std::copy(lineBreak_.begin(), lineBreak_.end(), end);
+    widthAndLayer_.Keep(width, layer, text, end);
+  }
+  return std::copy_n(widthAndLayer_.text, widthAndLayer_.length, at);
+}
+
+// Both lines of the record go in with one append, which costs less than an
+// append per line and per line break.
 void PcbTextWriter::Track(const TrackSegment& track) {
-  AppendLine(kPcbTrackRecordLine);
-  char buffer[kMaxTrackDataLength];
-  AppendLine(std::string_view(buffer, FormatTrackData(track, buffer)));
+  char buffer[kPcbTrackRecordLine.size() + kMaxTrackDataLength + 2 * kMaxLineBreakLength];
+  char* at = std::copy(kPcbTrackRecordLine.begin(), kPcbTrackRecordLine.end(), buffer);
+  at = std::copy(lineBreak_.begin(), lineBreak_.end(), at);
+  char* const newPoint = at;
+  at = AppendPoint(at, track.x1, track.y1);
+  char* const previousPoint = at;
+  at = AppendPoint(at, track.x2, track.y2);
+  at = AppendWidthAndLayer(at, track.width, track.layer);
+  lastPoint_.Keep(track.x1, track.y1, newPoint, previousPoint);
+  out_.append(buffer, at);
 }
 
 void PcbTextWriter::AppendLine(std::string_view line) {

@@ -30,20 +30,42 @@ char* FormatTrackData(const TrackSegment& track, char* buffer);
 
 std::string TrackDataLine(const TrackSegment& track);
 
-// Appends the lines of the PCB text to a string, each followed by lineBreak.
+// The longest line break a text has: CR LF.
+inline constexpr std::size_t kMaxLineBreakLength = 2;
+
+// Appends the lines of the PCB text to a string, each followed by lineBreak:
+// CR LF, LF or CR.
 class PcbTextWriter {
  public:
-  PcbTextWriter(std::string& out, std::string_view lineBreak) : out_(out), lineBreak_(lineBreak) {}
+  PcbTextWriter(std::string& out, std::string_view lineBreak);
 
   void Begin() { AppendLine(kPcbOpeningLine); }
   void Track(const TrackSegment& track);
   void End() { AppendLine(kPcbClosingLine); }
 
  private:
+  // Two numbers as a data line has them, "a b ", with the values they stand
+  // for. The chords of an arc run end to end, so a track's second point is
+  // the one before's first, and its width and layer are those of the rest:
+  // copying their digits saves two thirds of the formatting.
+  struct KeptDigits {
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    std::size_t length = 0;  // 0: none kept yet
+    char text[2 * kMaxDecimalLength<std::int64_t> + 2 + 1 + kMaxLineBreakLength];
+
+    bool Hold(std::int64_t first, std::int64_t second) const { return length > 0 && a == first && b == second; }
+    void Keep(std::int64_t first, std::int64_t second, const char* begin, const char* end);
+  };
+
   void AppendLine(std::string_view line);
+  char* AppendPoint(char* at, std::int64_t x, std::int64_t y) const;
+  char* AppendWidthAndLayer(char* at, std::int32_t width, std::int32_t layer);
 
   std::string& out_;
   std::string_view lineBreak_;
+  KeptDigits lastPoint_;
+  KeptDigits widthAndLayer_;  // with the final "1" and the line break
 };
 
 }  // namespace kelvane
