@@ -90,12 +90,10 @@ class BlockWorkers {
   std::vector<std::thread> threads_;
 };
 
-std::string OpeningOrClosing(PcbTextParts parts, std::string_view lineBreak, bool opening) {
-  std::string line;
-  if (parts != PcbTextParts::Whole) return line;
-  PcbTextWriter pcb(line, lineBreak);
-  opening ? pcb.Begin() : pcb.End();
-  return line;
+// The opening or the closing line of a whole text; records alone have neither.
+std::string FrameLine(PcbTextParts parts, std::string_view line, std::string_view lineBreak) {
+  if (parts != PcbTextParts::Whole) return {};
+  return std::string(line).append(lineBreak);
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::strin
   const std::int64_t tracks = static_cast<std::int64_t>(arc.points) + 1;
   if (threads <= 1 || tracks < kParallelMinimumTracks) return GeneratePcbText(arc, lineBreak, emit, parts);
 
-  const std::string opening = OpeningOrClosing(parts, lineBreak, true);
+  const std::string opening = FrameLine(parts, kPcbOpeningLine, lineBreak);
   ArcJob job{arc, lineBreak, {}, 0};
   try {
     job.start = PointOnCircle(arc, arc.startAngle);
@@ -131,7 +129,7 @@ GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::strin
     summary.zeroLengthTracks += block.summary.zeroLengthTracks;
     blocks.Release(index);
   }
-  emit(OpeningOrClosing(parts, lineBreak, false));
+  emit(FrameLine(parts, kPcbClosingLine, lineBreak));
   return summary;
 }
 
