@@ -26,18 +26,18 @@ namespace {
 std::unique_ptr<kelvane::ui::MainWindow> window;
 
 template <typename T>
-T* Part(const char* name) {
+T* Find(const char* name) {
   return window->findChild<T*>(QString::fromLatin1(name));
 }
 
 void CreateArc(std::int64_t points) {
-  Part<QLineEdit>("xOffsetEdit")->setText(QStringLiteral("1000"));
-  Part<QLineEdit>("yOffsetEdit")->setText(QStringLiteral("1000"));
-  Part<QLineEdit>("startAngleEdit")->setText(QStringLiteral("-30"));
-  Part<QLineEdit>("endAngleEdit")->setText(QStringLiteral("300"));
-  Part<QLineEdit>("radiusEdit")->setText(QStringLiteral("500"));
-  Part<QLineEdit>("pointsEdit")->setText(QString::number(points));
-  Part<QLineEdit>("widthEdit")->setText(QStringLiteral("10"));
+  Find<QLineEdit>("xOffsetEdit")->setText(QStringLiteral("1000"));
+  Find<QLineEdit>("yOffsetEdit")->setText(QStringLiteral("1000"));
+  Find<QLineEdit>("startAngleEdit")->setText(QStringLiteral("-30"));
+  Find<QLineEdit>("endAngleEdit")->setText(QStringLiteral("300"));
+  Find<QLineEdit>("radiusEdit")->setText(QStringLiteral("500"));
+  Find<QLineEdit>("pointsEdit")->setText(QString::number(points));
+  Find<QLineEdit>("widthEdit")->setText(QStringLiteral("10"));
   window->createTracks();
   QApplication::processEvents();
 }
@@ -70,7 +70,7 @@ BENCHMARK(BM_Create)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatist
 // The reference: the same text, one line to a block, the toolkit's way.
 void BM_SetPlainText(benchmark::State& state) {
   CreateArc(state.range(0));
-  auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
+  auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
   const QString text = codeEdit->toPlainText();
   for (auto _ : state) {
     codeEdit->setPlainText(text);
@@ -110,7 +110,7 @@ void TypeAndWaitForThePreview(QPlainTextEdit* codeEdit, kelvane::ui::PreviewCanv
 }
 
 void ShowPreview() {
-  Part<kelvane::ui::PreviewWindow>("previewWindow")->show();
+  Find<kelvane::ui::PreviewWindow>("previewWindow")->show();
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
 
@@ -119,15 +119,15 @@ void ShowPreview() {
 void BM_PreviewEdit(benchmark::State& state) {
   CreateArc(state.range(0));
   ShowPreview();
-  auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
-  auto* canvas = Part<kelvane::ui::PreviewCanvas>("canvas");
+  auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
+  auto* canvas = Find<kelvane::ui::PreviewCanvas>("canvas");
   PlaceCaretInTheMiddle(codeEdit, state.range(0), false);
   bool type = true;
   for (auto _ : state) {
     TypeAndWaitForThePreview(codeEdit, canvas, type, QStringLiteral("7"));
     type = !type;
   }
-  Part<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+  Find<kelvane::ui::PreviewWindow>("previewWindow")->hide();
 }
 BENCHMARK(BM_PreviewEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
@@ -136,8 +136,8 @@ BENCHMARK(BM_PreviewEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)
 void BM_PreviewFarEdit(benchmark::State& state) {
   CreateArc(state.range(0));
   ShowPreview();
-  auto* codeEdit = Part<QPlainTextEdit>("codeEdit");
-  auto* canvas = Part<kelvane::ui::PreviewCanvas>("canvas");
+  auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
+  auto* canvas = Find<kelvane::ui::PreviewCanvas>("canvas");
   PlaceCaretInTheMiddle(codeEdit, state.range(0), true);
   QTextCursor field = codeEdit->textCursor();
   field.movePosition(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
@@ -148,7 +148,7 @@ void BM_PreviewFarEdit(benchmark::State& state) {
     TypeAndWaitForThePreview(codeEdit, canvas, type, QStringLiteral("0"));
     type = !type;
   }
-  Part<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+  Find<kelvane::ui::PreviewWindow>("previewWindow")->hide();
 }
 BENCHMARK(BM_PreviewFarEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 

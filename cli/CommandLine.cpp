@@ -111,49 +111,49 @@ void SetUnit(Command& command, std::string_view option, const std::string& text)
 }
 
 constexpr std::array kOptions{
-    OptionSpec{"--x", ValueKind::Number, "TEXT", true, "centre X",
+    Option{"--x", ValueKind::Number, "TEXT", true, "centre X",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.centreX = Length(c, n, t); }},
-    OptionSpec{"--y", ValueKind::Number, "TEXT", true, "centre Y",
+    Option{"--y", ValueKind::Number, "TEXT", true, "centre Y",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.centreY = Length(c, n, t); }},
-    OptionSpec{"--start", ValueKind::Number, "TEXT", true, "start angle in degrees, clockwise from straight up",
+    Option{"--start", ValueKind::Number, "TEXT", true, "start angle in degrees, clockwise from straight up",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.startAngle = RealValue(n, t); }},
-    OptionSpec{"--end", ValueKind::Number, "TEXT", true, "end angle in degrees",
+    Option{"--end", ValueKind::Number, "TEXT", true, "end angle in degrees",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.endAngle = RealValue(n, t); }},
-    OptionSpec{"--radius", ValueKind::Number, "TEXT", true, "radius",
+    Option{"--radius", ValueKind::Number, "TEXT", true, "radius",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.radius = Length(c, n, t); }},
-    OptionSpec{"--points", ValueKind::Number, "TEXT", true, "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
+    Option{"--points", ValueKind::Number, "TEXT", true, "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.points = IntegerValue(n, t); }, {},
                "--max-error"},
-    OptionSpec{"--max-error", ValueKind::Number, "E", false,
+    Option{"--max-error", ValueKind::Number, "E", false,
                "instead of --points: the fewest segments whose chords\nstay within E of the true arc",
                SetMaxError, {}, "--points"},
-    OptionSpec{"--width", ValueKind::Number, "TEXT", true, "line width", SetWidth},
-    OptionSpec{"--layer", ValueKind::Number, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
+    Option{"--width", ValueKind::Number, "TEXT", true, "line width", SetWidth},
+    Option{"--layer", ValueKind::Number, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
                [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); },
                "-1 0 1 2 3 4 5 6 7 8 9 10 11 12 13"},
-    OptionSpec{"--unit", ValueKind::Choice, "mil|mm", false,
+    Option{"--unit", ValueKind::Choice, "mil|mm", false,
                "the unit of --x, --y, --radius, --width and --max-error:\nthousandths of an inch (the default) or millimetres",
                SetUnit, "mil mm", {}, true},
-    OptionSpec{"--format", ValueKind::Choice, "autotrax|kicad", false,
+    Option{"--format", ValueKind::Choice, "autotrax|kicad", false,
                "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
                SetFormat, "autotrax kicad", {}, true},
-    OptionSpec{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
+    Option{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
                [](Command& c, std::string_view, const std::string& t) { c.net = t; }},
-    OptionSpec{"-o", ValueKind::File, "FILE", false,
+    Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
-    OptionSpec{"--into", ValueKind::File, "BOARD", false,
+    Option{"--into", ValueKind::File, "BOARD", false,
                "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
                SetBoard},
-    OptionSpec{"--records-only", ValueKind::None, "", false,
+    Option{"--records-only", ValueKind::None, "", false,
                "write only the FT records, without the opening and\nclosing lines",
                [](Command& c, std::string_view, const std::string&) { c.recordsOnly = true; }},
-    OptionSpec{"--threads", ValueKind::Number, "N", false,
+    Option{"--threads", ValueKind::Number, "N", false,
                "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one)",
                SetThreads},
-    OptionSpec{"--help", ValueKind::None, "", false, "show this text",
+    Option{"--help", ValueKind::None, "", false, "show this text",
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
-    OptionSpec{"--version", ValueKind::None, "", false, "show the version",
+    Option{"--version", ValueKind::None, "", false, "show the version",
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowVersion; }},
 };
 
@@ -166,7 +166,7 @@ std::size_t IndexOf(std::string_view name) {
   return kOptions.size();
 }
 
-const OptionSpec* FindOption(std::string_view name) {
+const Option* FindOption(std::string_view name) {
   if (name == "-h") name = "--help";
   const std::size_t index = IndexOf(name);
   return index < kOptions.size() ? &kOptions[index] : nullptr;
@@ -174,7 +174,7 @@ const OptionSpec* FindOption(std::string_view name) {
 
 void CheckPresence(const Given& given) {
   for (std::size_t k = 0; k < kOptions.size(); ++k) {
-    const OptionSpec& option = kOptions[k];
+    const Option& option = kOptions[k];
     const bool alternativeGiven = !option.alternative.empty() && given[IndexOf(option.alternative)];
     if (given[k] && alternativeGiven && option.required) {
       throw UsageError(std::string(option.alternative) + ": not together with " + std::string(option.name));
@@ -189,7 +189,7 @@ void CheckPresence(const Given& given) {
 void ApplyValues(Command& command, const Given& given) {
   for (bool first : {true, false}) {
     for (std::size_t k = 0; k < kOptions.size(); ++k) {
-      const OptionSpec& option = kOptions[k];
+      const Option& option = kOptions[k];
       if (option.kind != ValueKind::None && option.readFirst == first && given[k]) option.apply(command, option.name, *given[k]);
     }
   }
@@ -226,12 +226,12 @@ void ChoosePoints(Command& command) {
 // "--x TEXT", or "--layer N" in brackets for an option that may be left out,
 // or the two alternatives together. The pieces are appended one by one: GCC
 // 12 warns falsely of overlapping copies in a literal plus a string.
-std::string Synopsis(const OptionSpec& option) {
+std::string Synopsis(const Option& option) {
   std::string text(option.required ? "" : "[");
   text.append(option.name);
   if (option.kind != ValueKind::None) text.append(" ").append(option.valueName);
   if (option.required && !option.alternative.empty()) {
-    const OptionSpec& other = kOptions[IndexOf(option.alternative)];
+    const Option& other = kOptions[IndexOf(option.alternative)];
     text.append("|").append(other.name).append(" ").append(other.valueName);
   }
   if (!option.required) text.append("]");
@@ -243,7 +243,7 @@ std::string SynopsisLines() {
   const std::string lead = "Usage: kelvane-arc";
   std::string text = lead;
   std::size_t lineStart = 0;
-  for (const OptionSpec& option : kOptions) {
+  for (const Option& option : kOptions) {
     if (option.kind == ValueKind::None && option.name != "--records-only") continue;
     if (!option.required && !option.alternative.empty()) continue;  // shown with the one it stands for
     const std::string part = Synopsis(option);
@@ -256,7 +256,7 @@ std::string SynopsisLines() {
   return text.append("\n");
 }
 
-std::string OptionLines(const OptionSpec& option) {
+std::string OptionLines(const Option& option) {
   std::string head("  ");
   head.append(option.name);
   if (option.kind != ValueKind::None) head.append(" ").append(option.valueName);
@@ -277,7 +277,7 @@ std::string OptionLines(const OptionSpec& option) {
 // choices, as a case pattern: "--x|--y".
 std::string NamesOfKind(ValueKind kind) {
   std::string names;
-  for (const OptionSpec& option : kOptions) {
+  for (const Option& option : kOptions) {
     if (option.kind != kind || !option.choices.empty()) continue;
     if (!names.empty()) names.append("|");
     names.append(option.name);
@@ -287,7 +287,7 @@ std::string NamesOfKind(ValueKind kind) {
 
 std::string ChoiceCases() {
   std::string cases;
-  for (const OptionSpec& option : kOptions) {
+  for (const Option& option : kOptions) {
     if (option.choices.empty()) continue;
     cases.append("    ").append(option.name).append(")\n");
     cases.append("      COMPREPLY=($(compgen -W \"").append(option.choices).append("\" -- \"$cur\"))\n");
@@ -298,7 +298,7 @@ std::string ChoiceCases() {
 
 std::string AllNames() {
   std::string names;
-  for (const OptionSpec& option : kOptions) {
+  for (const Option& option : kOptions) {
     if (!names.empty()) names.append(" ");
     names.append(option.name);
   }
@@ -307,7 +307,7 @@ std::string AllNames() {
 
 }  // namespace
 
-std::span<const OptionSpec> Options() { return kOptions; }
+std::span<const Option> Options() { return kOptions; }
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;
@@ -316,7 +316,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
   Given given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const OptionSpec* option = FindOption(argument);
+    const Option* option = FindOption(argument);
     if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
     std::optional<std::string>& slot = given[static_cast<std::size_t>(option - kOptions.data())];
     if (option->kind == ValueKind::None) {
@@ -346,7 +346,7 @@ std::string UsageText() {
                      "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF; adds them to\n"
                      "an Autotrax board; or writes them as a KiCad board.\n"
                      "\n";
-  for (const OptionSpec& option : kOptions) text += OptionLines(option);
+  for (const Option& option : kOptions) text += OptionLines(option);
   return text +
          "\nWarnings (\"warning: ...\" on standard error) tell of a layer no board has, a\n"
          "width of 0 or less, a negative radius and tracks that round to zero length.\n"

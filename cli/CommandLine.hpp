@@ -52,7 +52,7 @@ enum class ValueKind { None, Number, Choice, Text, File };
 
 // One option of the command line, declared once for parsing, --help and the
 // shell's completion.
-struct OptionSpec {
+struct Option {
   std::string_view name;
   ValueKind kind;
   std::string_view valueName;  // in --help: "TEXT", "N", "FILE"
@@ -66,7 +66,7 @@ struct OptionSpec {
   bool readFirst = false;
 };
 
-std::span<const OptionSpec> Options();
+std::span<const Option> Options();
 
 // Parses the arguments after the program name.
 Command ParseCommandLine(std::span<const std::string> arguments);

@@ -56,7 +56,7 @@ std::int32_t Small(std::int64_t value) {
 // The kinds of record a data line follows, and how many numbers each takes.
 enum class RecordKind { Track, Arc, Via, Pad, Fill, String };
 
-struct RecordSpec {
+struct RecordLayout {
   std::string_view freeKeyword;
   std::string_view componentKeyword;
   RecordKind kind;
@@ -67,15 +67,15 @@ struct RecordSpec {
 // Readers keep a field or two beyond these, which some writers add.
 constexpr std::size_t kExtraNumbers = 2;
 
-constexpr RecordSpec kRecordSpecs[] = {
+constexpr RecordLayout kRecordLayouts[] = {
     {"FT", "CT", RecordKind::Track, 6, false},  {"FA", "CA", RecordKind::Arc, 6, false},
     {"FV", "CV", RecordKind::Via, 4, false},    {"FP", "CP", RecordKind::Pad, 8, true},
     {"FF", "CF", RecordKind::Fill, 5, false},   {"FS", "CS", RecordKind::String, 6, true},
 };
 
-const RecordSpec* FindRecordSpec(std::string_view keyword) {
-  for (const RecordSpec& spec : kRecordSpecs) {
-    if (keyword == spec.freeKeyword || keyword == spec.componentKeyword) return &spec;
+const RecordLayout* FindRecordLayout(std::string_view keyword) {
+  for (const RecordLayout& layout : kRecordLayouts) {
+    if (keyword == layout.freeKeyword || keyword == layout.componentKeyword) return &layout;
   }
   return nullptr;
 }
@@ -98,8 +98,8 @@ class BoardParser {
   // Records up to the line `closing` ("ENDPCB" or "ENDCOMP"); false when the
   // text ends first.
   bool ReadRecords(std::string_view closing, int component);
-  void ReadRecord(const RecordSpec& spec, int component);
-  void Store(const RecordSpec& spec, const std::vector<std::int64_t>& n, std::string text, RecordPlace place);
+  void ReadRecord(const RecordLayout& layout, int component);
+  void Store(const RecordLayout& layout, const std::vector<std::int64_t>& n, std::string text, RecordPlace place);
   void ReadComponent();
   void ReadNetDefinition();
   void ReadClosing();
@@ -149,8 +149,8 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
     const Line& line = Current();
     const std::string_view keyword = FirstWord(line.trimmed);
     if (line.trimmed == closing) return true;
-    if (const RecordSpec* spec = FindRecordSpec(keyword)) {
-      ReadRecord(*spec, component);
+    if (const RecordLayout* layout = FindRecordLayout(keyword)) {
+      ReadRecord(*layout, component);
     } else if (line.trimmed == "COMP" && component < 0) {
       ReadComponent();
     } else if (line.trimmed == "NETDEF" && component < 0) {
@@ -170,7 +170,7 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
 
 // The numbers follow the keyword on its own line or, as some writers put
 // them, on the keyword's line.
-void BoardParser::ReadRecord(const RecordSpec& spec, int component) {
+void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
   const Line& keywordLine = Current();
   const std::string_view sameLine = Trimmed(keywordLine.trimmed.substr(FirstWord(keywordLine.trimmed).size()));
   ++at_;
@@ -183,14 +183,14 @@ void BoardParser::ReadRecord(const RecordSpec& spec, int component) {
     dataLine = &lines_[at_++];
   }
   const std::optional<std::vector<std::int64_t>> numbers = Numbers(sameLine.empty() ? dataLine->trimmed : sameLine);
-  if (!numbers || numbers->size() < spec.fewestNumbers || numbers->size() > spec.fewestNumbers + kExtraNumbers) {
-    Problem(*dataLine, "not the " + std::to_string(spec.fewestNumbers) + " numbers of a " +
-                           std::string(spec.freeKeyword) + " or " + std::string(spec.componentKeyword) + " record");
+  if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
+    Problem(*dataLine, "not the " + std::to_string(layout.fewestNumbers) + " numbers of a " +
+                           std::string(layout.freeKeyword) + " or " + std::string(layout.componentKeyword) + " record");
     return;
   }
   std::string text;
   std::size_t last = dataLine->number;
-  if (spec.hasTextLine) {
+  if (layout.hasTextLine) {
     if (AtEnd()) {
       ProblemAtEnd("a record without its text line");
       return;
@@ -198,13 +198,13 @@ void BoardParser::ReadRecord(const RecordSpec& spec, int component) {
     text = std::string(lines_[at_].raw);
     last = lines_[at_++].number;
   }
-  Store(spec, *numbers, std::move(text), {{keywordLine.number, last}, component});
+  Store(layout, *numbers, std::move(text), {{keywordLine.number, last}, component});
 }
 
-void BoardParser::Store(const RecordSpec& spec, const std::vector<std::int64_t>& n, std::string text,
+void BoardParser::Store(const RecordLayout& layout, const std::vector<std::int64_t>& n, std::string text,
                         RecordPlace place) {
   Board& board = reading_.board;
-  switch (spec.kind) {
+  switch (layout.kind) {
     case RecordKind::Track:
       board.tracks.push_back({n[0], n[1], n[2], n[3], n[4], Small(n[5]), place});
       break;
@@ -277,7 +277,7 @@ void BoardParser::ReadNetDefinition() {
   }
   NetDefinition net;
   net.name = std::string(lines_[at_++].trimmed);
-  while (!AtEnd() && Current().trimmed != "(" && FindRecordSpec(FirstWord(Current().trimmed)) == nullptr &&
+  while (!AtEnd() && Current().trimmed != "(" && FindRecordLayout(FirstWord(Current().trimmed)) == nullptr &&
          Current().trimmed != "ENDPCB") {
     ++at_;
   }

@@ -70,9 +70,9 @@ TEST_F(PcbRndBoard, ReadsWhatPcbRndWrote) {
 }
 
 TEST_F(PcbRndBoard, ReadsItsNetDefinitions) {
-  testing_support::BoardSpec spec = testing_support::TypicalBoard();
-  spec.nets = {"GND U1-4 R1-2", "VCC U1-8 R1-1"};
-  ASSERT_TRUE(testing_support::MakeBoardWithPcbRnd(spec, dir_.File("nets.pcb")));
+  testing_support::BoardPlan plan = testing_support::TypicalBoard();
+  plan.nets = {"GND U1-4 R1-2", "VCC U1-8 R1-1"};
+  ASSERT_TRUE(testing_support::MakeBoardWithPcbRnd(plan, dir_.File("nets.pcb")));
   const BoardReading reading = ReadBoard(ReadBytes(dir_.File("nets.pcb")));
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   ASSERT_EQ(reading.board.nets.size(), 2U);

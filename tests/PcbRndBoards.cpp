@@ -12,15 +12,15 @@ namespace kelvane::testing_support {
 
 namespace {
 
-std::string Actions(const BoardSpec& spec, const std::string& netFile, const std::string& path) {
+std::string Actions(const BoardPlan& plan, const std::string& netFile, const std::string& path) {
   std::ostringstream actions;
-  for (const Placement& part : spec.parts) {
+  for (const Placement& part : plan.parts) {
     actions << "LoadFootprint(\"" << part.footprint << "\", " << part.designator << ", " << part.value << ")\n";
     if (part.loose) actions << "PasteBuffer(Restore)\n";
     actions << "PasteBuffer(ToLayout, " << part.x << ", " << part.y << ", mil)\n";
   }
-  if (spec.withFill) actions << "PolyNewFromRectangle(pcb, \"#3\", 100mil, 3000mil, 600mil, 3400mil, 10mil, clearpoly)\n";
-  if (!spec.nets.empty()) actions << "LoadFrom(Netlist, " << netFile << ")\n";
+  if (plan.withFill) actions << "PolyNewFromRectangle(pcb, \"#3\", 100mil, 3000mil, 600mil, 3400mil, 10mil, clearpoly)\n";
+  if (!plan.nets.empty()) actions << "LoadFrom(Netlist, " << netFile << ")\n";
   actions << "SaveTo(LayoutAs, " << path << ", Protel autotrax)\n";
   return actions.str();
 }
@@ -40,7 +40,7 @@ bool StartsRecord(const std::string& line) {
 
 }  // namespace
 
-BoardSpec TypicalBoard() {
+BoardPlan TypicalBoard() {
   return {{{"dip(8)", "U1", "555", 1000, 1000, false},
            {"1206", "R1", "10k", 2000, 1500, false},
            {"TO220", "Q1", "BD139", 3000, 800, true},
@@ -49,13 +49,13 @@ BoardSpec TypicalBoard() {
           true};
 }
 
-bool MakeBoardWithPcbRnd(const BoardSpec& spec, const std::string& path) {
+bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path) {
   TempDir work;
   const std::string netFile = work.File("nets.net");
   std::string netLines;
-  for (const std::string& net : spec.nets) netLines += net + "\n";
+  for (const std::string& net : plan.nets) netLines += net + "\n";
   WriteBytes(netFile, netLines);
-  WriteBytes(work.File("actions"), Actions(spec, netFile, path));
+  WriteBytes(work.File("actions"), Actions(plan, netFile, path));
   const ProcessResult result = RunProcess("pcb-rnd", {"--gui", "batch"}, {.standardInput = work.File("actions"), .standardOutput = {}});
   return result.exitStatus == 0 && ReadBytes(path).starts_with("PCB FILE 4\r\n");
 }

@@ -18,7 +18,7 @@ struct Placement {
   bool loose = false;  // broken up into free records
 };
 
-struct BoardSpec {
+struct BoardPlan {
   std::vector<Placement> parts;
   std::vector<std::string> nets;  // "GND U1-4 R1-2": a net and its pins
   bool withFill = false;          // a rectangle of copper on the bottom
@@ -27,11 +27,11 @@ struct BoardSpec {
 // The parts most tests use: a DIP-8 and a 1206 resistor placed as
 // components, a TO-220 and a second DIP-8 broken up into free tracks, arcs,
 // strings and pads, and a fill.
-BoardSpec TypicalBoard();
+BoardPlan TypicalBoard();
 
 // Has pcb-rnd place the parts on an empty board and save it as an Autotrax
 // board (CR LF line ends, "PCB FILE 4") at `path`. False when it fails.
-bool MakeBoardWithPcbRnd(const BoardSpec& spec, const std::string& path);
+bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path);
 
 std::string WithLfLineEnds(const std::string& bytes);
 // The same board as Easytrax writes it: "PCB FILE 5".
