@@ -114,41 +114,44 @@ void ShowPreview() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
 
-// Typing into the last field of a data line in the middle: the drawing is
-// read again, with the track where it was.
-void BM_PreviewEdit(benchmark::State& state) {
-  CreateArc(state.range(0));
+// Creates the arc and shows it in the preview, fitted to it.
+QPlainTextEdit* CreateArcInThePreview(std::int64_t points) {
+  CreateArc(points);
   ShowPreview();
-  auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
+  return Find<QPlainTextEdit>("codeEdit");
+}
+
+// Types `digit` at the caret and takes it away again, in turn, until the
+// preview has drawn each keystroke; then hides the preview.
+void TypeWithThePreviewShown(benchmark::State& state, QPlainTextEdit* codeEdit, const QString& digit) {
   auto* canvas = Find<kelvane::ui::PreviewCanvas>("canvas");
-  PlaceCaretInTheMiddle(codeEdit, state.range(0), false);
   bool type = true;
   for (auto _ : state) {
-    TypeAndWaitForThePreview(codeEdit, canvas, type, QStringLiteral("7"));
+    TypeAndWaitForThePreview(codeEdit, canvas, type, digit);
     type = !type;
   }
   Find<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+}
+
+// Typing into the last field of a data line in the middle: the drawing is
+// read again, with the track where it was.
+void BM_PreviewEdit(benchmark::State& state) {
+  QPlainTextEdit* codeEdit = CreateArcInThePreview(state.range(0));
+  PlaceCaretInTheMiddle(codeEdit, state.range(0), false);
+  TypeWithThePreviewShown(state, codeEdit, QStringLiteral("7"));
 }
 BENCHMARK(BM_PreviewEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 // The same, but the track's first X becomes 1000000000 mils and back: a
 // track reaching far off the screen.
 void BM_PreviewFarEdit(benchmark::State& state) {
-  CreateArc(state.range(0));
-  ShowPreview();
-  auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
-  auto* canvas = Find<kelvane::ui::PreviewCanvas>("canvas");
+  QPlainTextEdit* codeEdit = CreateArcInThePreview(state.range(0));
   PlaceCaretInTheMiddle(codeEdit, state.range(0), true);
   QTextCursor field = codeEdit->textCursor();
   field.movePosition(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
   field.insertText(QStringLiteral("100000000"));
   codeEdit->setTextCursor(field);
-  bool type = true;
-  for (auto _ : state) {
-    TypeAndWaitForThePreview(codeEdit, canvas, type, QStringLiteral("0"));
-    type = !type;
-  }
-  Find<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+  TypeWithThePreviewShown(state, codeEdit, QStringLiteral("0"));
 }
 BENCHMARK(BM_PreviewFarEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 

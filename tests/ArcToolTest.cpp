@@ -57,6 +57,13 @@ TEST(ArcTool, FieldTextsFollowTheirKinds) {
             "PCB FILE 4\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nENDPCB\r\n");
 }
 
+// The "FT" lines; no data line holds those letters.
+std::size_t TrackRecordCount(const std::string& text) {
+  std::size_t records = 0;
+  for (std::size_t at = text.find("FT\r\n"); at != std::string::npos; at = text.find("FT\r\n", at + 1)) ++records;
+  return records;
+}
+
 Arguments With(Arguments base, const Arguments& extra) {
   base.insert(base.end(), extra.begin(), extra.end());
   return base;
@@ -202,9 +209,7 @@ TEST(ArcTool, LargeArcStreamsEveryTrack) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out.rfind("PCB FILE 4\r\n", 0), 0U);
   EXPECT_TRUE(result.out.ends_with("\r\nENDPCB\r\n"));
-  std::size_t records = 0;
-  for (std::size_t at = result.out.find("\nFT\r"); at != std::string::npos; at = result.out.find("\nFT\r", at + 1)) ++records;
-  EXPECT_EQ(records, 200001U);
+  EXPECT_EQ(TrackRecordCount(result.out), 200001U);
 }
 
 // Targets that are not regular files are written where they are.
@@ -329,9 +334,7 @@ class ArcToolMaxError : public testing::TestWithParam<MaxErrorCase> {};
 TEST_P(ArcToolMaxError, ChoosesTheFewestPoints) {
   const ProcessResult result = RunTool(GetParam().arguments);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
-  std::size_t records = 0;
-  for (std::size_t at = result.out.find("FT\r\n"); at != std::string::npos; at = result.out.find("FT\r\n", at + 1)) ++records;
-  EXPECT_EQ(records, GetParam().tracks);
+  EXPECT_EQ(TrackRecordCount(result.out), GetParam().tracks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArcToolMaxError, testing::Values(

@@ -106,8 +106,7 @@ TEST_P(PcbRndBoardForms, IntoAddsTheTracksAndKeepsTheRest) {
   const std::string records = testing_support::RunProcess(KELVANE_ARC_PATH, With(kArcAroundU1, {"--records-only"})).out;
   const std::string lineEnd = before.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   const std::string boardRecords = lineEnd == "\r\n" ? records : testing_support::WithLfLineEnds(records);
-  const std::size_t closing = before.rfind("ENDPCB");
-  EXPECT_EQ(ReadBytes(board), before.substr(0, closing) + boardRecords + before.substr(closing));
+  EXPECT_EQ(ReadBytes(board), testing_support::InsertedBeforeClosing(before, boardRecords));
   EXPECT_EQ(dir_.EntryCount(), 4U);  // made.pcb, board.pcb and what pcb-rnd wrote
 
   const auto difference =

@@ -64,6 +64,11 @@ std::string WithLfLineEnds(const std::string& bytes) { return Replaced(bytes, "\
 
 std::string AsVersion5(const std::string& bytes) { return "PCB FILE 5" + bytes.substr(std::string("PCB FILE 4").size()); }
 
+std::string InsertedBeforeClosing(const std::string& board, const std::string& records) {
+  const std::size_t closing = board.rfind("ENDPCB");
+  return board.substr(0, closing) + records + board.substr(closing);
+}
+
 std::vector<std::string> RecordsOf(const std::string& text) {
   std::istringstream lines(WithLfLineEnds(text));
   std::vector<std::string> records;

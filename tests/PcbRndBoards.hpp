@@ -37,6 +37,9 @@ std::string WithLfLineEnds(const std::string& bytes);
 // The same board as Easytrax writes it: "PCB FILE 5".
 std::string AsVersion5(const std::string& bytes);
 
+// The board with `records` put in just before its last "ENDPCB".
+std::string InsertedBeforeClosing(const std::string& board, const std::string& records);
+
 // pcb-rnd reads the board and writes it again; its records, each COMP with
 // its contents as one, in pcb-rnd's order. Empty when pcb-rnd fails.
 std::vector<std::string> PcbRndRecords(const std::string& boardFile, const std::string& workFolder);

@@ -44,11 +44,6 @@ std::string RecordsOfSavedText(const QString& codeText) {
   return saved.substr(opening.size(), saved.size() - opening.size() - closing.size());
 }
 
-std::string Inserted(const std::string& board, const std::string& records) {
-  const std::size_t closing = board.rfind("ENDPCB");
-  return board.substr(0, closing) + records + board.substr(closing);
-}
-
 }  // namespace
 
 class BoardTest : public QObject {
@@ -61,11 +56,6 @@ class BoardTest : public QObject {
   std::string board_;  // as pcb-rnd made it
 
   QString BoardPath() const { return QString::fromStdString(dir_->File("board.pcb")); }
-
-  void CreateArcOnBottom() {
-    TypeInto(ui_->layerCombo->lineEdit(), QStringLiteral("6 - Bottom"));
-    CreateArc(*ui_, kArcAroundU1);
-  }
 
   // Chooses File > Add to Board…, picks the board and answers the question.
   QString AddToBoard(Answer answer) {
@@ -100,7 +90,7 @@ class BoardTest : public QObject {
   }
 
   void copyTracksPutsTheRecordsOnTheClipboard() {
-    CreateArcOnBottom();
+    CreateArcOnBottom(*ui_, kArcAroundU1);
     QApplication::clipboard()->clear();
     QTest::keyClick(ui_->window->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), RecordsOfSavedText(ui_->codeEdit->toPlainText()));
@@ -108,7 +98,7 @@ class BoardTest : public QObject {
   }
 
   void copyTracksRefusesTextThatDoesNotRead() {
-    CreateArcOnBottom();
+    CreateArcOnBottom(*ui_, kArcAroundU1);
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     ui_->codeEdit->moveCursor(QTextCursor::Start);
     ui_->codeEdit->setFocus();
@@ -124,11 +114,11 @@ class BoardTest : public QObject {
   void addToBoardAsksThenAddsWhatPcbRndReadsBack() {
     const auto before = kelvane::testing_support::PcbRndRecords(dir_->File("board.pcb"), dir_->path().string());
     QVERIFY(!before.empty());
-    CreateArcOnBottom();
+    CreateArcOnBottom(*ui_, kArcAroundU1);
     const std::string records = RecordsOfSavedText(ui_->codeEdit->toPlainText());
     const QString asked = AddToBoard(Answer::Enter);
     QCOMPARE(asked, QStringLiteral("Confirm|Add 25 tracks to board.pcb?|%1").arg(int(QMessageBox::Question)));
-    QCOMPARE(ReadBytes(dir_->File("board.pcb")), Inserted(board_, records));
+    QCOMPARE(ReadBytes(dir_->File("board.pcb")), kelvane::testing_support::InsertedBeforeClosing(board_, records));
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Added 25 tracks to board.pcb."));
     QVERIFY(ShownErrors().empty());
     QCOMPARE(dir_->EntryCount(), std::size_t{1 + 2});  // and what pcb-rnd wrote
@@ -144,7 +134,7 @@ class BoardTest : public QObject {
   }
 
   void addToBoardTakesTheCodeWindowsEdits() {
-    CreateArcOnBottom();
+    CreateArcOnBottom(*ui_, kArcAroundU1);
     ui_->codeEdit->setFocus();
     QTest::keyClick(ui_->codeEdit, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(ui_->codeEdit, Qt::Key_Up);
@@ -157,7 +147,7 @@ class BoardTest : public QObject {
   }
 
   void answeringNoLeavesTheBoard() {
-    CreateArcOnBottom();
+    CreateArcOnBottom(*ui_, kArcAroundU1);
     AddToBoard(Answer::No);
     QCOMPARE(ReadBytes(dir_->File("board.pcb")), board_);
     QCOMPARE(dir_->EntryCount(), std::size_t{1});
@@ -166,7 +156,7 @@ class BoardTest : public QObject {
   void aBoardThatDoesNotReadIsRefusedUntouched() {
     const std::string broken = "PCB FILE 4\r\nHELLO\r\n" + board_.substr(board_.find('\n') + 1);
     WriteBytes(dir_->File("board.pcb"), broken);
-    CreateArcOnBottom();
+    CreateArcOnBottom(*ui_, kArcAroundU1);
     AddToBoard(Answer::Yes);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, BoardPath() + QStringLiteral(": line 2: not a record."));

@@ -48,11 +48,6 @@ class KiCadTest : public QObject {
   std::unique_ptr<Program> ui_;
   std::unique_ptr<TempDir> dir_;
 
-  void CreateOnBottom() {
-    TypeInto(ui_->layerCombo->lineEdit(), QStringLiteral("6 - Bottom"));
-    CreateArc(*ui_, kFields);
-  }
-
   // Chooses File > Export KiCad Board… and types the name.
   void Export(const QString& name) {
     const auto typed = AnswerFileDialog(name);
@@ -79,7 +74,7 @@ class KiCadTest : public QObject {
   }
 
   void copyForKiCadIsTheToolsBoard() {
-    CreateOnBottom();
+    CreateArcOnBottom(*ui_, kFields);
     QTest::keyClick(ui_->window->windowHandle(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard());
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Copied the last Create's arc as a KiCad board."));
@@ -87,7 +82,7 @@ class KiCadTest : public QObject {
 
   // The dialog adds ".kicad_pcb"; KiCad's reader finds the eight chords.
   void exportWritesTheBoardKiCadReads() {
-    CreateOnBottom();
+    CreateArcOnBottom(*ui_, kFields);
     const auto typed = AnswerFileDialog(QStringLiteral("arc"));
     QTest::keyClick(ui_->window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY(*typed);
@@ -104,7 +99,7 @@ class KiCadTest : public QObject {
 
   void anExistingBoardIsReplacedOnlyWhenAllowed() {
     WriteBytes(dir_->File("arc.kicad_pcb"), "earlier");
-    CreateOnBottom();
+    CreateArcOnBottom(*ui_, kFields);
     QString asked;
     const auto answered = AnswerQuestion(Answer::No, &asked);
     Export(QStringLiteral("arc.kicad_pcb"));
@@ -120,7 +115,7 @@ class KiCadTest : public QObject {
   // Fields typed since and the code window's edits are not taken; the
   // status line says so of the edits.
   void theLastCreatesArcNotWhatWasTypedSince() {
-    CreateOnBottom();
+    CreateArcOnBottom(*ui_, kFields);
     TypeInto(ui_->radiusEdit, QStringLiteral("900"));
     ui_->codeEdit->setFocus();
     QTest::keyClicks(ui_->codeEdit, QStringLiteral("an edit"));

@@ -121,6 +121,11 @@ void CreateArc(const Program& program, const QStringList& fieldTexts) {
 
 void CreateQuarterArc(const Program& program) { CreateArc(program, kQuarterArcFields); }
 
+void CreateArcOnBottom(const Program& program, const QStringList& fieldTexts) {
+  TypeInto(program.layerCombo->lineEdit(), QStringLiteral("6 - Bottom"));
+  CreateArc(program, fieldTexts);
+}
+
 void TypeInto(QWidget* field, const QString& text) {
   field->setFocus();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -128,6 +128,8 @@ void FillInFields(const Program& program, const QStringList& fieldTexts);
 // The same, then a click on Create.
 void CreateArc(const Program& program, const QStringList& fieldTexts);
 void CreateQuarterArc(const Program& program);
+// CreateArc on layer 6, Bottom, picked by typing its item's text.
+void CreateArcOnBottom(const Program& program, const QStringList& fieldTexts);
 
 // Opens `menu` from the window's menu bar with the mouse and clicks `item`.
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
