@@ -416,12 +416,12 @@ std::optional<QString> MainWindow::chooseBoard() {
 void MainWindow::openBoardFile() {
   const std::optional<QString> path = chooseBoard();
   if (!path) return;
-  const BoardFile board = ReadBoardFile(QFile::encodeName(*path).toStdString());
-  showBoard(QFile::encodeName(*path).toStdString(), board.bytes);
+  BoardFile board = ReadBoardFile(QFile::encodeName(*path).toStdString());
   statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
                            .arg(QFileInfo(*path).fileName())
                            .arg(board.board.components.size())
                            .arg(board.board.pads.size()));
+  showBoard(*path, std::move(board.board));
 }
 
 // The tracks are the code window's, read before the board is chosen, so that
@@ -435,15 +435,14 @@ void MainWindow::addToBoardFile() {
   if (!confirmAdding(*path, tracks.size())) return;
   const std::string records = TrackRecords(tracks, board.board.lineEnd);
   AddRecordsToBoardFile(file, board, [&records](const ByteSink& write) { write(records); });
-  showBoard(file, InsertBeforeClosing(board.bytes, board.board, records));
+  showBoard(*path, ReadBoard(InsertBeforeClosing(board.bytes, board.board, records)).board);
   statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
 }
 
 // The preview draws the board; the tracks written into it are drawn over it
 // as the code window's.
-void MainWindow::showBoard(const std::string& path, const std::string& bytes) {
-  auto board = std::make_shared<Board>(ReadBoard(bytes).board);
-  emit boardShown(board, QFileInfo(QFile::decodeName(path.c_str())).fileName());
+void MainWindow::showBoard(const QString& path, Board board) {
+  emit boardShown(std::make_shared<const Board>(std::move(board)), QFileInfo(path).fileName());
   showPreview();
 }
 
@@ -455,6 +454,5 @@ bool MainWindow::confirmAdding(const QString& path, std::size_t tracks) {
   question.setEscapeButton(QMessageBox::No);
   return question.exec() == QMessageBox::Yes;
 }
-
 
 }  // namespace kelvane::ui

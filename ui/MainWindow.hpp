@@ -86,7 +86,7 @@ class MainWindow : public QMainWindow {
   std::optional<QString> chooseBoard();
   void openBoardFile();
   void addToBoardFile();
-  void showBoard(const std::string& path, const std::string& bytes);
+  void showBoard(const QString& path, Board board);
 
   // A number field with its label, for the warnings after Create.
   struct NumberField {
