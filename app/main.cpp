@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/MainWindow.hpp"
+#include "mainwindow/MainWindow.hpp"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

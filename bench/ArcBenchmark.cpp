@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ArcGenerator.hpp"
-#include "core/PcbText.hpp"
+#include "arc/ArcGenerator.hpp"
+#include "autotrax/PcbText.hpp"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <memory>
 
-#include "ui/MainWindow.hpp"
-#include "ui/PreviewCanvas.hpp"
-#include "ui/PreviewWindow.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "preview/PreviewWindow.hpp"
 
 namespace {
 

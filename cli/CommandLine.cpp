@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/ChordDeviation.hpp"
-#include "core/ExtendedArithmetic.hpp"
-#include "core/FieldConversion.hpp"
-#include "core/KiCadBoard.hpp"
-#include "core/Layers.hpp"
+#include "arc/ChordDeviation.hpp"
+#include "numbers/ExtendedArithmetic.hpp"
+#include "numbers/FieldConversion.hpp"
+#include "kicad/KiCadBoard.hpp"
+#include "pcb/Layers.hpp"
 
 namespace kelvane::cli {
 

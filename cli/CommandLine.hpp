@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ArcTypes.hpp"
+#include "arc/ArcTypes.hpp"
 
 namespace kelvane::cli {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cli/CommandLine.hpp"
-#include "core/ArcWarnings.hpp"
-#include "core/BoardFile.hpp"
-#include "core/FileError.hpp"
-#include "core/FloatingPointError.hpp"
-#include "core/KiCadBoard.hpp"
-#include "core/ParallelPcbText.hpp"
-#include "core/SafeFileWriter.hpp"
+#include "arc/ArcWarnings.hpp"
+#include "operations/BoardFile.hpp"
+#include "files/FileError.hpp"
+#include "numbers/FloatingPointError.hpp"
+#include "kicad/KiCadBoard.hpp"
+#include "autotrax/ParallelPcbText.hpp"
+#include "files/SafeFileWriter.hpp"
 #include "kelvane/Version.hpp"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "core/ArcGenerator.hpp"
-#include "core/FieldConversion.hpp"
-#include "core/PcbText.hpp"
+#include "arc/ArcGenerator.hpp"
+#include "numbers/FieldConversion.hpp"
+#include "autotrax/PcbText.hpp"
 
 namespace {
 

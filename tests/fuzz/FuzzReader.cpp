@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ArcGenerator.hpp"
-#include "core/PcbReader.hpp"
-#include "core/PcbText.hpp"
-#include "core/TrackChains.hpp"
+#include "arc/ArcGenerator.hpp"
+#include "autotrax/PcbReader.hpp"
+#include "autotrax/PcbText.hpp"
+#include "geometry/TrackChains.hpp"
 
 namespace {
 

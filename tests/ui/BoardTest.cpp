@@ -15,15 +15,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "PcbRndBoards.hpp"
-#include "PcbRndImport.hpp"
-#include "TempDir.hpp"
-#include "UiTestSupport.hpp"
-#include "core/Board.hpp"
-#include "ui/MainWindow.hpp"
-#include "ui/PcbFile.hpp"
-#include "ui/PreviewCanvas.hpp"
-#include "ui/PreviewWindow.hpp"
+#include "interop/PcbRndBoards.hpp"
+#include "interop/PcbRndImport.hpp"
+#include "support/TempDir.hpp"
+#include "support/UiTestSupport.hpp"
+#include "autotrax/Board.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "codewindow/PcbFile.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "preview/PreviewWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

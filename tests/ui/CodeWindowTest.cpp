@@ -15,14 +15,14 @@
 #include <memory>
 #include <string>
 
-#include "TempDir.hpp"
-#include "UiTestSupport.hpp"
-#include "core/PcbReader.hpp"
-#include "core/PcbTextGeneration.hpp"
-#include "ui/CodeText.hpp"
-#include "ui/MainWindow.hpp"
-#include "ui/PcbFile.hpp"
-#include "ui/PreviewWindow.hpp"
+#include "support/TempDir.hpp"
+#include "support/UiTestSupport.hpp"
+#include "autotrax/PcbReader.hpp"
+#include "autotrax/PcbTextGeneration.hpp"
+#include "codewindow/CodeText.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "codewindow/PcbFile.hpp"
+#include "preview/PreviewWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

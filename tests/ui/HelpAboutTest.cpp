@@ -10,12 +10,12 @@
 #include <QTextBlock>
 #include <memory>
 
-#include "UiTestSupport.hpp"
-#include "ui/AboutBox.hpp"
-#include "ui/BevelPanel.hpp"
-#include "ui/HelpText.hpp"
-#include "ui/HelpWindow.hpp"
-#include "ui/MainWindow.hpp"
+#include "support/UiTestSupport.hpp"
+#include "dialogs/AboutBox.hpp"
+#include "look/BevelPanel.hpp"
+#include "dialogs/HelpText.hpp"
+#include "dialogs/HelpWindow.hpp"
+#include "mainwindow/MainWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

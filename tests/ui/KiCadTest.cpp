@@ -13,11 +13,11 @@
 #include <QTest>
 #include <memory>
 
-#include "KiCadImport.hpp"
-#include "RunProcess.hpp"
-#include "TempDir.hpp"
-#include "UiTestSupport.hpp"
-#include "ui/MainWindow.hpp"
+#include "interop/KiCadImport.hpp"
+#include "support/RunProcess.hpp"
+#include "support/TempDir.hpp"
+#include "support/UiTestSupport.hpp"
+#include "mainwindow/MainWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

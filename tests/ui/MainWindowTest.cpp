@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "UiTestSupport.hpp"
-#include "ui/MainWindow.hpp"
-#include "ui/ErrorBox.hpp"
+#include "support/UiTestSupport.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "messages/ErrorBox.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

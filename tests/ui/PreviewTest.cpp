@@ -12,12 +12,12 @@
 #include <limits>
 #include <memory>
 
-#include "UiTestSupport.hpp"
-#include "core/PcbReader.hpp"
-#include "ui/MainWindow.hpp"
-#include "ui/PreviewCanvas.hpp"
-#include "ui/PreviewGrid.hpp"
-#include "ui/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
+#include "autotrax/PcbReader.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "preview/PreviewGrid.hpp"
+#include "preview/PreviewWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "FileSizeLimit.hpp"
-#include "PcbRndImport.hpp"
-#include "TempDir.hpp"
-#include "UiTestSupport.hpp"
-#include "ui/MainWindow.hpp"
-#include "ui/FileErrorMessage.hpp"
+#include "support/FileSizeLimit.hpp"
+#include "interop/PcbRndImport.hpp"
+#include "support/TempDir.hpp"
+#include "support/UiTestSupport.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "messages/FileErrorMessage.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

@@ -1,0 +1,32 @@
+#include "arc/ArcGenerator.hpp"
+
+#include <numbers>
+
+namespace kelvane {
+
+namespace {
+// Doubling is exact, so this is the extended value nearest to 2 pi.
+constexpr Extended kTwoPi = 2 * std::numbers::pi_v<Extended>;
+}  // namespace
+
+ArcPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees) {
+  const Extended radians = CheckedMultiply(CheckedDivide(angleDegrees, 360), kTwoPi);
+  Extended sine = 0;
+  Extended cosine = 0;
+  CheckedSinCos(radians, sine, cosine);
+  return {CheckedAdd(arc.centreX, CheckedMultiply(arc.radius, sine)),
+          CheckedAdd(arc.centreY, CheckedMultiply(arc.radius, cosine))};
+}
+
+TrackSegment MakeTrack(const ArcPoint& next, const ArcPoint& previous, const ArcParameters& arc) {
+  TrackSegment track;
+  track.x1 = RoundToInt64(next.x);
+  track.y1 = RoundToInt64(next.y);
+  track.x2 = RoundToInt64(previous.x);
+  track.y2 = RoundToInt64(previous.y);
+  track.width = arc.width;
+  track.layer = arc.layer;
+  return track;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,58 @@
+#include "arc/ArcWarnings.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "pcb/Layers.hpp"
+
+namespace kelvane {
+
+namespace {
+// Two points at least this far apart never round to the same integer point.
+constexpr double kSurelyDistinctMils = std::numbers::sqrt2;
+}  // namespace
+
+std::optional<std::string> LayerWarning(std::int32_t layer) {
+  if (layer >= kLowestBoardLayer && layer <= kHighestBoardLayer) return std::nullopt;
+  return "layer " + std::to_string(layer) + " is no board layer, so the board program drops these tracks";
+}
+
+std::optional<std::string> WidthWarning(std::int32_t width) {
+  if (width > 0) return std::nullopt;
+  return "a width of " + std::to_string(width) + " makes tracks of no width";
+}
+
+std::optional<std::string> RadiusWarning(Extended radius) {
+  if (!(radius < 0)) return std::nullopt;
+  return std::string("a negative radius mirrors the arc through its centre");
+}
+
+std::optional<std::int64_t> MostPointsWithoutZeroLength(const ArcParameters& arc) {
+  const double radius = std::fabs(static_cast<double>(arc.radius));
+  const double sweep = std::fabs(static_cast<double>(arc.endAngle - arc.startAngle));
+  if (!std::isfinite(radius) || !std::isfinite(sweep) || sweep == 0) return std::nullopt;
+  if (2 * radius < kSurelyDistinctMils) return 0;
+  const double shortestStepDegrees = 2 * std::asin(kSurelyDistinctMils / (2 * radius)) * 180 / std::numbers::pi;
+  const double points = std::floor(sweep / shortestStepDegrees);
+  return points < 9e18 ? static_cast<std::int64_t>(points) : INT64_MAX;
+}
+
+std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks) {
+  if (zeroLengthTracks == 0) return std::nullopt;
+  std::string text = std::to_string(zeroLengthTracks) + (zeroLengthTracks == 1 ? " track" : " tracks") +
+                     " after the first round to zero length";
+  const std::optional<std::int64_t> most = MostPointsWithoutZeroLength(arc);
+  if (most && *most > 0) text += "; " + std::to_string(*most) + " points or fewer avoid that";
+  return text;
+}
+
+std::vector<std::string> ArcWarnings(const ArcParameters& arc, std::int64_t zeroLengthTracks) {
+  std::vector<std::string> warnings;
+  for (std::optional<std::string> warning : {LayerWarning(arc.layer), WidthWarning(arc.width),
+                                             RadiusWarning(arc.radius), ZeroLengthWarning(arc, zeroLengthTracks)}) {
+    if (warning) warnings.push_back(std::move(*warning));
+  }
+  return warnings;
+}
+
+}  // namespace kelvane

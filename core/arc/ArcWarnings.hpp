@@ -1,0 +1,29 @@
+#pragma once
+
+// What makes an arc's tracks a broken board, told to the user but never
+// refused: the text written stays the same.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arc/ArcTypes.hpp"
+
+namespace kelvane {
+
+std::optional<std::string> LayerWarning(std::int32_t layer);
+std::optional<std::string> WidthWarning(std::int32_t width);
+std::optional<std::string> RadiusWarning(Extended radius);
+// Tracks after the first whose two ends round to the same point, with the
+// most points that are sure to give none.
+std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks);
+
+// Every warning above, in that order.
+std::vector<std::string> ArcWarnings(const ArcParameters& arc, std::int64_t zeroLengthTracks);
+
+// The most points whose chords are all at least sqrt(2) mil long, so that
+// no two ends can round to the same point; empty when the arc has no sweep.
+std::optional<std::int64_t> MostPointsWithoutZeroLength(const ArcParameters& arc);
+
+}  // namespace kelvane

@@ -1,0 +1,325 @@
+#include <charconv>
+#include <optional>
+
+#include "autotrax/Board.hpp"
+#include "autotrax/TextLines.hpp"
+
+namespace kelvane {
+
+namespace {
+
+struct Line {
+  std::string_view raw;      // without its line end
+  std::string_view trimmed;  // without surrounding blanks
+  std::size_t number = 0;
+  std::size_t offset = 0;  // of its first byte in the text
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  TextLines walker(text);
+  std::string_view line;
+  std::size_t number = 0;
+  while (walker.Next(line, number)) {
+    lines.push_back({line, Trimmed(line), number, static_cast<std::size_t>(line.data() - text.data())});
+  }
+  return lines;
+}
+
+std::string_view FirstWord(std::string_view line) {
+  std::size_t end = 0;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  return line.substr(0, end);
+}
+
+// The blank-separated integers of a data line, or nothing when any word is
+// not one.
+std::optional<std::vector<std::int64_t>> Numbers(std::string_view line) {
+  std::vector<std::int64_t> numbers;
+  while (!(line = Trimmed(line)).empty()) {
+    const std::string_view word = FirstWord(line);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    numbers.push_back(value);
+    line.remove_prefix(word.size());
+  }
+  return numbers;
+}
+
+std::int32_t Small(std::int64_t value) {
+  if (value < INT32_MIN) return INT32_MIN;
+  if (value > INT32_MAX) return INT32_MAX;
+  return static_cast<std::int32_t>(value);
+}
+
+// The kinds of record a data line follows, and how many numbers each takes.
+enum class RecordKind { Track, Arc, Via, Pad, Fill, String };
+
+struct RecordLayout {
+  std::string_view freeKeyword;
+  std::string_view componentKeyword;
+  RecordKind kind;
+  std::size_t fewestNumbers;
+  bool hasTextLine;  // a pad's name or a string's text on the line after
+};
+
+// Readers keep a field or two beyond these, which some writers add.
+constexpr std::size_t kExtraNumbers = 2;
+
+constexpr RecordLayout kRecordLayouts[] = {
+    {"FT", "CT", RecordKind::Track, 6, false},  {"FA", "CA", RecordKind::Arc, 6, false},
+    {"FV", "CV", RecordKind::Via, 4, false},    {"FP", "CP", RecordKind::Pad, 8, true},
+    {"FF", "CF", RecordKind::Fill, 5, false},   {"FS", "CS", RecordKind::String, 6, true},
+};
+
+const RecordLayout* FindRecordLayout(std::string_view keyword) {
+  for (const RecordLayout& layout : kRecordLayouts) {
+    if (keyword == layout.freeKeyword || keyword == layout.componentKeyword) return &layout;
+  }
+  return nullptr;
+}
+
+class BoardParser {
+ public:
+  explicit BoardParser(std::string_view text) : text_(text), lines_(SplitLines(text)) {}
+
+  BoardReading Read();
+
+ private:
+  bool AtEnd() const { return at_ >= lines_.size(); }
+  const Line& Current() const { return lines_[at_]; }
+  void SkipBlankLines();
+  std::size_t LastNumber() const { return lines_.empty() ? 1 : lines_.back().number; }
+  void Problem(const Line& line, std::string reason);
+  void ProblemAtEnd(std::string reason);
+
+  void ReadOpening();
+  // Records up to the line `closing` ("ENDPCB" or "ENDCOMP"); false when the
+  // text ends first.
+  bool ReadRecords(std::string_view closing, int component);
+  void ReadRecord(const RecordLayout& layout, int component);
+  void Store(const RecordLayout& layout, const std::vector<std::int64_t>& n, std::string text, RecordPlace place);
+  void ReadComponent();
+  void ReadNetDefinition();
+  void ReadClosing();
+
+  std::string_view text_;
+  std::vector<Line> lines_;
+  std::size_t at_ = 0;
+  BoardReading reading_;
+};
+
+void BoardParser::SkipBlankLines() {
+  while (!AtEnd() && Current().trimmed.empty()) ++at_;
+}
+
+// A line with a CR inside it comes from a file whose lines end in CR alone.
+void BoardParser::Problem(const Line& line, std::string reason) {
+  if (line.trimmed.find('\r') != std::string_view::npos) reason = "lines end in CR only";
+  reading_.problems.push_back({line.number, std::move(reason)});
+}
+
+void BoardParser::ProblemAtEnd(std::string reason) { reading_.problems.push_back({LastNumber(), std::move(reason)}); }
+
+BoardReading BoardParser::Read() {
+  ReadOpening();
+  if (ReadRecords("ENDPCB", -1)) ReadClosing();
+  else ProblemAtEnd("no closing line \"ENDPCB\"");
+  return std::move(reading_);
+}
+
+void BoardParser::ReadOpening() {
+  SkipBlankLines();
+  if (AtEnd()) {
+    ProblemAtEnd("no opening line \"PCB FILE 4\" or \"PCB FILE 5\"");
+    return;
+  }
+  const std::string_view opening = Current().trimmed;
+  if (opening == "PCB FILE 4" || opening == "PCB FILE 5") {
+    reading_.board.version = opening.back() - '0';
+    ++at_;
+    return;
+  }
+  Problem(Current(), "no opening line \"PCB FILE 4\" or \"PCB FILE 5\"");
+}
+
+bool BoardParser::ReadRecords(std::string_view closing, int component) {
+  for (SkipBlankLines(); !AtEnd(); SkipBlankLines()) {
+    const Line& line = Current();
+    const std::string_view keyword = FirstWord(line.trimmed);
+    if (line.trimmed == closing) return true;
+    if (const RecordLayout* layout = FindRecordLayout(keyword)) {
+      ReadRecord(*layout, component);
+    } else if (line.trimmed == "COMP" && component < 0) {
+      ReadComponent();
+    } else if (line.trimmed == "NETDEF" && component < 0) {
+      ReadNetDefinition();
+    } else if (line.trimmed == "ENDPCB") {
+      return false;  // a component cut short by the board's end
+    } else if (line.trimmed == "ENDCOMP") {
+      Problem(line, "ENDCOMP without its COMP");
+      ++at_;
+    } else {
+      Problem(line, "not a record");
+      ++at_;
+    }
+  }
+  return false;
+}
+
+// The numbers follow the keyword on its own line or, as some writers put
+// them, on the keyword's line.
+void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
+  const Line& keywordLine = Current();
+  const std::string_view sameLine = Trimmed(keywordLine.trimmed.substr(FirstWord(keywordLine.trimmed).size()));
+  ++at_;
+  const Line* dataLine = &keywordLine;
+  if (sameLine.empty()) {
+    if (AtEnd()) {
+      ProblemAtEnd("a record without its data line");
+      return;
+    }
+    dataLine = &lines_[at_++];
+  }
+  const std::optional<std::vector<std::int64_t>> numbers = Numbers(sameLine.empty() ? dataLine->trimmed : sameLine);
+  if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
+    Problem(*dataLine, "not the " + std::to_string(layout.fewestNumbers) + " numbers of a " +
+                           std::string(layout.freeKeyword) + " or " + std::string(layout.componentKeyword) + " record");
+    return;
+  }
+  std::string text;
+  std::size_t last = dataLine->number;
+  if (layout.hasTextLine) {
+    if (AtEnd()) {
+      ProblemAtEnd("a record without its text line");
+      return;
+    }
+    text = std::string(lines_[at_].raw);
+    last = lines_[at_++].number;
+  }
+  Store(layout, *numbers, std::move(text), {{keywordLine.number, last}, component});
+}
+
+void BoardParser::Store(const RecordLayout& layout, const std::vector<std::int64_t>& n, std::string text,
+                        RecordPlace place) {
+  Board& board = reading_.board;
+  switch (layout.kind) {
+    case RecordKind::Track:
+      board.tracks.push_back({n[0], n[1], n[2], n[3], n[4], Small(n[5]), place});
+      break;
+    case RecordKind::Arc:
+      board.arcs.push_back({n[0], n[1], n[2], Small(n[3]), n[4], Small(n[5]), place});
+      break;
+    case RecordKind::Via:
+      board.vias.push_back({n[0], n[1], n[2], n[3], place});
+      break;
+    case RecordKind::Pad:
+      board.pads.push_back({n[0], n[1], n[2], n[3], Small(n[4]), n[5], Small(n[7]), std::move(text), place});
+      break;
+    case RecordKind::Fill:
+      board.fills.push_back({n[0], n[1], n[2], n[3], Small(n[4]), place});
+      break;
+    case RecordKind::String:
+      board.strings.push_back({n[0], n[1], n[2], Small(n[3]), n[4], Small(n[5]), std::move(text), place});
+      break;
+  }
+}
+
+// COMP, then the designator, pattern and comment, the placement of the
+// designator's and the comment's strings, the reference point, the
+// component's own records and ENDCOMP.
+void BoardParser::ReadComponent() {
+  const std::size_t first = Current().number;
+  ++at_;
+  constexpr std::size_t kNameLines = 3;
+  // The two strings' lines as a string record has them; the reference point
+  // then comes first on a line of up to as many numbers.
+  constexpr std::size_t kFewestNumbers[] = {6, 6, 2};
+  constexpr std::size_t kMostNumbers = 6 + kExtraNumbers;
+  if (at_ + kNameLines + std::size(kFewestNumbers) > lines_.size()) {
+    ProblemAtEnd("a COMP record cut short");
+    at_ = lines_.size();
+    return;
+  }
+  BoardComponent component;
+  component.designator = std::string(lines_[at_++].trimmed);
+  component.pattern = std::string(lines_[at_++].trimmed);
+  component.comment = std::string(lines_[at_++].trimmed);
+  std::optional<std::vector<std::int64_t>> numbers;
+  for (std::size_t fewest : kFewestNumbers) {
+    numbers = Numbers(Current().trimmed);
+    if (!numbers || numbers->size() < fewest || numbers->size() > kMostNumbers) {
+      Problem(Current(), "not the numbers of a COMP record");
+      return;
+    }
+    ++at_;
+  }
+  component.x = (*numbers)[0];
+  component.y = (*numbers)[1];
+  const int index = static_cast<int>(reading_.board.components.size());
+  reading_.board.components.push_back(std::move(component));
+  if (!ReadRecords("ENDCOMP", index)) {
+    reading_.problems.push_back({first, "COMP without its ENDCOMP"});
+    return;
+  }
+  reading_.board.components[static_cast<std::size_t>(index)].lines = {first, Current().number};
+  ++at_;
+}
+
+// NETDEF, the net's name, its attribute lines, then "(", a node a line, ")".
+void BoardParser::ReadNetDefinition() {
+  const std::size_t first = Current().number;
+  ++at_;
+  if (AtEnd()) {
+    ProblemAtEnd("a NETDEF record cut short");
+    return;
+  }
+  NetDefinition net;
+  net.name = std::string(lines_[at_++].trimmed);
+  while (!AtEnd() && Current().trimmed != "(" && FindRecordLayout(FirstWord(Current().trimmed)) == nullptr &&
+         Current().trimmed != "ENDPCB") {
+    ++at_;
+  }
+  if (AtEnd() || Current().trimmed != "(") {
+    reading_.problems.push_back({first, "NETDEF without its node list"});
+    return;
+  }
+  for (++at_; !AtEnd() && Current().trimmed != ")"; ++at_) {
+    if (Current().trimmed == "ENDPCB") break;
+    if (!Current().trimmed.empty()) net.nodes.emplace_back(Current().trimmed);
+  }
+  if (AtEnd() || Current().trimmed != ")") {
+    reading_.problems.push_back({first, "NETDEF without its closing \")\""});
+    return;
+  }
+  net.lines = {first, Current().number};
+  reading_.board.nets.push_back(std::move(net));
+  ++at_;
+}
+
+void BoardParser::ReadClosing() {
+  const Line& closing = Current();
+  reading_.board.closingLine = closing.number;
+  reading_.board.closingOffset = closing.offset;
+  const std::string_view before = text_.substr(0, closing.offset);
+  reading_.board.lineEnd = before.ends_with("\r\n") ? "\r\n" : "\n";
+  for (++at_; !AtEnd(); ++at_) {
+    if (!Current().trimmed.empty()) {
+      Problem(Current(), "after the closing line \"ENDPCB\"");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+BoardReading ReadBoard(std::string_view text) { return BoardParser(text).Read(); }
+
+std::string FirstProblem(const BoardReading& reading) {
+  if (reading.problems.empty()) return {};
+  const LineNote& first = reading.problems.front();
+  return "line " + std::to_string(first.number) + ": " + first.reason;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,31 @@
+#include "files/FileError.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kelvane {
+
+FileError::FileError(int code, const std::string& path, const std::string& message)
+    : std::runtime_error(message), code_(code), path_(path) {}
+
+FileError::FileError(int code, const std::string& path) : FileError(code, path, path + ": " + std::strerror(code)) {}
+
+FileError FileError::CannotCreateIn(int code, const std::string& folder) {
+  return FileError(code, folder, "cannot create a file in '" + folder + "': " + std::strerror(code));
+}
+
+void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(errno, pathForErrors);
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,83 @@
+#include "files/FileTarget.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "files/FileError.hpp"
+
+namespace kelvane {
+
+namespace {
+
+// As many links as the kernel itself follows before giving up with ELOOP.
+constexpr int kMostLinks = 40;
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ReadLink(const std::string& link, const std::string& requested) {
+  char text[PATH_MAX];
+  const ssize_t length = ::readlink(link.c_str(), text, sizeof text);
+  if (length < 0) throw FileError(errno, requested);
+  if (static_cast<std::size_t>(length) == sizeof text) throw FileError(ENAMETOOLONG, requested);
+  const std::string target(text, static_cast<std::size_t>(length));
+  return target.starts_with('/') ? target : FolderOf(link) + "/" + target;
+}
+
+// A dangling link: the file its chain of links ends at, which is yet to be made.
+std::string EndOfDanglingLink(const std::string& requested) {
+  std::string path = requested;
+  for (int hops = 0; hops < kMostLinks; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    path = ReadLink(path, requested);
+  }
+  throw FileError(ELOOP, requested);
+}
+
+// An existing file reached through links, by its real name, so that renaming
+// onto it replaces the file and keeps the links.
+std::string RealPathOf(const std::string& requested) {
+  struct stat info {};
+  if (::lstat(requested.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return requested;
+  char resolved[PATH_MAX];
+  if (::realpath(requested.c_str(), resolved) == nullptr) throw FileError(errno, requested);
+  return resolved;
+}
+
+FileTarget NewFileTarget(const std::string& requested) {
+  FileTarget target{EndOfDanglingLink(requested), TargetKind::NewFile, {}};
+  // "name/" asks for a folder, which is not made here.
+  if (FileNameOf(target.path).empty()) throw FileError(EISDIR, requested);
+  return target;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+FileTarget LocateTarget(const std::string& requested) {
+  struct stat info {};
+  if (::stat(requested.c_str(), &info) != 0) {
+    if (errno == ENOENT) return NewFileTarget(requested);
+    throw FileError(errno, requested);
+  }
+  if (S_ISDIR(info.st_mode)) throw FileError(EISDIR, requested);
+  if (!S_ISREG(info.st_mode)) return {requested, TargetKind::InPlace, info};
+  // As cp and the shell do, and QSaveFile: a file the user may not write is
+  // refused, not replaced.
+  if (::faccessat(AT_FDCWD, requested.c_str(), W_OK, AT_EACCESS) != 0) throw FileError(errno, requested);
+  return {RealPathOf(requested), TargetKind::RegularFile, info};
+}
+
+}  // namespace kelvane

@@ -1,0 +1,150 @@
+#include "kicad/KiCadBoard.hpp"
+
+#include <array>
+#include <cstdio>
+
+#include "arc/ArcGenerator.hpp"
+#include "kelvane/Version.hpp"
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 16;
+constexpr int kFrontCopper = 0;
+constexpr int kBackCopper = 31;
+
+struct NanometrePoint {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  friend bool operator==(const NanometrePoint&, const NanometrePoint&) = default;
+};
+
+// KiCad's Y grows down, so it is negated for the arc to look as it does here.
+NanometrePoint Nanometres(const ArcPoint& mils) {
+  return {RoundToInt64(CheckedMultiply(mils.x, kNanometresPerMil)),
+          RoundToInt64(-CheckedMultiply(mils.y, kNanometresPerMil))};
+}
+
+// Hands over each chord whose ends are two different nanometre points.
+template <typename ChordSink>
+void GenerateNanometreChords(const ArcParameters& arc, ChordSink&& onChord) {
+  GenerateChords(arc, [&onChord](const ArcPoint& next, const ArcPoint& previous) {
+    const NanometrePoint end = Nanometres(next);
+    const NanometrePoint start = Nanometres(previous);
+    if (start != end) onChord(start, end);
+  });
+}
+
+// KiCad takes only an even number of copper layers: the front, the back and
+// inner ones up to the one used, rounded up to a pair.
+std::string LayerDeclarations(const KiCadLayer& used) {
+  std::string text = "  (layers\n    (0 F.Cu signal)\n";
+  const int inner = used.use == KiCadLayerUse::Copper && used.number != kBackCopper ? used.number : 0;
+  for (int n = 1; n <= (inner + 1) / 2 * 2; ++n) {
+    text.append("    (").append(std::to_string(n)).append(" In").append(std::to_string(n)).append(".Cu signal)\n");
+  }
+  text.append("    (31 B.Cu signal)\n");
+  if (used.use == KiCadLayerUse::Graphic) {
+    text.append("    (").append(std::to_string(used.number)).append(" ").append(used.name).append(" user)\n");
+  }
+  return text.append("  )\n");
+}
+
+std::string Header(const KiCadArc& arc, const KiCadLayer& layer) {
+  std::string text("(kicad_pcb (version 20171130) (host kelvane ");
+  text.append(kVersion).append(")\n  (general\n    (thickness 1.6)\n  )\n  (page A4)\n");
+  text.append(LayerDeclarations(layer)).append("  (net 0 \"\")\n");
+  if (!arc.net.empty() && layer.use == KiCadLayerUse::Copper) text.append("  (net 1 ").append(QuotedForKiCad(arc.net)).append(")\n");
+  return text;
+}
+
+}  // namespace
+
+std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer) {
+  static constexpr std::array<std::optional<KiCadLayer>, 14> kLayers{{
+      std::nullopt,
+      KiCadLayer{kFrontCopper, "F.Cu", KiCadLayerUse::Copper},
+      KiCadLayer{1, "In1.Cu", KiCadLayerUse::Copper},
+      KiCadLayer{2, "In2.Cu", KiCadLayerUse::Copper},
+      KiCadLayer{3, "In3.Cu", KiCadLayerUse::Copper},
+      KiCadLayer{4, "In4.Cu", KiCadLayerUse::Copper},
+      KiCadLayer{kBackCopper, "B.Cu", KiCadLayerUse::Copper},
+      KiCadLayer{37, "F.SilkS", KiCadLayerUse::Graphic},
+      KiCadLayer{36, "B.SilkS", KiCadLayerUse::Graphic},
+      std::nullopt,
+      std::nullopt,
+      KiCadLayer{44, "Edge.Cuts", KiCadLayerUse::Graphic},
+      std::nullopt,
+      std::nullopt,
+  }};
+  if (layer < 0 || layer >= static_cast<std::int32_t>(kLayers.size())) return std::nullopt;
+  return kLayers[static_cast<std::size_t>(layer)];
+}
+
+std::string Millimetres(std::int64_t nanometres) {
+  constexpr std::uint64_t kPerMillimetre = 1000000;
+  const bool negative = nanometres < 0;
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(nanometres) : static_cast<std::uint64_t>(nanometres);
+  std::string text(negative ? "-" : "");
+  text.append(std::to_string(magnitude / kPerMillimetre));
+  std::uint64_t fraction = magnitude % kPerMillimetre;
+  if (fraction == 0) return text;
+  int digits = 6;
+  while (fraction % 10 == 0) {
+    fraction /= 10;
+    --digits;
+  }
+  const std::string decimals = std::to_string(fraction);
+  return text.append(".").append(static_cast<std::size_t>(digits) - decimals.size(), '0').append(decimals);
+}
+
+std::string QuotedForKiCad(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\r': quoted += "\\r"; break;
+      case '\t': quoted += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[5];
+          std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(c));
+          quoted += escaped;
+        } else {
+          quoted += c;
+        }
+    }
+  }
+  return quoted + "\"";
+}
+
+void WriteKiCadBoard(const KiCadArc& arc, const std::function<void(std::string_view)>& emit) {
+  const KiCadLayer layer = *KiCadLayerOf(arc.arc.layer);
+  const std::int64_t width = RoundToInt64(CheckedMultiply(arc.widthMils, kNanometresPerMil));
+  GenerateNanometreChords(arc.arc, [](const NanometrePoint&, const NanometrePoint&) {});
+
+  // Each item's end, after its coordinates, as KiCad itself orders them.
+  std::string tail;
+  if (layer.use == KiCadLayerUse::Copper) {
+    tail.append(" (width ").append(Millimetres(width)).append(") (layer ").append(layer.name).append(")");
+    tail.append(arc.net.empty() ? " (net 0))\n" : " (net 1))\n");
+  } else {
+    tail.append(" (layer ").append(layer.name).append(") (width ").append(Millimetres(width)).append("))\n");
+  }
+  const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment (start " : "  (gr_line (start ";
+  std::string chunk = Header(arc, layer);
+  GenerateNanometreChords(arc.arc, [&](const NanometrePoint& start, const NanometrePoint& end) {
+    chunk.append(head).append(Millimetres(start.x)).append(" ").append(Millimetres(start.y));
+    chunk.append(") (end ").append(Millimetres(end.x)).append(" ").append(Millimetres(end.y)).append(")").append(tail);
+    if (chunk.size() >= kChunkSize) {
+      emit(chunk);
+      chunk.clear();
+    }
+  });
+  emit(chunk.append(")\n"));
+}
+
+}  // namespace kelvane

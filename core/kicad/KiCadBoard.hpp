@@ -1,0 +1,54 @@
+#pragma once
+
+// The arc as a KiCad board in the s-expression form that KiCad 5 introduced
+// (version 20171130), which KiCad 5 and later and pcb-rnd read: one segment
+// per chord on a copper layer, one graphic line per chord on silk or the
+// board outline.
+//
+// Coordinates come from the engine's unrounded extended points: each X and Y
+// in mils times 25400, rounded half to even to whole nanometres, written as
+// the exact decimal in millimetres; Y is negated, as KiCad's Y grows down.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arc/ArcTypes.hpp"
+
+namespace kelvane {
+
+inline constexpr std::int64_t kNanometresPerMil = 25400;
+
+enum class KiCadLayerUse { Copper, Graphic };
+
+struct KiCadLayer {
+  int number = 0;         // KiCad's own numbering
+  std::string_view name;  // "F.Cu"
+  KiCadLayerUse use = KiCadLayerUse::Copper;
+};
+
+// The KiCad layer of one of ours, or none for those without a counterpart
+// (9, 10, 12, 13, 0 and -1).
+std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer);
+
+struct KiCadArc {
+  ArcParameters arc;       // its width is not used: widthMils is
+  Extended widthMils = 0;  // exact, for widths given in millimetres
+  std::string net;         // for copper; empty for none
+};
+
+// "25.4", "-0.000001", "0": nanometres as millimetres, exactly.
+std::string Millimetres(std::int64_t nanometres);
+
+// A string as KiCad reads it back: quoted, with \, " and control characters
+// escaped.
+std::string QuotedForKiCad(std::string_view text);
+
+// Writes the board to `emit` in chunks. The arc is first worked out whole
+// without writing, so that on a FloatingPointError nothing is emitted.
+// The layer must have a KiCad counterpart.
+void WriteKiCadBoard(const KiCadArc& arc, const std::function<void(std::string_view)>& emit);
+
+}  // namespace kelvane

@@ -1,0 +1,494 @@
+// kelvane-arc end to end: exit status, stderr and the bytes written.
+
+#include <gtest/gtest.h>
+
+#include "support/CaseName.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <future>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/RunProcess.hpp"
+#include "support/TempDir.hpp"
+
+namespace kelvane {
+namespace {
+
+using testing_support::ProcessResult;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+using Arguments = std::vector<std::string>;
+
+ProcessResult RunTool(const Arguments& arguments) { return testing_support::RunProcess(KELVANE_ARC_PATH, arguments); }
+
+Arguments Example(Arguments extra = {}) {
+  Arguments arguments{"--x", "1000", "--y", "1000", "--start", "0", "--end", "90",
+                      "--radius", "500", "--points", "2", "--width", "10"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  return arguments;
+}
+
+const std::string kExampleText =
+    "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
+    "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n";
+
+TEST(ArcTool, ExampleGoesToStandardOutputWithCrLf) {
+  const ProcessResult result = RunTool(Example());
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, kExampleText);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(ArcTool, FieldTextsFollowTheirKinds) {
+  const ProcessResult result = RunTool({"--x", "-200", "--y", "-3e2", "--start", "0", "--end", "0", "--radius",
+                                        ".0", "--points", "$1", "--width", "x0A", "--layer", "6"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out,
+            "PCB FILE 4\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nENDPCB\r\n");
+}
+
+// The "FT" lines; no data line holds those letters.
+std::size_t TrackRecordCount(const std::string& text) {
+  std::size_t records = 0;
+  for (std::size_t at = text.find("FT\r\n"); at != std::string::npos; at = text.find("FT\r\n", at + 1)) ++records;
+  return records;
+}
+
+Arguments With(Arguments base, const Arguments& extra) {
+  base.insert(base.end(), extra.begin(), extra.end());
+  return base;
+}
+
+Arguments Without(const std::string& option) {
+  Arguments arguments = Example();
+  for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    if (arguments[i] == option) {
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    }
+  }
+  return arguments;
+}
+
+struct UsageCase {
+  const char* name;
+  Arguments arguments;
+  std::string message;
+  friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(ArcToolUsage, OneLineOnStderrStatusTwoNothingWritten) {
+  TempDir dir;
+  const std::string existing = dir.File("old.pcb");
+  WriteBytes(existing, "old");
+  const ProcessResult result = RunTool(With({"-o", existing}, GetParam().arguments));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadBytes(existing), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
+    UsageCase{"NotANumber", With(Without("--radius"), {"--radius", "5OO"}),
+              "--radius: '5OO' is not a number in the extended range"},
+    UsageCase{"CommaDecimal", With(Without("--x"), {"--x", "1,5"}),
+              "--x: '1,5' is not a number in the extended range"},
+    UsageCase{"TrailingBlank", With(Without("--width"), {"--width", "10 "}), "--width: '10 ' is not a 32-bit integer"},
+    UsageCase{"OutOfRange", With(Without("--points"), {"--points", "2147483648"}),
+              "--points: '2147483648' is not a 32-bit integer"},
+    UsageCase{"Missing", Without("--y"), "--y: missing (see --help)"},
+    UsageCase{"Repeated", Example({"--radius", "5"}), "--radius: given twice, as '500' and '5'"},
+    UsageCase{"Unknown", Example({"--colour", "red"}), "unknown option '--colour' (see --help)"},
+    UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
+    UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"},
+    UsageCase{"IntoWithOutput", Example({"--into", "board.pcb"}), "--into: not together with -o"},
+    UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"},
+    UsageCase{"LayerWithoutKiCadCounterpart", Example({"--format", "kicad", "--layer", "9"}),
+              "--layer: 9 has no KiCad counterpart"},
+    UsageCase{"NoLayerInKiCad", Example({"--format", "kicad", "--layer", "-1"}), "--layer: -1 has no KiCad counterpart"},
+    UsageCase{"NetForAutotrax", Example({"--net", "GND"}), "--net: for --format kicad only"},
+    UsageCase{"RecordsOnlyInKiCad", Example({"--format", "kicad", "--records-only"}),
+              "--records-only: not together with --format kicad"},
+    UsageCase{"OtherFormat", Example({"--format", "gerber"}), "--format: 'gerber' is not autotrax or kicad"},
+    UsageCase{"OtherUnit", Example({"--unit", "inch"}), "--unit: 'inch' is not mil or mm"},
+    UsageCase{"PointsAndMaxError", Example({"--max-error", "1"}), "--max-error: not together with --points"},
+    UsageCase{"NeitherPointsNorMaxError", Without("--points"), "--points: missing (see --help)"},
+    UsageCase{"MaxErrorNotPositive", With(Without("--points"), {"--max-error", "0"}),
+              "--max-error: '0' is not a positive length"},
+    UsageCase{"MaxErrorBeyondAnyCount", With(Without("--points"), {"--max-error", "1e-20"}),
+              "--max-error: no number of points up to 2147483647 keeps within it"},
+    UsageCase{"NoThreads", Example({"--threads", "0"}), "--threads: '0' is not a number of threads from 1 to 1024"},
+    UsageCase{"TooManyThreads", Example({"--threads", "1025"}),
+              "--threads: '1025' is not a number of threads from 1 to 1024"},
+    UsageCase{"WidthBeyond32BitsOfMils", With(Without("--width"), {"--unit", "mm", "--width", "1e9"}),
+              "--width: '1e9' is beyond a 32-bit number of mils"}),
+    testing_support::CaseName());
+
+struct ArithmeticCase {
+  const char* name;
+  Arguments arguments;
+  std::string out;
+  std::string message;
+  friend void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolArithmetic : public testing::TestWithParam<ArithmeticCase> {};
+
+TEST_P(ArcToolArithmetic, KeepsLinesMadeBeforeTheErrorStatusOne) {
+  const ProcessResult result = RunTool(GetParam().arguments);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.out, GetParam().out);
+  EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolArithmetic, testing::Values(
+    ArithmeticCase{"ZeroPoints", With(Without("--points"), {"--points", "0"}), "PCB FILE 4\r\n",
+                   "Floating point division by zero"},
+    ArithmeticCase{"ZeroPointsEqualAngles", {"--x", "0", "--y", "0", "--start", "7", "--end", "7", "--radius", "5", "--points", "0", "--width", "1"},
+                   "PCB FILE 4\r\n", "Invalid floating point operation"},
+    ArithmeticCase{"CoordinateLeavesInt64", {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90",
+                                             "--radius", "1e18", "--points", "2", "--width", "1"},
+                   "PCB FILE 4\r\nFT\r\n8500000000000000000 1000000000000000000 8500000000000000000 "
+                   "1000000000000000000 1 1 1\r\nFT\r\n9207106781186547524 707106781186547524 "
+                   "8500000000000000000 1000000000000000000 1 1 1\r\n",
+                   "Invalid floating point operation"},
+    ArithmeticCase{"Overflow", {"--x", "0", "--y", "-1.1e4932", "--start", "0", "--end", "180", "--radius",
+                                "1.1e4932", "--points", "1", "--width", "1"},
+                   "PCB FILE 4\r\nFT\r\n0 0 0 0 1 1 1\r\n", "Floating point overflow"}),
+    testing_support::CaseName());
+
+TEST(ArcTool, OutputFileIsWrittenWhole) {
+  TempDir dir;
+  const ProcessResult result = RunTool(Example({"-o", dir.File("arc.pcb")}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadBytes(dir.File("arc.pcb")), kExampleText);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, FailedRunLeavesTheExistingFileAndNoStrayFile) {
+  TempDir dir;
+  WriteBytes(dir.File("arc.pcb"), "old");
+  const ProcessResult result = RunTool(With(Without("--points"), {"--points", "0", "-o", dir.File("arc.pcb")}));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadBytes(dir.File("arc.pcb")), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, EmptyOutputNameIsRefused) {
+  const ProcessResult result = RunTool(Example({"-o", ""}));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: -o: '' is not a file name\n");
+  EXPECT_EQ(result.out, "");
+}
+
+TEST(ArcTool, WriteErrorIsReportedWithStatusOne) {
+  TempDir dir;
+  const std::string target = dir.File("missing") + "/arc.pcb";
+  const ProcessResult result = RunTool(Example({"-o", target}));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: cannot create a file in '" + dir.File("missing") + "': No such file or directory\n");
+}
+
+TEST(ArcTool, LargeArcStreamsEveryTrack) {
+  const ProcessResult result = RunTool(With(Without("--points"), {"--points", "200000"}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out.rfind("PCB FILE 4\r\n", 0), 0U);
+  EXPECT_TRUE(result.out.ends_with("\r\nENDPCB\r\n"));
+  EXPECT_EQ(TrackRecordCount(result.out), 200001U);
+}
+
+// Targets that are not regular files are written where they are.
+TEST(ArcTool, WritesThroughToDevicesAndPipes) {
+  const ProcessResult toNull = RunTool(Example({"-o", "/dev/null"}));
+  EXPECT_EQ(toNull.exitStatus, 0);
+  EXPECT_EQ(toNull.err, "");
+  struct stat info {};
+  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+
+  const ProcessResult toFull = RunTool(Example({"-o", "/dev/full"}));
+  EXPECT_EQ(toFull.exitStatus, 1);
+  EXPECT_EQ(toFull.err, "kelvane-arc: /dev/full: No space left on device\n");
+
+  // Standard output is a pipe here, as in "kelvane-arc -o /dev/stdout | cat".
+  const ProcessResult toStdout = RunTool(Example({"-o", "/dev/stdout"}));
+  EXPECT_EQ(toStdout.exitStatus, 0);
+  EXPECT_EQ(toStdout.out, kExampleText);
+}
+
+TEST(ArcTool, FifosReaderGetsEveryByte) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::future<std::string> read = std::async(std::launch::async, [&fifo] { return ReadBytes(fifo); });
+  const ProcessResult result = RunTool(Example({"-o", fifo}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(read.get(), kExampleText);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+class ArcToolStopped : public testing::TestWithParam<int> {};
+
+// Stopped part way through a long write, the run removes its temporary file,
+// leaves the old file as it was and ends by the signal that stopped it.
+TEST_P(ArcToolStopped, LeavesNoTemporaryFile) {
+  TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  WriteBytes(target, "old");
+  testing_support::BackgroundProcess tool(KELVANE_ARC_PATH,
+                                          With(Without("--points"), {"--points", "2147483647", "-o", target}));
+  const auto writing = [&dir] {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      if (entry.path().filename().string().starts_with(".") && entry.file_size() > (1 << 20)) return true;
+    }
+    return false;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!writing() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(writing());
+  tool.Signal(GetParam());
+  const ProcessResult result = tool.Wait();
+  EXPECT_EQ(result.signal, GetParam());
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ArcToolStopped, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+class ArcToolInformation : public testing::TestWithParam<const char*> {};
+
+// --help and --version say so when their text cannot be written.
+TEST_P(ArcToolInformation, FailedWriteIsReported) {
+  const ProcessResult result = testing_support::RunProcess(KELVANE_ARC_PATH, {GetParam()},
+                                                           {.standardInput = "/dev/null", .standardOutput = "/dev/full"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ArcToolInformation, testing::Values("--help", "--version"),
+                         [](const testing::TestParamInfo<const char*>& option) { return std::string(option.param + 2); });
+
+// The records alone are the full output without its first and last lines.
+TEST(ArcTool, RecordsOnlyAreTheRecordsOfTheFullOutput) {
+  const ProcessResult records = RunTool(Example({"--records-only"}));
+  EXPECT_EQ(records.exitStatus, 0);
+  const std::string opening = "PCB FILE 4\r\n";
+  const std::string closing = "ENDPCB\r\n";
+  EXPECT_EQ(records.out, kExampleText.substr(opening.size(), kExampleText.size() - opening.size() - closing.size()));
+}
+
+TEST(ArcTool, IntoTakesNoRecordsOnly) {
+  const ProcessResult result = RunTool(Example({"--records-only", "--into", "board.pcb"}));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: --records-only: not together with --into\n");
+}
+
+TEST(ArcTool, IntoIsForAutotraxBoards) {
+  const ProcessResult result = RunTool(Example({"--format", "kicad", "--into", "board.pcb"}));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "kelvane-arc: --into: not together with --format kicad\n");
+}
+
+// Millimetres are divided by 0.0254; the width becomes the nearest whole
+// mil in the PCB text, ties to even.
+TEST(ArcTool, MillimetresBecomeMils) {
+  const ProcessResult mm = RunTool({"--unit", "mm", "--x", "25.4", "--y", "25.4", "--start", "0", "--end", "90",
+                                    "--radius", "12.7", "--points", "2", "--width", "0.254"});
+  EXPECT_EQ(mm.exitStatus, 0);
+  EXPECT_EQ(mm.out, kExampleText);
+  for (const auto& [width, written] : {std::pair{"0.0127", " 0 1 1\r\n"}, std::pair{"0.0381", " 2 1 1\r\n"},
+                                       std::pair{"0.25", " 10 1 1\r\n"}}) {
+    const ProcessResult result = RunTool({"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "0",
+                                          "--radius", "0", "--points", "1", "--width", width, "--records-only"});
+    EXPECT_TRUE(result.out.ends_with(written)) << width << ": " << result.out;
+  }
+}
+
+struct MaxErrorCase {
+  const char* name;
+  Arguments arguments;
+  std::size_t tracks;
+  friend void PrintTo(const MaxErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolMaxError : public testing::TestWithParam<MaxErrorCase> {};
+
+// The fewest segments whose sagitta r (1 - cos(step / 2)) stays within the
+// error: one more track for the start point.
+TEST_P(ArcToolMaxError, ChoosesTheFewestPoints) {
+  const ProcessResult result = RunTool(GetParam().arguments);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(TrackRecordCount(result.out), GetParam().tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolMaxError, testing::Values(
+    // 2 acos(1 - 1/500) is 7.25 degrees: 90 degrees take 13 steps, as the
+    // window's status line says for this arc.
+    MaxErrorCase{"OneMilOnAQuarter", With(Without("--points"), {"--max-error", "1"}), 14},
+    // In millimetres: 2 acos(1 - 0.01/12.7) is 4.548 degrees, 20 steps.
+    MaxErrorCase{"Millimetres", {"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius",
+                                 "12.7", "--max-error", "0.01", "--width", "0.25"}, 21},
+    MaxErrorCase{"AnErrorBeyondTheArc", With(Without("--points"), {"--max-error", "5000"}), 2}),
+    testing_support::CaseName());
+
+TEST(ArcTool, KiCadArithmeticErrorWritesNothing) {
+  TempDir dir;
+  const std::string board = dir.File("arc.kicad_pcb");
+  WriteBytes(board, "old");
+  const Arguments overflowing{"--x", "3.7e14", "--y", "0", "--start", "0", "--end", "90", "--radius", "5",
+                              "--points", "2", "--width", "1", "--format", "kicad"};
+  const ProcessResult toStdout = RunTool(overflowing);
+  EXPECT_EQ(toStdout.exitStatus, 1);
+  EXPECT_EQ(toStdout.out, "");
+  EXPECT_EQ(toStdout.err, "kelvane-arc: Invalid floating point operation\n");
+  const ProcessResult toFile = RunTool(With(overflowing, {"-o", board}));
+  EXPECT_EQ(toFile.exitStatus, 1);
+  EXPECT_EQ(ReadBytes(board), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, DashIsStandardOutput) {
+  const ProcessResult result = RunTool(Example({"-o", "-"}));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, kExampleText);
+}
+
+TEST(ArcTool, IntoAddsToTheBoardAndRefusesOtherFiles) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
+  EXPECT_EQ(RunTool(Example({"--into", board})).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n1000 1500 1000 1500 10 1 1\nFT\n"
+                              "1354 1354 1000 1500 10 1 1\nFT\n1500 1000 1354 1354 10 1 1\nENDPCB\n");
+  const ProcessResult device = RunTool(Example({"--into", "/dev/null"}));
+  EXPECT_EQ(device.exitStatus, 1);
+  EXPECT_EQ(device.err, "kelvane-arc: /dev/null: not a regular file\n");
+  const ProcessResult missing = RunTool(Example({"--into", dir.File("missing.pcb")}));
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err, "kelvane-arc: " + dir.File("missing.pcb") + ": No such file or directory\n");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(ArcTool, ArithmeticErrorLeavesTheBoardUntouched) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, "PCB FILE 4\r\nENDPCB\r\n");
+  const ProcessResult result = RunTool(With(Without("--points"), {"--points", "0", "--into", board}));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: Floating point division by zero\n");
+  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\r\nENDPCB\r\n");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+struct WarningCase {
+  const char* name;
+  Arguments arguments;
+  std::string warnings;
+  friend void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolWarnings : public testing::TestWithParam<WarningCase> {};
+
+// Told on stderr; the text written and the exit status stay as they are.
+TEST_P(ArcToolWarnings, AreToldNotRefused) {
+  const ProcessResult warned = RunTool(GetParam().arguments);
+  EXPECT_EQ(warned.exitStatus, 0);
+  EXPECT_EQ(warned.err, GetParam().warnings);
+  EXPECT_TRUE(warned.out.starts_with("PCB FILE 4\r\n"));
+  EXPECT_TRUE(warned.out.ends_with("ENDPCB\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolWarnings, testing::Values(
+    WarningCase{"None", Example(), ""},
+    WarningCase{"PromptLayer", Example({"--layer", "0"}),
+                "warning: layer 0 is no board layer, so the board program drops these tracks\n"},
+    WarningCase{"NoLayer", Example({"--layer", "-1"}),
+                "warning: layer -1 is no board layer, so the board program drops these tracks\n"},
+    WarningCase{"ZeroWidth", With(Without("--width"), {"--width", "0"}),
+                "warning: a width of 0 makes tracks of no width\n"},
+    WarningCase{"NegativeWidth", With(Without("--width"), {"--width", "-3"}),
+                "warning: a width of -3 makes tracks of no width\n"},
+    WarningCase{"NegativeRadius", With(Without("--radius"), {"--radius", "-500"}),
+                "warning: a negative radius mirrors the arc through its centre\n"},
+    WarningCase{"ZeroLengthTracks", With(Without("--points"), {"--points", "10000"}),
+                "warning: 9022 tracks after the first round to zero length; 555 points or fewer avoid that\n"},
+    WarningCase{"AllAtOnce", {"--x", "0", "--y", "0", "--start", "0", "--end", "0", "--radius", "-1", "--points",
+                              "3", "--width", "0", "--layer", "0"},
+                "warning: layer 0 is no board layer, so the board program drops these tracks\n"
+                "warning: a width of 0 makes tracks of no width\n"
+                "warning: a negative radius mirrors the arc through its centre\n"
+                "warning: 3 tracks after the first round to zero length\n"}),
+    testing_support::CaseName());
+
+struct ThreadsCase {
+  const char* name;
+  Arguments arguments;
+  int exitStatus;
+  friend void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolThreads : public testing::TestWithParam<ThreadsCase> {};
+
+// Every worker count gives what one thread gives: the bytes, the warnings or
+// the error after the same text, and the exit status.
+TEST_P(ArcToolThreads, GiveWhatOneThreadGives) {
+  const ProcessResult one = RunTool(With(GetParam().arguments, {"--threads", "1"}));
+  ASSERT_EQ(one.exitStatus, GetParam().exitStatus) << one.err;
+  ASSERT_GT(one.out.size(), 1000000U);
+  for (const char* threads : {"2", "3", "8", "16"}) {
+    SCOPED_TRACE(threads);
+    const ProcessResult many = RunTool(With(GetParam().arguments, {"--threads", threads}));
+    EXPECT_EQ(many.exitStatus, one.exitStatus);
+    EXPECT_EQ(many.err, one.err);
+    EXPECT_TRUE(many.out == one.out) << "the output differs from --threads 1's";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolThreads, testing::Values(
+    ThreadsCase{"WithZeroLengthWarning", With(Without("--points"), {"--points", "300001"}), 0},
+    ThreadsCase{"RecordsOnly", With(Without("--points"), {"--points", "300001", "--records-only"}), 0},
+    // x leaves the 64-bit range at about 46 degrees, in the middle of a block.
+    ThreadsCase{"CoordinateLeavesInt64MidArc", {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90",
+                                                "--radius", "1e18", "--points", "300000", "--width", "1"}, 1}),
+    testing_support::CaseName());
+
+TEST(ArcTool, ThreadsAddToABoardAsOneThreadDoes) {
+  TempDir dir;
+  const std::string one = dir.File("one.pcb");
+  const std::string many = dir.File("many.pcb");
+  WriteBytes(one, "PCB FILE 4\nENDPCB\n");
+  WriteBytes(many, "PCB FILE 4\nENDPCB\n");
+  const Arguments arc = With(Without("--points"), {"--points", "100000"});
+  EXPECT_EQ(RunTool(With(arc, {"--into", one, "--threads", "1"})).exitStatus, 0);
+  EXPECT_EQ(RunTool(With(arc, {"--into", many, "--threads", "7"})).exitStatus, 0);
+  EXPECT_TRUE(ReadBytes(one) == ReadBytes(many));
+  EXPECT_EQ(ReadBytes(many).find("\r"), std::string::npos);
+}
+
+TEST(ArcTool, HelpAndVersion) {
+  const ProcessResult help = RunTool({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_NE(help.out.find("Usage: kelvane-arc --x TEXT"), std::string::npos);
+  const ProcessResult version = RunTool({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "kelvane-arc " KELVANE_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace kelvane

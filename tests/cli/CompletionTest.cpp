@@ -1,0 +1,56 @@
+// The bash completion script that the build makes from the option table,
+// run in bash as the shell runs it on Tab.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/CaseName.hpp"
+#include "support/RunProcess.hpp"
+#include "support/TempDir.hpp"
+
+namespace kelvane {
+namespace {
+
+struct CompletionCase {
+  const char* name;
+  std::vector<std::string> words;  // after the program's name, the last one being completed
+  std::string offered;             // one a line, sorted
+  friend void PrintTo(const CompletionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Completion : public testing::TestWithParam<CompletionCase> {};
+
+std::string Offered(const std::vector<std::string>& words, const std::string& folder) {
+  std::string array = "kelvane-arc";
+  for (const std::string& word : words) array += " '" + word + "'";
+  const std::string script = "cd '" + folder + "' && source '" KELVANE_COMPLETION_SCRIPT "' && COMP_WORDS=(" + array +
+                             ") && COMP_CWORD=" + std::to_string(words.size()) +
+                             " && _kelvane_arc && printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort";
+  return testing_support::RunProcess("bash", {"-c", script}).out;
+}
+
+TEST_P(Completion, OffersWhatTheOptionTakes) {
+  testing_support::TempDir dir;
+  testing_support::WriteBytes(dir.File("board.pcb"), "");
+  testing_support::WriteBytes(dir.File("bottom.pcb"), "");
+  EXPECT_EQ(Offered(GetParam().words, dir.path().string()), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, Completion, testing::Values(
+    CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
+    CompletionCase{"EveryOptionStartingSo", {"--r"}, "--radius\n--records-only\n"},
+    CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
+    CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
+    CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
+    CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"},
+    CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
+    CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
+    CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
+    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"}),
+    testing_support::CaseName());
+
+}  // namespace
+}  // namespace kelvane

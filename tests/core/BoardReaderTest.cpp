@@ -1,0 +1,173 @@
+// The board reader on small boards in the form pcb-rnd and Protel write:
+// each record kind, where it stands, and every way a board can fail to read.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/CaseName.hpp"
+#include "autotrax/Board.hpp"
+#include "autotrax/BoardEditing.hpp"
+
+namespace kelvane {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+TEST(BoardReader, ReadsEveryFreeRecordKind) {
+  const BoardReading reading = ReadBoard(Lines({
+      "PCB FILE 4",             // 1
+      "FT", "100 200 300 400 10 6 1",  // 2-3
+      "FA", "500 500 100 12 8 7",      // 4-5
+      "FV", "640 560 50 32",           // 6-7
+      "FP", "140 620 40 60 2 30 1 13", "7",  // 8-10
+      "FF", "0 0 200 100 6",           // 11-12
+      "FS", "100 600 60 1 6 7", "HELLO WORLD",  // 13-15
+      "ENDPCB"}));                     // 16
+  ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
+  const Board& board = reading.board;
+  ASSERT_EQ(board.tracks.size(), 1U);
+  EXPECT_EQ(board.tracks[0].x2, 300);
+  EXPECT_EQ(board.tracks[0].width, 10);
+  EXPECT_EQ(board.tracks[0].layer, 6);
+  EXPECT_EQ(board.tracks[0].place, (RecordPlace{{2, 3}, -1}));
+  ASSERT_EQ(board.arcs.size(), 1U);
+  EXPECT_EQ(board.arcs[0].radius, 100);
+  EXPECT_EQ(board.arcs[0].quarters, 12);
+  EXPECT_EQ(board.arcs[0].layer, 7);
+  ASSERT_EQ(board.vias.size(), 1U);
+  EXPECT_EQ(board.vias[0].diameter, 50);
+  EXPECT_EQ(board.vias[0].drill, 32);
+  ASSERT_EQ(board.pads.size(), 1U);
+  EXPECT_EQ(board.pads[0].ySize, 60);
+  EXPECT_EQ(board.pads[0].shape, 2);
+  EXPECT_EQ(board.pads[0].drill, 30);
+  EXPECT_EQ(board.pads[0].layer, 13);
+  EXPECT_EQ(board.pads[0].name, "7");
+  EXPECT_EQ(board.pads[0].place.lines, (LineSpan{8, 10}));
+  ASSERT_EQ(board.fills.size(), 1U);
+  EXPECT_EQ(board.fills[0].y2, 100);
+  ASSERT_EQ(board.strings.size(), 1U);
+  EXPECT_EQ(board.strings[0].direction, 1);
+  EXPECT_EQ(board.strings[0].text, "HELLO WORLD");
+  EXPECT_EQ(board.strings[0].place.lines, (LineSpan{13, 15}));
+  EXPECT_EQ(board.closingLine, 16U);
+  EXPECT_EQ(board.lineEnd, "\r\n");
+  EXPECT_EQ(board.version, 4);
+}
+
+// A component's records belong to it; its reference point is the first two
+// numbers of the line after its strings' placements.
+TEST(BoardReader, ReadsComponentsAndTheirRecords) {
+  const BoardReading reading = ReadBoard(Lines({
+      "PCB FILE 5",                                                      // 1
+      "COMP", "U1", "DIP8", "555", "315 415 60 0 0 7", "309 481 60 0 0 7", "340 360 1 1 1",  // 2-8
+      "CA", "490 410 25 12 10 7",                                        // 9-10
+      "CP 340 360 50 50 2 32 1 13", "1",                                 // 11-12
+      "CT", "390 410 465 410 10 7 1",                                    // 13-14
+      "CV", "400 100 50 20",                                             // 15-16
+      "CF", "0 0 10 10 7",                                               // 17-18
+      "CS", "1000 4100 55 0 4 7", "%a.parent.refdes%",                  // 19-21
+      "ENDCOMP",                                                         // 22
+      "FT", "0 0 1 1 10 1 1",                                            // 23-24
+      "ENDPCB"}, "\n"));
+  ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
+  const Board& board = reading.board;
+  EXPECT_EQ(board.version, 5);
+  ASSERT_EQ(board.components.size(), 1U);
+  const BoardComponent& component = board.components[0];
+  EXPECT_EQ(component.designator, "U1");
+  EXPECT_EQ(component.pattern, "DIP8");
+  EXPECT_EQ(component.comment, "555");
+  EXPECT_EQ(component.x, 340);
+  EXPECT_EQ(component.y, 360);
+  EXPECT_EQ(component.lines, (LineSpan{2, 22}));
+  ASSERT_EQ(board.pads.size(), 1U);
+  EXPECT_EQ(board.pads[0].place, (RecordPlace{{11, 12}, 0}));
+  EXPECT_EQ(board.arcs.at(0).place.component, 0);
+  EXPECT_EQ(board.vias.at(0).place.component, 0);
+  EXPECT_EQ(board.fills.at(0).place.component, 0);
+  EXPECT_EQ(board.strings.at(0).text, "%a.parent.refdes%");
+  ASSERT_EQ(board.tracks.size(), 2U);
+  EXPECT_EQ(board.tracks[0].place.component, 0);
+  EXPECT_EQ(board.tracks[1].place, (RecordPlace{{23, 24}, -1}));
+  EXPECT_EQ(board.lineEnd, "\n");
+}
+
+TEST(BoardReader, ReadsNetDefinitions) {
+  const BoardReading reading = ReadBoard(Lines({"PCB FILE 4", "NETDEF", "VCC", "0", "(", "U1-8", "R1-1", ")",
+                                                "NETDEF", "GND", "(", "U1-4", ")", "ENDPCB"}));
+  ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
+  ASSERT_EQ(reading.board.nets.size(), 2U);
+  EXPECT_EQ(reading.board.nets[0].name, "VCC");
+  EXPECT_EQ(reading.board.nets[0].nodes, (std::vector<std::string>{"U1-8", "R1-1"}));
+  EXPECT_EQ(reading.board.nets[0].lines, (LineSpan{2, 8}));
+  EXPECT_EQ(reading.board.nets[1].nodes, (std::vector<std::string>{"U1-4"}));
+}
+
+struct ProblemCase {
+  const char* name;
+  std::string text;
+  std::string firstProblem;
+  friend void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BoardProblems : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(BoardProblems, NameTheLine) { EXPECT_EQ(FirstProblem(ReadBoard(GetParam().text)), GetParam().firstProblem); }
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardProblems, testing::Values(
+    ProblemCase{"Empty", "", "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
+    ProblemCase{"NoOpening", Lines({"FT", "1 2 3 4 5 6 1", "ENDPCB"}),
+                "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
+    ProblemCase{"OtherVersion", Lines({"PCB FILE 6", "ENDPCB"}),
+                "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
+    ProblemCase{"NoClosing", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1"}), "line 3: no closing line \"ENDPCB\""},
+    ProblemCase{"TextAfterClosing", Lines({"PCB FILE 4", "ENDPCB", "", "FT", "1 2 3 4 5 6 1"}),
+                "line 4: after the closing line \"ENDPCB\""},
+    ProblemCase{"SecondBoardAfterClosing", Lines({"PCB FILE 4", "ENDPCB", "PCB FILE 4", "ENDPCB"}),
+                "line 3: after the closing line \"ENDPCB\""},
+    ProblemCase{"NoRecord", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "HELLO", "ENDPCB"}), "line 4: not a record"},
+    ProblemCase{"ShortTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5", "ENDPCB"}),
+                "line 3: not the 6 numbers of a FT or CT record"},
+    ProblemCase{"LetterInPad", Lines({"PCB FILE 4", "FP", "1 2 3 4 x 6 1 13", "1", "ENDPCB"}),
+                "line 3: not the 8 numbers of a FP or CP record"},
+    ProblemCase{"PadWithoutName", Lines({"PCB FILE 4", "FP", "1 2 3 4 1 6 1 13"}),
+                "line 3: a record without its text line"},
+    ProblemCase{"ComponentWithoutEnd", Lines({"PCB FILE 4", "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6",
+                                              "1 2", "CT", "1 2 3 4 5 6 1", "ENDPCB"}),
+                "line 2: COMP without its ENDCOMP"},
+    ProblemCase{"StrayEndOfComponent", Lines({"PCB FILE 4", "ENDCOMP", "ENDPCB"}), "line 2: ENDCOMP without its COMP"},
+    ProblemCase{"NetWithoutEnd", Lines({"PCB FILE 4", "NETDEF", "GND", "(", "U1-1", "ENDPCB"}),
+                "line 2: NETDEF without its closing \")\""},
+    ProblemCase{"CrOnly", "PCB FILE 4\rFT\r1 2 3 4 5 6 1\rENDPCB\r", "line 1: lines end in CR only"}),
+    testing_support::CaseName());
+
+TEST(BoardEditing, RecordsGoJustBeforeTheClosingLineWithTheBoardsLineEnds) {
+  for (const std::string end : {"\r\n", "\n"}) {
+    const std::string text = Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "ENDPCB"}, end) + end;
+    const BoardReading reading = ReadBoard(text);
+    ASSERT_TRUE(reading.problems.empty());
+    const std::vector<TrackSegment> tracks{{10, 20, 30, 40, 8, 1}};
+    const std::string records = TrackRecords(tracks, reading.board.lineEnd);
+    EXPECT_EQ(records, "FT" + end + "10 20 30 40 8 1 1" + end);
+    EXPECT_EQ(InsertBeforeClosing(text, reading.board, records),
+              Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "FT", "10 20 30 40 8 1 1", "ENDPCB"}, end) + end);
+  }
+}
+
+TEST(BoardEditing, ClosingLineWithoutALineEndStaysSo) {
+  const std::string text = "PCB FILE 4\nENDPCB";
+  const BoardReading reading = ReadBoard(text);
+  ASSERT_TRUE(reading.problems.empty());
+  EXPECT_EQ(InsertBeforeClosing(text, reading.board, "FT\n1 2 3 4 5 6 1\n"), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB");
+}
+
+}  // namespace
+}  // namespace kelvane

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/CaseName.hpp"
+#include "autotrax/PcbReader.hpp"
+
+namespace kelvane {
+namespace {
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  std::vector<TrackSegment> tracks;
+  std::vector<LineNote> unreadable;
+  std::vector<LineNote> warnings;  // incomplete text, then values
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PcbReader : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(PcbReader, YieldsTracksAndNotesLines) {
+  const PcbReading reading = ReadPcbText(GetParam().text);
+  EXPECT_EQ(reading.tracks, GetParam().tracks);
+  EXPECT_EQ(reading.unreadable, GetParam().unreadable);
+  std::vector<LineNote> notes = reading.incomplete;
+  notes.insert(notes.end(), reading.warnings.begin(), reading.warnings.end());
+  EXPECT_EQ(notes, GetParam().warnings);
+}
+
+const TrackSegment kFirst{1000, 1500, 1000, 1500, 10, 1};
+const TrackSegment kSecond{1354, 1354, 1000, 1500, 10, 1};
+
+// Records between the opening and closing lines, LF line ends.
+std::string Whole(const std::string& records) { return "PCB FILE 4\n" + records + "ENDPCB\n"; }
+
+const LineNote kNoOpening{1, "no opening line \"PCB FILE 4\" before it"};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PcbReader, testing::Values(
+    ReadCase{"Lf", Whole("FT\n1000 1500 1000 1500 10 1 1\nFT\n1354 1354 1000 1500 10 1 1\n"), {kFirst, kSecond}, {}, {}},
+    ReadCase{"CrLf", "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nENDPCB\r\n", {kFirst}, {}, {}},
+    ReadCase{"Empty", "", {}, {}, {}},
+    ReadCase{"OneEmptyLine", "\n", {}, {}, {}},
+    ReadCase{"BlanksAround", "  PCB FILE 4 \n\n FT\t\n  1000  1500 1000 1500 10 1 1  \nENDPCB", {kFirst}, {}, {}},
+    ReadCase{"Extremes", Whole("FT\n-9223372036854775808 9223372036854775807 0 0 -2147483648 13 1\n"),
+             {{INT64_MIN, INT64_MAX, 0, 0, INT32_MIN, 13}}, {}, {}},
+    ReadCase{"UnknownRecord", Whole("FV\n1 2 3\n"), {},
+             {{2, "not a record of this program"}, {3, "not a record of this program"}}, {}},
+    ReadCase{"ShortDataLine", Whole("FT\n1000 1500 1000 1500 10 1\nFT\n1354 1354 1000 1500 10 1 1\n"), {kSecond},
+             {{3, "not the seven numbers of a track"}}, {}},
+    ReadCase{"LongDataLine", Whole("FT\n1 2 3 4 5 6 1 8\n"), {}, {{3, "not the seven numbers of a track"}}, {}},
+    ReadCase{"NotNumbers", Whole("FT\n1 2 x 4 5 6 1\nFT\n1.5 2 3 4 5 6 1\n"), {},
+             {{3, "not the seven numbers of a track"}, {5, "not the seven numbers of a track"}}, {}},
+    ReadCase{"NumberRunIntoASign", Whole("FT\n1 2 3 4 5 6-1\nFT\n1 2 3 4 5-6 1\n"), {},
+             {{3, "not the seven numbers of a track"}, {5, "not the seven numbers of a track"}}, {}},
+    ReadCase{"WidthBeyond32Bits", Whole("FT\n1 2 3 4 2147483648 6 1\n"), {}, {{3, "not the seven numbers of a track"}}, {}},
+    ReadCase{"DataWithoutRecord", Whole("1000 1500 1000 1500 10 1 1\n"), {}, {{2, "not a record of this program"}}, {}},
+    ReadCase{"SecondOpeningLine", Whole("PCB FILE 4\n"), {}, {{2, "a second opening line"}}, {}},
+    ReadCase{"NoOpeningLine", "FT\n1000 1500 1000 1500 10 1 1\nENDPCB\n", {kFirst}, {}, {kNoOpening}},
+    ReadCase{"NoClosingLine", "PCB FILE 4\nFT\n1000 1500 1000 1500 10 1 1\n", {kFirst}, {},
+             {{3, "no closing line \"ENDPCB\" after it"}}},
+    ReadCase{"NeitherLine", "FT\n1000 1500 1000 1500 10 1 1", {kFirst}, {},
+             {kNoOpening, {2, "no closing line \"ENDPCB\" after it"}}},
+    ReadCase{"CutAfterTheRecordLine", "PCB FILE 4\nFT\n", {}, {{2, "a track record without its data line"}},
+             {{2, "no closing line \"ENDPCB\" after it"}}},
+    ReadCase{"RecordsAfterTheClosingLine",
+             Whole("FT\n1000 1500 1000 1500 10 1 1\n") + "PCB FILE 4\nFT\n1354 1354 1000 1500 10 1 1\nENDPCB\n",
+             {kFirst, kSecond}, {{5, "a second opening line"}}, {{5, "after the closing line \"ENDPCB\""}}},
+    ReadCase{"LayersNoBoardHas", Whole("FT\n1 2 3 4 5 0 1\nFT\n1 2 3 4 5 -1 1\nFT\n1 2 3 4 5 99 1\n"),
+             {{1, 2, 3, 4, 5, 0}, {1, 2, 3, 4, 5, -1}, {1, 2, 3, 4, 5, 99}}, {},
+             {{3, "layer 0 is no board layer (1 to 13)"}, {5, "layer -1 is no board layer (1 to 13)"},
+              {7, "layer 99 is no board layer (1 to 13)"}}},
+    ReadCase{"LastFieldNotOne", Whole("FT\n1 2 3 4 5 6 7\n"), {{1, 2, 3, 4, 5, 6}}, {}, {{3, "last field 7, not 1"}}},
+    ReadCase{"CrOnlyLineEnds", "PCB FILE 4\rFT\r1000 1500 1000 1500 10 1 1\rENDPCB\r", {},
+             {{1, "lines end in CR only"}}, {kNoOpening, {1, "no closing line \"ENDPCB\" after it"}}}),
+    testing_support::CaseName());
+
+}  // namespace
+}  // namespace kelvane

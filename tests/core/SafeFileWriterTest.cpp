@@ -1,0 +1,368 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <ostream>
+#include <optional>
+
+#include "support/CaseName.hpp"
+#include "support/FileSizeLimit.hpp"
+#include "support/TempDir.hpp"
+#include "files/FileError.hpp"
+#include "files/SafeFileWriter.hpp"
+
+namespace kelvane {
+namespace {
+
+using testing_support::FileSizeLimit;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+constexpr uid_t kNobody = 65534;
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  SafeFileWriter file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+// The error of writing, or none.
+std::optional<FileError> ErrorOfWriting(const std::string& path, const std::string& bytes) {
+  try {
+    WriteFile(path, bytes);
+  } catch (const FileError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+int ErrorCodeOfWriting(const std::string& path, const std::string& bytes) {
+  const std::optional<FileError> error = ErrorOfWriting(path, bytes);
+  return error ? error->code() : 0;
+}
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info;
+}
+
+// Runs `work` in a child process as an ordinary user (nobody, when the tests
+// run as root) and returns the message it reports.
+std::string AsOrdinaryUser(const std::function<std::string()>& work) {
+  int ends[2];
+  if (::pipe(ends) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
+    const std::string message = work();
+    const ssize_t written = ::write(ends[1], message.data(), message.size());
+    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(got));
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return message;
+}
+
+std::string MessageOfWriting(const std::string& path) {
+  const std::optional<FileError> error = ErrorOfWriting(path, "new");
+  return error ? error->what() : "written";
+}
+
+TEST(SafeFileWriter, CreatesAndReplaces) {
+  TempDir dir;
+  WriteFile(dir.File("a.pcb"), "first");
+  WriteFile(dir.File("a.pcb"), "second\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("a.pcb")), "second\r\n");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+struct ModeCase {
+  const char* name;
+  mode_t umask;
+  std::optional<mode_t> existing;
+  mode_t expected;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SafeFileWriterMode : public testing::TestWithParam<ModeCase> {};
+
+// A new file gets what the umask leaves of 0666; a replaced one keeps its
+// mode, special bits included.
+TEST_P(SafeFileWriterMode, FollowsTheUmaskOrKeepsTheMode) {
+  TempDir dir;
+  const std::string path = dir.File("a.pcb");
+  if (GetParam().existing) {
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), *GetParam().existing), 0);
+  }
+  const mode_t saved = ::umask(GetParam().umask);
+  WriteFile(path, "new");
+  ::umask(saved);
+  EXPECT_EQ(StatOf(path).st_mode & 07777, GetParam().expected);
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SafeFileWriterMode, testing::Values(
+    ModeCase{"NewUnderUmask002", 002, std::nullopt, 0664},
+    ModeCase{"NewUnderUmask077", 077, std::nullopt, 0600},
+    ModeCase{"Kept0640", 022, 0640, 0640},
+    ModeCase{"KeptSetUserId", 022, 04755, 04755},
+    ModeCase{"KeptSetGroupId", 022, 02755, 02755},
+    ModeCase{"KeptSticky", 022, 01644, 01644}),
+    testing_support::CaseName());
+
+TEST(SafeFileWriter, AsRootKeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  TempDir dir;
+  const std::string path = dir.File("a.pcb");
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  WriteFile(path, "new");
+  EXPECT_EQ(StatOf(path).st_uid, kNobody);
+  EXPECT_EQ(StatOf(path).st_gid, kNobody);
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST(SafeFileWriter, RefusesAFileTheUserMayNotWrite) {
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0777);
+  const std::string path = dir.File("a.pcb");
+  WriteBytes(path, "old");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(AsOrdinaryUser([&] { return MessageOfWriting(path); }), path + ": Permission denied");
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(SafeFileWriter, NamesTheFolderThatTakesNoNewFile) {
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  if (::geteuid() != 0) ::chmod(dir.path().c_str(), 0555);
+  const std::string path = dir.File("a.pcb");
+  EXPECT_EQ(AsOrdinaryUser([&] { return MessageOfWriting(path); }),
+            "cannot create a file in '" + dir.path().string() + "': Permission denied");
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(dir.EntryCount(), 0U);
+}
+
+TEST(SafeFileWriter, WritesThroughASymbolicLink) {
+  TempDir dir;
+  WriteBytes(dir.File("real.pcb"), "old");
+  std::filesystem::create_symlink(dir.File("real.pcb"), dir.File("link.pcb"));
+  WriteFile(dir.File("link.pcb"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.pcb")));
+  EXPECT_EQ(ReadBytes(dir.File("real.pcb")), "new");
+}
+
+// A link to a file yet to be made is written through as a live one is: the
+// file is made, relative to the link, and every link stays.
+TEST(SafeFileWriter, WritesThroughADanglingLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("sub"));
+  std::filesystem::create_symlink("real.pcb", dir.File("sub/first"));
+  std::filesystem::create_symlink("sub/first", dir.File("second"));
+  WriteFile(dir.File("second"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("second")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("sub/first")));
+  EXPECT_EQ(ReadBytes(dir.File("sub/real.pcb")), "new");
+  EXPECT_EQ(dir.EntryCount(), 2U);
+}
+
+TEST(SafeFileWriter, LinksInALoopAreRefused) {
+  TempDir dir;
+  std::filesystem::create_symlink("b", dir.File("a"));
+  std::filesystem::create_symlink("a", dir.File("b"));
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File("a"), "x"), ELOOP);
+  EXPECT_EQ(dir.EntryCount(), 2U);
+}
+
+TEST(SafeFileWriter, UncommittedWriterLeavesTheOldFileAndNoTemporary) {
+  TempDir dir;
+  WriteBytes(dir.File("a.pcb"), "old");
+  {
+    SafeFileWriter file(dir.File("a.pcb"));
+    file.Write("half of the new text");
+  }
+  EXPECT_EQ(ReadBytes(dir.File("a.pcb")), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(SafeFileWriter, FailedWriteLeavesTheOldFileAndNoTemporary) {
+  TempDir dir;
+  WriteBytes(dir.File("a.pcb"), "old");
+  {
+    FileSizeLimit limit(4);
+    EXPECT_EQ(ErrorCodeOfWriting(dir.File("a.pcb"), "more than four bytes"), EFBIG);
+  }
+  EXPECT_EQ(ReadBytes(dir.File("a.pcb")), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+TEST(SafeFileWriter, BadTargetsReportTheSystemsErrorCode) {
+  TempDir dir;
+  WriteBytes(dir.File("plain"), "x");
+  std::filesystem::create_directory(dir.File("folder"));
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File("plain") + "/a.pcb", "x"), ENOTDIR);
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File("missing") + "/a.pcb", "x"), ENOENT);
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File("folder"), "x"), EISDIR);
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File(std::string(300, 'n')), "x"), ENAMETOOLONG);
+  // A final "/" asks for a folder, as the shell's ">" takes it.
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File("missing/"), "x"), EISDIR);
+  EXPECT_EQ(ErrorCodeOfWriting(dir.File("plain/"), "x"), ENOTDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+  EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
+  EXPECT_EQ(dir.EntryCount(), 2U);
+}
+
+// The temporary file's name is short, so the longest name the folder takes
+// can be written and replaced.
+TEST(SafeFileWriter, TheLongestNameTheFolderTakes) {
+  TempDir dir;
+  const long longest = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 16);
+  const std::string path = dir.File(std::string(static_cast<std::size_t>(longest), 'n'));
+  WriteFile(path, "first");
+  WriteFile(path, "second");
+  EXPECT_EQ(ReadBytes(path), "second");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+// The open temporary file, found among this process's descriptors.
+std::optional<int> TemporaryDescriptor(const std::string& folder) {
+  DIR* descriptors = ::opendir("/proc/self/fd");
+  std::optional<int> found;
+  while (dirent* entry = ::readdir(descriptors)) {
+    char target[4096];
+    const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+    if (length > 0 && std::string(target, static_cast<std::size_t>(length)).starts_with(folder + "/.")) {
+      found = std::stoi(entry->d_name);
+    }
+  }
+  ::closedir(descriptors);
+  return found;
+}
+
+TEST(SafeFileWriter, TemporaryFileIsShortNamedAndClosedOnExec) {
+  TempDir dir;
+  SafeFileWriter file(dir.File(std::string(200, 'n')));
+  const std::optional<int> fd = TemporaryDescriptor(dir.path().string());
+  ASSERT_TRUE(fd.has_value());
+  EXPECT_NE(::fcntl(*fd, F_GETFD) & FD_CLOEXEC, 0);
+  const std::string name = std::filesystem::directory_iterator(dir.path())->path().filename().string();
+  EXPECT_EQ(name.size(), 15U) << name;
+}
+
+TEST(SafeFileWriter, DevNullSwallowsTheTextAndStays) {
+  WriteFile("/dev/null", "text");
+  EXPECT_TRUE(S_ISCHR(StatOf("/dev/null").st_mode));
+}
+
+TEST(SafeFileWriter, FullDeviceSaysSo) {
+  const std::optional<FileError> error = ErrorOfWriting("/dev/full", "text");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->code(), ENOSPC);
+  EXPECT_STREQ(error->what(), "/dev/full: No space left on device");
+  EXPECT_TRUE(S_ISCHR(StatOf("/dev/full").st_mode));
+}
+
+std::future<std::string> ReadInBackground(const std::string& fifo) {
+  return std::async(std::launch::async, [fifo] { return ReadBytes(fifo); });
+}
+
+class SafeFileWriterFifo : public testing::TestWithParam<bool> {};
+
+// A FIFO, named directly or through a link, is written where it is: its
+// reader gets every byte and the FIFO stays.
+TEST_P(SafeFileWriterFifo, ReaderGetsEveryByte) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir.File("fifo"), dir.File("link"));
+  std::future<std::string> read = ReadInBackground(dir.File("fifo"));
+  WriteFile(dir.File(GetParam() ? "link" : "fifo"), "PCB FILE 4\r\nENDPCB\r\n");
+  EXPECT_EQ(read.get(), "PCB FILE 4\r\nENDPCB\r\n");
+  EXPECT_TRUE(S_ISFIFO(StatOf(dir.File("fifo")).st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link")));
+  EXPECT_EQ(dir.EntryCount(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, SafeFileWriterFifo, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& link) { return link.param ? "ThroughALink" : "Directly"; });
+
+extern "C" void IgnoreAlarm(int) {}
+
+// A timer signal that does not restart system calls, firing every 200 µs
+// while it is alive.
+class InterruptingTimer {
+ public:
+  InterruptingTimer() {
+    struct sigaction action {};
+    action.sa_handler = IgnoreAlarm;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, &saved_);
+    const itimerval every{{0, 200}, {0, 200}};
+    ::setitimer(ITIMER_REAL, &every, nullptr);
+  }
+  ~InterruptingTimer() {
+    const itimerval off{};
+    ::setitimer(ITIMER_REAL, &off, nullptr);
+    ::sigaction(SIGALRM, &saved_, nullptr);
+  }
+  InterruptingTimer(const InterruptingTimer&) = delete;
+  InterruptingTimer& operator=(const InterruptingTimer&) = delete;
+
+ private:
+  struct sigaction saved_ {};
+};
+
+// Into a full pipe, writes come back short or interrupted, and so may the
+// wait for the reader; every byte must still arrive once, in order.
+TEST(SafeFileWriter, ShortAndInterruptedWritesLoseNothing) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  std::string bytes(4 << 20, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + (i * 7 + i / 4093) % 26);
+  std::future<std::string> read = std::async(std::launch::async, [&dir] {
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, nullptr);  // the writer is to take every alarm
+    const int fd = ::open(dir.File("fifo").c_str(), O_RDONLY);
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+      got.append(buffer, static_cast<std::size_t>(n));
+      if (got.size() % (256 << 10) < sizeof buffer) ::usleep(2000);  // let the pipe fill now and then
+    }
+    ::close(fd);
+    return got;
+  });
+  {
+    InterruptingTimer timer;
+    EXPECT_NO_THROW(WriteFile(dir.File("fifo"), bytes));
+  }
+  // Should the write have failed, a writer's open lets the reader finish.
+  ::close(::open(dir.File("fifo").c_str(), O_WRONLY | O_NONBLOCK));
+  EXPECT_TRUE(read.get() == bytes);
+}
+
+}  // namespace
+}  // namespace kelvane

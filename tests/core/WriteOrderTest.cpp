@@ -1,0 +1,67 @@
+// The order of the calls that make a replacement durable: the temporary file
+// is flushed to disk before it is renamed over the target. fsync and rename
+// are interposed here, so each call is seen on its way to the C library.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TempDir.hpp"
+#include "files/SafeFileWriter.hpp"
+
+namespace {
+
+bool recording = false;
+std::vector<std::string> calls;
+
+std::string PathOf(int fd) {
+  char target[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+  return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : "?";
+}
+
+template <typename Function>
+Function Real(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  if (recording) calls.push_back("fsync " + PathOf(fd));
+  return Real<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  if (recording) calls.push_back(std::string("rename ") + from + " " + to);
+  return Real<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+namespace kelvane {
+namespace {
+
+TEST(WriteOrder, TheTemporaryFileIsOnDiskBeforeItIsRenamed) {
+  testing_support::TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  testing_support::WriteBytes(target, "old");
+  calls.clear();
+  recording = true;
+  {
+    SafeFileWriter file(target);
+    file.Write("new");
+    file.Commit();
+  }
+  recording = false;
+  ASSERT_EQ(calls.size(), 2U);
+  const std::string temporary = calls[0].substr(std::string("fsync ").size());
+  EXPECT_TRUE(temporary.starts_with(dir.path().string() + "/.")) << calls[0];
+  EXPECT_EQ(calls[1], "rename " + temporary + " " + target);
+  EXPECT_EQ(testing_support::ReadBytes(target), "new");
+}
+
+}  // namespace
+}  // namespace kelvane

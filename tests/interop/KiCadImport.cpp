@@ -1,0 +1,55 @@
+#include "interop/KiCadImport.hpp"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "support/RunProcess.hpp"
+
+namespace kelvane::testing_support {
+
+namespace {
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+// One item a line; the net name, which may hold anything, last and in hex.
+constexpr const char* kListItems = R"(import sys, pcbnew
+board = pcbnew.LoadBoard(sys.argv[1])
+for t in board.GetTracks():
+    s, e = t.GetStart(), t.GetEnd()
+    print("segment", s.x, s.y, e.x, e.y, t.GetWidth(), t.GetLayerName(), t.GetNetname().encode().hex())
+for d in board.GetDrawings():
+    s, e = d.GetStart(), d.GetEnd()
+    print("line", s.x, s.y, e.x, e.y, d.GetWidth(), d.GetLayerName(), "")
+)";
+
+std::string FromHex(const std::string& hex) {
+  std::string text;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return text;
+}
+
+std::vector<KiCadItem> ParseItems(const std::string& listing) {
+  std::vector<KiCadItem> items;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    KiCadItem item;
+    fields >> item.kind >> item.x1 >> item.y1 >> item.x2 >> item.y2 >> item.width >> item.layer;
+    std::string net;
+    fields >> net;
+    item.net = FromHex(net);
+    items.push_back(item);
+  }
+  return items;
+}
+
+}  // namespace
+
+bool PcbnewAvailable() { return std::system("/usr/bin/python3 -c 'import pcbnew' >/dev/null 2>&1") == 0; }
+
+KiCadImport ImportWithKiCad(const std::string& boardFile) {
+  const ProcessResult result = RunProcess(kPython, {"-c", kListItems, boardFile});
+  return {result.exitStatus == 0, result.out + result.err, result.exitStatus == 0 ? ParseItems(result.out) : std::vector<KiCadItem>{}};
+}
+
+}  // namespace kelvane::testing_support

@@ -1,0 +1,134 @@
+// kelvane-arc --format kicad boards read by KiCad's own reader (pcbnew) and
+// by pcb-rnd: every segment's ends in nanometres, its width, layer and net,
+// exactly as worked out here on their own.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/CaseName.hpp"
+#include "interop/KiCadImport.hpp"
+#include "interop/PcbRndImport.hpp"
+#include "support/RunProcess.hpp"
+#include "support/TempDir.hpp"
+
+namespace kelvane {
+namespace {
+
+using testing_support::KiCadItem;
+
+struct BoardCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  // The same arc for the working out here, in mils.
+  long double x, y, start, end, radius;
+  int points;
+  long double widthMils;
+  std::string kind;   // "segment" or "line"
+  std::string layer;  // KiCad's name
+  std::string net;
+  std::string pcbRndLayer;  // pcb-rnd keeps the file's layer names
+  friend void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr long double kMillimetresPerMil = 0.0254L;
+
+// Each point with sine and cosine taken one at a time, times 25400 and
+// rounded to nearest, ties to even; Y turned to grow down.
+std::vector<KiCadItem> WorkedOut(const BoardCase& c) {
+  const auto x = [&c](long double a) {
+    return std::llrint((c.x + c.radius * std::sin(a / 360 * (2 * std::numbers::pi_v<long double>))) * 25400);
+  };
+  const auto y = [&c](long double a) {
+    return -std::llrint((c.y + c.radius * std::cos(a / 360 * (2 * std::numbers::pi_v<long double>))) * 25400);
+  };
+  const long double step = (c.end - c.start) / c.points;
+  std::vector<KiCadItem> items;
+  long double previous = c.start;
+  for (int i = 0; i <= c.points; ++i) {
+    const long double angle = step * i + c.start;
+    KiCadItem item{c.kind, x(previous), y(previous), x(angle), y(angle), std::llrint(c.widthMils * 25400), c.layer, c.net};
+    if (item.x1 != item.x2 || item.y1 != item.y2) items.push_back(item);
+    previous = angle;
+  }
+  return items;
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& extra) {
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  return arguments;
+}
+
+class KiCadReadsBack : public testing::TestWithParam<BoardCase> {
+ protected:
+  std::string WriteBoard() {
+    const std::string file = dir_.File("arc.kicad_pcb");
+    const auto result = testing_support::RunProcess(KELVANE_ARC_PATH, With(GetParam().arguments, {"--format", "kicad", "-o", file}));
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    return file;
+  }
+  testing_support::TempDir dir_;
+};
+
+TEST_P(KiCadReadsBack, InPcbnewExactlyToTheNanometre) {
+  if (!testing_support::PcbnewAvailable()) GTEST_SKIP() << "KiCad's pcbnew module is not installed";
+  const testing_support::KiCadImport imported = testing_support::ImportWithKiCad(WriteBoard());
+  ASSERT_TRUE(imported.ran) << imported.log;
+  const std::vector<KiCadItem> expected = WorkedOut(GetParam());
+  ASSERT_EQ(imported.items.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(imported.items[i], expected[i]) << "item " << i;
+}
+
+// pcb-rnd moves a KiCad board to fit its own sheet, so the chords are
+// compared from the first one's start.
+TEST_P(KiCadReadsBack, InPcbRnd) {
+  if (!testing_support::PcbRndAvailable()) GTEST_SKIP() << "pcb-rnd is not installed";
+  const auto imported = testing_support::ImportWithPcbRnd(WriteBoard(), dir_.path().string());
+  ASSERT_TRUE(imported.ran) << imported.log;
+  const std::vector<KiCadItem> expected = WorkedOut(GetParam());
+  ASSERT_EQ(imported.tracks.size(), expected.size());
+  const auto& origin = imported.tracks.front();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("track " + std::to_string(i));
+    const auto& track = imported.tracks[i];
+    EXPECT_EQ(track.layer, GetParam().pcbRndLayer);
+    EXPECT_NEAR(track.width * 25400, static_cast<double>(expected[i].width), 1);
+    for (const auto& [got, want] : {std::pair{track.x1 - origin.x1, expected[i].x1 - expected[0].x1},
+                                    std::pair{track.x2 - origin.x1, expected[i].x2 - expected[0].x1},
+                                    std::pair{track.y1 - origin.y1, expected[0].y1 - expected[i].y1},
+                                    std::pair{track.y2 - origin.y1, expected[0].y1 - expected[i].y2}}) {
+      EXPECT_NEAR(got * 25400, static_cast<double>(want), 2);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, KiCadReadsBack, testing::Values(
+    BoardCase{"TopWithNet",
+              {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500", "--points", "8",
+               "--width", "10", "--layer", "1", "--net", "GND"},
+              1000, 1000, 0, 90, 500, 8, 10, "segment", "F.Cu", "GND", "F.Cu"},
+    BoardCase{"InnerLayerQuotedNet",
+              {"--x", "-1234.5", "--y", "777.25", "--start", "-37.5", "--end", "301", "--radius", "1234.567",
+               "--points", "97", "--width", "12", "--layer", "3", "--net", "A \"B\" \\C"},
+              -1234.5L, 777.25L, -37.5L, 301, 1234.567L, 97, 12, "segment", "In2.Cu", "A \"B\" \\C", "In2.Cu"},
+    BoardCase{"BottomInMillimetres",
+              {"--unit", "mm", "--x", "25.4", "--y", "12.7", "--start", "-30", "--end", "300", "--radius", "10",
+               "--points", "60", "--width", "0.25", "--layer", "6"},
+              25.4L / kMillimetresPerMil, 12.7L / kMillimetresPerMil, -30, 300, 10 / kMillimetresPerMil, 60,
+              0.25L / kMillimetresPerMil, "segment", "B.Cu", "", "B.Cu"},
+    BoardCase{"TopSilkAnticlockwise",
+              {"--x", "1500", "--y", "1200", "--start", "300", "--end", "45", "--radius", "1000", "--points", "40",
+               "--width", "8", "--layer", "7"},
+              1500, 1200, 300, 45, 1000, 40, 8, "line", "F.Silkscreen", "", "F.SilkS"},
+    BoardCase{"Outline",
+              {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points", "72",
+               "--width", "5", "--layer", "11"},
+              0, 0, 0, 360, 2000, 72, 5, "line", "Edge.Cuts", "", "Edge.Cuts"}),
+    testing_support::CaseName());
+
+}  // namespace
+}  // namespace kelvane

@@ -1,0 +1,201 @@
+#include "support/UiTestSupport.hpp"
+
+#include <QAction>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/AboutBox.hpp"
+#include "look/BevelPanel.hpp"
+#include "messages/ErrorBox.hpp"
+#include "dialogs/HelpWindow.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "preview/PreviewWindow.hpp"
+
+namespace kelvane::ui::testing {
+
+namespace {
+constexpr int kPollMilliseconds = 10;
+// Long enough for a file dialog to list a folder on a loaded machine.
+constexpr int kModalTimeLimitMilliseconds = 30000;
+}  // namespace
+
+std::vector<ShownError>& ShownErrors() {
+  static std::vector<ShownError> errors;
+  return errors;
+}
+
+void RecordErrorsInsteadOfShowing() {
+  setErrorPresenter([](QWidget*, const QString& title, const QString& message) {
+    ShownErrors().push_back({title, message});
+  });
+}
+
+Program::Program(MainWindow* mainWindow)
+    : window(mainWindow),
+      createButton(Find<QPushButton>(window, "createButton")),
+      saveButton(Find<QPushButton>(window, "saveButton")),
+      xOffsetEdit(Find<QLineEdit>(window, "xOffsetEdit")),
+      yOffsetEdit(Find<QLineEdit>(window, "yOffsetEdit")),
+      startAngleEdit(Find<QLineEdit>(window, "startAngleEdit")),
+      endAngleEdit(Find<QLineEdit>(window, "endAngleEdit")),
+      radiusEdit(Find<QLineEdit>(window, "radiusEdit")),
+      pointsEdit(Find<QLineEdit>(window, "pointsEdit")),
+      widthEdit(Find<QLineEdit>(window, "widthEdit")),
+      xOffsetLabel(Find<QLabel>(window, "xOffsetLabel")),
+      yOffsetLabel(Find<QLabel>(window, "yOffsetLabel")),
+      startAngleLabel(Find<QLabel>(window, "startAngleLabel")),
+      endAngleLabel(Find<QLabel>(window, "endAngleLabel")),
+      radiusLabel(Find<QLabel>(window, "radiusLabel")),
+      pointsLabel(Find<QLabel>(window, "pointsLabel")),
+      layerLabel(Find<QLabel>(window, "layerLabel")),
+      widthLabel(Find<QLabel>(window, "widthLabel")),
+      layerCombo(Find<QComboBox>(window, "layerCombo")),
+      codeEdit(Find<QPlainTextEdit>(window, "codeEdit")),
+      statusLine(Find<QLabel>(window, "statusLine")),
+      saveDialog(Find<QFileDialog>(window, "saveDialog")),
+      boardDialog(Find<QFileDialog>(window, "boardDialog")),
+      kiCadDialog(Find<QFileDialog>(window, "kiCadDialog")),
+      fileMenu(Find<QMenu>(window, "fileMenu")),
+      editMenu(Find<QMenu>(window, "editMenu")),
+      viewMenu(Find<QMenu>(window, "viewMenu")),
+      helpMenu(Find<QMenu>(window, "helpMenu")),
+      createAction(Find<QAction>(window, "createAction")),
+      exitAction(Find<QAction>(window, "exitAction")),
+      saveAction(Find<QAction>(window, "saveAction")),
+      openBoardAction(Find<QAction>(window, "openBoardAction")),
+      addToBoardAction(Find<QAction>(window, "addToBoardAction")),
+      copyTracksAction(Find<QAction>(window, "copyTracksAction")),
+      copyForKiCadAction(Find<QAction>(window, "copyForKiCadAction")),
+      exportKiCadAction(Find<QAction>(window, "exportKiCadAction")),
+      previewAction(Find<QAction>(window, "previewAction")),
+      aboutAction(Find<QAction>(window, "aboutAction")),
+      helpAction(Find<QAction>(window, "helpAction")),
+      helpWindow(Find<HelpWindow>(window, "helpWindow")),
+      helpText(Find<QPlainTextEdit>(helpWindow, "helpText")),
+      closeButton(Find<QPushButton>(helpWindow, "closeButton")),
+      aboutBox(Find<AboutBox>(window, "aboutBox")),
+      panel(Find<BevelPanel>(aboutBox, "panel")),
+      programIcon(Find<QLabel>(aboutBox, "programIcon")),
+      productName(Find<QLabel>(aboutBox, "productName")),
+      version(Find<QLabel>(aboutBox, "version")),
+      copyright(Find<QLabel>(aboutBox, "copyright")),
+      okButton(Find<QPushButton>(aboutBox, "okButton")),
+      preview(Find<PreviewWindow>(window, "previewWindow")),
+      canvas(Find<PreviewCanvas>(preview, "canvas")),
+      summary(Find<QLabel>(preview, "summary")),
+      pointer(Find<QLabel>(preview, "pointer")) {}
+
+std::unique_ptr<MainWindow> StartProgram() {
+  auto window = std::make_unique<MainWindow>();
+  window->show();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+  return window;
+}
+
+const QStringList kQuarterArcFields{"1000", "1000", "0", "90", "500", "2", "10"};
+
+void FillInFields(const Program& program, const QStringList& fieldTexts) {
+  QLineEdit* edits[] = {program.xOffsetEdit, program.yOffsetEdit, program.startAngleEdit, program.endAngleEdit,
+                        program.radiusEdit,  program.pointsEdit,  program.widthEdit};
+  for (qsizetype i = 0; i < fieldTexts.size(); ++i) TypeInto(edits[i], fieldTexts[i]);
+}
+
+void CreateArc(const Program& program, const QStringList& fieldTexts) {
+  FillInFields(program, fieldTexts);
+  QTest::mouseClick(program.createButton, Qt::LeftButton);
+}
+
+void CreateQuarterArc(const Program& program) { CreateArc(program, kQuarterArcFields); }
+
+void CreateArcOnBottom(const Program& program, const QStringList& fieldTexts) {
+  TypeInto(program.layerCombo->lineEdit(), QStringLiteral("6 - Bottom"));
+  CreateArc(program, fieldTexts);
+}
+
+void TypeInto(QWidget* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item) {
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,
+                                    const std::function<void(QWidget*)>& act) {
+  auto acted = std::make_shared<bool>(false);
+  auto* timer = new QTimer(qApp);
+  timer->setObjectName(QStringLiteral("modalWatcher"));
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [=] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible() && accepts(modal)) {
+      timer->stop();
+      timer->deleteLater();
+      *acted = true;
+      act(modal);
+    } else if (clock->elapsed() > kModalTimeLimitMilliseconds) {
+      timer->stop();
+      timer->deleteLater();
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    }
+  });
+  timer->start(kPollMilliseconds);
+  return acted;
+}
+
+void StopWatchingForModals() {
+  for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("modalWatcher"), Qt::FindDirectChildrenOnly)) {
+    delete timer;
+  }
+}
+
+// The name is put into the field whole: typed a key at a time, each "/"
+// would send the dialog off to read that folder, and a later Return could
+// land in whichever folder it reached.
+std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
+  return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    nameEdit->setFocus();
+    nameEdit->setText(name);
+    QCompleter* completer = nameEdit->completer();
+    if (completer != nullptr && completer->popup()->isVisible()) QTest::keyClick(completer->popup(), Qt::Key_Escape);
+    QTest::keyClick(nameEdit, Qt::Key_Return);
+  });
+}
+
+std::shared_ptr<bool> CancelFileDialog() {
+  return OnNextModal<QFileDialog>([](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+}
+
+std::shared_ptr<bool> AnswerQuestion(Answer answer, QString* asked) {
+  return OnNextModal<QMessageBox>([answer, asked](QMessageBox* box) {
+    *asked = box->windowTitle() + '|' + box->text() + '|' + QString::number(box->icon());
+    if (answer == Answer::Yes) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    if (answer == Answer::No) QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    if (answer == Answer::Enter) QTest::keyClick(box, Qt::Key_Return);
+    if (answer == Answer::Escape) QTest::keyClick(box, Qt::Key_Escape);
+  });
+}
+
+}  // namespace kelvane::ui::testing

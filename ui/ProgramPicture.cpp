@@ -1,7 +1,0 @@
-#include "ui/ProgramPicture.hpp"
-
-namespace kelvane::ui {
-
-QPixmap programPicture() { return QPixmap(QStringLiteral(":/kelvane.xpm")); }
-
-}  // namespace kelvane::ui

@@ -1,0 +1,50 @@
+#include "dialogs/HelpWindow.hpp"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "dialogs/HelpText.hpp"
+#include "look/WindowLook.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+
+QString helpTextLines() {
+  QStringList lines;
+  for (std::string_view line : kHelpLines) lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+  return lines.join('\n');
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("helpWindow"));
+  setWindowTitle(tr("Kelvane Help"));
+  applyWindowLook(this);
+  helpText_ = new QPlainTextEdit(helpTextLines(), this);
+  helpText_->setObjectName(QStringLiteral("helpText"));
+  helpText_->setGeometry(16, 24, 241, 313);
+  helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  helpText_->setTabChangesFocus(true);
+  // Like the main window's code window it has no scroll bars: the whole text
+  // fits, and a bar would take the width its lines need.
+  helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette palette = helpText_->palette();
+  palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+  helpText_->setPalette(palette);
+  closeButton_ = new QPushButton(tr("Close"), this);
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
+  closeButton_->setGeometry(96, 344, 75, 25);
+  closeButton_->setAutoDefault(false);
+  setTabOrder(closeButton_, helpText_);
+  closeButton_->setFocus();
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  move(380, 130);
+  resize(279, 404);
+}
+
+}  // namespace kelvane::ui

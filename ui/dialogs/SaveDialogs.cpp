@@ -1,0 +1,44 @@
+#include "dialogs/SaveDialogs.hpp"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace kelvane::ui {
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("kelvane::ui::SaveDialogs", text); }
+}  // namespace
+
+QFileDialog* makeSaveDialog(QWidget* parent, const char* name, const QStringList& filters) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters(filters);
+  return dialog;
+}
+
+std::optional<QString> askForSavePath(QFileDialog* dialog, const QString& suffix, QString& lastName) {
+  dialog->setDefaultSuffix(suffix);
+  dialog->selectNameFilter(dialog->nameFilters().constFirst());
+  dialog->selectFile(lastName);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog->selectedFiles().constFirst();
+  lastName = path;
+  if (QFileInfo::exists(path) && !confirmReplace(dialog->parentWidget())) return std::nullopt;
+  return path;
+}
+
+bool confirmReplace(QWidget* parent) {
+  QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("File exists, Replace?"),
+                       QMessageBox::Yes | QMessageBox::No, parent);
+  question.setDefaultButton(QMessageBox::Yes);
+  question.setEscapeButton(QMessageBox::No);
+  return question.exec() != QMessageBox::No;
+}
+
+}  // namespace kelvane::ui

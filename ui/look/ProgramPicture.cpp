@@ -1,0 +1,7 @@
+#include "look/ProgramPicture.hpp"
+
+namespace kelvane::ui {
+
+QPixmap programPicture() { return QPixmap(QStringLiteral(":/kelvane.xpm")); }
+
+}  // namespace kelvane::ui

@@ -1,0 +1,458 @@
+#include "mainwindow/MainWindow.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QIcon>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <stdexcept>
+
+#include "arc/ArcWarnings.hpp"
+#include "operations/BoardFile.hpp"
+#include "autotrax/BoardEditing.hpp"
+#include "numbers/FieldConversion.hpp"
+#include "numbers/FloatingPointError.hpp"
+#include "pcb/Layers.hpp"
+#include "autotrax/PcbTextGeneration.hpp"
+#include "files/SafeFileWriter.hpp"
+#include "dialogs/AboutBox.hpp"
+#include "mainwindow/ChordReport.hpp"
+#include "codewindow/CodeText.hpp"
+#include "codewindow/CodeWindowTracks.hpp"
+#include "messages/ErrorBox.hpp"
+#include "dialogs/HelpWindow.hpp"
+#include "mainwindow/KiCadExport.hpp"
+#include "preview/LayerItems.hpp"
+#include "codewindow/PcbFile.hpp"
+#include "preview/PreviewWindow.hpp"
+#include "look/ProgramPicture.hpp"
+#include "dialogs/SaveDialogs.hpp"
+#include "look/WindowLook.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+
+constexpr QSize kOuterSize(487, 331);
+constexpr QPoint kScreenPosition(192, 107);
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  auto* button = named(new QPushButton(text, parent), name);
+  button->setGeometry(geometry);
+  return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, QWidget* buddy) {
+  auto* label = named(new QLabel(text, parent), name);
+  placeLabel(label, geometry, Qt::AlignRight);
+  label->setBuddy(buddy);
+  return label;
+}
+
+// Marks a field that Create could not read in full.
+void markField(QWidget* field, bool doubtful) {
+  field->setProperty("fieldWarning", doubtful);
+  if (!doubtful) {
+    field->setPalette(QPalette());
+    return;
+  }
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, QColor(255, 214, 214));
+  field->setPalette(palette);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(tr("Create Kelvane"));
+  // The program's picture is the icon of all its windows.
+  QApplication::setWindowIcon(QIcon(programPicture()));
+  applyWindowLook(this);
+  setCentralWidget(new QWidget(this));
+  createButtons();
+  createCodeWindow();
+  createFields();
+  createSaveDialog();
+  createBoardDialog();
+  createActionsAndMenus();
+  setTabOrders();
+  move(kScreenPosition);
+  resize(kOuterSize);
+  createButton_->setFocus();
+  // The other windows, in their fixed order after this one.
+  helpWindow_ = new HelpWindow(this);
+  aboutBox_ = new AboutBox(this);
+  preview_ = new PreviewWindow(codeEdit_, this);
+  connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
+  connect(this, &MainWindow::boardShown, preview_, &PreviewWindow::showBoard);
+  connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
+}
+
+// Where each number field and its label were laid out, and what the field
+// holds until the user types over it.
+struct MainWindow::NumberFieldLayout {
+  QLineEdit* MainWindow::*member;
+  const char* name;
+  QRect geometry;
+  const char* prompt;
+  const char* labelName;
+  QRect labelGeometry;
+  const char* labelText;
+  FieldKind kind;
+};
+
+const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
+    {&MainWindow::xOffsetEdit_, "xOffsetEdit", {104, 60, 121, 21}, QT_TR_NOOP("X offset -in 1/1000s"), "xOffsetLabel",
+     {56, 64, 38, 13}, QT_TR_NOOP("X Offset"), FieldKind::Real},
+    {&MainWindow::yOffsetEdit_, "yOffsetEdit", {104, 83, 121, 21}, QT_TR_NOOP("Y offset - in 1/1000s"), "yOffsetLabel",
+     {56, 87, 38, 13}, QT_TR_NOOP("Y Offset"), FieldKind::Real},
+    {&MainWindow::startAngleEdit_, "startAngleEdit", {104, 106, 121, 21}, QT_TR_NOOP("Start degrees"),
+     "startAngleLabel", {29, 110, 65, 13}, QT_TR_NOOP("Start Degrees"), FieldKind::Real},
+    {&MainWindow::endAngleEdit_, "endAngleEdit", {104, 130, 121, 21}, QT_TR_NOOP("End degrees"), "endAngleLabel",
+     {32, 134, 62, 13}, QT_TR_NOOP("End Degrees"), FieldKind::Real},
+    {&MainWindow::radiusEdit_, "radiusEdit", {104, 153, 121, 21}, QT_TR_NOOP("Radius - in 1/1000s"), "radiusLabel",
+     {18, 157, 76, 13}, QT_TR_NOOP("Radius 1/1000s"), FieldKind::Real},
+    {&MainWindow::pointsEdit_, "pointsEdit", {104, 177, 121, 21}, QT_TR_NOOP("Number of points"), "pointsLabel",
+     {14, 181, 80, 13}, QT_TR_NOOP("Number of points"), FieldKind::Integer},
+    {&MainWindow::widthEdit_, "widthEdit", {104, 224, 121, 21}, QT_TR_NOOP("Line Width in 1/1000s"), "widthLabel",
+     {48, 228, 51, 13}, QT_TR_NOOP("Line Width"), FieldKind::Integer},
+};
+
+void MainWindow::createFields() {
+  for (const NumberFieldLayout& layout : kNumberFields) {
+    auto* edit = named(new QLineEdit(tr(layout.prompt), centralWidget()), layout.name);
+    edit->setGeometry(layout.geometry);
+    QLabel* label = makeLabel(centralWidget(), layout.labelName, layout.labelGeometry, tr(layout.labelText), edit);
+    numberFields_.push_back({edit, label, layout.kind});
+    this->*layout.member = edit;
+  }
+  layerCombo_ = named(new QComboBox(centralWidget()), "layerCombo");
+  layerCombo_->setGeometry(104, 200, 121, 21);
+  layerCombo_->setEditable(true);
+  layerCombo_->setInsertPolicy(QComboBox::NoInsert);
+  for (std::string_view item : kLayerItems) {
+    layerCombo_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+  }
+  // The list shows "1 - Top" from the start, so that is the layer written.
+  layerCombo_->setCurrentIndex(kTopLayer);
+  makeLabel(centralWidget(), "layerLabel", {70, 204, 26, 13}, tr("Layer"), layerCombo_);
+}
+
+void MainWindow::createCodeWindow() {
+  codeEdit_ = named(new QPlainTextEdit(centralWidget()), "codeEdit");
+  codeEdit_->setGeometry(248, 56, 185, 193);
+  codeEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  codeEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  codeEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  codeEdit_->setTabChangesFocus(true);
+  codeEdit_->setPlainText(QStringLiteral("\n"));  // one empty line
+  statusLine_ = named(new QLabel(this), "statusLine");
+  statusLine_->setWordWrap(true);  // a warning and the chords' figures take two lines
+  statusBar()->addWidget(statusLine_, 1);
+}
+
+void MainWindow::createButtons() {
+  createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
+  saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
+  connect(createButton_, &QPushButton::clicked, this, &MainWindow::createTracks);
+  connect(saveButton_, &QPushButton::clicked, this, &MainWindow::save);
+}
+
+void MainWindow::createSaveDialog() {
+  saveDialog_ = makeSaveDialog(this, "saveDialog", {tr("pcb files (*.pcb)"), tr("all files (*)")});
+  kiCadDialog_ = makeSaveDialog(this, "kiCadDialog", {tr("KiCad boards (*.kicad_pcb)"), tr("all files (*)")});
+}
+
+// One dialog picks the board for Open Board and Add to Board, so both start
+// where the last board was found.
+void MainWindow::createBoardDialog() {
+  boardDialog_ = named(new QFileDialog(this), "boardDialog");
+  boardDialog_->setOption(QFileDialog::DontUseNativeDialog);
+  boardDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+  boardDialog_->setFileMode(QFileDialog::ExistingFile);
+  boardDialog_->setNameFilters({tr("pcb files (*.pcb)"), tr("all files (*)")});
+}
+
+void MainWindow::createActionsAndMenus() {
+  QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
+  createAction_ = named(fileMenu->addAction(tr("&Create"), this, &MainWindow::createTracks), "createAction");
+  createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  exitAction_ = named(fileMenu->addAction(tr("E&xit"), this, &QWidget::close), "exitAction");
+  // Spelled out: some desktops' schemes bind no key to Quit.
+  exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, &MainWindow::save), "saveAction");
+  saveAction_->setShortcut(QKeySequence::Save);
+  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, &MainWindow::openBoard), "openBoardAction");
+  openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, &MainWindow::addToBoard), "addToBoardAction");
+  addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  exportKiCadAction_ =
+      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, &MainWindow::exportKiCadBoard), "exportKiCadAction");
+  exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+  QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
+  copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, &MainWindow::copyTracks), "copyTracksAction");
+  copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, &MainWindow::copyForKiCad), "copyForKiCadAction");
+  copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+
+  QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
+  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, &MainWindow::showPreview), "previewAction");
+
+  QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
+  aboutAction_ = named(helpMenu->addAction(tr("&About"), this, &MainWindow::showAbout), "aboutAction");
+  helpAction_ = named(helpMenu->addAction(tr("&Help"), this, &MainWindow::showHelp), "helpAction");
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void MainWindow::setTabOrders() {
+  const QList<QWidget*> order{createButton_, codeEdit_,  xOffsetEdit_, yOffsetEdit_, startAngleEdit_, endAngleEdit_,
+                              radiusEdit_,   pointsEdit_, layerCombo_, saveButton_,  widthEdit_};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// Qt sizes the client area; once the window manager has framed the window,
+// shrink it so that the outer size is the designed one.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
+}
+
+void MainWindow::fitOuterSize() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
+}
+
+void MainWindow::createTracks() {
+  runAction(this, [this] { create(); });
+}
+
+void MainWindow::save() {
+  runAction(this, [this] { saveToFile(); });
+}
+
+void MainWindow::showHelp() {
+  runAction(this, [this] { helpWindow_->exec(); });
+}
+
+void MainWindow::showAbout() {
+  runAction(this, [this] { aboutBox_->exec(); });
+}
+
+// The preview is no dialog: it opens beside the main window, which stays usable.
+void MainWindow::showPreview() {
+  runAction(this, [this] {
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
+  });
+}
+
+void MainWindow::copyTracks() {
+  runAction(this, [this] {
+    const std::vector<TrackSegment> tracks = codeWindowTracks(codeEdit_->toPlainText());
+    QApplication::clipboard()->setText(trackRecordsForClipboard(tracks));
+    statusLine_->setText(tr("Copied %1 tracks.").arg(tracks.size()));
+  });
+}
+
+// KiCad's board editor pastes the items of a copied board.
+void MainWindow::copyForKiCad() {
+  runAction(this, [this] {
+    const std::string board = kiCadBoardOf(createdArc_);
+    QApplication::clipboard()->setText(QString::fromStdString(board));
+    statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote());
+  });
+}
+
+void MainWindow::exportKiCadBoard() {
+  runAction(this, [this] { exportKiCadFile(); });
+}
+
+void MainWindow::openBoard() {
+  runAction(this, [this] { openBoardFile(); });
+}
+
+void MainWindow::addToBoard() {
+  runAction(this, [this] { addToBoardFile(); });
+}
+
+void MainWindow::useCentre(const BoardPick& pick) {
+  xOffsetEdit_->setText(QString::number(pick.x));
+  yOffsetEdit_->setText(QString::number(pick.y));
+  statusLine_->setText(tr("Centre set to %1, %2: %3.").arg(pick.x).arg(pick.y).arg(QString::fromStdString(pick.description)));
+}
+
+ArcParameters MainWindow::readArcParameters() const {
+  ArcParameters arc;
+  arc.centreX = TextToExtended(fieldTextBytes(xOffsetEdit_->text()));
+  arc.centreY = TextToExtended(fieldTextBytes(yOffsetEdit_->text()));
+  arc.startAngle = TextToExtended(fieldTextBytes(startAngleEdit_->text()));
+  arc.endAngle = TextToExtended(fieldTextBytes(endAngleEdit_->text()));
+  arc.radius = TextToExtended(fieldTextBytes(radiusEdit_->text()));
+  arc.points = TextToInt32(fieldTextBytes(pointsEdit_->text()));
+  arc.width = TextToInt32(fieldTextBytes(widthEdit_->text()));
+  arc.layer = selectedLayer();
+  return arc;
+}
+
+// The item whose text the layer field shows, -1 when it shows none.
+int MainWindow::selectedLayer() const {
+  return layerCombo_->findText(layerCombo_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// Marks the fields Create could not read in full and says which they are.
+QString MainWindow::markFieldProblems() {
+  QStringList notNumbers;
+  for (const NumberField& field : numberFields_) {
+    const bool whole = isNumberInFull(field.edit->text(), field.kind);
+    markField(field.edit, !whole);
+    if (!whole) notNumbers << notANumberNote(field.label->text(), field.edit->text(), field.kind);
+  }
+  const QString problem = layerProblem(selectedLayer(), layerCombo_->currentText());
+  markField(layerCombo_, !problem.isEmpty());
+  return fieldWarning(notNumbers, problem);
+}
+
+void MainWindow::create() {
+  const ArcParameters arc = readArcParameters();
+  if (arc.points > kMostCodeWindowPoints) {
+    const std::string limit = std::to_string(kMostCodeWindowPoints);
+    throw std::runtime_error("More than " + limit + " points: the code window holds at most " + limit +
+                             ". Use kelvane-arc for larger arcs");
+  }
+  const QString warning = markFieldProblems();
+  // The lines are gathered here and shown in one go: the same text as one
+  // append per line, without laying out the window for each.
+  std::string text;
+  GenerationSummary summary;
+  try {
+    summary = GeneratePcbText(arc, "\n", [&text](std::string_view chunk) { text.append(chunk); });
+  } catch (const FloatingPointError&) {
+    codeHoldsCreatedArc_ = false;
+    showCreated(text, std::nullopt, warning);  // the lines made before the error stay
+    throw;
+  }
+  createdArc_ = arc;
+  codeHoldsCreatedArc_ = true;
+  showCreated(text, arc, createdStatus(warning, arc, summary));
+}
+
+// The fields' warning, what makes the tracks a broken board, then how far
+// the chords stray.
+QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParameters& arc,
+                                  const GenerationSummary& summary) const {
+  QStringList parts;
+  if (!fieldWarning.isEmpty()) parts << fieldWarning;
+  for (const std::optional<std::string>& warning :
+       {WidthWarning(arc.width), RadiusWarning(arc.radius), ZeroLengthWarning(arc, summary.zeroLengthTracks)}) {
+    if (!warning) continue;
+    const QString text = QString::fromStdString(*warning);
+    parts << text.left(1).toUpper() + text.mid(1) + '.';
+  }
+  const QString chords = chordStatement(arc);
+  if (!chords.isEmpty()) parts << chords;
+  return parts.join(' ');
+}
+
+void MainWindow::showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status) {
+  codeEdit_->setPlainText(codeWindowText(text));
+  codeEdit_->document()->setModified(false);
+  statusLine_->setText(status);
+  emit arcCreated(arc);
+}
+
+void MainWindow::saveToFile() {
+  const std::optional<QString> path = askForSavePath(saveDialog_, QStringLiteral("pcb"), lastSaveName_);
+  if (path) savePcbFile(*path, codeEdit_->toPlainText());
+}
+
+// The board is made before the dialog, so that an arc it cannot take is told
+// at once.
+void MainWindow::exportKiCadFile() {
+  const std::string board = kiCadBoardOf(createdArc_);
+  const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
+  if (!path) return;
+  SafeFileWriter file(QFile::encodeName(*path).toStdString());
+  file.Write(board);
+  file.Commit();
+  statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote());
+}
+
+// KiCad boards take the arc of the last Create that ran to its end, never
+// the code window's edits, nor a Create cut short since.
+QString MainWindow::kiCadNote() const {
+  const bool sameText = codeHoldsCreatedArc_ && !codeEdit_->document()->isModified();
+  return sameText ? QString() : tr(" The code window's text since is not in it.");
+}
+
+std::optional<QString> MainWindow::chooseBoard() {
+  boardDialog_->selectNameFilter(boardDialog_->nameFilters().constFirst());
+  if (boardDialog_->exec() != QDialog::Accepted || boardDialog_->selectedFiles().isEmpty()) return std::nullopt;
+  return boardDialog_->selectedFiles().constFirst();
+}
+
+// Opening a board only reads it.
+void MainWindow::openBoardFile() {
+  const std::optional<QString> path = chooseBoard();
+  if (!path) return;
+  BoardFile board = ReadBoardFile(QFile::encodeName(*path).toStdString());
+  statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
+                           .arg(QFileInfo(*path).fileName())
+                           .arg(board.board.components.size())
+                           .arg(board.board.pads.size()));
+  showBoard(*path, std::move(board.board));
+}
+
+// The tracks are the code window's, read before the board is chosen, so that
+// a text that does not read is told at once.
+void MainWindow::addToBoardFile() {
+  const std::vector<TrackSegment> tracks = codeWindowTracks(codeEdit_->toPlainText());
+  const std::optional<QString> path = chooseBoard();
+  if (!path) return;
+  const std::string file = QFile::encodeName(*path).toStdString();
+  const BoardFile board = ReadBoardFile(file);
+  if (!confirmAdding(*path, tracks.size())) return;
+  const std::string records = TrackRecords(tracks, board.board.lineEnd);
+  AddRecordsToBoardFile(file, board, [&records](const ByteSink& write) { write(records); });
+  showBoard(*path, ReadBoard(InsertBeforeClosing(board.bytes, board.board, records)).board);
+  statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
+}
+
+// The preview draws the board; the tracks written into it are drawn over it
+// as the code window's.
+void MainWindow::showBoard(const QString& path, Board board) {
+  emit boardShown(std::make_shared<const Board>(std::move(board)), QFileInfo(path).fileName());
+  showPreview();
+}
+
+bool MainWindow::confirmAdding(const QString& path, std::size_t tracks) {
+  QMessageBox question(QMessageBox::Question, tr("Confirm"),
+                       tr("Add %1 tracks to %2?").arg(tracks).arg(QFileInfo(path).fileName()),
+                       QMessageBox::Yes | QMessageBox::No, this);
+  question.setDefaultButton(QMessageBox::Yes);
+  question.setEscapeButton(QMessageBox::No);
+  return question.exec() == QMessageBox::Yes;
+}
+
+}  // namespace kelvane::ui

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arc/ArcTypes.hpp"
+#include "autotrax/Board.hpp"
+#include "geometry/BoardPicking.hpp"
+#include "autotrax/PcbTextGeneration.hpp"
+#include "mainwindow/FieldProblems.hpp"
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kelvane::ui {
+
+class AboutBox;
+class HelpWindow;
+class PreviewWindow;
+
+// The main window: the arc's fields and layer, the code window that holds the
+// PCB text, Create and Save. It owns the help window, the about box and the
+// preview, made with it and kept hidden until asked for.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Create refuses more points than this: the code window could not hold
+  // their text. kelvane-arc takes any number.
+  static constexpr std::int32_t kMostCodeWindowPoints = 100000;
+
+  explicit MainWindow(QWidget* parent = nullptr);
+
+ signals:
+  // After each Create, once the code window holds its text: the arc it made,
+  // or nothing when an error cut it short.
+  void arcCreated(std::optional<ArcParameters> arc);
+  // After Open Board and Add to Board: the board as it now is, and its name.
+  void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
+
+ public slots:
+  void createTracks();
+  void save();
+  void showHelp();
+  void showAbout();
+  void showPreview();
+  void copyTracks();
+  void copyForKiCad();
+  void exportKiCadBoard();
+  void openBoard();
+  void addToBoard();
+  // Puts a pad's, via's or component's centre into the offset fields.
+  void useCentre(const kelvane::BoardPick& pick);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void createFields();
+  void createCodeWindow();
+  void createButtons();
+  void createSaveDialog();
+  void createBoardDialog();
+  void createActionsAndMenus();
+  void setTabOrders();
+  void fitOuterSize();
+
+  void create();
+  ArcParameters readArcParameters() const;
+  int selectedLayer() const;
+  QString markFieldProblems();
+  void showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status);
+  QString createdStatus(const QString& fieldWarning, const ArcParameters& arc, const GenerationSummary& summary) const;
+  void saveToFile();
+  void exportKiCadFile();
+  QString kiCadNote() const;
+  bool confirmAdding(const QString& path, std::size_t tracks);
+  std::optional<QString> chooseBoard();
+  void openBoardFile();
+  void addToBoardFile();
+  void showBoard(const QString& path, Board board);
+
+  // A number field with its label, for the warnings after Create.
+  struct NumberField {
+    QLineEdit* edit;
+    QLabel* label;
+    FieldKind kind;
+  };
+  struct NumberFieldLayout;
+  static const NumberFieldLayout kNumberFields[];
+
+  std::vector<NumberField> numberFields_;
+  QLineEdit* xOffsetEdit_;
+  QLineEdit* yOffsetEdit_;
+  QLineEdit* startAngleEdit_;
+  QLineEdit* endAngleEdit_;
+  QLineEdit* radiusEdit_;
+  QLineEdit* pointsEdit_;
+  QLineEdit* widthEdit_;
+  QComboBox* layerCombo_;
+  QPlainTextEdit* codeEdit_;
+  QPushButton* createButton_;
+  QPushButton* saveButton_;
+  QLabel* statusLine_;
+  QFileDialog* saveDialog_;
+  QFileDialog* boardDialog_;
+  QFileDialog* kiCadDialog_;
+  QAction* createAction_;
+  QAction* exitAction_;
+  QAction* saveAction_;
+  QAction* openBoardAction_;
+  QAction* addToBoardAction_;
+  QAction* copyTracksAction_;
+  QAction* copyForKiCadAction_;
+  QAction* exportKiCadAction_;
+  QAction* previewAction_;
+  QAction* aboutAction_;
+  QAction* helpAction_;
+  HelpWindow* helpWindow_;
+  AboutBox* aboutBox_;
+  PreviewWindow* preview_;
+
+  QString lastSaveName_;
+  QString lastKiCadName_;
+  // The arc of the last Create that ran to its end, for the KiCad board.
+  std::optional<ArcParameters> createdArc_;
+  bool codeHoldsCreatedArc_ = false;
+  bool shownBefore_ = false;
+};
+
+}  // namespace kelvane::ui

@@ -1,0 +1,42 @@
+#include "messages/ErrorBox.hpp"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "files/FileError.hpp"
+#include "messages/FileErrorMessage.hpp"
+#include "look/ProgramName.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+
+void showErrorBox(QWidget* parent, const QString& title, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+ErrorPresenter& presenter() {
+  static ErrorPresenter shown = showErrorBox;
+  return shown;
+}
+
+}  // namespace
+
+QString withFullStop(const QString& message) {
+  if (!message.isEmpty() && message.back() > QChar('.')) return message + '.';
+  return message;
+}
+
+QString errorMessageOf(const std::exception& error) {
+  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return fileErrorMessage(fileError->code());
+  return QString::fromLocal8Bit(error.what());
+}
+
+void setErrorPresenter(ErrorPresenter shown) { presenter() = shown ? std::move(shown) : showErrorBox; }
+
+void reportError(QWidget* parent, const std::exception& error) {
+  presenter()(parent, programName(), withFullStop(errorMessageOf(error)));
+}
+
+}  // namespace kelvane::ui

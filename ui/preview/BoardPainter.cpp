@@ -1,0 +1,194 @@
+#include "preview/BoardPainter.hpp"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "autotrax/Board.hpp"
+#include "preview/ClippedStroke.hpp"
+#include "preview/LayerColours.hpp"
+#include "preview/ViewTransform.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+
+constexpr int kBoardAlpha = 150;
+constexpr int kMultiLayer = 13;
+// Drawn from the bottom of the stack up, the overlays last.
+constexpr std::array<int, 13> kLayerOrder{11, 12, 10, 9, 6, 5, 4, 3, 2, 1, 13, 8, 7};
+// Past this size on screen a shape is cut to the canvas as a rectangle.
+constexpr double kLargestShapePixels = 1e5;
+constexpr double kSmallestTextPixels = 4;
+constexpr double kLargestTextPixels = 2000;
+
+QColor mutedColour(int layer) {
+  QColor colour = layerColour(layer);
+  colour.setAlpha(kBoardAlpha);
+  return colour;
+}
+
+class Painter {
+ public:
+  Painter(QPainter& painter, const Board& board, const ViewTransform& view)
+      : painter_(painter), board_(board), view_(view), canvas_(QPointF(0, 0), view.size) {}
+
+  void paintLayer(int layer);
+
+ private:
+  QPointF screen(std::int64_t x, std::int64_t y) const {
+    return view_.toScreen({static_cast<long double>(x), static_cast<long double>(y)});
+  }
+  double pixels(std::int64_t mils) const { return std::fabs(static_cast<double>(mils)) * view_.scale; }
+  void setStroke(int layer, std::int64_t width);
+  void fillShape(const QRectF& box, PadShape shape, const QColor& colour);
+  void drillHole(std::int64_t x, std::int64_t y, std::int64_t drill);
+
+  void paintFill(const BoardFill& fill);
+  void paintTrack(const BoardTrack& track);
+  void paintArc(const BoardArc& arc);
+  void paintPad(const BoardPad& pad);
+  void paintVia(const BoardVia& via);
+  void paintString(const BoardString& string);
+
+  QPainter& painter_;
+  const Board& board_;
+  const ViewTransform& view_;
+  QRectF canvas_;
+};
+
+void Painter::paintLayer(int layer) {
+  for (const BoardFill& fill : board_.fills) {
+    if (fill.layer == layer) paintFill(fill);
+  }
+  for (const BoardTrack& track : board_.tracks) {
+    if (track.layer == layer) paintTrack(track);
+  }
+  for (const BoardArc& arc : board_.arcs) {
+    if (arc.layer == layer) paintArc(arc);
+  }
+  for (const BoardPad& pad : board_.pads) {
+    if (pad.layer == layer) paintPad(pad);
+  }
+  if (layer == kMultiLayer) {
+    for (const BoardVia& via : board_.vias) paintVia(via);
+  }
+  for (const BoardString& string : board_.strings) {
+    if (string.layer == layer) paintString(string);
+  }
+}
+
+void Painter::setStroke(int layer, std::int64_t width) {
+  painter_.setPen(QPen(mutedColour(layer), std::max(pixels(width), 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void Painter::fillShape(const QRectF& box, PadShape shape, const QColor& colour) {
+  if (!box.intersects(canvas_)) return;
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(colour);
+  if (box.width() > kLargestShapePixels || box.height() > kLargestShapePixels) {
+    painter_.drawRect(box.intersected(canvas_));
+    return;
+  }
+  const double corner = std::min(box.width(), box.height()) / 2;
+  switch (shape) {
+    case PadShape::Rectangle:
+      painter_.drawRect(box);
+      break;
+    case PadShape::RoundedRectangle:
+      painter_.drawRoundedRect(box, corner / 2, corner / 2);
+      break;
+    case PadShape::Octagon: {
+      const double cut = corner * (2 - std::numbers::sqrt2);
+      painter_.drawPolygon(QPolygonF({{box.left() + cut, box.top()}, {box.right() - cut, box.top()},
+                                      {box.right(), box.top() + cut}, {box.right(), box.bottom() - cut},
+                                      {box.right() - cut, box.bottom()}, {box.left() + cut, box.bottom()},
+                                      {box.left(), box.bottom() - cut}, {box.left(), box.top() + cut}}));
+      break;
+    }
+    case PadShape::Round:
+      painter_.drawRoundedRect(box, corner, corner);
+      break;
+  }
+}
+
+void Painter::drillHole(std::int64_t x, std::int64_t y, std::int64_t drill) {
+  const double radius = pixels(drill) / 2;
+  if (radius < 1) return;
+  fillShape(QRectF(screen(x, y) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), PadShape::Round,
+            QColor(16, 22, 30));
+}
+
+void Painter::paintFill(const BoardFill& fill) {
+  fillShape(QRectF(screen(fill.x1, fill.y1), screen(fill.x2, fill.y2)).normalized(), PadShape::Rectangle,
+            mutedColour(fill.layer));
+}
+
+void Painter::paintTrack(const BoardTrack& track) {
+  setStroke(track.layer, track.width);
+  drawClippedPolyline(painter_, {screen(track.x1, track.y1), screen(track.x2, track.y2)},
+                      std::max(pixels(track.width), 1.0), canvas_);
+}
+
+// Each quarter the arc has is drawn as a polyline fine enough to look round.
+void Painter::paintArc(const BoardArc& arc) {
+  setStroke(arc.layer, arc.width);
+  const double radius = static_cast<double>(arc.radius);
+  const int steps = std::clamp(static_cast<int>(pixels(arc.radius) / 4), 4, 64);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    if ((arc.quarters & (1 << quarter)) == 0) continue;
+    QVector<QPointF> points;
+    for (int i = 0; i <= steps; ++i) {
+      const double angle = (quarter + static_cast<double>(i) / steps) * std::numbers::pi / 2;
+      points.append(view_.toScreen({static_cast<long double>(arc.x) + radius * std::cos(angle),
+                                    static_cast<long double>(arc.y) + radius * std::sin(angle)}));
+    }
+    drawClippedPolyline(painter_, points, std::max(pixels(arc.width), 1.0), canvas_);
+  }
+}
+
+void Painter::paintPad(const BoardPad& pad) {
+  const QSizeF size(std::max(pixels(pad.xSize), 1.0), std::max(pixels(pad.ySize), 1.0));
+  const QPointF centre = screen(pad.x, pad.y);
+  const bool known = pad.shape >= static_cast<int>(PadShape::Round) && pad.shape <= static_cast<int>(PadShape::RoundedRectangle);
+  fillShape(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size),
+            known ? static_cast<PadShape>(pad.shape) : PadShape::Round, mutedColour(pad.layer));
+  drillHole(pad.x, pad.y, pad.drill);
+}
+
+void Painter::paintVia(const BoardVia& via) {
+  const double diameter = std::max(pixels(via.diameter), 1.0);
+  fillShape(QRectF(screen(via.x, via.y) - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter)),
+            PadShape::Round, mutedColour(kMultiLayer));
+  drillHole(via.x, via.y, via.drill);
+}
+
+// The text stands on its reference point, turned by its quarter turns.
+void Painter::paintString(const BoardString& string) {
+  const double height = pixels(string.height);
+  if (height < kSmallestTextPixels || height > kLargestTextPixels) return;
+  const QPointF anchor = screen(string.x, string.y);
+  if (!canvas_.adjusted(-height * 40, -height * 40, height * 40, height * 40).contains(anchor)) return;
+  painter_.save();
+  QFont font = painter_.font();
+  font.setPixelSize(static_cast<int>(height));
+  painter_.setFont(font);
+  painter_.setPen(mutedColour(string.layer));
+  painter_.translate(anchor);
+  painter_.rotate(-90.0 * (string.direction % 4));
+  painter_.drawText(QPointF(0, 0), QString::fromLatin1(string.text.data(), static_cast<qsizetype>(string.text.size())));
+  painter_.restore();
+}
+
+}  // namespace
+
+void paintBoard(QPainter& painter, const Board& board, const ViewTransform& view) {
+  Painter boardPainter(painter, board, view);
+  for (int layer : kLayerOrder) boardPainter.paintLayer(layer);
+}
+
+}  // namespace kelvane::ui

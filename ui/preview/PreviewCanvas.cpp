@@ -1,0 +1,230 @@
+#include "preview/PreviewCanvas.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "geometry/BoardExtent.hpp"
+#include "preview/BoardPainter.hpp"
+#include "preview/ClippedStroke.hpp"
+#include "preview/LayerColours.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+
+const QColor kBackground(16, 22, 30);
+const QColor kTrueArc(255, 255, 255);
+// A light rim under each of the arc's own tracks sets them apart from a board.
+const QColor kTrackRim(255, 255, 255, 150);
+constexpr double kTrackRimPixels = 3;
+constexpr double kFitMargin = 0.9;
+// From the whole 64-bit range in a few pixels to a ten-thousandth of a mil
+// per pixel.
+constexpr double kLeastScale = 1e-18;
+constexpr double kGreatestScale = 1e4;
+// The view's centre stays within the 64-bit range.
+constexpr long double kFarthestCentre = 0x1p63L;
+// Points of a stroke closer together than this on screen are drawn as one.
+constexpr double kDecimationPixels = 0.5;
+// A press and release closer than this is a click, not a drag.
+constexpr int kClickPixels = 3;
+// A click this close to a pad or via picks it.
+constexpr double kPickPixels = 3;
+
+// Samples the true circle finely enough to look smooth at any fitted scale,
+// as offsets from its centre.
+QVector<QPointF> sampleArc(const ArcParameters& arc) {
+  const double start = static_cast<double>(arc.startAngle);
+  const double sweep = static_cast<double>(arc.endAngle - arc.startAngle);
+  const double radius = static_cast<double>(arc.radius);
+  const int samples = std::clamp(static_cast<int>(std::fabs(sweep) * 4), 16, 4096);
+  QVector<QPointF> offsets;
+  offsets.reserve(samples + 1);
+  for (int i = 0; i <= samples; ++i) {
+    const double radians = (start + sweep * i / samples) * std::numbers::pi / 180;
+    offsets.append({radius * std::sin(radians), radius * std::cos(radians)});
+  }
+  return offsets;
+}
+
+bool near(QPointF a, QPointF b) {
+  return std::fabs(a.x() - b.x()) < kDecimationPixels && std::fabs(a.y() - b.y()) < kDecimationPixels;
+}
+
+}  // namespace
+
+PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(200, 150);
+}
+
+void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc) {
+  chains_ = std::move(chains);
+  trueArcOffsets_ = trueArc ? sampleArc(*trueArc) : QVector<QPointF>();
+  if (trueArc) trueArcCentre_ = {trueArc->centreX, trueArc->centreY};
+  extent_ = computeExtent();
+  update();
+}
+
+void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
+  board_ = std::move(board);
+  extent_ = computeExtent();
+  update();
+}
+
+PreviewCanvas::Extent PreviewCanvas::computeExtent() const {
+  Extent box{INFINITY, INFINITY, -INFINITY, -INFINITY, false};
+  const auto include = [&box](long double x, long double y, long double half) {
+    box.left = std::min(box.left, x - half);
+    box.right = std::max(box.right, x + half);
+    box.bottom = std::min(box.bottom, y - half);
+    box.top = std::max(box.top, y + half);
+  };
+  for (const TrackChain& chain : chains_.chains) {
+    const long double half = std::max(chain.width, 0) / 2.0L;
+    for (std::size_t i = chain.firstPoint; i < chain.firstPoint + chain.pointCount; ++i) {
+      include(static_cast<long double>(chains_.points[i].x), static_cast<long double>(chains_.points[i].y), half);
+    }
+  }
+  for (const QPointF& p : trueArcOffsets_) include(trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y(), 0);
+  if (board_) {
+    const BoardBox boardBox = BoardExtent(*board_);
+    if (!boardBox.empty) {
+      include(boardBox.left, boardBox.bottom, 0);
+      include(boardBox.right, boardBox.top, 0);
+    }
+  }
+  box.empty = box.left > box.right;
+  return box;
+}
+
+QRectF PreviewCanvas::extent() const {
+  if (extent_.empty) return {};
+  return QRectF(QPointF(static_cast<double>(extent_.left), static_cast<double>(extent_.bottom)),
+                QPointF(static_cast<double>(extent_.right), static_cast<double>(extent_.top)));
+}
+
+void PreviewCanvas::setView(MilPoint centre, double scale) {
+  view_.scale = std::clamp(scale, kLeastScale, kGreatestScale);
+  view_.centre = {std::clamp(centre.x, -kFarthestCentre, kFarthestCentre),
+                  std::clamp(centre.y, -kFarthestCentre, kFarthestCentre)};
+  update();
+}
+
+void PreviewCanvas::fitToContents() {
+  fitted_ = true;
+  // Nothing to draw shows a square inch about the origin; a drawing too thin
+  // to scale by gets some room about it.
+  Extent box = extent_.empty ? Extent{-500, -500, 500, 500, false} : extent_;
+  if (box.right - box.left < 1 || box.top - box.bottom < 1) {
+    box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50, false};
+  }
+  const double scale = kFitMargin * std::min(width() / static_cast<double>(box.right - box.left),
+                                             height() / static_cast<double>(box.top - box.bottom));
+  setView({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, scale);
+}
+
+QPointF PreviewCanvas::toMils(QPointF screen) const {
+  const MilPoint mils = toMilPoint(screen);
+  return {static_cast<double>(mils.x), static_cast<double>(mils.y)};
+}
+
+void PreviewCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kBackground);
+  painter.setFont(font());
+  gridLabels_ = paintGrid(painter, view_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (board_) paintBoard(painter, *board_, view_);
+  drawTracks(painter);
+  drawTrueArc(painter);
+  emit painted();
+}
+
+// Over a board each stroke first gets a light rim, drawn a little wider.
+void PreviewCanvas::drawTracks(QPainter& painter) const {
+  QVector<QPointF> screenPoints;
+  for (const TrackChain& chain : chains_.chains) {
+    const double penWidth = std::max(chain.width * view_.scale, 1.0);
+    screenPoints.clear();
+    const std::size_t last = chain.firstPoint + chain.pointCount - 1;
+    for (std::size_t i = chain.firstPoint; i <= last; ++i) {
+      const ChainPoint& point = chains_.points[i];
+      const QPointF p = view_.toScreen({static_cast<long double>(point.x), static_cast<long double>(point.y)});
+      if (screenPoints.isEmpty() || !near(p, screenPoints.back())) screenPoints.append(p);
+      else if (i == last) screenPoints.back() = p;
+    }
+    if (board_) {
+      painter.setPen(QPen(kTrackRim, penWidth + kTrackRimPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      drawClippedPolyline(painter, screenPoints, penWidth + kTrackRimPixels, rect());
+    }
+    painter.setPen(QPen(layerColour(chain.layer), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    drawClippedPolyline(painter, screenPoints, penWidth, rect());
+  }
+}
+
+void PreviewCanvas::drawTrueArc(QPainter& painter) const {
+  if (trueArcOffsets_.isEmpty()) return;
+  QVector<QPointF> onScreen;
+  onScreen.reserve(trueArcOffsets_.size());
+  for (const QPointF& p : trueArcOffsets_) {
+    onScreen.append(view_.toScreen({trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
+  }
+  painter.setPen(QPen(kTrueArc, 1));
+  drawClippedPolyline(painter, onScreen, 1, rect());
+  // The start point, ringed so that the direction of the arc shows.
+  if (!QRectF(rect()).contains(onScreen.front())) return;
+  painter.drawEllipse(onScreen.front(), 5, 5);
+  painter.drawText(onScreen.front() + QPointF(7, -7), tr("start"));
+}
+
+void PreviewCanvas::wheelEvent(QWheelEvent* event) {
+  const QPointF pointer = event->position();
+  const MilPoint anchor = toMilPoint(pointer);
+  fitted_ = false;
+  setView(view_.centre, view_.scale * std::pow(1.2, event->angleDelta().y() / 120.0));
+  // The point under the pointer stays there.
+  setView({anchor.x - (pointer.x() - width() / 2.0) / view_.scale, anchor.y + (pointer.y() - height() / 2.0) / view_.scale},
+          view_.scale);
+  event->accept();
+}
+
+void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
+  pressPosition_ = lastDragPosition_ = event->position().toPoint();
+  dragged_ = false;
+}
+
+void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  if (event->buttons() & Qt::LeftButton) {
+    dragged_ = dragged_ || (position - pressPosition_).manhattanLength() > kClickPixels;
+    fitted_ = false;
+    const QPoint moved = position - lastDragPosition_;
+    lastDragPosition_ = position;
+    setView({view_.centre.x - moved.x() / view_.scale, view_.centre.y + moved.y() / view_.scale}, view_.scale);
+  }
+  emit pointerMoved(toMils(event->position()));
+}
+
+// A click, not the end of a drag, picks what is under the pointer.
+void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || dragged_ || !board_) return;
+  const MilPoint at = toMilPoint(event->position());
+  const std::optional<BoardPick> pick =
+      PickAt(*board_, static_cast<double>(at.x), static_cast<double>(at.y), kPickPixels / view_.scale);
+  if (pick) emit picked(*pick);
+}
+
+// A fitted drawing stays fitted as the window is resized, until the user
+// zooms or pans.
+void PreviewCanvas::resizeEvent(QResizeEvent*) {
+  view_.size = size();
+  if (fitted_) fitToContents();
+}
+
+}  // namespace kelvane::ui

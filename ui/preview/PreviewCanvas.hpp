@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "arc/ArcTypes.hpp"
+#include "geometry/BoardPicking.hpp"
+#include "geometry/TrackChains.hpp"
+#include "preview/GridPainter.hpp"
+#include "preview/ViewTransform.hpp"
+
+namespace kelvane {
+struct Board;
+}
+
+namespace kelvane::ui {
+
+// Draws tracks to scale as the board shows them: Y up, each track a
+// round-capped stroke of its width in its layer's colour, over a grid in mils
+// and over a board when one is open. The wheel zooms about the pointer,
+// dragging pans, and a click picks a pad, via or component of the board. Any
+// coordinate the tracks can hold, up to the 64-bit limits, is drawn in bounded
+// time and memory.
+class PreviewCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PreviewCanvas(QWidget* parent = nullptr);
+
+  // What to draw: the tracks, and the true arc to draw thin over them (empty
+  // when the tracks are not the unedited result of an arc).
+  void setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
+  // The board drawn behind the tracks, or none.
+  void setBoard(std::shared_ptr<const Board> board);
+  // Scales and centres the drawing to fill the canvas, now and as the canvas
+  // is resized, until the user zooms or pans.
+  void fitToContents();
+
+  // The drawing's extent in mils, tracks' widths and the board included.
+  QRectF extent() const;
+  double pixelsPerMil() const { return view_.scale; }
+  QPointF screenPointOf(MilPoint mils) const { return view_.toScreen(mils); }
+  MilPoint toMilPoint(QPointF screen) const { return view_.toMils(screen); }
+  QPointF toScreen(QPointF mils) const { return screenPointOf(MilPoint{mils.x(), mils.y()}); }
+  QPointF toMils(QPointF screen) const;
+
+  // The grid's labels as last painted.
+  const QStringList& columnLabels() const { return gridLabels_.columns; }
+  const QStringList& rowLabels() const { return gridLabels_.rows; }
+
+ signals:
+  void pointerMoved(QPointF mils);
+  void picked(const kelvane::BoardPick& pick);
+  // After each painting, for whoever waits on the drawing to be up to date.
+  void painted();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Extent {
+    long double left = 0, bottom = 0, right = 0, top = 0;
+    bool empty = true;
+  };
+
+  void drawTracks(QPainter& painter) const;
+  void drawTrueArc(QPainter& painter) const;
+  Extent computeExtent() const;
+  void setView(MilPoint centre, double scale);
+
+  TrackChains chains_;
+  std::shared_ptr<const Board> board_;
+  // The true arc as offsets from its centre, which may lie far beyond the
+  // precision of a double.
+  MilPoint trueArcCentre_;
+  QVector<QPointF> trueArcOffsets_;
+  GridLabels gridLabels_;
+  Extent extent_;
+  ViewTransform view_;
+  QPoint pressPosition_;
+  QPoint lastDragPosition_;
+  bool dragged_ = false;
+  bool fitted_ = true;
+};
+
+}  // namespace kelvane::ui

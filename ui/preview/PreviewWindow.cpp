@@ -1,0 +1,112 @@
+#include "preview/PreviewWindow.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "geometry/TrackChains.hpp"
+#include "codewindow/CodeWindowReading.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "look/WindowLook.hpp"
+
+namespace kelvane::ui {
+
+namespace {
+constexpr int kMostLinesNamed = 5;
+}  // namespace
+
+PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window), codeWindow_(codeWindow), codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
+  setObjectName(QStringLiteral("previewWindow"));
+  setWindowTitle(tr("Kelvane Preview"));
+  applyWindowLook(this);
+  canvas_ = new PreviewCanvas(this);
+  canvas_->setObjectName(QStringLiteral("canvas"));
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setWordWrap(true);
+  pointer_ = new QLabel(this);
+  pointer_->setObjectName(QStringLiteral("pointer"));
+  pointer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* footer = new QHBoxLayout;
+  footer->addWidget(summary_, 1);
+  footer->addWidget(pointer_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(canvas_, 1);
+  layout->addLayout(footer);
+  updateTimer_ = new QTimer(this);
+  updateTimer_->setSingleShot(true);
+  updateTimer_->setInterval(0);
+  connect(updateTimer_, &QTimer::timeout, this, &PreviewWindow::updateDrawing);
+  connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
+  connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
+  connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
+  // Only the main window keeps the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  move(690, 107);
+  resize(480, 420);
+}
+
+void PreviewWindow::showArc(std::optional<ArcParameters> arc) {
+  createdArc_ = arc;
+  fitPending_ = true;
+  scheduleUpdate();
+}
+
+void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString& name) {
+  boardName_ = name;
+  canvas_->setBoard(std::move(board));
+  canvas_->fitToContents();
+  summary_->setText(summaryText());
+}
+
+// Edits come a keystroke at a time; they are read once the event loop is idle,
+// and only while the window is shown.
+void PreviewWindow::scheduleUpdate() {
+  if (isVisible()) updateTimer_->start();
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  updateDrawing();
+}
+
+void PreviewWindow::updateDrawing() {
+  reading_ = codeReading_->read(reading_.tracks.size());
+  drawsTrueArc_ = createdArc_.has_value() && !codeWindow_->document()->isModified();
+  canvas_->setDrawing(ChainTracks(reading_.tracks), drawsTrueArc_ ? createdArc_ : std::nullopt);
+  if (fitPending_) {
+    canvas_->fitToContents();
+    fitPending_ = false;
+  }
+  summary_->setText(summaryText());
+}
+
+// The lines named after a label, the first few of them.
+QString PreviewWindow::notesText(const QString& label, const std::vector<LineNote>& notes) const {
+  if (notes.empty()) return {};
+  QStringList named;
+  for (std::size_t i = 0; i < notes.size() && i < kMostLinesNamed; ++i) {
+    named << tr("line %1 (%2)").arg(notes[i].number).arg(QString::fromStdString(notes[i].reason));
+  }
+  if (notes.size() > kMostLinesNamed) named << tr("%1 more").arg(notes.size() - kMostLinesNamed);
+  return label + named.join(QStringLiteral(", "));
+}
+
+QString PreviewWindow::summaryText() const {
+  const QString drawn =
+      reading_.tracks.size() == 1 ? tr("1 track drawn") : tr("%1 tracks drawn").arg(reading_.tracks.size());
+  std::vector<LineNote> toCheck = reading_.incomplete;
+  toCheck.insert(toCheck.end(), reading_.warnings.begin(), reading_.warnings.end());
+  const QString board = boardName_.isEmpty() ? QString() : tr(" over %1").arg(boardName_);
+  return drawn + board + notesText(tr("; not read: "), reading_.unreadable) + notesText(tr("; to check: "), toCheck);
+}
+
+void PreviewWindow::showPointer(QPointF mils) {
+  pointer_->setText(tr("X %1 mil, Y %2 mil").arg(mils.x(), 0, 'f', 1).arg(mils.y(), 0, 'f', 1));
+}
+
+}  // namespace kelvane::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "arc/ArcTypes.hpp"
+#include "autotrax/Board.hpp"
+#include "geometry/BoardPicking.hpp"
+#include "autotrax/PcbReader.hpp"
+
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+
+namespace kelvane::ui {
+
+class CodeWindowReading;
+class PreviewCanvas;
+
+// A window beside the main one that draws the code window's tracks to scale,
+// redrawn whenever that text changes.
+class PreviewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Draws the text of `codeWindow`.
+  explicit PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent = nullptr);
+
+  // The tracks and unreadable lines of the text last drawn.
+  const PcbReading& reading() const { return reading_; }
+  bool drawsTrueArc() const { return drawsTrueArc_; }
+
+ public slots:
+  // After each Create: the arc it made (empty after an error). While the code
+  // window holds that text unedited, the true arc is drawn over it.
+  void showArc(std::optional<ArcParameters> arc);
+  // Reads the code window's text again and redraws.
+  void updateDrawing();
+  // Draws `board`, named `name`, behind the tracks, fitting both in view.
+  void showBoard(std::shared_ptr<const Board> board, const QString& name);
+
+ signals:
+  // A pad, via or component of the board clicked in the drawing.
+  void picked(const kelvane::BoardPick& pick);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void scheduleUpdate();
+  void showPointer(QPointF mils);
+  QString notesText(const QString& label, const std::vector<LineNote>& notes) const;
+  QString summaryText() const;
+
+  QPlainTextEdit* codeWindow_;
+  CodeWindowReading* codeReading_;
+  PreviewCanvas* canvas_;
+  QLabel* summary_;
+  QLabel* pointer_;
+  QTimer* updateTimer_;
+  PcbReading reading_;
+  QString boardName_;
+  std::optional<ArcParameters> createdArc_;
+  bool drawsTrueArc_ = false;
+  bool fitPending_ = true;
+};
+
+}  // namespace kelvane::ui
