@@ -26,23 +26,43 @@ class Extent {
   BoardBox box_;
 };
 
-}  // namespace
-
-BoardBox BoardExtent(const Board& board) {
+// The records whose place `keep` takes.
+template <typename Keep>
+BoardBox ExtentOf(const Board& board, Keep keep) {
   Extent extent;
   for (const BoardTrack& t : board.tracks) {
+    if (!keep(t.place)) continue;
     extent.Include(t.x1, t.y1, t.width / 2, t.width / 2);
     extent.Include(t.x2, t.y2, t.width / 2, t.width / 2);
   }
-  for (const BoardArc& a : board.arcs) extent.Include(a.x, a.y, a.radius + a.width / 2, a.radius + a.width / 2);
-  for (const BoardVia& v : board.vias) extent.Include(v.x, v.y, v.diameter / 2, v.diameter / 2);
-  for (const BoardPad& p : board.pads) extent.Include(p.x, p.y, p.xSize / 2, p.ySize / 2);
+  for (const BoardArc& a : board.arcs) {
+    if (keep(a.place)) extent.Include(a.x, a.y, a.radius + a.width / 2, a.radius + a.width / 2);
+  }
+  for (const BoardVia& v : board.vias) {
+    if (keep(v.place)) extent.Include(v.x, v.y, v.diameter / 2, v.diameter / 2);
+  }
+  for (const BoardPad& p : board.pads) {
+    if (keep(p.place)) extent.Include(p.x, p.y, p.xSize / 2, p.ySize / 2);
+  }
   for (const BoardFill& f : board.fills) {
+    if (!keep(f.place)) continue;
     extent.Include(f.x1, f.y1, 0, 0);
     extent.Include(f.x2, f.y2, 0, 0);
   }
-  for (const BoardString& s : board.strings) extent.Include(s.x, s.y, 0, 0);
+  for (const BoardString& s : board.strings) {
+    if (keep(s.place)) extent.Include(s.x, s.y, 0, 0);
+  }
   return extent.box();
+}
+
+}  // namespace
+
+BoardBox BoardExtent(const Board& board) {
+  return ExtentOf(board, [](const RecordPlace&) { return true; });
+}
+
+BoardBox ComponentExtent(const Board& board, int component) {
+  return ExtentOf(board, [component](const RecordPlace& place) { return place.component == component; });
 }
 
 }  // namespace kelvane

@@ -11,5 +11,7 @@ struct BoardBox {
 
 // How far the board's records reach, their widths and sizes included.
 BoardBox BoardExtent(const Board& board);
+// The same for the records of one component (an index into Board::components).
+BoardBox ComponentExtent(const Board& board, int component);
 
 }  // namespace kelvane

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/BoardExtent.hpp"
+
 namespace kelvane {
 
 namespace {
@@ -39,20 +41,8 @@ std::string PadDescription(const Board& board, const BoardPad& pad) {
   return text;
 }
 
-// The extent of everything a component draws: pads and tracks.
-Box ComponentBox(const Board& board, int component) {
-  Box box;
-  for (const BoardPad& pad : board.pads) {
-    if (pad.place.component != component) continue;
-    box.Include(static_cast<double>(pad.x), static_cast<double>(pad.y),
-                std::max(std::fabs(static_cast<double>(pad.xSize)), std::fabs(static_cast<double>(pad.ySize))) / 2);
-  }
-  for (const BoardTrack& track : board.tracks) {
-    if (track.place.component != component) continue;
-    box.Include(static_cast<double>(track.x1), static_cast<double>(track.y1), 0);
-    box.Include(static_cast<double>(track.x2), static_cast<double>(track.y2), 0);
-  }
-  return box;
+bool Holds(const BoardBox& box, double x, double y) {
+  return !box.empty && x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
 }
 
 std::optional<BoardPick> PickPadOrVia(const Board& board, double x, double y, double tolerance) {
@@ -92,7 +82,7 @@ std::optional<BoardPick> PickAt(const Board& board, double x, double y, double t
   if (std::optional<BoardPick> pick = PickPadOrVia(board, x, y, tolerance)) return pick;
   for (std::size_t i = 0; i < board.components.size(); ++i) {
     const int index = static_cast<int>(i);
-    if (!ComponentBox(board, index).Holds(x, y)) continue;
+    if (!Holds(ComponentExtent(board, index), x, y)) continue;
     BoardPick pick{PickKind::Component, 0, 0, board.components[i].designator + " (" + board.components[i].pattern + ")"};
     ComponentCentre(board, index, pick.x, pick.y);
     return pick;

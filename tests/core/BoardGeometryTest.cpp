@@ -1,0 +1,119 @@
+// What a click on a board picks and how far the board reaches, over a small
+// board written by hand so that every size and place is known.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "support/CaseName.hpp"
+#include "autotrax/Board.hpp"
+#include "geometry/BoardExtent.hpp"
+#include "geometry/BoardPicking.hpp"
+
+namespace kelvane {
+
+void PrintTo(const BoardPick& pick, std::ostream* os) {
+  *os << pick.description << " at " << pick.x << ", " << pick.y;
+}
+
+namespace {
+
+// U1's reference point stands away from its pads, whose middle is
+// (1250, 2150); each of its pads is 60 wide and 100 high. R9 has no pads.
+// C5's outline is an arc of radius 200 about its two pads. Pads A and B
+// overlap between x 4950 and 5050. The free arc reaches lowest, C5's arc
+// farthest right.
+const std::string kBoard =
+    "PCB FILE 4\r\n"
+    "COMP\r\nU1\r\nDIP4\r\n555\r\n1100 2400 60 0 10 7\r\n1100 1900 60 0 10 7\r\n1000 1000 1 1 1\r\n"
+    "CP\r\n1100 2000 60 100 2 32 1 13\r\n1\r\n"
+    "CP\r\n1400 2000 60 100 2 32 1 13\r\n2\r\n"
+    "CP\r\n1400 2300 60 100 2 32 1 13\r\n3\r\n"
+    "CP\r\n1100 2300 60 100 2 32 1 13\r\n4\r\n"
+    "CT\r\n1050 1900 1450 1900 10 7 1\r\n"
+    "ENDCOMP\r\n"
+    "COMP\r\nR9\r\nAXIAL\r\n10k\r\n6000 6400 60 0 10 7\r\n6000 5900 60 0 10 7\r\n7000 7000 1 1 1\r\n"
+    "CT\r\n6000 6000 6400 6000 10 7 1\r\n"
+    "CT\r\n6000 6000 6000 6300 10 7 1\r\n"
+    "ENDCOMP\r\n"
+    "COMP\r\nC5\r\nRB.2\r\n10u\r\n9000 3300 60 0 10 7\r\n9000 2700 60 0 10 7\r\n8950 3000 1 1 1\r\n"
+    "CA\r\n9000 3000 200 15 10 7\r\n"
+    "CP\r\n8950 3000 40 40 1 20 1 13\r\n1\r\n"
+    "CP\r\n9050 3000 40 40 1 20 1 13\r\n2\r\n"
+    "ENDCOMP\r\n"
+    "FV\r\n3000 3000 50 20\r\n"
+    "FP\r\n5000 5000 100 100 1 0 1 1\r\nA\r\n"
+    "FP\r\n5060 5000 100 100 1 0 1 1\r\nB\r\n"
+    "FA\r\n8000 0 500 15 20 7\r\n"
+    "ENDPCB\r\n";
+
+const std::string kEmptyBoard = "PCB FILE 4\r\nENDPCB\r\n";
+
+// A click at (x, y) within `tolerance` mils picks this, or nothing.
+struct Pick {
+  double x = 0;
+  double y = 0;
+  double tolerance = 0;
+  std::optional<BoardPick> picked;
+};
+
+// The board reaches this far, or is empty.
+struct Reach {
+  long double left = 0, bottom = 0, right = 0, top = 0;
+  bool empty = false;
+};
+
+struct GeometryCase {
+  const char* name;
+  std::string board;
+  std::variant<Pick, Reach> expected;
+  friend void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BoardGeometry : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(BoardGeometry, PicksAndReachesAsDrawn) {
+  const BoardReading reading = ReadBoard(GetParam().board);
+  ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
+  if (const Pick* pick = std::get_if<Pick>(&GetParam().expected)) {
+    EXPECT_EQ(PickAt(reading.board, pick->x, pick->y, pick->tolerance), pick->picked);
+    return;
+  }
+  const Reach& reach = std::get<Reach>(GetParam().expected);
+  const BoardBox box = BoardExtent(reading.board);
+  EXPECT_EQ(box.empty, reach.empty);
+  if (reach.empty) return;
+  EXPECT_EQ(box.left, reach.left);
+  EXPECT_EQ(box.bottom, reach.bottom);
+  EXPECT_EQ(box.right, reach.right);
+  EXPECT_EQ(box.top, reach.top);
+}
+
+BoardPick Pad(std::int64_t x, std::int64_t y, const char* description) { return {PickKind::Pad, x, y, description}; }
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardGeometry, testing::Values(
+    GeometryCase{"PadBeforeItsComponent", kBoard, Pick{1100, 2000, 0, Pad(1100, 2000, "pad 1 of U1")}},
+    GeometryCase{"PadReachesHalfItsHeightUp", kBoard, Pick{1100, 2045, 0, Pad(1100, 2000, "pad 1 of U1")}},
+    // Past half the pad's width, the component's body at the middle of its
+    // pads, not at its reference point.
+    GeometryCase{"BesideAPadItsComponent", kBoard,
+                 Pick{1135, 2000, 0, BoardPick{PickKind::Component, 1250, 2150, "U1 (DIP4)"}}},
+    GeometryCase{"WithinToleranceOfAPad", kBoard, Pick{1135, 2000, 6, Pad(1100, 2000, "pad 1 of U1")}},
+    GeometryCase{"Via", kBoard, Pick{3010, 3010, 0, BoardPick{PickKind::Via, 3000, 3000, "via"}}},
+    GeometryCase{"BeyondTheVia", kBoard, Pick{3030, 3000, 0, std::nullopt}},
+    GeometryCase{"WithinToleranceOfTheVia", kBoard, Pick{3030, 3000, 6, BoardPick{PickKind::Via, 3000, 3000, "via"}}},
+    GeometryCase{"NearerOfTwoPadsOnTheLeft", kBoard, Pick{5020, 5000, 0, Pad(5000, 5000, "pad A")}},
+    GeometryCase{"NearerOfTwoPadsOnTheRight", kBoard, Pick{5040, 5000, 0, Pad(5060, 5000, "pad B")}},
+    GeometryCase{"ComponentWithoutPadsAtItsReferencePoint", kBoard,
+                 Pick{6200, 6100, 0, BoardPick{PickKind::Component, 7000, 7000, "R9 (AXIAL)"}}},
+    GeometryCase{"ComponentsOutlineArc", kBoard,
+                 Pick{9000, 3150, 0, BoardPick{PickKind::Component, 9000, 3000, "C5 (RB.2)"}}},
+    GeometryCase{"ExtentOfEveryRecordWithItsWidthAndSize", kBoard, Reach{1045, -510, 9205, 6305}},
+    GeometryCase{"EmptyBoardHasNoExtent", kEmptyBoard, Reach{.empty = true}}),
+    testing_support::CaseName());
+
+}  // namespace
+}  // namespace kelvane
