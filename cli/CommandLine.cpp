@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "arc/ChordDeviation.hpp"
+#include "cli/ConstantText.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
 #include "numbers/FieldConversion.hpp"
-#include "kicad/KiCadBoard.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane::cli {
@@ -44,24 +44,41 @@ Extended Length(const Command& command, std::string_view option, std::string_vie
   return command.unit == LengthUnit::Mil ? value : CheckedDivide(value, kMillimetresPerMil);
 }
 
+// Any layer of the table, or none.
 std::int32_t LayerValue(std::string_view option, std::string_view text) {
   const std::int32_t layer = IntegerValue(option, text);
-  if (layer < kNoLayer || layer > kHighestBoardLayer) Reject(option, text, "is not a layer from -1 to 13");
+  if (layer != kNoLayer && LayerOf(layer) == nullptr) {
+    Reject(option, text, "is not a layer from " + std::to_string(kNoLayer) + " to " + std::to_string(kHighestLayer));
+  }
   return layer;
 }
+
+constexpr ConstantText<96> kLayerHelp = [] {
+  ConstantText<96> text;
+  text << "layer number, " << kNoLayer << " to " << kHighestLayer << " (default " << kTopLayer << ", "
+       << LayerOf(kTopLayer)->name << "; " << kBottomLayer << " is " << LayerOf(kBottomLayer)->name << ")";
+  return text;
+}();
+
+constexpr ConstantText<64> kLayerChoices = [] {
+  ConstantText<64> text;
+  text << kNoLayer;
+  for (const Layer& layer : kLayers) text << " " << layer.number;
+  return text;
+}();
 
 // In mils the width is a whole number, as the PCB text has it; in
 // millimetres it is kept exact and rounded to the nearest mil for the text.
 void SetWidth(Command& command, std::string_view option, const std::string& text) {
   if (command.unit == LengthUnit::Mil) {
-    command.arc.width = IntegerValue(option, text);
-    command.widthMils = command.arc.width;
+    command.request.arc.width = IntegerValue(option, text);
+    command.request.kiCadWidthMils = command.request.arc.width;
     return;
   }
-  command.widthMils = Length(command, option, text);
-  const Extended mils = std::rint(command.widthMils);
+  command.request.kiCadWidthMils = Length(command, option, text);
+  const Extended mils = std::rint(command.request.kiCadWidthMils);
   if (!(mils >= INT32_MIN && mils <= INT32_MAX)) Reject(option, text, "is beyond a 32-bit number of mils");
-  command.arc.width = static_cast<std::int32_t>(mils);
+  command.request.arc.width = static_cast<std::int32_t>(mils);
 }
 
 void SetMaxError(Command& command, std::string_view option, const std::string& text) {
@@ -92,15 +109,15 @@ constexpr std::int32_t kMostThreads = 1024;
 void SetThreads(Command& command, std::string_view option, const std::string& text) {
   const std::int32_t threads = IntegerValue(option, text);
   if (threads < 1 || threads > kMostThreads) Reject(option, text, "is not a number of threads from 1 to 1024");
-  command.threads = static_cast<unsigned>(threads);
+  command.request.threads = static_cast<unsigned>(threads);
 }
 
 // One worker per core; a system that cannot tell gets one.
 unsigned DefaultThreads() { return std::max(1U, std::thread::hardware_concurrency()); }
 
 void SetFormat(Command& command, std::string_view option, const std::string& text) {
-  if (text == "autotrax") command.format = OutputFormat::Autotrax;
-  else if (text == "kicad") command.format = OutputFormat::KiCad;
+  if (text == "autotrax") command.request.format = ArcFormat::Autotrax;
+  else if (text == "kicad") command.request.format = ArcFormat::KiCad;
   else Reject(option, text, "is not autotrax or kicad");
 }
 
@@ -112,25 +129,25 @@ void SetUnit(Command& command, std::string_view option, const std::string& text)
 
 constexpr std::array kOptions{
     Option{"--x", ValueKind::Number, "TEXT", true, "centre X",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreX = Length(c, n, t); }},
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.centreX = Length(c, n, t); }},
     Option{"--y", ValueKind::Number, "TEXT", true, "centre Y",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.centreY = Length(c, n, t); }},
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.centreY = Length(c, n, t); }},
     Option{"--start", ValueKind::Number, "TEXT", true, "start angle in degrees, clockwise from straight up",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.startAngle = RealValue(n, t); }},
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.startAngle = RealValue(n, t); }},
     Option{"--end", ValueKind::Number, "TEXT", true, "end angle in degrees",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.endAngle = RealValue(n, t); }},
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.endAngle = RealValue(n, t); }},
     Option{"--radius", ValueKind::Number, "TEXT", true, "radius",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.radius = Length(c, n, t); }},
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.radius = Length(c, n, t); }},
     Option{"--points", ValueKind::Number, "TEXT", true, "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.points = IntegerValue(n, t); }, {},
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.points = IntegerValue(n, t); }, {},
                "--max-error"},
     Option{"--max-error", ValueKind::Number, "E", false,
                "instead of --points: the fewest segments whose chords\nstay within E of the true arc",
                SetMaxError, {}, "--points"},
     Option{"--width", ValueKind::Number, "TEXT", true, "line width", SetWidth},
-    Option{"--layer", ValueKind::Number, "N", false, "layer number, -1 to 13 (default 1, Top; 6 is Bottom)",
-               [](Command& c, std::string_view n, const std::string& t) { c.arc.layer = LayerValue(n, t); },
-               "-1 0 1 2 3 4 5 6 7 8 9 10 11 12 13"},
+    Option{"--layer", ValueKind::Number, "N", false, kLayerHelp.View(),
+               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.layer = LayerValue(n, t); },
+               kLayerChoices.View()},
     Option{"--unit", ValueKind::Choice, "mil|mm", false,
                "the unit of --x, --y, --radius, --width and --max-error:\nthousandths of an inch (the default) or millimetres",
                SetUnit, "mil mm", {}, true},
@@ -138,7 +155,7 @@ constexpr std::array kOptions{
                "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
                SetFormat, "autotrax kicad", {}, true},
     Option{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
-               [](Command& c, std::string_view, const std::string& t) { c.net = t; }},
+               [](Command& c, std::string_view, const std::string& t) { c.request.net = t; }},
     Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -147,7 +164,7 @@ constexpr std::array kOptions{
                SetBoard},
     Option{"--records-only", ValueKind::None, "", false,
                "write only the FT records, without the opening and\nclosing lines",
-               [](Command& c, std::string_view, const std::string&) { c.recordsOnly = true; }},
+               [](Command& c, std::string_view, const std::string&) { c.request.parts = PcbTextParts::RecordsOnly; }},
     Option{"--threads", ValueKind::Number, "N", false,
                "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one)",
                SetThreads},
@@ -202,25 +219,25 @@ void ApplyValues(Command& command, const Given& given) {
 // What the chosen output takes: --into writes its board, KiCad boards are
 // whole and on a KiCad layer, nets are KiCad's.
 void RejectConflicts(const Command& command, const Given& given) {
-  const bool kicad = command.format == OutputFormat::KiCad;
+  const bool kicad = command.request.format == ArcFormat::KiCad;
   if (command.output == OutputKind::Board) {
     if (given[IndexOf("-o")]) Conflict("--into", "-o");
-    if (command.recordsOnly) Conflict("--records-only", "--into");
+    if ((command.request.parts == PcbTextParts::RecordsOnly)) Conflict("--records-only", "--into");
     if (kicad) Conflict("--into", "--format kicad");
   }
-  if (kicad && command.recordsOnly) Conflict("--records-only", "--format kicad");
+  if (kicad && (command.request.parts == PcbTextParts::RecordsOnly)) Conflict("--records-only", "--format kicad");
   if (!kicad && given[IndexOf("--net")]) throw UsageError("--net: for --format kicad only");
-  if (kicad && !KiCadLayerOf(command.arc.layer)) {
-    throw UsageError("--layer: " + std::to_string(command.arc.layer) + " has no KiCad counterpart");
+  if (kicad && !FitsKiCad(command.request.arc)) {
+    throw UsageError("--layer: " + std::to_string(command.request.arc.layer) + " has no KiCad counterpart");
   }
 }
 
 // The fewest points whose chords keep within --max-error.
 void ChoosePoints(Command& command) {
   if (!command.maxErrorMils) return;
-  const std::optional<std::int32_t> points = FewestPointsWithin(command.arc, static_cast<double>(*command.maxErrorMils));
+  const std::optional<std::int32_t> points = FewestPointsWithin(command.request.arc, static_cast<double>(*command.maxErrorMils));
   if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
-  command.arc.points = *points;
+  command.request.arc.points = *points;
 }
 
 // "--x TEXT", or "--layer N" in brackets for an option that may be left out,
@@ -311,8 +328,8 @@ std::span<const Option> Options() { return kOptions; }
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   Command command;
-  command.arc.layer = kTopLayer;
-  command.threads = DefaultThreads();
+  command.request.arc.layer = kTopLayer;
+  command.request.threads = DefaultThreads();
   Given given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arc/ArcTypes.hpp"
+#include "operations/ArcText.hpp"
 
 namespace kelvane::cli {
 
@@ -18,26 +18,19 @@ enum class OutputKind {
   Board,  // the tracks added before its closing line
 };
 
-enum class OutputFormat { Autotrax, KiCad };
-
 enum class LengthUnit { Mil, Millimetre };
 
 struct Command {
   CommandAction action = CommandAction::Generate;
-  ArcParameters arc;
-  // The width in mils as given: whole in the PCB text (arc.width), exact in
-  // a KiCad board when given in millimetres.
-  Extended widthMils = 0;
-  OutputFormat format = OutputFormat::Autotrax;
+  // The arc, its format and parts, the threads, and a KiCad board's net and
+  // width: the width in mils as given, whole in the PCB text (arc.width),
+  // exact in a KiCad board when given in millimetres.
+  ArcRequest request;
   LengthUnit unit = LengthUnit::Mil;
-  std::string net;
   // --max-error, in mils, in place of --points.
   std::optional<Extended> maxErrorMils;
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board
-  bool recordsOnly = false;
-  // Worker threads for a large arc's PCB text; 1 makes it on the main thread.
-  unsigned threads = 1;
 };
 
 // A command line that cannot be run; what() is the one line for stderr.

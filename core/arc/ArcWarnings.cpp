@@ -13,7 +13,7 @@ constexpr double kSurelyDistinctMils = std::numbers::sqrt2;
 }  // namespace
 
 std::optional<std::string> LayerWarning(std::int32_t layer) {
-  if (layer >= kLowestBoardLayer && layer <= kHighestBoardLayer) return std::nullopt;
+  if (IsBoardLayer(layer)) return std::nullopt;
   return "layer " + std::to_string(layer) + " is no board layer, so the board program drops these tracks";
 }
 
@@ -46,12 +46,14 @@ std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int6
   return text;
 }
 
-std::vector<std::string> ArcWarnings(const ArcParameters& arc, std::int64_t zeroLengthTracks) {
-  std::vector<std::string> warnings;
-  for (std::optional<std::string> warning : {LayerWarning(arc.layer), WidthWarning(arc.width),
-                                             RadiusWarning(arc.radius), ZeroLengthWarning(arc, zeroLengthTracks)}) {
-    if (warning) warnings.push_back(std::move(*warning));
-  }
+std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc) {
+  std::vector<ArcWarning> warnings;
+  const auto add = [&warnings](ArcWarningKind kind, std::optional<std::string> text) {
+    if (text) warnings.push_back({kind, std::move(*text)});
+  };
+  add(ArcWarningKind::Layer, LayerWarning(arc.layer));
+  add(ArcWarningKind::Width, WidthWarning(arc.width));
+  add(ArcWarningKind::Radius, RadiusWarning(arc.radius));
   return warnings;
 }
 

@@ -19,8 +19,17 @@ std::optional<std::string> RadiusWarning(Extended radius);
 // most points that are sure to give none.
 std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks);
 
-// Every warning above, in that order.
-std::vector<std::string> ArcWarnings(const ArcParameters& arc, std::int64_t zeroLengthTracks);
+enum class ArcWarningKind { Layer, Width, Radius, ZeroLength };
+
+struct ArcWarning {
+  ArcWarningKind kind = ArcWarningKind::Layer;
+  std::string text;
+  friend bool operator==(const ArcWarning&, const ArcWarning&) = default;
+};
+
+// What the arc's values warn of before any track is made: the layer, the
+// width and the radius, in that order.
+std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc);
 
 // The most points whose chords are all at least sqrt(2) mil long, so that
 // no two ends can round to the same point; empty when the arc has no sweep.

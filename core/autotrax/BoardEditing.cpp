@@ -11,11 +11,15 @@ std::string TrackRecords(std::span<const TrackSegment> tracks, std::string_view 
   return records;
 }
 
-std::string InsertBeforeClosing(std::string_view text, const Board& board, std::string_view records) {
-  std::string edited;
-  edited.reserve(text.size() + records.size());
-  edited.append(text.substr(0, board.closingOffset)).append(records).append(text.substr(board.closingOffset));
-  return edited;
+Board WithTracksBeforeClosing(Board board, std::span<const TrackSegment> tracks, std::size_t recordBytes) {
+  std::size_t line = board.closingLine;
+  for (const TrackSegment& track : tracks) {
+    board.tracks.push_back({track.x1, track.y1, track.x2, track.y2, track.width, track.layer, {{line, line + 1}}});
+    line += 2;
+  }
+  board.closingLine = line;
+  board.closingOffset += recordBytes;
+  return board;
 }
 
 }  // namespace kelvane

@@ -12,8 +12,9 @@ namespace kelvane {
 // The "FT" records of tracks, each line followed by lineEnd.
 std::string TrackRecords(std::span<const TrackSegment> tracks, std::string_view lineEnd);
 
-// The board's text with `records` just before its closing "ENDPCB", every
-// other byte as it was. `board` is the reading of `text`, which read whole.
-std::string InsertBeforeClosing(std::string_view text, const Board& board, std::string_view records);
+// The board as it reads once the tracks' records, `recordBytes` long, stand
+// just before its closing line: the same board with the tracks after its
+// own and the closing line moved down, without reading the text again.
+Board WithTracksBeforeClosing(Board board, std::span<const TrackSegment> tracks, std::size_t recordBytes);
 
 }  // namespace kelvane

@@ -7,7 +7,6 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
-#include <mutex>
 
 namespace kelvane {
 
@@ -37,18 +36,6 @@ extern "C" void RemoveTemporaryFilesAndStop(int signal) {
   ::raise(signal);
 }
 
-void InstallHandlers() {
-  for (int signal : kStoppingSignals) {
-    struct sigaction current {};
-    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-    struct sigaction handler {};
-    handler.sa_handler = RemoveTemporaryFilesAndStop;
-    handler.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigemptyset(&handler.sa_mask);
-    ::sigaction(signal, &handler, nullptr);
-  }
-}
-
 int Claim(const std::string& path) {
   if (path.size() >= PATH_MAX) return -1;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -64,11 +51,19 @@ int Claim(const std::string& path) {
 
 }  // namespace
 
-TemporaryFileCleanup::TemporaryFileCleanup(const std::string& path) {
-  static std::once_flag installed;
-  std::call_once(installed, InstallHandlers);
-  slot_ = Claim(path);
+void RemoveTemporaryFilesOnStop() {
+  for (int signal : kStoppingSignals) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction handler {};
+    handler.sa_handler = RemoveTemporaryFilesAndStop;
+    handler.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&handler.sa_mask);
+    ::sigaction(signal, &handler, nullptr);
+  }
 }
+
+TemporaryFileCleanup::TemporaryFileCleanup(const std::string& path) : slot_(Claim(path)) {}
 
 TemporaryFileCleanup::~TemporaryFileCleanup() {
   if (slot_ >= 0) slots[static_cast<std::size_t>(slot_)].state.store(kFree, std::memory_order_release);

@@ -1,13 +1,18 @@
 #pragma once
 
-// Temporary files that a stopping signal must not leave behind. While a file
-// is registered, SIGINT, SIGTERM and SIGHUP remove it and then end the process
-// by that same signal, as if no handler had been there. A signal the process
-// ignores (as under nohup) stays ignored.
+// Temporary files that a stopping signal must not leave behind. Once a
+// program has called RemoveTemporaryFilesOnStop, SIGINT, SIGTERM and SIGHUP
+// remove every registered file and then end the process by that same
+// signal, as if no handler had been there. A signal the process ignores (as
+// under nohup) stays ignored.
 
 #include <string>
 
 namespace kelvane {
+
+// Installs the handlers; each program's main calls it once, before any
+// file is written.
+void RemoveTemporaryFilesOnStop();
 
 class TemporaryFileCleanup {
  public:

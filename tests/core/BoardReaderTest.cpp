@@ -149,25 +149,5 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardProblems, testing::Values(
     ProblemCase{"CrOnly", "PCB FILE 4\rFT\r1 2 3 4 5 6 1\rENDPCB\r", "line 1: lines end in CR only"}),
     testing_support::CaseName());
 
-TEST(BoardEditing, RecordsGoJustBeforeTheClosingLineWithTheBoardsLineEnds) {
-  for (const std::string end : {"\r\n", "\n"}) {
-    const std::string text = Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "ENDPCB"}, end) + end;
-    const BoardReading reading = ReadBoard(text);
-    ASSERT_TRUE(reading.problems.empty());
-    const std::vector<TrackSegment> tracks{{10, 20, 30, 40, 8, 1}};
-    const std::string records = TrackRecords(tracks, reading.board.lineEnd);
-    EXPECT_EQ(records, "FT" + end + "10 20 30 40 8 1 1" + end);
-    EXPECT_EQ(InsertBeforeClosing(text, reading.board, records),
-              Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "FT", "10 20 30 40 8 1 1", "ENDPCB"}, end) + end);
-  }
-}
-
-TEST(BoardEditing, ClosingLineWithoutALineEndStaysSo) {
-  const std::string text = "PCB FILE 4\nENDPCB";
-  const BoardReading reading = ReadBoard(text);
-  ASSERT_TRUE(reading.problems.empty());
-  EXPECT_EQ(InsertBeforeClosing(text, reading.board, "FT\n1 2 3 4 5 6 1\n"), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB");
-}
-
 }  // namespace
 }  // namespace kelvane

@@ -1,4 +1,4 @@
-#include "operations/BoardFile.hpp"
+#include "operations/Board.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,9 @@
 
 #include <cerrno>
 
+#include "autotrax/BoardEditing.hpp"
 #include "files/FileError.hpp"
-#include "files/SafeFileWriter.hpp"
+#include "operations/WholeFile.hpp"
 
 namespace kelvane {
 
@@ -46,28 +47,42 @@ std::string ReadRegularFile(const std::string& path) {
   }
 }
 
+// Replaces the board file with its own bytes and, just before its closing
+// line, whatever `writeRecords` hands to the sink.
+void ReplaceWithRecords(const BoardFile& opened, const std::function<void(const ByteSink& out)>& writeRecords) {
+  const std::string_view bytes = opened.bytes;
+  WriteWholeFile(opened.path, [&](const ByteSink& out) {
+    out(bytes.substr(0, opened.board.closingOffset));
+    writeRecords(out);
+    out(bytes.substr(opened.board.closingOffset));
+  });
+}
+
 }  // namespace
 
-BoardFile ReadBoardFile(const std::string& path) {
-  BoardFile file{ReadRegularFile(path), {}};
+BoardFile OpenBoard(const std::string& path) {
+  BoardFile file{path, ReadRegularFile(path), {}};
   BoardReading reading = ReadBoard(file.bytes);
   if (!reading.problems.empty()) throw BoardError(path + ": " + FirstProblem(reading));
   file.board = std::move(reading.board);
   return file;
 }
 
-}  // namespace kelvane
+ArcTextResult AddArcToBoard(const std::string& path, const ArcRequest& request, const WarningSink& warn) {
+  TellValueWarnings(request.arc, warn);
+  const BoardFile opened = OpenBoard(path);
+  ArcRequest records = request;
+  records.parts = PcbTextParts::RecordsOnly;
+  records.lineBreak = opened.board.lineEnd;
+  ArcTextResult result;
+  ReplaceWithRecords(opened, [&](const ByteSink& out) { result = MakeTextOnly(records, out, warn); });
+  return result;
+}
 
-namespace kelvane {
-
-void AddRecordsToBoardFile(const std::string& path, const BoardFile& board,
-                           const std::function<void(const ByteSink& write)>& writeRecords) {
-  const std::string_view bytes = board.bytes;
-  SafeFileWriter file(path);
-  file.Write(bytes.substr(0, board.board.closingOffset));
-  writeRecords([&file](std::string_view records) { file.Write(records); });
-  file.Write(bytes.substr(board.board.closingOffset));
-  file.Commit();
+Board AddTracksToBoard(const BoardFile& opened, std::span<const TrackSegment> tracks) {
+  const std::string records = TrackRecords(tracks, opened.board.lineEnd);
+  ReplaceWithRecords(opened, [&records](const ByteSink& out) { out(records); });
+  return WithTracksBeforeClosing(opened.board, tracks, records.size());
 }
 
 }  // namespace kelvane

@@ -1,0 +1,52 @@
+#include "operations/ArcText.hpp"
+
+#include <stdexcept>
+
+#include "autotrax/ParallelPcbText.hpp"
+#include "kicad/KiCadBoard.hpp"
+
+namespace kelvane {
+
+namespace {
+
+void WriteKiCad(const ArcRequest& request, const ByteSink& out) {
+  if (!FitsKiCad(request.arc)) {
+    throw std::runtime_error("Layer " + std::to_string(request.arc.layer) + " has no KiCad counterpart");
+  }
+  WriteKiCadBoard({request.arc, request.kiCadWidthMils, request.net}, out);
+}
+
+}  // namespace
+
+bool FitsKiCad(const ArcParameters& arc) { return KiCadLayerOf(arc.layer).has_value(); }
+
+void TellValueWarnings(const ArcParameters& arc, const WarningSink& warn) {
+  if (!warn) return;
+  for (const ArcWarning& warning : WarningsOfValues(arc)) warn(warning);
+}
+
+ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
+  if (request.format == ArcFormat::KiCad) {
+    WriteKiCad(request, out);
+    return {};
+  }
+  ArcTextResult result;
+  result.summary = GeneratePcbTextInParallel(request.arc, request.lineBreak, out, request.parts, request.threads);
+  auto zeroLength = ZeroLengthWarning(request.arc, result.summary.zeroLengthTracks);
+  if (zeroLength && warn) warn({ArcWarningKind::ZeroLength, std::move(*zeroLength)});
+  return result;
+}
+
+ArcTextResult MakeArcText(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
+  TellValueWarnings(request.arc, warn);
+  return MakeTextOnly(request, out, warn);
+}
+
+ArcTextResult WriteArcTextToFile(const ArcRequest& request, const std::string& path, const WarningSink& warn) {
+  TellValueWarnings(request.arc, warn);
+  ArcTextResult result;
+  WriteWholeFile(path, [&](const ByteSink& out) { result = MakeTextOnly(request, out, warn); });
+  return result;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,63 @@
+#pragma once
+
+// Making an arc's text: the PCB text or a KiCad board, on any number of
+// threads, to any byte sink or file.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "arc/ArcTypes.hpp"
+#include "arc/ArcWarnings.hpp"
+#include "autotrax/PcbTextGeneration.hpp"
+#include "operations/WholeFile.hpp"
+
+namespace kelvane {
+
+enum class ArcFormat { Autotrax, KiCad };
+
+struct ArcRequest {
+  ArcParameters arc;
+  ArcFormat format = ArcFormat::Autotrax;
+  // The PCB text's parts and line ends.
+  PcbTextParts parts = PcbTextParts::Whole;
+  std::string_view lineBreak = "\r\n";
+  // Worker threads for a large arc's PCB text; 1 makes it on the calling thread.
+  unsigned threads = 1;
+  // A KiCad board's exact width in mils (for widths given in millimetres),
+  // and the net of its copper, empty for none.
+  Extended kiCadWidthMils = 0;
+  std::string net;
+};
+
+// Warnings are told as they arise: those of the values before any byte is
+// made, so that they stand before an error that cuts the making short.
+using WarningSink = std::function<void(const ArcWarning&)>;
+
+struct ArcTextResult {
+  GenerationSummary summary;  // of the PCB text; a KiCad board counts nothing
+};
+
+// A KiCad board needs a layer with a KiCad counterpart.
+bool FitsKiCad(const ArcParameters& arc);
+
+// Tells what the arc's values warn of, as MakeArcText does first; for a use
+// that goes on to other work before making the text.
+void TellValueWarnings(const ArcParameters& arc, const WarningSink& warn);
+
+// MakeArcText without the warnings of the values: only the text and what
+// it alone tells.
+ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn);
+
+// Makes the arc's text into `out`. Warns of the values, then (for the PCB
+// text) of tracks that round to zero length; a KiCad board leaves those out,
+// so it has none to warn of. Throws FloatingPointError where the arithmetic
+// fails, after the text made before it, and std::runtime_error for a KiCad
+// board on a layer without a KiCad counterpart.
+ArcTextResult MakeArcText(const ArcRequest& request, const ByteSink& out, const WarningSink& warn = {});
+
+// The same into a file, replaced whole or left as it was; the warnings of
+// the values come before the file is opened.
+ArcTextResult WriteArcTextToFile(const ArcRequest& request, const std::string& path, const WarningSink& warn = {});
+
+}  // namespace kelvane

@@ -1,0 +1,23 @@
+#include "operations/TracksToAdd.hpp"
+
+#include <stdexcept>
+
+#include "autotrax/BoardEditing.hpp"
+#include "autotrax/PcbReader.hpp"
+
+namespace kelvane {
+
+std::vector<TrackSegment> TracksToAdd(std::string_view text) {
+  PcbReading reading = ReadPcbText(text);
+  const std::vector<LineNote>& notes = reading.unreadable.empty() ? reading.incomplete : reading.unreadable;
+  if (!notes.empty()) {
+    throw std::runtime_error("The code window's text does not read: line " + std::to_string(notes.front().number) +
+                             ", " + notes.front().reason);
+  }
+  if (reading.tracks.empty()) throw std::runtime_error("The code window holds no tracks");
+  return std::move(reading.tracks);
+}
+
+std::string TrackRecordsForBoard(const std::vector<TrackSegment>& tracks) { return TrackRecords(tracks, "\r\n"); }
+
+}  // namespace kelvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+using ByteSink = std::function<void(std::string_view)>;
+
+// Writes a file whole or not at all, with the safe writer: whatever `write`
+// hands to the sink it is given goes to the file, which replaces the old one
+// only once every byte is on disk. Should `write` throw, the file is left as
+// it was and the error goes on. Errors throw FileError.
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write);
+
+// The same for bytes already made.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+}  // namespace kelvane

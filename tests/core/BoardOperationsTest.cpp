@@ -1,0 +1,84 @@
+// Adding tracks to a board file: the bytes written, and the board handed
+// back for drawing, which must be the board the file now reads as.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autotrax/Board.hpp"
+#include "operations/Board.hpp"
+#include "support/CaseName.hpp"
+#include "support/TempDir.hpp"
+
+namespace kelvane {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+struct AddCase {
+  std::string name;
+  std::string board;
+  std::string expected;
+};
+
+class AddTracks : public testing::TestWithParam<AddCase> {};
+
+const std::vector<TrackSegment> kTwoTracks{{10, 20, 30, 40, 8, 1}, {-5, 0, 10, 20, 12, 6}};
+
+TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, GetParam().board);
+  const Board added = AddTracksToBoard(OpenBoard(path), kTwoTracks);
+
+  const std::string written = ReadBytes(path);
+  EXPECT_EQ(written, GetParam().expected);
+  const BoardReading reread = ReadBoard(written);
+  ASSERT_TRUE(reread.problems.empty());
+  ASSERT_EQ(added.tracks.size(), reread.board.tracks.size());
+  for (std::size_t i = 0; i < added.tracks.size(); ++i) {
+    const BoardTrack& a = added.tracks[i];
+    const BoardTrack& b = reread.board.tracks[i];
+    EXPECT_EQ(std::vector({a.x1, a.y1, a.x2, a.y2, a.width}), std::vector({b.x1, b.y1, b.x2, b.y2, b.width}));
+    EXPECT_EQ(a.layer, b.layer);
+    EXPECT_EQ(a.place, b.place) << "track " << i;
+  }
+  EXPECT_EQ(added.closingLine, reread.board.closingLine);
+  EXPECT_EQ(added.closingOffset, reread.board.closingOffset);
+  EXPECT_EQ(added.components.size(), reread.board.components.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, AddTracks,
+    testing::Values(
+        AddCase{"CrLf", "PCB FILE 4\r\nFT\r\n1 2 3 4 5 6 1\r\nENDPCB\r\n",
+                "PCB FILE 4\r\nFT\r\n1 2 3 4 5 6 1\r\nFT\r\n10 20 30 40 8 1 1\r\nFT\r\n-5 0 10 20 12 6 1\r\nENDPCB\r\n"},
+        AddCase{"Lf", "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n",
+                "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n10 20 30 40 8 1 1\nFT\n-5 0 10 20 12 6 1\nENDPCB\n"},
+        AddCase{"ClosingLineWithoutLineEnd", "PCB FILE 4\nENDPCB",
+                "PCB FILE 4\nFT\n10 20 30 40 8 1 1\nFT\n-5 0 10 20 12 6 1\nENDPCB"},
+        AddCase{"AfterAComponent",
+                "PCB FILE 4\r\nCOMP\r\nU1\r\nDIP8\r\n\r\n0 0 0 0 0 0\r\n0 0 0 0 0 0\r\n0 0\r\nCT\r\n1 2 3 4 5 6 1\r\n"
+                "ENDCOMP\r\nENDPCB\r\n",
+                "PCB FILE 4\r\nCOMP\r\nU1\r\nDIP8\r\n\r\n0 0 0 0 0 0\r\n0 0 0 0 0 0\r\n0 0\r\nCT\r\n1 2 3 4 5 6 1\r\n"
+                "ENDCOMP\r\nFT\r\n10 20 30 40 8 1 1\r\nFT\r\n-5 0 10 20 12 6 1\r\nENDPCB\r\n"}),
+    testing_support::CaseName());
+
+TEST(OpenBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
+  const TempDir dir;
+  const std::string path = dir.File("broken.pcb");
+  WriteBytes(path, "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
+  try {
+    OpenBoard(path);
+    FAIL() << "a broken board was opened";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 7 numbers of a FT or CT record");
+  }
+  EXPECT_EQ(ReadBytes(path), "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
+}
+
+}  // namespace
+}  // namespace kelvane
