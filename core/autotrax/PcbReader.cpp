@@ -86,8 +86,9 @@ void PcbLinesReader::Data(const PcbLine& line) {
     return;
   }
   const std::int32_t layer = line.track.layer;
-  if (layer < kLowestBoardLayer || layer > kHighestBoardLayer) {
-    Warn("layer " + std::to_string(layer) + " is no board layer (1 to 13)");
+  if (!IsBoardLayer(layer)) {
+    Warn("layer " + std::to_string(layer) + " is no board layer (" + std::to_string(kLowestBoardLayer) + " to " +
+         std::to_string(kHighestBoardLayer) + ")");
   }
   if (line.last != 1) Warn("last field " + std::to_string(line.last) + ", not 1");
   reading_.tracks.push_back(line.track);

@@ -1,6 +1,5 @@
 #include "kicad/KiCadBoard.hpp"
 
-#include <array>
 #include <cstdio>
 
 #include "arc/ArcGenerator.hpp"
@@ -11,8 +10,6 @@ namespace kelvane {
 namespace {
 
 constexpr std::size_t kChunkSize = 1 << 16;
-constexpr int kFrontCopper = 0;
-constexpr int kBackCopper = 31;
 
 struct NanometrePoint {
   std::int64_t x = 0;
@@ -36,18 +33,23 @@ void GenerateNanometreChords(const ArcParameters& arc, ChordSink&& onChord) {
   });
 }
 
+void AppendDeclaration(std::string& text, int number, std::string_view name, std::string_view type) {
+  text.append("    (").append(std::to_string(number)).append(" ").append(name).append(" ").append(type).append(")\n");
+}
+
 // KiCad takes only an even number of copper layers: the front, the back and
 // inner ones up to the one used, rounded up to a pair.
 std::string LayerDeclarations(const KiCadLayer& used) {
-  std::string text = "  (layers\n    (0 F.Cu signal)\n";
-  const int inner = used.use == KiCadLayerUse::Copper && used.number != kBackCopper ? used.number : 0;
+  const KiCadLayer front = *KiCadLayerOf(kTopLayer);
+  const KiCadLayer back = *KiCadLayerOf(kBottomLayer);
+  std::string text = "  (layers\n";
+  AppendDeclaration(text, front.number, front.name, "signal");
+  const int inner = used.use == KiCadLayerUse::Copper && used.number != back.number ? used.number : 0;
   for (int n = 1; n <= (inner + 1) / 2 * 2; ++n) {
-    text.append("    (").append(std::to_string(n)).append(" In").append(std::to_string(n)).append(".Cu signal)\n");
+    AppendDeclaration(text, n, std::string("In").append(std::to_string(n)).append(".Cu"), "signal");
   }
-  text.append("    (31 B.Cu signal)\n");
-  if (used.use == KiCadLayerUse::Graphic) {
-    text.append("    (").append(std::to_string(used.number)).append(" ").append(used.name).append(" user)\n");
-  }
+  AppendDeclaration(text, back.number, back.name, "signal");
+  if (used.use == KiCadLayerUse::Graphic) AppendDeclaration(text, used.number, used.name, "user");
   return text.append("  )\n");
 }
 
@@ -62,24 +64,8 @@ std::string Header(const KiCadArc& arc, const KiCadLayer& layer) {
 }  // namespace
 
 std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer) {
-  static constexpr std::array<std::optional<KiCadLayer>, 14> kLayers{{
-      std::nullopt,
-      KiCadLayer{kFrontCopper, "F.Cu", KiCadLayerUse::Copper},
-      KiCadLayer{1, "In1.Cu", KiCadLayerUse::Copper},
-      KiCadLayer{2, "In2.Cu", KiCadLayerUse::Copper},
-      KiCadLayer{3, "In3.Cu", KiCadLayerUse::Copper},
-      KiCadLayer{4, "In4.Cu", KiCadLayerUse::Copper},
-      KiCadLayer{kBackCopper, "B.Cu", KiCadLayerUse::Copper},
-      KiCadLayer{37, "F.SilkS", KiCadLayerUse::Graphic},
-      KiCadLayer{36, "B.SilkS", KiCadLayerUse::Graphic},
-      std::nullopt,
-      std::nullopt,
-      KiCadLayer{44, "Edge.Cuts", KiCadLayerUse::Graphic},
-      std::nullopt,
-      std::nullopt,
-  }};
-  if (layer < 0 || layer >= static_cast<std::int32_t>(kLayers.size())) return std::nullopt;
-  return kLayers[static_cast<std::size_t>(layer)];
+  const Layer* ours = LayerOf(layer);
+  return ours != nullptr ? ours->kicad : std::nullopt;
 }
 
 std::string Millimetres(std::int64_t nanometres) {

@@ -16,18 +16,11 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
+#include "pcb/Layers.hpp"
 
 namespace kelvane {
 
 inline constexpr std::int64_t kNanometresPerMil = 25400;
-
-enum class KiCadLayerUse { Copper, Graphic };
-
-struct KiCadLayer {
-  int number = 0;         // KiCad's own numbering
-  std::string_view name;  // "F.Cu"
-  KiCadLayerUse use = KiCadLayerUse::Copper;
-};
 
 // The KiCad layer of one of ours, or none for those without a counterpart
 // (9, 10, 12, 13, 0 and -1).

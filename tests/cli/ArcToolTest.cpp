@@ -485,6 +485,8 @@ TEST(ArcTool, HelpAndVersion) {
   const ProcessResult help = RunTool({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_NE(help.out.find("Usage: kelvane-arc --x TEXT"), std::string::npos);
+  EXPECT_NE(help.out.find("\n  --layer N          layer number, -1 to 13 (default 1, Top; 6 is Bottom)\n"),
+            std::string::npos);
   const ProcessResult version = RunTool({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.out, "kelvane-arc " KELVANE_VERSION "\n");

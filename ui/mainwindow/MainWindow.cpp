@@ -33,7 +33,6 @@
 #include "messages/ErrorBox.hpp"
 #include "dialogs/HelpWindow.hpp"
 #include "mainwindow/KiCadExport.hpp"
-#include "preview/LayerItems.hpp"
 #include "codewindow/PcbFile.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "look/ProgramPicture.hpp"
@@ -148,9 +147,7 @@ void MainWindow::createFields() {
   layerCombo_->setGeometry(104, 200, 121, 21);
   layerCombo_->setEditable(true);
   layerCombo_->setInsertPolicy(QComboBox::NoInsert);
-  for (std::string_view item : kLayerItems) {
-    layerCombo_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
-  }
+  for (const Layer& layer : kLayers) layerCombo_->addItem(QString::fromStdString(LayerListItem(layer)));
   // The list shows "1 - Top" from the start, so that is the layer written.
   layerCombo_->setCurrentIndex(kTopLayer);
   makeLabel(centralWidget(), "layerLabel", {70, 204, 26, 13}, tr("Layer"), layerCombo_);

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "autotrax/Board.hpp"
+#include "pcb/Layers.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/ViewTransform.hpp"
@@ -17,9 +17,6 @@ namespace kelvane::ui {
 namespace {
 
 constexpr int kBoardAlpha = 150;
-constexpr int kMultiLayer = 13;
-// Drawn from the bottom of the stack up, the overlays last.
-constexpr std::array<int, 13> kLayerOrder{11, 12, 10, 9, 6, 5, 4, 3, 2, 1, 13, 8, 7};
 // Past this size on screen a shape is cut to the canvas as a rectangle.
 constexpr double kLargestShapePixels = 1e5;
 constexpr double kSmallestTextPixels = 4;
@@ -188,7 +185,7 @@ void Painter::paintString(const BoardString& string) {
 
 void paintBoard(QPainter& painter, const Board& board, const ViewTransform& view) {
   Painter boardPainter(painter, board, view);
-  for (int layer : kLayerOrder) boardPainter.paintLayer(layer);
+  for (int layer : kLayersInPaintOrder) boardPainter.paintLayer(layer);
 }
 
 }  // namespace kelvane::ui

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "pcb/Layers.hpp"
+
 namespace kelvane::ui {
 
 QColor layerColour(int layer) {
-  static const std::array<QColor, 14> colours{
+  static const std::array<QColor, kLayers.size()> colours{
       QColor(150, 150, 150),  // 0, names no layer
       QColor(220, 50, 40),    // Top
       QColor(230, 150, 40),   // 1st mid
@@ -21,8 +23,9 @@ QColor layerColour(int layer) {
       QColor(240, 80, 200),   // Keep out
       QColor(205, 125, 50),   // Multi: copper through every layer
   };
-  if (layer < 0 || layer >= static_cast<int>(colours.size())) return QColor(120, 120, 120);
-  return colours[static_cast<std::size_t>(layer)];
+  const Layer* entry = LayerOf(layer);
+  if (entry == nullptr) return QColor(120, 120, 120);
+  return colours[static_cast<std::size_t>(entry->number)];
 }
 
 }  // namespace kelvane::ui
