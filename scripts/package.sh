@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
 source scripts/debian-buildflags.sh
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DKELVANE_BUILD_TESTS=OFF -DKELVANE_BUILD_BENCH=OFF
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/package -j"$(nproc)"
 (cd build/package && cpack -G DEB)
 ls build/package/kelvane_*.deb

@@ -17,9 +17,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/ProgramIdentity.hpp"
 #include "dialogs/AboutBox.hpp"
 #include "look/BevelPanel.hpp"
-#include "messages/ErrorBox.hpp"
+#include "messages/ErrorReporting.hpp"
 #include "dialogs/HelpWindow.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
@@ -100,6 +101,7 @@ Program::Program(MainWindow* mainWindow)
       pointer(Find<QLabel>(preview, "pointer")) {}
 
 std::unique_ptr<MainWindow> StartProgram() {
+  app::setProgramIdentity();
   auto window = std::make_unique<MainWindow>();
   window->show();
   if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QIcon>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,24 +17,20 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "arc/ArcWarnings.hpp"
-#include "operations/BoardFile.hpp"
-#include "autotrax/BoardEditing.hpp"
 #include "numbers/FieldConversion.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "operations/ArcText.hpp"
+#include "operations/Board.hpp"
+#include "operations/TracksToAdd.hpp"
+#include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
-#include "autotrax/PcbTextGeneration.hpp"
-#include "files/SafeFileWriter.hpp"
 #include "dialogs/AboutBox.hpp"
-#include "mainwindow/ChordReport.hpp"
+#include "mainwindow/ChordStatement.hpp"
 #include "codewindow/CodeText.hpp"
-#include "codewindow/CodeWindowTracks.hpp"
-#include "messages/ErrorBox.hpp"
+#include "messages/ErrorReporting.hpp"
 #include "dialogs/HelpWindow.hpp"
-#include "mainwindow/KiCadExport.hpp"
-#include "codewindow/PcbFile.hpp"
+#include "codewindow/FileBytes.hpp"
 #include "preview/PreviewWindow.hpp"
-#include "look/ProgramPicture.hpp"
 #include "dialogs/SaveDialogs.hpp"
 #include "look/WindowLook.hpp"
 
@@ -65,6 +60,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
   return label;
 }
 
+// A path as the system takes it.
+std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 // Marks a field that Create could not read in full.
 void markField(QWidget* field, bool doubtful) {
   field->setProperty("fieldWarning", doubtful);
@@ -82,8 +80,6 @@ void markField(QWidget* field, bool doubtful) {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(tr("Create Kelvane"));
-  // The program's picture is the icon of all its windows.
-  QApplication::setWindowIcon(QIcon(programPicture()));
   applyWindowLook(this);
   setCentralWidget(new QWidget(this));
   createButtons();
@@ -99,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // The other windows, in their fixed order after this one.
   helpWindow_ = new HelpWindow(this);
   aboutBox_ = new AboutBox(this);
-  preview_ = new PreviewWindow(codeEdit_, this);
+  preview_ = new PreviewWindow(codeEdit_, &createdArc_, this);
   connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
   connect(this, &MainWindow::boardShown, preview_, &PreviewWindow::showBoard);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
@@ -169,8 +165,8 @@ void MainWindow::createCodeWindow() {
 void MainWindow::createButtons() {
   createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
   saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
-  connect(createButton_, &QPushButton::clicked, this, &MainWindow::createTracks);
-  connect(saveButton_, &QPushButton::clicked, this, &MainWindow::save);
+  connect(createButton_, &QPushButton::clicked, this, guarded(this, &MainWindow::createTracks));
+  connect(saveButton_, &QPushButton::clicked, this, guarded(this, &MainWindow::save));
 }
 
 void MainWindow::createSaveDialog() {
@@ -190,33 +186,33 @@ void MainWindow::createBoardDialog() {
 
 void MainWindow::createActionsAndMenus() {
   QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
-  createAction_ = named(fileMenu->addAction(tr("&Create"), this, &MainWindow::createTracks), "createAction");
+  createAction_ = named(fileMenu->addAction(tr("&Create"), this, guarded(this, &MainWindow::createTracks)), "createAction");
   createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   exitAction_ = named(fileMenu->addAction(tr("E&xit"), this, &QWidget::close), "exitAction");
   // Spelled out: some desktops' schemes bind no key to Quit.
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, &MainWindow::save), "saveAction");
+  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, guarded(this, &MainWindow::save)), "saveAction");
   saveAction_->setShortcut(QKeySequence::Save);
-  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, &MainWindow::openBoard), "openBoardAction");
+  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, guarded(this, &MainWindow::openBoard)), "openBoardAction");
   openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, &MainWindow::addToBoard), "addToBoardAction");
+  addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, guarded(this, &MainWindow::addToBoard)), "addToBoardAction");
   addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   exportKiCadAction_ =
-      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, &MainWindow::exportKiCadBoard), "exportKiCadAction");
+      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, guarded(this, &MainWindow::exportKiCadBoard)), "exportKiCadAction");
   exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
   QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
-  copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, &MainWindow::copyTracks), "copyTracksAction");
+  copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, guarded(this, &MainWindow::copyTracks)), "copyTracksAction");
   copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, &MainWindow::copyForKiCad), "copyForKiCadAction");
+  copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, guarded(this, &MainWindow::copyForKiCad)), "copyForKiCadAction");
   copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
 
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
-  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, &MainWindow::showPreview), "previewAction");
+  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
 
   QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
-  aboutAction_ = named(helpMenu->addAction(tr("&About"), this, &MainWindow::showAbout), "aboutAction");
-  helpAction_ = named(helpMenu->addAction(tr("&Help"), this, &MainWindow::showHelp), "helpAction");
+  aboutAction_ = named(helpMenu->addAction(tr("&About"), this, guarded(this, &MainWindow::showAbout)), "aboutAction");
+  helpAction_ = named(helpMenu->addAction(tr("&Help"), this, guarded(this, &MainWindow::showHelp)), "helpAction");
   helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
@@ -240,58 +236,28 @@ void MainWindow::fitOuterSize() {
   if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
 }
 
-void MainWindow::createTracks() {
-  runAction(this, [this] { create(); });
-}
+void MainWindow::showHelp() { helpWindow_->exec(); }
 
-void MainWindow::save() {
-  runAction(this, [this] { saveToFile(); });
-}
-
-void MainWindow::showHelp() {
-  runAction(this, [this] { helpWindow_->exec(); });
-}
-
-void MainWindow::showAbout() {
-  runAction(this, [this] { aboutBox_->exec(); });
-}
+void MainWindow::showAbout() { aboutBox_->exec(); }
 
 // The preview is no dialog: it opens beside the main window, which stays usable.
 void MainWindow::showPreview() {
-  runAction(this, [this] {
-    preview_->show();
-    preview_->raise();
-    preview_->activateWindow();
-  });
+  preview_->show();
+  preview_->raise();
+  preview_->activateWindow();
 }
 
 void MainWindow::copyTracks() {
-  runAction(this, [this] {
-    const std::vector<TrackSegment> tracks = codeWindowTracks(codeEdit_->toPlainText());
-    QApplication::clipboard()->setText(trackRecordsForClipboard(tracks));
-    statusLine_->setText(tr("Copied %1 tracks.").arg(tracks.size()));
-  });
+  const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
+  QApplication::clipboard()->setText(codeTextFromBytes(TrackRecordsForBoard(tracks)));
+  statusLine_->setText(tr("Copied %1 tracks.").arg(tracks.size()));
 }
 
 // KiCad's board editor pastes the items of a copied board.
 void MainWindow::copyForKiCad() {
-  runAction(this, [this] {
-    const std::string board = kiCadBoardOf(createdArc_);
-    QApplication::clipboard()->setText(QString::fromStdString(board));
-    statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote());
-  });
-}
-
-void MainWindow::exportKiCadBoard() {
-  runAction(this, [this] { exportKiCadFile(); });
-}
-
-void MainWindow::openBoard() {
-  runAction(this, [this] { openBoardFile(); });
-}
-
-void MainWindow::addToBoard() {
-  runAction(this, [this] { addToBoardFile(); });
+  const std::string board = kiCadBoard();
+  QApplication::clipboard()->setText(QString::fromStdString(board));
+  statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote());
 }
 
 void MainWindow::useCentre(const BoardPick& pick) {
@@ -331,40 +297,42 @@ QString MainWindow::markFieldProblems() {
   return fieldWarning(notNumbers, problem);
 }
 
-void MainWindow::create() {
-  const ArcParameters arc = readArcParameters();
-  if (arc.points > kMostCodeWindowPoints) {
+void MainWindow::createTracks() {
+  ArcRequest request;
+  request.arc = readArcParameters();
+  request.lineBreak = "\n";
+  if (request.arc.points > kMostCodeWindowPoints) {
     const std::string limit = std::to_string(kMostCodeWindowPoints);
     throw std::runtime_error("More than " + limit + " points: the code window holds at most " + limit +
                              ". Use kelvane-arc for larger arcs");
   }
-  const QString warning = markFieldProblems();
+  const QString fieldWarning = markFieldProblems();
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
-  GenerationSummary summary;
+  std::vector<ArcWarning> warnings;
   try {
-    summary = GeneratePcbText(arc, "\n", [&text](std::string_view chunk) { text.append(chunk); });
+    MakeArcText(request, [&text](std::string_view chunk) { text.append(chunk); },
+                [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
   } catch (const FloatingPointError&) {
-    codeHoldsCreatedArc_ = false;
-    showCreated(text, std::nullopt, warning);  // the lines made before the error stay
+    createdArc_.CutShort();
+    showCreated(text, fieldWarning);  // the lines made before the error stay
     throw;
   }
-  createdArc_ = arc;
-  codeHoldsCreatedArc_ = true;
-  showCreated(text, arc, createdStatus(warning, arc, summary));
+  createdArc_.Created(request.arc);
+  showCreated(text, createdStatus(fieldWarning, request.arc, warnings));
 }
 
 // The fields' warning, what makes the tracks a broken board, then how far
 // the chords stray.
 QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParameters& arc,
-                                  const GenerationSummary& summary) const {
+                                  const std::vector<ArcWarning>& warnings) const {
   QStringList parts;
   if (!fieldWarning.isEmpty()) parts << fieldWarning;
-  for (const std::optional<std::string>& warning :
-       {WidthWarning(arc.width), RadiusWarning(arc.radius), ZeroLengthWarning(arc, summary.zeroLengthTracks)}) {
-    if (!warning) continue;
-    const QString text = QString::fromStdString(*warning);
+  for (const ArcWarning& warning : warnings) {
+    // The layer field's own warning has told of the layer already.
+    if (warning.kind == ArcWarningKind::Layer) continue;
+    const QString text = QString::fromStdString(warning.text);
     parts << text.left(1).toUpper() + text.mid(1) + '.';
   }
   const QString chords = chordStatement(arc);
@@ -372,34 +340,38 @@ QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParamete
   return parts.join(' ');
 }
 
-void MainWindow::showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status) {
+void MainWindow::showCreated(const std::string& text, const QString& status) {
   codeEdit_->setPlainText(codeWindowText(text));
   codeEdit_->document()->setModified(false);
   statusLine_->setText(status);
-  emit arcCreated(arc);
+  emit arcCreated();
 }
 
-void MainWindow::saveToFile() {
+void MainWindow::save() {
   const std::optional<QString> path = askForSavePath(saveDialog_, QStringLiteral("pcb"), lastSaveName_);
-  if (path) savePcbFile(*path, codeEdit_->toPlainText());
+  if (path) WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()));
+}
+
+std::string MainWindow::kiCadBoard() const {
+  std::string board;
+  MakeArcText(createdArc_.KiCadBoardRequest(), [&board](std::string_view chunk) { board.append(chunk); });
+  return board;
 }
 
 // The board is made before the dialog, so that an arc it cannot take is told
 // at once.
-void MainWindow::exportKiCadFile() {
-  const std::string board = kiCadBoardOf(createdArc_);
+void MainWindow::exportKiCadBoard() {
+  const std::string board = kiCadBoard();
   const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
-  SafeFileWriter file(QFile::encodeName(*path).toStdString());
-  file.Write(board);
-  file.Commit();
+  WriteWholeFile(fileName(*path), board);
   statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote());
 }
 
 // KiCad boards take the arc of the last Create that ran to its end, never
 // the code window's edits, nor a Create cut short since.
 QString MainWindow::kiCadNote() const {
-  const bool sameText = codeHoldsCreatedArc_ && !codeEdit_->document()->isModified();
+  const bool sameText = createdArc_.Shown(codeEdit_->document()->isModified()).has_value();
   return sameText ? QString() : tr(" The code window's text since is not in it.");
 }
 
@@ -410,10 +382,10 @@ std::optional<QString> MainWindow::chooseBoard() {
 }
 
 // Opening a board only reads it.
-void MainWindow::openBoardFile() {
+void MainWindow::openBoard() {
   const std::optional<QString> path = chooseBoard();
   if (!path) return;
-  BoardFile board = ReadBoardFile(QFile::encodeName(*path).toStdString());
+  BoardFile board = OpenBoard(fileName(*path));
   statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
                            .arg(QFileInfo(*path).fileName())
                            .arg(board.board.components.size())
@@ -423,16 +395,13 @@ void MainWindow::openBoardFile() {
 
 // The tracks are the code window's, read before the board is chosen, so that
 // a text that does not read is told at once.
-void MainWindow::addToBoardFile() {
-  const std::vector<TrackSegment> tracks = codeWindowTracks(codeEdit_->toPlainText());
+void MainWindow::addToBoard() {
+  const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
   const std::optional<QString> path = chooseBoard();
   if (!path) return;
-  const std::string file = QFile::encodeName(*path).toStdString();
-  const BoardFile board = ReadBoardFile(file);
+  const BoardFile board = OpenBoard(fileName(*path));
   if (!confirmAdding(*path, tracks.size())) return;
-  const std::string records = TrackRecords(tracks, board.board.lineEnd);
-  AddRecordsToBoardFile(file, board, [&records](const ByteSink& write) { write(records); });
-  showBoard(*path, ReadBoard(InsertBeforeClosing(board.bytes, board.board, records)).board);
+  showBoard(*path, AddTracksToBoard(board, tracks));
   statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
 }
 

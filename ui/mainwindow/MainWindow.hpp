@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "arc/ArcTypes.hpp"
+#include "arc/ArcWarnings.hpp"
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
-#include "autotrax/PcbTextGeneration.hpp"
+#include "operations/CreatedArc.hpp"
 #include "mainwindow/FieldProblems.hpp"
 
 class QAction;
@@ -40,13 +41,14 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr);
 
  signals:
-  // After each Create, once the code window holds its text: the arc it made,
-  // or nothing when an error cut it short.
-  void arcCreated(std::optional<ArcParameters> arc);
+  // After each Create, once the code window holds its text, whole or cut
+  // short by an error.
+  void arcCreated();
   // After Open Board and Add to Board: the board as it now is, and its name.
   void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
 
  public slots:
+  // Each action's work; connected through guarded(), which shows its errors.
   void createTracks();
   void save();
   void showHelp();
@@ -73,19 +75,16 @@ class MainWindow : public QMainWindow {
   void setTabOrders();
   void fitOuterSize();
 
-  void create();
   ArcParameters readArcParameters() const;
   int selectedLayer() const;
   QString markFieldProblems();
-  void showCreated(const std::string& text, const std::optional<ArcParameters>& arc, const QString& status);
-  QString createdStatus(const QString& fieldWarning, const ArcParameters& arc, const GenerationSummary& summary) const;
-  void saveToFile();
-  void exportKiCadFile();
+  void showCreated(const std::string& text, const QString& status);
+  QString createdStatus(const QString& fieldWarning, const ArcParameters& arc,
+                        const std::vector<ArcWarning>& warnings) const;
+  std::string kiCadBoard() const;
   QString kiCadNote() const;
   bool confirmAdding(const QString& path, std::size_t tracks);
   std::optional<QString> chooseBoard();
-  void openBoardFile();
-  void addToBoardFile();
   void showBoard(const QString& path, Board board);
 
   // A number field with its label, for the warnings after Create.
@@ -130,9 +129,7 @@ class MainWindow : public QMainWindow {
 
   QString lastSaveName_;
   QString lastKiCadName_;
-  // The arc of the last Create that ran to its end, for the KiCad board.
-  std::optional<ArcParameters> createdArc_;
-  bool codeHoldsCreatedArc_ = false;
+  CreatedArc createdArc_;
   bool shownBefore_ = false;
 };
 

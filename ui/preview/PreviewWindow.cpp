@@ -17,8 +17,8 @@ namespace {
 constexpr int kMostLinesNamed = 5;
 }  // namespace
 
-PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window), codeWindow_(codeWindow), codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
+PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent)
+    : QWidget(parent, Qt::Window), codeWindow_(codeWindow), createdArc_(createdArc), codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(tr("Kelvane Preview"));
   applyWindowLook(this);
@@ -50,8 +50,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent)
   resize(480, 420);
 }
 
-void PreviewWindow::showArc(std::optional<ArcParameters> arc) {
-  createdArc_ = arc;
+void PreviewWindow::showArc() {
   fitPending_ = true;
   scheduleUpdate();
 }
@@ -76,8 +75,9 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 
 void PreviewWindow::updateDrawing() {
   reading_ = codeReading_->read(reading_.tracks.size());
-  drawsTrueArc_ = createdArc_.has_value() && !codeWindow_->document()->isModified();
-  canvas_->setDrawing(ChainTracks(reading_.tracks), drawsTrueArc_ ? createdArc_ : std::nullopt);
+  const std::optional<ArcParameters> trueArc = createdArc_->Shown(codeWindow_->document()->isModified());
+  drawsTrueArc_ = trueArc.has_value();
+  canvas_->setDrawing(ChainTracks(reading_.tracks), trueArc);
   if (fitPending_) {
     canvas_->fitToContents();
     fitPending_ = false;

@@ -8,6 +8,7 @@
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "autotrax/PcbReader.hpp"
+#include "operations/CreatedArc.hpp"
 
 class QLabel;
 class QPlainTextEdit;
@@ -24,17 +25,17 @@ class PreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Draws the text of `codeWindow`.
-  explicit PreviewWindow(QPlainTextEdit* codeWindow, QWidget* parent = nullptr);
+  // Draws the text of `codeWindow`, and the true arc of `createdArc` while
+  // the code window holds that arc's text unedited.
+  PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent = nullptr);
 
   // The tracks and unreadable lines of the text last drawn.
   const PcbReading& reading() const { return reading_; }
   bool drawsTrueArc() const { return drawsTrueArc_; }
 
  public slots:
-  // After each Create: the arc it made (empty after an error). While the code
-  // window holds that text unedited, the true arc is drawn over it.
-  void showArc(std::optional<ArcParameters> arc);
+  // After each Create: draws its text, fitted in view.
+  void showArc();
   // Reads the code window's text again and redraws.
   void updateDrawing();
   // Draws `board`, named `name`, behind the tracks, fitting both in view.
@@ -54,6 +55,7 @@ class PreviewWindow : public QWidget {
   QString summaryText() const;
 
   QPlainTextEdit* codeWindow_;
+  const CreatedArc* createdArc_;
   CodeWindowReading* codeReading_;
   PreviewCanvas* canvas_;
   QLabel* summary_;
@@ -61,7 +63,6 @@ class PreviewWindow : public QWidget {
   QTimer* updateTimer_;
   PcbReading reading_;
   QString boardName_;
-  std::optional<ArcParameters> createdArc_;
   bool drawsTrueArc_ = false;
   bool fitPending_ = true;
 };

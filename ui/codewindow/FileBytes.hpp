@@ -10,7 +10,4 @@ namespace kelvane::ui {
 // has none), each line followed by CR LF, in the code window's encoding.
 std::string codeWindowFileBytes(const QString& text);
 
-// Writes those bytes to `path` with the safe writer. Throws FileError.
-void savePcbFile(const QString& path, const QString& text);
-
 }  // namespace kelvane::ui

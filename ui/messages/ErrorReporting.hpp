@@ -1,9 +1,9 @@
 #pragma once
 
-// The application's one top-level error handler. Every action slot runs its
-// work through runAction, so an exception ends that action, is shown in an
-// error box titled with the program's name, and never unwinds through Qt's
-// own frames.
+// The application's one top-level error handler. Every action's slot is
+// connected through guarded(), so an exception ends that action, is shown in
+// an error box titled with the program's name, and never unwinds through
+// Qt's own frames.
 
 #include <QString>
 #include <exception>
@@ -32,6 +32,12 @@ void runAction(QWidget* parent, Action&& action) noexcept {
   } catch (const std::exception& error) {
     reportError(parent, error);
   }
+}
+
+// The slot as a functor for connect(), its errors reported as above.
+template <typename Window>
+auto guarded(Window* window, void (Window::*slot)()) {
+  return [window, slot] { runAction(window, [window, slot] { (window->*slot)(); }); };
 }
 
 }  // namespace kelvane::ui

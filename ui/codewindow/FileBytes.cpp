@@ -1,8 +1,5 @@
-#include "codewindow/PcbFile.hpp"
+#include "codewindow/FileBytes.hpp"
 
-#include <QFile>
-
-#include "files/SafeFileWriter.hpp"
 #include "codewindow/CodeText.hpp"
 
 namespace kelvane::ui {
@@ -13,12 +10,6 @@ std::string codeWindowFileBytes(const QString& text) {
   QString crlfText = text;
   if (!crlfText.isEmpty() && !crlfText.endsWith('\n')) crlfText += '\n';
   return codeTextBytes(crlfText.replace('\n', QStringLiteral("\r\n")));
-}
-
-void savePcbFile(const QString& path, const QString& text) {
-  SafeFileWriter file(QFile::encodeName(path).toStdString());
-  file.Write(codeWindowFileBytes(text));
-  file.Commit();
 }
 
 }  // namespace kelvane::ui

@@ -1,4 +1,4 @@
-#include "messages/ErrorBox.hpp"
+#include "messages/ErrorReporting.hpp"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "mainwindow/ChordReport.hpp"
+#include "mainwindow/ChordStatement.hpp"
 
 #include "arc/ChordDeviation.hpp"
 
