@@ -1,7 +1,8 @@
-#include <charconv>
+#include <algorithm>
 #include <optional>
 
 #include "autotrax/Board.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/TextLines.hpp"
 
 namespace kelvane {
@@ -26,28 +27,7 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string_view FirstWord(std::string_view line) {
-  std::size_t end = 0;
-  while (end < line.size() && !IsBlank(line[end])) ++end;
-  return line.substr(0, end);
-}
-
-// The blank-separated integers of a data line, or nothing when any word is
-// not one.
-std::optional<std::vector<std::int64_t>> Numbers(std::string_view line) {
-  std::vector<std::int64_t> numbers;
-  while (!(line = Trimmed(line)).empty()) {
-    const std::string_view word = FirstWord(line);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    numbers.push_back(value);
-    line.remove_prefix(word.size());
-  }
-  return numbers;
-}
-
-std::int32_t Small(std::int64_t value) {
+std::int32_t ClampedToInt32(std::int64_t value) {
   if (value < INT32_MIN) return INT32_MIN;
   if (value > INT32_MAX) return INT32_MAX;
   return static_cast<std::int32_t>(value);
@@ -68,10 +48,19 @@ struct RecordLayout {
 constexpr std::size_t kExtraNumbers = 2;
 
 constexpr RecordLayout kRecordLayouts[] = {
-    {"FT", "CT", RecordKind::Track, 6, false},  {"FA", "CA", RecordKind::Arc, 6, false},
-    {"FV", "CV", RecordKind::Via, 4, false},    {"FP", "CP", RecordKind::Pad, 8, true},
-    {"FF", "CF", RecordKind::Fill, 5, false},   {"FS", "CS", RecordKind::String, 6, true},
+    {kPcbTrackRecordLine, "CT", RecordKind::Track, kTrackNumbers, false},
+    {"FA", "CA", RecordKind::Arc, 6, false},
+    {"FV", "CV", RecordKind::Via, 4, false},
+    {"FP", "CP", RecordKind::Pad, 8, true},
+    {"FF", "CF", RecordKind::Fill, 5, false},
+    {"FS", "CS", RecordKind::String, 6, true},
 };
+
+static_assert(std::ranges::all_of(kRecordLayouts,
+                                  [](const RecordLayout& layout) {
+                                    return layout.fewestNumbers + kExtraNumbers <= DataNumbers::kMost;
+                                  }),
+              "a data line's numbers have room for every record's");
 
 const RecordLayout* FindRecordLayout(std::string_view keyword) {
   for (const RecordLayout& layout : kRecordLayouts) {
@@ -99,7 +88,7 @@ class BoardParser {
   // text ends first.
   bool ReadRecords(std::string_view closing, int component);
   void ReadRecord(const RecordLayout& layout, int component);
-  void Store(const RecordLayout& layout, const std::vector<std::int64_t>& n, std::string text, RecordPlace place);
+  void Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place);
   void ReadComponent();
   void ReadNetDefinition();
   void ReadClosing();
@@ -114,34 +103,32 @@ void BoardParser::SkipBlankLines() {
   while (!AtEnd() && Current().trimmed.empty()) ++at_;
 }
 
-// A line with a CR inside it comes from a file whose lines end in CR alone.
 void BoardParser::Problem(const Line& line, std::string reason) {
-  if (line.trimmed.find('\r') != std::string_view::npos) reason = "lines end in CR only";
-  reading_.problems.push_back({line.number, std::move(reason)});
+  reading_.problems.push_back({line.number, std::string(UnreadableReason(HasCrInside(line.trimmed), reason))});
 }
 
 void BoardParser::ProblemAtEnd(std::string reason) { reading_.problems.push_back({LastNumber(), std::move(reason)}); }
 
 BoardReading BoardParser::Read() {
   ReadOpening();
-  if (ReadRecords("ENDPCB", -1)) ReadClosing();
-  else ProblemAtEnd("no closing line \"ENDPCB\"");
+  if (ReadRecords(kPcbClosingLine, -1)) ReadClosing();
+  else ProblemAtEnd(NoClosingLine());
   return std::move(reading_);
 }
 
 void BoardParser::ReadOpening() {
+  const std::string noOpening = NoOpeningLine().append(" or ").append(QuotedLine(kEasytraxOpeningLine));
   SkipBlankLines();
   if (AtEnd()) {
-    ProblemAtEnd("no opening line \"PCB FILE 4\" or \"PCB FILE 5\"");
+    ProblemAtEnd(noOpening);
     return;
   }
-  const std::string_view opening = Current().trimmed;
-  if (opening == "PCB FILE 4" || opening == "PCB FILE 5") {
-    reading_.board.version = opening.back() - '0';
+  if (const std::optional<int> version = OpeningVersion(Current().trimmed)) {
+    reading_.board.version = *version;
     ++at_;
     return;
   }
-  Problem(Current(), "no opening line \"PCB FILE 4\" or \"PCB FILE 5\"");
+  Problem(Current(), noOpening);
 }
 
 bool BoardParser::ReadRecords(std::string_view closing, int component) {
@@ -155,7 +142,7 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
       ReadComponent();
     } else if (line.trimmed == "NETDEF" && component < 0) {
       ReadNetDefinition();
-    } else if (line.trimmed == "ENDPCB") {
+    } else if (line.trimmed == kPcbClosingLine) {
       return false;  // a component cut short by the board's end
     } else if (line.trimmed == "ENDCOMP") {
       Problem(line, "ENDCOMP without its COMP");
@@ -182,7 +169,7 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
     }
     dataLine = &lines_[at_++];
   }
-  const std::optional<std::vector<std::int64_t>> numbers = Numbers(sameLine.empty() ? dataLine->trimmed : sameLine);
+  const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine->trimmed : sameLine);
   if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
     Problem(*dataLine, "not the " + std::to_string(layout.fewestNumbers) + " numbers of a " +
                            std::string(layout.freeKeyword) + " or " + std::string(layout.componentKeyword) + " record");
@@ -201,27 +188,26 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
   Store(layout, *numbers, std::move(text), {{keywordLine.number, last}, component});
 }
 
-void BoardParser::Store(const RecordLayout& layout, const std::vector<std::int64_t>& n, std::string text,
-                        RecordPlace place) {
+void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place) {
   Board& board = reading_.board;
   switch (layout.kind) {
     case RecordKind::Track:
-      board.tracks.push_back({n[0], n[1], n[2], n[3], n[4], Small(n[5]), place});
+      board.tracks.push_back({n[0], n[1], n[2], n[3], n[4], ClampedToInt32(n[5]), place});
       break;
     case RecordKind::Arc:
-      board.arcs.push_back({n[0], n[1], n[2], Small(n[3]), n[4], Small(n[5]), place});
+      board.arcs.push_back({n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), place});
       break;
     case RecordKind::Via:
       board.vias.push_back({n[0], n[1], n[2], n[3], place});
       break;
     case RecordKind::Pad:
-      board.pads.push_back({n[0], n[1], n[2], n[3], Small(n[4]), n[5], Small(n[7]), std::move(text), place});
+      board.pads.push_back({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), n[5], ClampedToInt32(n[7]), std::move(text), place});
       break;
     case RecordKind::Fill:
-      board.fills.push_back({n[0], n[1], n[2], n[3], Small(n[4]), place});
+      board.fills.push_back({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), place});
       break;
     case RecordKind::String:
-      board.strings.push_back({n[0], n[1], n[2], Small(n[3]), n[4], Small(n[5]), std::move(text), place});
+      board.strings.push_back({n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), std::move(text), place});
       break;
   }
 }
@@ -246,9 +232,9 @@ void BoardParser::ReadComponent() {
   component.designator = std::string(lines_[at_++].trimmed);
   component.pattern = std::string(lines_[at_++].trimmed);
   component.comment = std::string(lines_[at_++].trimmed);
-  std::optional<std::vector<std::int64_t>> numbers;
+  std::optional<DataNumbers> numbers;
   for (std::size_t fewest : kFewestNumbers) {
-    numbers = Numbers(Current().trimmed);
+    numbers = ReadDataNumbers(Current().trimmed);
     if (!numbers || numbers->size() < fewest || numbers->size() > kMostNumbers) {
       Problem(Current(), "not the numbers of a COMP record");
       return;
@@ -278,7 +264,7 @@ void BoardParser::ReadNetDefinition() {
   NetDefinition net;
   net.name = std::string(lines_[at_++].trimmed);
   while (!AtEnd() && Current().trimmed != "(" && FindRecordLayout(FirstWord(Current().trimmed)) == nullptr &&
-         Current().trimmed != "ENDPCB") {
+         Current().trimmed != kPcbClosingLine) {
     ++at_;
   }
   if (AtEnd() || Current().trimmed != "(") {
@@ -286,7 +272,7 @@ void BoardParser::ReadNetDefinition() {
     return;
   }
   for (++at_; !AtEnd() && Current().trimmed != ")"; ++at_) {
-    if (Current().trimmed == "ENDPCB") break;
+    if (Current().trimmed == kPcbClosingLine) break;
     if (!Current().trimmed.empty()) net.nodes.emplace_back(Current().trimmed);
   }
   if (AtEnd() || Current().trimmed != ")") {
@@ -306,7 +292,7 @@ void BoardParser::ReadClosing() {
   reading_.board.lineEnd = before.ends_with("\r\n") ? "\r\n" : "\n";
   for (++at_; !AtEnd(); ++at_) {
     if (!Current().trimmed.empty()) {
-      Problem(Current(), "after the closing line \"ENDPCB\"");
+      Problem(Current(), AfterClosingLine());
       return;
     }
   }

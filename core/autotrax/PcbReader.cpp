@@ -1,37 +1,33 @@
 #include "autotrax/PcbReader.hpp"
 
-#include <charconv>
+#include <limits>
 #include <optional>
 
-#include "pcb/Layers.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/TextLines.hpp"
+#include "pcb/Layers.hpp"
 
 namespace kelvane {
 
 namespace {
 
-void SkipBlanks(std::string_view& text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+std::optional<std::int32_t> Int32(std::int64_t value) {
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return {};
+  return static_cast<std::int32_t>(value);
 }
 
-// Reads one integer and the blanks after it; the integer must end at a blank
-// or at the end of the line.
-template <typename Integer>
-bool ReadField(std::string_view& rest, Integer& value) {
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-  if (error != std::errc() || (end != rest.data() + rest.size() && !IsBlank(*end))) return false;
-  rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-  SkipBlanks(rest);
-  return true;
-}
-
-// "X1 Y1 X2 Y2 width layer 1".
+// The track's numbers and the last field, the width, the layer and the last
+// field each a 32-bit number.
 bool ReadTrackData(std::string_view line, PcbLine& data) {
-  TrackSegment& t = data.track;
-  const bool read = ReadField(line, t.x1) && ReadField(line, t.y1) && ReadField(line, t.x2) && ReadField(line, t.y2) &&
-                    ReadField(line, t.width) && ReadField(line, t.layer) && ReadField(line, data.last);
-  return read && line.empty();
+  const std::optional<DataNumbers> n = ReadDataNumbers(line);
+  if (!n || n->size() != kTrackNumbers + 1) return false;
+  const std::optional<std::int32_t> width = Int32((*n)[4]);
+  const std::optional<std::int32_t> layer = Int32((*n)[5]);
+  const std::optional<std::int32_t> last = Int32((*n)[6]);
+  if (!width || !layer || !last) return false;
+  data.track = {(*n)[0], (*n)[1], (*n)[2], (*n)[3], *width, *layer};
+  data.last = *last;
+  return true;
 }
 
 }  // namespace
@@ -39,7 +35,7 @@ bool ReadTrackData(std::string_view line, PcbLine& data) {
 PcbLine ReadPcbLine(std::string_view raw) {
   const std::string_view line = Trimmed(raw);
   PcbLine read;
-  read.crInside = line.find('\r') != std::string_view::npos;
+  read.crInside = HasCrInside(line);
   if (line.empty()) read.kind = PcbLine::Kind::Blank;
   else if (line == kPcbOpeningLine) read.kind = PcbLine::Kind::Opening;
   else if (line == kPcbClosingLine) read.kind = PcbLine::Kind::Closing;
@@ -55,7 +51,7 @@ void PcbLinesReader::Add(const PcbLine& line) {
   if (place_ == Place::BeforeOpening) {
     place_ = Place::Body;
     if (line.kind == PcbLine::Kind::Opening) return;
-    Incomplete(number_, "no opening line \"PCB FILE 4\" before it");
+    Incomplete(number_, NoOpeningLine() + " before it");
   }
   if (dataExpected_) {
     dataExpected_ = false;
@@ -68,7 +64,7 @@ void PcbLinesReader::Add(const PcbLine& line) {
 void PcbLinesReader::Record(const PcbLine& line) {
   if (place_ == Place::AfterClosing && line.kind != PcbLine::Kind::Closing) {
     // Said once, at the first such record: the board program stops reading here.
-    if (!toldAfterClosing_) Incomplete(number_, "after the closing line \"ENDPCB\"");
+    if (!toldAfterClosing_) Incomplete(number_, AfterClosingLine());
     toldAfterClosing_ = true;
   }
   if (line.kind == PcbLine::Kind::TrackRecord) {
@@ -95,13 +91,13 @@ void PcbLinesReader::Data(const PcbLine& line) {
 }
 
 void PcbLinesReader::Unreadable(const PcbLine& line, const char* reason) {
-  reading_.unreadable.push_back({number_, line.crInside ? "lines end in CR only" : reason});
+  reading_.unreadable.push_back({number_, std::string(UnreadableReason(line.crInside, reason))});
 }
 
 PcbReading PcbLinesReader::Finish() {
   if (dataExpected_) reading_.unreadable.push_back({number_, "a track record without its data line"});
   // A text of blank lines holds nothing, so nothing is missing from it.
-  if (place_ == Place::Body) Incomplete(number_, "no closing line \"ENDPCB\" after it");
+  if (place_ == Place::Body) Incomplete(number_, NoClosingLine() + " after it");
   return std::move(reading_);
 }
 

@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "arc/ArcTypes.hpp"
+#include "autotrax/LineNote.hpp"
 
 namespace kelvane {
-
-struct LineNote {
-  std::size_t number = 0;  // counted from 1
-  std::string reason;
-
-  friend bool operator==(const LineNote&, const LineNote&) = default;
-};
 
 struct PcbReading {
   std::vector<TrackSegment> tracks;

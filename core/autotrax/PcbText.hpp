@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
+#include "autotrax/PcbGrammar.hpp"
 
 namespace kelvane {
-
-inline constexpr std::string_view kPcbOpeningLine = "PCB FILE 4";
-inline constexpr std::string_view kPcbTrackRecordLine = "FT";
-inline constexpr std::string_view kPcbClosingLine = "ENDPCB";
 
 // The most characters an integer of type T takes in decimal: digits10 leaves
 // out the highest digit, which only some values have, and the sign.

@@ -25,4 +25,10 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
+std::string_view FirstWord(std::string_view line) {
+  std::size_t end = 0;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  return line.substr(0, end);
+}
+
 }  // namespace kelvane

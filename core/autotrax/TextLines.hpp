@@ -24,5 +24,7 @@ class TextLines {
 // Spaces, tabs and a CR left by a CR LF line end.
 bool IsBlank(char c);
 std::string_view Trimmed(std::string_view line);
+// The line up to its first blank.
+std::string_view FirstWord(std::string_view line);
 
 }  // namespace kelvane

@@ -1,0 +1,67 @@
+#pragma once
+
+// The lines of the Autotrax text as the writer, the track text's reader and
+// the board reader all know them: the opening and closing lines, the track
+// record's keyword and numbers, how a data line's numbers read, and what a
+// file whose lines end in CR alone looks like to a reader.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+inline constexpr std::string_view kPcbOpeningLine = "PCB FILE 4";
+// Easytrax's, which the board reader takes too.
+inline constexpr std::string_view kEasytraxOpeningLine = "PCB FILE 5";
+inline constexpr std::string_view kPcbTrackRecordLine = "FT";
+inline constexpr std::string_view kPcbClosingLine = "ENDPCB";
+
+// The version a line opens a text of: 4 for kPcbOpeningLine, 5 for
+// kEasytraxOpeningLine, none for any other line.
+std::optional<int> OpeningVersion(std::string_view trimmedLine);
+
+// A track's data line starts with these: X1 Y1 X2 Y2 width layer. This
+// program and Autotrax write a final 1 after them.
+inline constexpr std::size_t kTrackNumbers = 6;
+
+// The numbers of one data line, as many as any record has together with the
+// fields some writers add.
+class DataNumbers {
+ public:
+  static constexpr std::size_t kMost = 10;
+
+  std::size_t size() const { return count_; }
+  std::int64_t operator[](std::size_t index) const { return values_[index]; }
+
+  // false when the line holds more than kMost numbers.
+  bool Add(std::int64_t value);
+
+ private:
+  std::array<std::int64_t, kMost> values_{};
+  std::size_t count_ = 0;
+};
+
+// The blank-separated integers of a data line, or none when a word is not
+// one or there are more than DataNumbers::kMost.
+std::optional<DataNumbers> ReadDataNumbers(std::string_view line);
+
+// Once a line has lost the CR of a CR LF end and the blanks around it, a CR
+// still inside it comes from a file whose lines end in CR alone: the one
+// "line" is the whole file, and the user must hear that rather than why it
+// does not read.
+bool HasCrInside(std::string_view trimmedLine);
+std::string_view UnreadableReason(bool crInside, std::string_view reason);
+
+// The notes on a text's frame, in the words both readers use:
+// 'no opening line "PCB FILE 4"', 'no closing line "ENDPCB"', 'after the
+// closing line "ENDPCB"'.
+std::string QuotedLine(std::string_view line);
+std::string NoOpeningLine();
+std::string NoClosingLine();
+std::string AfterClosingLine();
+
+}  // namespace kelvane
