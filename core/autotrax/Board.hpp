@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/PcbReader.hpp"
-
 namespace kelvane {
 
 struct LineSpan {
@@ -110,17 +108,5 @@ struct Board {
   // The line end just before the closing line, which new records take.
   std::string lineEnd = "\r\n";
 };
-
-struct BoardReading {
-  Board board;
-  // Every line that keeps the text from being a whole board. A board with
-  // any is refused for adding to.
-  std::vector<LineNote> problems;
-};
-
-BoardReading ReadBoard(std::string_view text);
-
-// "line 12: not a record" for the first problem, for a message.
-std::string FirstProblem(const BoardReading& reading);
 
 }  // namespace kelvane

@@ -1,7 +1,8 @@
+#include "autotrax/BoardReader.hpp"
+
 #include <algorithm>
 #include <optional>
 
-#include "autotrax/Board.hpp"
 #include "autotrax/PcbGrammar.hpp"
 #include "autotrax/TextLines.hpp"
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "autotrax/BoardEditing.hpp"
+#include "autotrax/BoardReader.hpp"
 #include "files/FileError.hpp"
 #include "operations/WholeFile.hpp"
 

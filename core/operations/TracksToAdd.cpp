@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "autotrax/BoardEditing.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 
 namespace kelvane {
 
 std::vector<TrackSegment> TracksToAdd(std::string_view text) {
-  PcbReading reading = ReadPcbText(text);
+  TrackTextReading reading = ReadTrackText(text);
   const std::vector<LineNote>& notes = reading.unreadable.empty() ? reading.incomplete : reading.unreadable;
   if (!notes.empty()) {
     throw std::runtime_error("The code window's text does not read: line " + std::to_string(notes.front().number) +

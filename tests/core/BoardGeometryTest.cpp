@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "support/CaseName.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/BoardReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/CaseName.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/BoardReader.hpp"
 #include "autotrax/BoardEditing.hpp"
 
 namespace kelvane {

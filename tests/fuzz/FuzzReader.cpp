@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "autotrax/PcbText.hpp"
 #include "geometry/TrackChains.hpp"
 
@@ -74,7 +74,7 @@ void CheckGeneratedTextReadsBack(std::string_view bytes) {
   } catch (const kelvane::FloatingPointError&) {
     return;  // such text ends early, which the reader rightly notes
   }
-  const kelvane::PcbReading reading = kelvane::ReadPcbText(text);
+  const kelvane::TrackTextReading reading = kelvane::ReadTrackText(text);
   if (reading.tracks != generated || !reading.Whole() || !reading.warnings.empty()) std::abort();
 }
 
@@ -82,7 +82,7 @@ void CheckGeneratedTextReadsBack(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const kelvane::PcbReading reading = kelvane::ReadPcbText(input);
+  const kelvane::TrackTextReading reading = kelvane::ReadTrackText(input);
   for (const kelvane::LineNote& note : reading.unreadable) {
     if (note.number == 0 || note.reason.empty()) std::abort();
   }

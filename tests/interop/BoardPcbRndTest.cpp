@@ -15,7 +15,7 @@
 #include "interop/PcbRndImport.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/BoardReader.hpp"
 
 namespace kelvane {
 namespace {

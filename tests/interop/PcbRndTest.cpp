@@ -12,7 +12,7 @@
 #include "interop/PcbRndImport.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 
 namespace kelvane {
 namespace {
@@ -31,7 +31,7 @@ struct ArcCase {
 
 class PcbRndReadsBack : public testing::TestWithParam<ArcCase> {};
 
-void ExpectSameTracks(const PcbReading& written, const std::vector<ImportedTrack>& imported) {
+void ExpectSameTracks(const TrackTextReading& written, const std::vector<ImportedTrack>& imported) {
   ASSERT_EQ(imported.size(), written.tracks.size());
   for (std::size_t i = 0; i < imported.size(); ++i) {
     const TrackSegment& w = written.tracks[i];
@@ -53,7 +53,7 @@ TEST_P(PcbRndReadsBack, EveryTrackAsWritten) {
   std::vector<std::string> arguments = GetParam().arguments;
   arguments.insert(arguments.end(), {"-o", file});
   ASSERT_EQ(testing_support::RunProcess(KELVANE_ARC_PATH, arguments).exitStatus, 0);
-  const PcbReading written = ReadPcbText(testing_support::ReadBytes(file));
+  const TrackTextReading written = ReadTrackText(testing_support::ReadBytes(file));
   ASSERT_TRUE(written.unreadable.empty());
   const testing_support::PcbRndImport imported = testing_support::ImportWithPcbRnd(file, dir.path().string());
   ASSERT_TRUE(imported.ran) << imported.log;

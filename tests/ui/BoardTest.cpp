@@ -19,7 +19,7 @@
 #include "interop/PcbRndImport.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/BoardReader.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "codewindow/PcbFile.hpp"
 #include "preview/PreviewCanvas.hpp"

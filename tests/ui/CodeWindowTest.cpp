@@ -17,7 +17,7 @@
 
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
 #include "codewindow/CodeText.hpp"
 #include "mainwindow/MainWindow.hpp"
@@ -170,7 +170,7 @@ class CodeWindowTest : public QObject {
     QTRY_COMPARE(ui_->preview->reading().tracks.size(), std::size_t{301});
     QVERIFY(ui_->preview->reading().Whole());
     const auto readsAsWhole = [this] {
-      return ui_->preview->reading() == kelvane::ReadPcbText(codeTextBytes(ui_->codeEdit->toPlainText()));
+      return ui_->preview->reading() == kelvane::ReadTrackText(codeTextBytes(ui_->codeEdit->toPlainText()));
     };
     QVERIFY(readsAsWhole());
     ui_->codeEdit->setFocus();

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "support/UiTestSupport.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewGrid.hpp"

@@ -20,12 +20,12 @@ class BlockLines : public QTextBlockUserData {
     const std::string bytes = codeTextBytes(text);
     std::string_view rest = bytes;
     for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
-      lines.push_back(ReadPcbLine(rest.substr(0, end)));
+      lines.push_back(ReadTrackTextLine(rest.substr(0, end)));
     }
-    lines.push_back(ReadPcbLine(rest));
+    lines.push_back(ReadTrackTextLine(rest));
   }
 
-  std::vector<PcbLine> lines;
+  std::vector<TrackTextLine> lines;
 };
 
 const BlockLines& linesOf(QTextBlock block) {
@@ -50,13 +50,13 @@ void CodeWindowReading::forgetChangedBlocks(int position, int, int charsAdded) {
 // Joined, the blocks are the text; a line break at its very end starts no
 // further line, so the last block's last piece counts only when it holds
 // something.
-PcbReading CodeWindowReading::read(std::size_t expectedTracks) const {
-  PcbLinesReader reader(expectedTracks);
+TrackTextReading CodeWindowReading::read(std::size_t expectedTracks) const {
+  TrackTextReader reader(expectedTracks);
   const QTextBlock last = document_->lastBlock();
   for (QTextBlock block = document_->begin(); block != last; block = block.next()) {
-    for (const PcbLine& line : linesOf(block).lines) reader.Add(line);
+    for (const TrackTextLine& line : linesOf(block).lines) reader.Add(line);
   }
-  const std::vector<PcbLine>& lines = linesOf(last).lines;
+  const std::vector<TrackTextLine>& lines = linesOf(last).lines;
   const QString text = last.text();
   const bool emptyEnd = text.isEmpty() || text.endsWith(QChar::LineSeparator);
   for (std::size_t i = 0; i + (emptyEnd ? 1 : 0) < lines.size(); ++i) reader.Add(lines[i]);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 
 class QTextBlock;
 class QTextDocument;
@@ -19,9 +19,9 @@ class CodeWindowReading : public QObject {
  public:
   explicit CodeWindowReading(QTextDocument* document, QObject* parent = nullptr);
 
-  // The text's reading as it now stands, the same as ReadPcbText's of the
+  // The text's reading as it now stands, the same as ReadTrackText's of the
   // whole text; room is made for the tracks of the last.
-  PcbReading read(std::size_t expectedTracks) const;
+  TrackTextReading read(std::size_t expectedTracks) const;
 
  private:
   void forgetChangedBlocks(int position, int charsRemoved, int charsAdded);

@@ -7,7 +7,7 @@
 #include "arc/ArcTypes.hpp"
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "operations/CreatedArc.hpp"
 
 class QLabel;
@@ -30,7 +30,7 @@ class PreviewWindow : public QWidget {
   PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent = nullptr);
 
   // The tracks and unreadable lines of the text last drawn.
-  const PcbReading& reading() const { return reading_; }
+  const TrackTextReading& reading() const { return reading_; }
   bool drawsTrueArc() const { return drawsTrueArc_; }
 
  public slots:
@@ -61,7 +61,7 @@ class PreviewWindow : public QWidget {
   QLabel* summary_;
   QLabel* pointer_;
   QTimer* updateTimer_;
-  PcbReading reading_;
+  TrackTextReading reading_;
   QString boardName_;
   bool drawsTrueArc_ = false;
   bool fitPending_ = true;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/CaseName.hpp"
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 
 namespace kelvane {
 namespace {
@@ -19,10 +19,10 @@ struct ReadCase {
   friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PcbReader : public testing::TestWithParam<ReadCase> {};
+class TrackText : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(PcbReader, YieldsTracksAndNotesLines) {
-  const PcbReading reading = ReadPcbText(GetParam().text);
+TEST_P(TrackText, YieldsTracksAndNotesLines) {
+  const TrackTextReading reading = ReadTrackText(GetParam().text);
   EXPECT_EQ(reading.tracks, GetParam().tracks);
   EXPECT_EQ(reading.unreadable, GetParam().unreadable);
   std::vector<LineNote> notes = reading.incomplete;
@@ -38,7 +38,7 @@ std::string Whole(const std::string& records) { return "PCB FILE 4\n" + records 
 
 const LineNote kNoOpening{1, "no opening line \"PCB FILE 4\" before it"};
 
-INSTANTIATE_TEST_SUITE_P(Texts, PcbReader, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Texts, TrackText, testing::Values(
     ReadCase{"Lf", Whole("FT\n1000 1500 1000 1500 10 1 1\nFT\n1354 1354 1000 1500 10 1 1\n"), {kFirst, kSecond}, {}, {}},
     ReadCase{"CrLf", "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nENDPCB\r\n", {kFirst}, {}, {}},
     ReadCase{"Empty", "", {}, {}, {}},

@@ -1,4 +1,4 @@
-#include "autotrax/PcbReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 
 #include <limits>
 #include <optional>
@@ -18,7 +18,7 @@ std::optional<std::int32_t> Int32(std::int64_t value) {
 
 // The track's numbers and the last field, the width, the layer and the last
 // field each a 32-bit number.
-bool ReadTrackData(std::string_view line, PcbLine& data) {
+bool ReadTrackData(std::string_view line, TrackTextLine& data) {
   const std::optional<DataNumbers> n = ReadDataNumbers(line);
   if (!n || n->size() != kTrackNumbers + 1) return false;
   const std::optional<std::int32_t> width = Int32((*n)[4]);
@@ -32,25 +32,25 @@ bool ReadTrackData(std::string_view line, PcbLine& data) {
 
 }  // namespace
 
-PcbLine ReadPcbLine(std::string_view raw) {
+TrackTextLine ReadTrackTextLine(std::string_view raw) {
   const std::string_view line = Trimmed(raw);
-  PcbLine read;
+  TrackTextLine read;
   read.crInside = HasCrInside(line);
-  if (line.empty()) read.kind = PcbLine::Kind::Blank;
-  else if (line == kPcbOpeningLine) read.kind = PcbLine::Kind::Opening;
-  else if (line == kPcbClosingLine) read.kind = PcbLine::Kind::Closing;
-  else if (line == kPcbTrackRecordLine) read.kind = PcbLine::Kind::TrackRecord;
-  else if (ReadTrackData(line, read)) read.kind = PcbLine::Kind::TrackData;
-  else read = {PcbLine::Kind::Other, read.crInside, 1, {}};
+  if (line.empty()) read.kind = TrackTextLine::Kind::Blank;
+  else if (line == kPcbOpeningLine) read.kind = TrackTextLine::Kind::Opening;
+  else if (line == kPcbClosingLine) read.kind = TrackTextLine::Kind::Closing;
+  else if (line == kPcbTrackRecordLine) read.kind = TrackTextLine::Kind::TrackRecord;
+  else if (ReadTrackData(line, read)) read.kind = TrackTextLine::Kind::TrackData;
+  else read = {TrackTextLine::Kind::Other, read.crInside, 1, {}};
   return read;
 }
 
-void PcbLinesReader::Add(const PcbLine& line) {
+void TrackTextReader::Add(const TrackTextLine& line) {
   ++number_;
-  if (line.kind == PcbLine::Kind::Blank) return;
+  if (line.kind == TrackTextLine::Kind::Blank) return;
   if (place_ == Place::BeforeOpening) {
     place_ = Place::Body;
-    if (line.kind == PcbLine::Kind::Opening) return;
+    if (line.kind == TrackTextLine::Kind::Opening) return;
     Incomplete(number_, NoOpeningLine() + " before it");
   }
   if (dataExpected_) {
@@ -61,23 +61,23 @@ void PcbLinesReader::Add(const PcbLine& line) {
   }
 }
 
-void PcbLinesReader::Record(const PcbLine& line) {
-  if (place_ == Place::AfterClosing && line.kind != PcbLine::Kind::Closing) {
+void TrackTextReader::Record(const TrackTextLine& line) {
+  if (place_ == Place::AfterClosing && line.kind != TrackTextLine::Kind::Closing) {
     // Said once, at the first such record: the board program stops reading here.
     if (!toldAfterClosing_) Incomplete(number_, AfterClosingLine());
     toldAfterClosing_ = true;
   }
-  if (line.kind == PcbLine::Kind::TrackRecord) {
+  if (line.kind == TrackTextLine::Kind::TrackRecord) {
     dataExpected_ = true;
-  } else if (line.kind == PcbLine::Kind::Closing) {
+  } else if (line.kind == TrackTextLine::Kind::Closing) {
     place_ = Place::AfterClosing;
   } else {
-    Unreadable(line, line.kind == PcbLine::Kind::Opening ? "a second opening line" : "not a record of this program");
+    Unreadable(line, line.kind == TrackTextLine::Kind::Opening ? "a second opening line" : "not a record of this program");
   }
 }
 
-void PcbLinesReader::Data(const PcbLine& line) {
-  if (line.kind != PcbLine::Kind::TrackData) {
+void TrackTextReader::Data(const TrackTextLine& line) {
+  if (line.kind != TrackTextLine::Kind::TrackData) {
     Unreadable(line, "not the seven numbers of a track");
     return;
   }
@@ -90,23 +90,23 @@ void PcbLinesReader::Data(const PcbLine& line) {
   reading_.tracks.push_back(line.track);
 }
 
-void PcbLinesReader::Unreadable(const PcbLine& line, const char* reason) {
+void TrackTextReader::Unreadable(const TrackTextLine& line, const char* reason) {
   reading_.unreadable.push_back({number_, std::string(UnreadableReason(line.crInside, reason))});
 }
 
-PcbReading PcbLinesReader::Finish() {
+TrackTextReading TrackTextReader::Finish() {
   if (dataExpected_) reading_.unreadable.push_back({number_, "a track record without its data line"});
   // A text of blank lines holds nothing, so nothing is missing from it.
   if (place_ == Place::Body) Incomplete(number_, NoClosingLine() + " after it");
   return std::move(reading_);
 }
 
-PcbReading ReadPcbText(std::string_view text) {
-  PcbLinesReader reader;
+TrackTextReading ReadTrackText(std::string_view text) {
+  TrackTextReader reader;
   TextLines lines(text);
   std::string_view line;
   std::size_t number = 0;
-  while (lines.Next(line, number)) reader.Add(ReadPcbLine(line));
+  while (lines.Next(line, number)) reader.Add(ReadTrackTextLine(line));
   return reader.Finish();
 }
 

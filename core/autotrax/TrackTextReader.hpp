@@ -1,7 +1,9 @@
 #pragma once
 
-// Reads the PCB text this program writes, as it may stand after the user's
-// edits: "PCB FILE 4", "FT" records each followed by its data line, "ENDPCB".
+// Reads the text of tracks that this program writes and the code window
+// holds, as it may stand after the user's edits: "PCB FILE 4", "FT" records
+// each followed by its data line, "ENDPCB". Any other record is a line it
+// cannot read: boards are the board reader's.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +16,7 @@
 
 namespace kelvane {
 
-struct PcbReading {
+struct TrackTextReading {
   std::vector<TrackSegment> tracks;
   // Lines that could not be read, and so gave no track.
   std::vector<LineNote> unreadable;
@@ -28,48 +30,48 @@ struct PcbReading {
   // Every line read, and the text whole, as a board takes it.
   bool Whole() const { return unreadable.empty() && incomplete.empty(); }
 
-  friend bool operator==(const PcbReading&, const PcbReading&) = default;
+  friend bool operator==(const TrackTextReading&, const TrackTextReading&) = default;
 };
 
 // Lines may end in LF or CR LF; blank lines and surrounding blanks are passed
 // over. Nothing is refused: every track that reads is taken, and each line
 // that is not what it should be is noted by its number.
-PcbReading ReadPcbText(std::string_view text);
+TrackTextReading ReadTrackText(std::string_view text);
 
 // One line of the PCB text as it reads on its own. A text's reading follows
 // from its lines' in order, so a reader that keeps them need read again only
 // the lines that change.
-struct PcbLine {
+struct TrackTextLine {
   enum class Kind : std::uint8_t { Blank, Opening, Closing, TrackRecord, TrackData, Other };
   Kind kind = Kind::Blank;
   bool crInside = false;   // a CR within it: the file's lines end in CR alone
   std::int32_t last = 1;   // the last field of TrackData
   TrackSegment track;      // of TrackData
 
-  friend bool operator==(const PcbLine&, const PcbLine&) = default;
+  friend bool operator==(const TrackTextLine&, const TrackTextLine&) = default;
 };
 
-PcbLine ReadPcbLine(std::string_view line);
+TrackTextLine ReadTrackTextLine(std::string_view line);
 
 // The reading of a text from its lines, handed over in order.
-class PcbLinesReader {
+class TrackTextReader {
  public:
   // Room for the tracks expected, as from an earlier reading of the text.
-  explicit PcbLinesReader(std::size_t expectedTracks = 0) { reading_.tracks.reserve(expectedTracks); }
+  explicit TrackTextReader(std::size_t expectedTracks = 0) { reading_.tracks.reserve(expectedTracks); }
 
-  void Add(const PcbLine& line);
-  PcbReading Finish();
+  void Add(const TrackTextLine& line);
+  TrackTextReading Finish();
 
  private:
   enum class Place { BeforeOpening, Body, AfterClosing };
 
-  void Record(const PcbLine& line);
-  void Data(const PcbLine& line);
-  void Unreadable(const PcbLine& line, const char* reason);
+  void Record(const TrackTextLine& line);
+  void Data(const TrackTextLine& line);
+  void Unreadable(const TrackTextLine& line, const char* reason);
   void Warn(std::string reason) { reading_.warnings.push_back({number_, std::move(reason)}); }
   void Incomplete(std::size_t number, std::string reason) { reading_.incomplete.push_back({number, std::move(reason)}); }
 
-  PcbReading reading_;
+  TrackTextReading reading_;
   std::size_t number_ = 0;
   Place place_ = Place::BeforeOpening;
   bool dataExpected_ = false;
