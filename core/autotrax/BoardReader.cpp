@@ -202,13 +202,15 @@ void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::s
       board.vias.push_back({n[0], n[1], n[2], n[3], place});
       break;
     case RecordKind::Pad:
-      board.pads.push_back({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), n[5], ClampedToInt32(n[7]), std::move(text), place});
+      board.pads.push_back(
+          {n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), n[5], ClampedToInt32(n[7]), std::move(text), place});
       break;
     case RecordKind::Fill:
       board.fills.push_back({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), place});
       break;
     case RecordKind::String:
-      board.strings.push_back({n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), std::move(text), place});
+      board.strings.push_back(
+          {n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), std::move(text), place});
       break;
   }
 }

@@ -72,7 +72,8 @@ void TrackTextReader::Record(const TrackTextLine& line) {
   } else if (line.kind == TrackTextLine::Kind::Closing) {
     place_ = Place::AfterClosing;
   } else {
-    Unreadable(line, line.kind == TrackTextLine::Kind::Opening ? "a second opening line" : "not a record of this program");
+    const bool opening = line.kind == TrackTextLine::Kind::Opening;
+    Unreadable(line, opening ? "a second opening line" : "not a record of this program");
   }
 }
 

@@ -69,7 +69,9 @@ class TrackTextReader {
   void Data(const TrackTextLine& line);
   void Unreadable(const TrackTextLine& line, const char* reason);
   void Warn(std::string reason) { reading_.warnings.push_back({number_, std::move(reason)}); }
-  void Incomplete(std::size_t number, std::string reason) { reading_.incomplete.push_back({number, std::move(reason)}); }
+  void Incomplete(std::size_t number, std::string reason) {
+    reading_.incomplete.push_back({number, std::move(reason)});
+  }
 
   TrackTextReading reading_;
   std::size_t number_ = 0;
