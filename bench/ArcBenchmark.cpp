@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbText.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ void BM_Generate(benchmark::State& state) {
   std::string text;
   for (auto _ : state) {
     text.clear();
-    kelvane::PcbTextWriter pcb(text, "\r\n");
+    kelvane::PcbTextWriter pcb(text, kelvane::kPcbLineEnd);
     pcb.Begin();
     kelvane::GenerateArc(arc, [&](const kelvane::TrackSegment& track) { pcb.Track(track); });
     pcb.End();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "autotrax/PcbGrammar.hpp"
+
 namespace kelvane {
 
 struct LineSpan {
@@ -106,7 +108,7 @@ struct Board {
   std::size_t closingLine = 0;
   std::size_t closingOffset = 0;
   // The line end just before the closing line, which new records take.
-  std::string lineEnd = "\r\n";
+  std::string lineEnd = std::string(kPcbLineEnd);
 };
 
 }  // namespace kelvane

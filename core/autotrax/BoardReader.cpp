@@ -292,7 +292,7 @@ void BoardParser::ReadClosing() {
   reading_.board.closingLine = closing.number;
   reading_.board.closingOffset = closing.offset;
   const std::string_view before = text_.substr(0, closing.offset);
-  reading_.board.lineEnd = before.ends_with("\r\n") ? "\r\n" : "\n";
+  reading_.board.lineEnd = before.ends_with(kPcbLineEnd) ? kPcbLineEnd : "\n";
   for (++at_; !AtEnd(); ++at_) {
     if (!Current().trimmed.empty()) {
       Problem(Current(), AfterClosingLine());

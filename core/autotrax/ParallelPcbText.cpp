@@ -98,8 +98,7 @@ std::string FrameLine(PcbTextParts parts, std::string_view line, std::string_vie
 
 }  // namespace
 
-GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::string_view lineBreak,
-                                            const std::function<void(std::string_view)>& emit,
+GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::string_view lineBreak, const ByteSink& emit,
                                             PcbTextParts parts, unsigned threads) {
   const std::int64_t tracks = static_cast<std::int64_t>(arc.points) + 1;
   if (threads <= 1 || tracks < kParallelMinimumTracks) return GeneratePcbText(arc, lineBreak, emit, parts);

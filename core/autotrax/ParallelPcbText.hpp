@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
+#include "files/ByteSink.hpp"
 
 namespace kelvane {
 
@@ -19,8 +19,7 @@ inline constexpr std::int64_t kParallelMinimumTracks = 1 << 16;
 // on another's result. A floating-point error stops it as in GeneratePcbText:
 // every line before the failing track is emitted, then the error is rethrown.
 // Memory stays bounded: workers run at most a few blocks ahead of `emit`.
-GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::string_view lineBreak,
-                                            const std::function<void(std::string_view)>& emit,
+GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::string_view lineBreak, const ByteSink& emit,
                                             PcbTextParts parts, unsigned threads);
 
 }  // namespace kelvane

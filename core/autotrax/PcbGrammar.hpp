@@ -1,9 +1,9 @@
 #pragma once
 
 // The lines of the Autotrax text as the writer, the track text's reader and
-// the board reader all know them: the opening and closing lines, the track
-// record's keyword and numbers, how a data line's numbers read, and what a
-// file whose lines end in CR alone looks like to a reader.
+// the board reader all know them: their end, the opening and closing lines,
+// the track record's keyword and numbers, how a data line's numbers read, and
+// what a file whose lines end in CR alone looks like to a reader.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +13,9 @@
 #include <string_view>
 
 namespace kelvane {
+
+// Autotrax ends its lines in CR LF, and so does this program's PCB text.
+inline constexpr std::string_view kPcbLineEnd = "\r\n";
 
 inline constexpr std::string_view kPcbOpeningLine = "PCB FILE 4";
 // Easytrax's, which the board reader takes too.

@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t kChunkSize = 1 << 16;
 }  // namespace
 
-GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak,
-                                  const std::function<void(std::string_view)>& emit, PcbTextParts parts) {
+GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak, const ByteSink& emit,
+                                  PcbTextParts parts) {
   GenerationSummary summary;
   std::string chunk;
   chunk.reserve(kChunkSize + 2 * (kMaxTrackDataLength + lineBreak.size()) + 8);

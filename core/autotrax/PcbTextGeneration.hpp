@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
+#include "files/ByteSink.hpp"
 
 namespace kelvane {
 
@@ -29,8 +29,7 @@ struct GenerationSummary {
 // to `emit` in chunks as it is made, so that memory stays flat whatever the
 // number of points. On a floating-point error the lines made before it are
 // handed over, then the error is rethrown; there is no closing line then.
-GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak,
-                                  const std::function<void(std::string_view)>& emit,
+GenerationSummary GeneratePcbText(const ArcParameters& arc, std::string_view lineBreak, const ByteSink& emit,
                                   PcbTextParts parts = PcbTextParts::Whole);
 
 }  // namespace kelvane

@@ -107,7 +107,7 @@ std::string QuotedForKiCad(std::string_view text) {
   return quoted + "\"";
 }
 
-void WriteKiCadBoard(const KiCadArc& arc, const std::function<void(std::string_view)>& emit) {
+void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit) {
   const KiCadLayer layer = *KiCadLayerOf(arc.arc.layer);
   const std::int64_t width = RoundToInt64(CheckedMultiply(arc.widthMils, kNanometresPerMil));
   GenerateNanometreChords(arc.arc, [](const NanometrePoint&, const NanometrePoint&) {});

@@ -10,12 +10,12 @@
 // the exact decimal in millimetres; Y is negated, as KiCad's Y grows down.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
+#include "files/ByteSink.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
@@ -42,6 +42,6 @@ std::string QuotedForKiCad(std::string_view text);
 // Writes the board to `emit` in chunks. The arc is first worked out whole
 // without writing, so that on a FloatingPointError nothing is emitted.
 // The layer must have a KiCad counterpart.
-void WriteKiCadBoard(const KiCadArc& arc, const std::function<void(std::string_view)>& emit);
+void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit);
 
 }  // namespace kelvane

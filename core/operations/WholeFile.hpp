@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace kelvane {
+#include "files/ByteSink.hpp"
 
-using ByteSink = std::function<void(std::string_view)>;
+namespace kelvane {
 
 // Writes a file whole or not at all, with the safe writer: whatever `write`
 // hands to the sink it is given goes to the file, which replaces the old one

@@ -12,6 +12,7 @@
 
 #include "arc/ArcGenerator.hpp"
 #include "numbers/FieldConversion.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbText.hpp"
 
 namespace {
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   arc.width = kelvane::TextToInt32(fields[6]);
   arc.layer = kelvane::TextToInt32(fields[7]);
   std::string text;
-  kelvane::PcbTextWriter pcb(text, "\r\n");
+  kelvane::PcbTextWriter pcb(text, kelvane::kPcbLineEnd);
   try {
     pcb.Begin();
     kelvane::GenerateArc(arc, [&](const kelvane::TrackSegment& track) { pcb.Track(track); });

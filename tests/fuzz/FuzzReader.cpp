@@ -12,6 +12,7 @@
 
 #include "arc/ArcGenerator.hpp"
 #include "autotrax/TrackTextReader.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbText.hpp"
 #include "geometry/TrackChains.hpp"
 
@@ -63,7 +64,7 @@ void CheckGeneratedTextReadsBack(std::string_view bytes) {
   const kelvane::ArcParameters arc = ArcFrom(bytes);
   std::vector<kelvane::TrackSegment> generated;
   std::string text;
-  kelvane::PcbTextWriter pcb(text, bytes.empty() || bytes[0] % 2 == 0 ? "\r\n" : "\n");
+  kelvane::PcbTextWriter pcb(text, bytes.empty() || bytes[0] % 2 == 0 ? kelvane::kPcbLineEnd : "\n");
   try {
     pcb.Begin();
     kelvane::GenerateArc(arc, [&](const kelvane::TrackSegment& track) {

@@ -1,5 +1,6 @@
 #include "codewindow/FileBytes.hpp"
 
+#include "autotrax/PcbGrammar.hpp"
 #include "codewindow/CodeText.hpp"
 
 namespace kelvane::ui {
@@ -9,7 +10,8 @@ namespace kelvane::ui {
 std::string codeWindowFileBytes(const QString& text) {
   QString crlfText = text;
   if (!crlfText.isEmpty() && !crlfText.endsWith('\n')) crlfText += '\n';
-  return codeTextBytes(crlfText.replace('\n', QStringLiteral("\r\n")));
+  const QString lineEnd = QString::fromLatin1(kPcbLineEnd.data(), static_cast<qsizetype>(kPcbLineEnd.size()));
+  return codeTextBytes(crlfText.replace('\n', lineEnd));
 }
 
 }  // namespace kelvane::ui
