@@ -9,7 +9,7 @@ namespace {
 constexpr Extended kTwoPi = 2 * std::numbers::pi_v<Extended>;
 }  // namespace
 
-ArcPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees) {
+MilPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees) {
   const Extended radians = CheckedMultiply(CheckedDivide(angleDegrees, 360), kTwoPi);
   Extended sine = 0;
   Extended cosine = 0;
@@ -18,7 +18,7 @@ ArcPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees) {
           CheckedAdd(arc.centreY, CheckedMultiply(arc.radius, cosine))};
 }
 
-TrackSegment MakeTrack(const ArcPoint& next, const ArcPoint& previous, const ArcParameters& arc) {
+TrackSegment MakeTrack(const MilPoint& next, const MilPoint& previous, const ArcParameters& arc) {
   TrackSegment track;
   track.x1 = RoundToInt64(next.x);
   track.y1 = RoundToInt64(next.y);

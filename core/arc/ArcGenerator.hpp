@@ -4,15 +4,16 @@
 
 #include "arc/ArcTypes.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
+#include "pcb/Point.hpp"
 
 namespace kelvane {
 
 // The point at angleDegrees on the arc's circle: 0 degrees straight above the
 // centre, growing clockwise.
-ArcPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees);
+MilPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees);
 
 // The track from `previous` to `next`, written with the new point first.
-TrackSegment MakeTrack(const ArcPoint& next, const ArcPoint& previous, const ArcParameters& arc);
+TrackSegment MakeTrack(const MilPoint& next, const MilPoint& previous, const ArcParameters& arc);
 
 // The angle of step i of the arc: the step times i, then the start angle
 // added, in that order.
@@ -30,10 +31,10 @@ inline Extended StepOf(const ArcParameters& arc) {
 // before them (the start point for step 0).
 template <typename ChordSink>
 void GenerateChordRange(const ArcParameters& arc, Extended step, std::int64_t first, std::int64_t last,
-                        ArcPoint previous, ChordSink&& onChord) {
+                        MilPoint previous, ChordSink&& onChord) {
   // A 64-bit counter, so that N = INT32_MAX ends.
   for (std::int64_t i = first; i <= last; ++i) {
-    const ArcPoint next = PointOnCircle(arc, AngleOfStep(arc, step, i));
+    const MilPoint next = PointOnCircle(arc, AngleOfStep(arc, step, i));
     onChord(next, previous);
     previous = next;
   }
@@ -45,7 +46,7 @@ void GenerateChordRange(const ArcParameters& arc, Extended step, std::int64_t fi
 // arises; chords already handed over stay handed over.
 template <typename ChordSink>
 void GenerateChords(const ArcParameters& arc, ChordSink&& onChord) {
-  const ArcPoint start = PointOnCircle(arc, arc.startAngle);
+  const MilPoint start = PointOnCircle(arc, arc.startAngle);
   if (arc.points < 0) {
     return;
   }
@@ -56,7 +57,7 @@ void GenerateChords(const ArcParameters& arc, ChordSink&& onChord) {
 // zero-length track on the start point, then the N chords.
 template <typename TrackSink>
 void GenerateArc(const ArcParameters& arc, TrackSink&& onTrack) {
-  GenerateChords(arc, [&onTrack, &arc](const ArcPoint& next, const ArcPoint& previous) {
+  GenerateChords(arc, [&onTrack, &arc](const MilPoint& next, const MilPoint& previous) {
     onTrack(MakeTrack(next, previous, arc));
   });
 }

@@ -20,9 +20,4 @@ struct ArcParameters {
   std::int32_t layer = -1;
 };
 
-struct ArcPoint {
-  Extended x = 0;
-  Extended y = 0;
-};
-
 }  // namespace kelvane

@@ -32,7 +32,7 @@ struct TrackBlock {
 struct ArcJob {
   const ArcParameters& arc;
   std::string_view lineBreak;
-  ArcPoint start;
+  MilPoint start;
   Extended step;
 };
 
@@ -45,9 +45,9 @@ void MakeBlock(const ArcJob& job, std::int64_t index, TrackBlock& block) {
   const std::int64_t first = index * kBlockTracks;
   const std::int64_t last = std::min<std::int64_t>(first + kBlockTracks - 1, job.arc.points);
   try {
-    const ArcPoint previous = first == 0 ? job.start : PointOnCircle(job.arc, AngleOfStep(job.arc, job.step, first - 1));
+    const MilPoint previous = first == 0 ? job.start : PointOnCircle(job.arc, AngleOfStep(job.arc, job.step, first - 1));
     PcbTextWriter pcb(block.text, job.lineBreak);
-    GenerateChordRange(job.arc, job.step, first, last, previous, [&](const ArcPoint& next, const ArcPoint& from) {
+    GenerateChordRange(job.arc, job.step, first, last, previous, [&](const MilPoint& next, const MilPoint& from) {
       const TrackSegment track = MakeTrack(next, from, job.arc);
       block.summary.Count(first + block.summary.tracks, track);
       pcb.Track(track);

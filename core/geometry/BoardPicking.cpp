@@ -1,6 +1,5 @@
 #include "geometry/BoardPicking.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,29 +9,11 @@ namespace kelvane {
 
 namespace {
 
-struct Box {
-  double left = std::numeric_limits<double>::infinity();
-  double bottom = std::numeric_limits<double>::infinity();
-  double right = -std::numeric_limits<double>::infinity();
-  double top = -std::numeric_limits<double>::infinity();
+Extended Distance(MilPoint a, MilPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-  void Include(double x, double y, double half) {
-    left = std::min(left, x - half);
-    right = std::max(right, x + half);
-    bottom = std::min(bottom, y - half);
-    top = std::max(top, y + half);
-  }
-  bool Holds(double x, double y) const { return x >= left && x <= right && y >= bottom && y <= top; }
-  bool Empty() const { return left > right; }
-};
-
-double Distance(double x, double y, std::int64_t cx, std::int64_t cy) {
-  return std::hypot(x - static_cast<double>(cx), y - static_cast<double>(cy));
-}
-
-bool OnPad(const BoardPad& pad, double x, double y, double tolerance) {
-  return std::fabs(x - static_cast<double>(pad.x)) <= std::fabs(static_cast<double>(pad.xSize)) / 2 + tolerance &&
-         std::fabs(y - static_cast<double>(pad.y)) <= std::fabs(static_cast<double>(pad.ySize)) / 2 + tolerance;
+bool OnPad(const BoardPad& pad, MilPoint at, Extended tolerance) {
+  return std::fabs(at.x - static_cast<Extended>(pad.x)) <= std::fabs(static_cast<Extended>(pad.xSize)) / 2 + tolerance &&
+         std::fabs(at.y - static_cast<Extended>(pad.y)) <= std::fabs(static_cast<Extended>(pad.ySize)) / 2 + tolerance;
 }
 
 std::string PadDescription(const Board& board, const BoardPad& pad) {
@@ -41,26 +22,22 @@ std::string PadDescription(const Board& board, const BoardPad& pad) {
   return text;
 }
 
-bool Holds(const BoardBox& box, double x, double y) {
-  return !box.empty && x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
-}
-
-std::optional<BoardPick> PickPadOrVia(const Board& board, double x, double y, double tolerance) {
+std::optional<BoardPick> PickPadOrVia(const Board& board, MilPoint at, Extended tolerance) {
   std::optional<BoardPick> best;
-  double bestDistance = std::numeric_limits<double>::infinity();
-  const auto consider = [&](PickKind kind, std::int64_t cx, std::int64_t cy, const std::string& description) {
-    const double distance = Distance(x, y, cx, cy);
+  Extended bestDistance = std::numeric_limits<Extended>::infinity();
+  const auto consider = [&](PickKind kind, BoardPoint centre, const std::string& description) {
+    const Extended distance = Distance(at, MilPointOf(centre));
     if (distance < bestDistance) {
       bestDistance = distance;
-      best = BoardPick{kind, cx, cy, description};
+      best = BoardPick{kind, centre, description};
     }
   };
   for (const BoardPad& pad : board.pads) {
-    if (OnPad(pad, x, y, tolerance)) consider(PickKind::Pad, pad.x, pad.y, PadDescription(board, pad));
+    if (OnPad(pad, at, tolerance)) consider(PickKind::Pad, {pad.x, pad.y}, PadDescription(board, pad));
   }
   for (const BoardVia& via : board.vias) {
-    if (Distance(x, y, via.x, via.y) <= std::fabs(static_cast<double>(via.diameter)) / 2 + tolerance) {
-      consider(PickKind::Via, via.x, via.y, "via");
+    if (Distance(at, MilPointOf({via.x, via.y})) <= std::fabs(static_cast<Extended>(via.diameter)) / 2 + tolerance) {
+      consider(PickKind::Via, {via.x, via.y}, "via");
     }
   }
   return best;
@@ -68,24 +45,24 @@ std::optional<BoardPick> PickPadOrVia(const Board& board, double x, double y, do
 
 }  // namespace
 
-void ComponentCentre(const Board& board, int component, std::int64_t& x, std::int64_t& y) {
-  Box pads;
+BoardPoint ComponentCentre(const Board& board, int component) {
+  MilBox pads;
   for (const BoardPad& pad : board.pads) {
-    if (pad.place.component == component) pads.Include(static_cast<double>(pad.x), static_cast<double>(pad.y), 0);
+    if (pad.place.component == component) pads.Include(MilPointOf({pad.x, pad.y}));
   }
   const BoardComponent& part = board.components[static_cast<std::size_t>(component)];
-  x = pads.Empty() ? part.x : std::llround((pads.left + pads.right) / 2);
-  y = pads.Empty() ? part.y : std::llround((pads.bottom + pads.top) / 2);
+  if (pads.Empty()) return {part.x, part.y};
+  const MilPoint middle = pads.Middle();
+  return {std::llround(middle.x), std::llround(middle.y)};
 }
 
-std::optional<BoardPick> PickAt(const Board& board, double x, double y, double tolerance) {
-  if (std::optional<BoardPick> pick = PickPadOrVia(board, x, y, tolerance)) return pick;
+std::optional<BoardPick> PickAt(const Board& board, MilPoint at, Extended tolerance) {
+  if (std::optional<BoardPick> pick = PickPadOrVia(board, at, tolerance)) return pick;
   for (std::size_t i = 0; i < board.components.size(); ++i) {
     const int index = static_cast<int>(i);
-    if (!Holds(ComponentExtent(board, index), x, y)) continue;
-    BoardPick pick{PickKind::Component, 0, 0, board.components[i].designator + " (" + board.components[i].pattern + ")"};
-    ComponentCentre(board, index, pick.x, pick.y);
-    return pick;
+    if (!ComponentExtent(board, index).Holds(at)) continue;
+    return BoardPick{PickKind::Component, ComponentCentre(board, index),
+                     board.components[i].designator + " (" + board.components[i].pattern + ")"};
   }
   return std::nullopt;
 }

@@ -6,8 +6,8 @@ TrackChains ChainTracks(std::span<const TrackSegment> tracks) {
   TrackChains result;
   result.points.reserve(tracks.size() + 1);
   for (const TrackSegment& track : tracks) {
-    const ChainPoint from{track.x2, track.y2};
-    const ChainPoint to{track.x1, track.y1};
+    const BoardPoint from{track.x2, track.y2};
+    const BoardPoint to{track.x1, track.y1};
     const bool continues = !result.chains.empty() && result.points.back() == from &&
                            result.chains.back().width == track.width && result.chains.back().layer == track.layer;
     if (!continues) {

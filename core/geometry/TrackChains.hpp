@@ -7,15 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "arc/ArcTypes.hpp"
+#include "pcb/Point.hpp"
+#include "pcb/Track.hpp"
 
 namespace kelvane {
-
-struct ChainPoint {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  friend bool operator==(const ChainPoint&, const ChainPoint&) = default;
-};
 
 struct TrackChain {
   std::size_t firstPoint = 0;  // into TrackChains::points
@@ -25,7 +20,7 @@ struct TrackChain {
 };
 
 struct TrackChains {
-  std::vector<ChainPoint> points;
+  std::vector<BoardPoint> points;
   std::vector<TrackChain> chains;
 };
 

@@ -11,14 +11,8 @@ namespace {
 
 constexpr std::size_t kChunkSize = 1 << 16;
 
-struct NanometrePoint {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  friend bool operator==(const NanometrePoint&, const NanometrePoint&) = default;
-};
-
 // KiCad's Y grows down, so it is negated for the arc to look as it does here.
-NanometrePoint Nanometres(const ArcPoint& mils) {
+NanometrePoint Nanometres(const MilPoint& mils) {
   return {RoundToInt64(CheckedMultiply(mils.x, kNanometresPerMil)),
           RoundToInt64(-CheckedMultiply(mils.y, kNanometresPerMil))};
 }
@@ -26,7 +20,7 @@ NanometrePoint Nanometres(const ArcPoint& mils) {
 // Hands over each chord whose ends are two different nanometre points.
 template <typename ChordSink>
 void GenerateNanometreChords(const ArcParameters& arc, ChordSink&& onChord) {
-  GenerateChords(arc, [&onChord](const ArcPoint& next, const ArcPoint& previous) {
+  GenerateChords(arc, [&onChord](const MilPoint& next, const MilPoint& previous) {
     const NanometrePoint end = Nanometres(next);
     const NanometrePoint start = Nanometres(previous);
     if (start != end) onChord(start, end);

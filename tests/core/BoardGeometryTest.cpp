@@ -16,7 +16,11 @@
 namespace kelvane {
 
 void PrintTo(const BoardPick& pick, std::ostream* os) {
-  *os << pick.description << " at " << pick.x << ", " << pick.y;
+  *os << pick.description << " at " << pick.centre.x << ", " << pick.centre.y;
+}
+
+void PrintTo(const MilBox& box, std::ostream* os) {
+  *os << "from " << box.left << ", " << box.bottom << " to " << box.right << ", " << box.top;
 }
 
 namespace {
@@ -52,24 +56,27 @@ const std::string kBoard =
 
 const std::string kEmptyBoard = "PCB FILE 4\r\nENDPCB\r\n";
 
-// A click at (x, y) within `tolerance` mils picks this, or nothing.
-struct Pick {
-  double x = 0;
-  double y = 0;
-  double tolerance = 0;
-  std::optional<BoardPick> picked;
-};
+// Two pads past 2^53 mils, where a double no longer holds every whole mil:
+// their middle is 2^53 + 11.
+const std::string kFarBoard =
+    "PCB FILE 4\r\n"
+    "COMP\r\nU9\r\nFAR\r\nfar out\r\n0 0 60 0 10 7\r\n0 0 60 0 10 7\r\n0 0 1 1 1\r\n"
+    "CP\r\n9007199254740993 0 10 10 1 0 1 13\r\n1\r\n"
+    "CP\r\n9007199254741013 0 10 10 1 0 1 13\r\n2\r\n"
+    "ENDCOMP\r\n"
+    "ENDPCB\r\n";
 
-// The board reaches this far, or is empty.
-struct Reach {
-  long double left = 0, bottom = 0, right = 0, top = 0;
-  bool empty = false;
+// A click at a point within `tolerance` mils picks this, or nothing.
+struct Pick {
+  MilPoint at;
+  Extended tolerance = 0;
+  std::optional<BoardPick> picked;
 };
 
 struct GeometryCase {
   const char* name;
   std::string board;
-  std::variant<Pick, Reach> expected;
+  std::variant<Pick, MilBox> expected;  // a pick, or the board's extent
   friend void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -79,40 +86,37 @@ TEST_P(BoardGeometry, PicksAndReachesAsDrawn) {
   const BoardReading reading = ReadBoard(GetParam().board);
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   if (const Pick* pick = std::get_if<Pick>(&GetParam().expected)) {
-    EXPECT_EQ(PickAt(reading.board, pick->x, pick->y, pick->tolerance), pick->picked);
-    return;
+    EXPECT_EQ(PickAt(reading.board, pick->at, pick->tolerance), pick->picked);
+  } else {
+    EXPECT_EQ(BoardExtent(reading.board), std::get<MilBox>(GetParam().expected));
   }
-  const Reach& reach = std::get<Reach>(GetParam().expected);
-  const BoardBox box = BoardExtent(reading.board);
-  EXPECT_EQ(box.empty, reach.empty);
-  if (reach.empty) return;
-  EXPECT_EQ(box.left, reach.left);
-  EXPECT_EQ(box.bottom, reach.bottom);
-  EXPECT_EQ(box.right, reach.right);
-  EXPECT_EQ(box.top, reach.top);
 }
 
-BoardPick Pad(std::int64_t x, std::int64_t y, const char* description) { return {PickKind::Pad, x, y, description}; }
+BoardPick Pad(std::int64_t x, std::int64_t y, const char* description) { return {PickKind::Pad, {x, y}, description}; }
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardGeometry, testing::Values(
-    GeometryCase{"PadBeforeItsComponent", kBoard, Pick{1100, 2000, 0, Pad(1100, 2000, "pad 1 of U1")}},
-    GeometryCase{"PadReachesHalfItsHeightUp", kBoard, Pick{1100, 2045, 0, Pad(1100, 2000, "pad 1 of U1")}},
+    GeometryCase{"PadBeforeItsComponent", kBoard, Pick{{1100, 2000}, 0, Pad(1100, 2000, "pad 1 of U1")}},
+    GeometryCase{"PadReachesHalfItsHeightUp", kBoard, Pick{{1100, 2045}, 0, Pad(1100, 2000, "pad 1 of U1")}},
     // Past half the pad's width, the component's body at the middle of its
     // pads, not at its reference point.
     GeometryCase{"BesideAPadItsComponent", kBoard,
-                 Pick{1135, 2000, 0, BoardPick{PickKind::Component, 1250, 2150, "U1 (DIP4)"}}},
-    GeometryCase{"WithinToleranceOfAPad", kBoard, Pick{1135, 2000, 6, Pad(1100, 2000, "pad 1 of U1")}},
-    GeometryCase{"Via", kBoard, Pick{3010, 3010, 0, BoardPick{PickKind::Via, 3000, 3000, "via"}}},
-    GeometryCase{"BeyondTheVia", kBoard, Pick{3030, 3000, 0, std::nullopt}},
-    GeometryCase{"WithinToleranceOfTheVia", kBoard, Pick{3030, 3000, 6, BoardPick{PickKind::Via, 3000, 3000, "via"}}},
-    GeometryCase{"NearerOfTwoPadsOnTheLeft", kBoard, Pick{5020, 5000, 0, Pad(5000, 5000, "pad A")}},
-    GeometryCase{"NearerOfTwoPadsOnTheRight", kBoard, Pick{5040, 5000, 0, Pad(5060, 5000, "pad B")}},
+                 Pick{{1135, 2000}, 0, BoardPick{PickKind::Component, {1250, 2150}, "U1 (DIP4)"}}},
+    GeometryCase{"WithinToleranceOfAPad", kBoard, Pick{{1135, 2000}, 6, Pad(1100, 2000, "pad 1 of U1")}},
+    GeometryCase{"Via", kBoard, Pick{{3010, 3010}, 0, BoardPick{PickKind::Via, {3000, 3000}, "via"}}},
+    GeometryCase{"BeyondTheVia", kBoard, Pick{{3030, 3000}, 0, std::nullopt}},
+    GeometryCase{"WithinToleranceOfTheVia", kBoard, Pick{{3030, 3000}, 6, BoardPick{PickKind::Via, {3000, 3000}, "via"}}},
+    GeometryCase{"NearerOfTwoPadsOnTheLeft", kBoard, Pick{{5020, 5000}, 0, Pad(5000, 5000, "pad A")}},
+    GeometryCase{"NearerOfTwoPadsOnTheRight", kBoard, Pick{{5040, 5000}, 0, Pad(5060, 5000, "pad B")}},
     GeometryCase{"ComponentWithoutPadsAtItsReferencePoint", kBoard,
-                 Pick{6200, 6100, 0, BoardPick{PickKind::Component, 7000, 7000, "R9 (AXIAL)"}}},
+                 Pick{{6200, 6100}, 0, BoardPick{PickKind::Component, {7000, 7000}, "R9 (AXIAL)"}}},
     GeometryCase{"ComponentsOutlineArc", kBoard,
-                 Pick{9000, 3150, 0, BoardPick{PickKind::Component, 9000, 3000, "C5 (RB.2)"}}},
-    GeometryCase{"ExtentOfEveryRecordWithItsWidthAndSize", kBoard, Reach{1045, -510, 9205, 6305}},
-    GeometryCase{"EmptyBoardHasNoExtent", kEmptyBoard, Reach{.empty = true}}),
+                 Pick{{9000, 3150}, 0, BoardPick{PickKind::Component, {9000, 3000}, "C5 (RB.2)"}}},
+    GeometryCase{"ExtentOfEveryRecordWithItsWidthAndSize", kBoard, MilBox{1045, -510, 9205, 6305}},
+    GeometryCase{"EmptyBoardHasNoExtent", kEmptyBoard, MilBox()},
+    GeometryCase{"ArcOfTheLargestRadius", "PCB FILE 4\r\nFA\r\n0 0 9223372036854775807 15 10 7\r\nENDPCB\r\n",
+                 MilBox{-0x1p63L - 4, -0x1p63L - 4, 0x1p63L + 4, 0x1p63L + 4}},
+    GeometryCase{"ComponentFarOutCentredToTheMil", kFarBoard,
+                 Pick{{9007199254741003.0L, 0}, 0, BoardPick{PickKind::Component, {9007199254741003, 0}, "U9 (FAR)"}}}),
     testing_support::CaseName());
 
 }  // namespace

@@ -15,8 +15,8 @@ std::vector<TrackSegment> TracksOf(const TrackChains& chains) {
   std::vector<TrackSegment> tracks;
   for (const TrackChain& chain : chains.chains) {
     for (std::size_t i = chain.firstPoint + 1; i < chain.firstPoint + chain.pointCount; ++i) {
-      const ChainPoint& from = chains.points[i - 1];
-      const ChainPoint& to = chains.points[i];
+      const BoardPoint& from = chains.points[i - 1];
+      const BoardPoint& to = chains.points[i];
       tracks.push_back({to.x, to.y, from.x, from.y, chain.width, chain.layer});
     }
   }

@@ -26,8 +26,8 @@ void CheckChainsJoinOnlyWhatMeets(const std::vector<kelvane::TrackSegment>& trac
   for (const kelvane::TrackChain& chain : chains.chains) {
     for (std::size_t i = chain.firstPoint + 1; i < chain.firstPoint + chain.pointCount; ++i, ++next) {
       const kelvane::TrackSegment& track = tracks.at(next);
-      const kelvane::ChainPoint& from = chains.points[i - 1];
-      const kelvane::ChainPoint& to = chains.points[i];
+      const kelvane::BoardPoint& from = chains.points[i - 1];
+      const kelvane::BoardPoint& to = chains.points[i];
       if (from.x != track.x2 || from.y != track.y2 || to.x != track.x1 || to.y != track.y1 ||
           chain.width != track.width || chain.layer != track.layer) {
         std::abort();

@@ -261,9 +261,12 @@ void MainWindow::copyForKiCad() {
 }
 
 void MainWindow::useCentre(const BoardPick& pick) {
-  xOffsetEdit_->setText(QString::number(pick.x));
-  yOffsetEdit_->setText(QString::number(pick.y));
-  statusLine_->setText(tr("Centre set to %1, %2: %3.").arg(pick.x).arg(pick.y).arg(QString::fromStdString(pick.description)));
+  xOffsetEdit_->setText(QString::number(pick.centre.x));
+  yOffsetEdit_->setText(QString::number(pick.centre.y));
+  statusLine_->setText(tr("Centre set to %1, %2: %3.")
+                           .arg(pick.centre.x)
+                           .arg(pick.centre.y)
+                           .arg(QString::fromStdString(pick.description)));
 }
 
 ArcParameters MainWindow::readArcParameters() const {

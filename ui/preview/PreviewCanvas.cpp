@@ -77,34 +77,21 @@ void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
   update();
 }
 
-PreviewCanvas::Extent PreviewCanvas::computeExtent() const {
-  Extent box{INFINITY, INFINITY, -INFINITY, -INFINITY, false};
-  const auto include = [&box](long double x, long double y, long double half) {
-    box.left = std::min(box.left, x - half);
-    box.right = std::max(box.right, x + half);
-    box.bottom = std::min(box.bottom, y - half);
-    box.top = std::max(box.top, y + half);
-  };
+MilBox PreviewCanvas::computeExtent() const {
+  MilBox box;
   for (const TrackChain& chain : chains_.chains) {
-    const long double half = std::max(chain.width, 0) / 2.0L;
+    const Extended half = std::max(chain.width, 0) / 2.0L;
     for (std::size_t i = chain.firstPoint; i < chain.firstPoint + chain.pointCount; ++i) {
-      include(static_cast<long double>(chains_.points[i].x), static_cast<long double>(chains_.points[i].y), half);
+      box.Include(MilPointOf(chains_.points[i]), half, half);
     }
   }
-  for (const QPointF& p : trueArcOffsets_) include(trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y(), 0);
-  if (board_) {
-    const BoardBox boardBox = BoardExtent(*board_);
-    if (!boardBox.empty) {
-      include(boardBox.left, boardBox.bottom, 0);
-      include(boardBox.right, boardBox.top, 0);
-    }
-  }
-  box.empty = box.left > box.right;
+  for (const QPointF& p : trueArcOffsets_) box.Include(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()});
+  if (board_) box.Include(BoardExtent(*board_));
   return box;
 }
 
 QRectF PreviewCanvas::extent() const {
-  if (extent_.empty) return {};
+  if (extent_.Empty()) return {};
   return QRectF(QPointF(static_cast<double>(extent_.left), static_cast<double>(extent_.bottom)),
                 QPointF(static_cast<double>(extent_.right), static_cast<double>(extent_.top)));
 }
@@ -120,13 +107,13 @@ void PreviewCanvas::fitToContents() {
   fitted_ = true;
   // Nothing to draw shows a square inch about the origin; a drawing too thin
   // to scale by gets some room about it.
-  Extent box = extent_.empty ? Extent{-500, -500, 500, 500, false} : extent_;
+  MilBox box = extent_.Empty() ? MilBox{-500, -500, 500, 500} : extent_;
   if (box.right - box.left < 1 || box.top - box.bottom < 1) {
-    box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50, false};
+    box = {box.left - 50, box.bottom - 50, box.right + 50, box.top + 50};
   }
   const double scale = kFitMargin * std::min(width() / static_cast<double>(box.right - box.left),
                                              height() / static_cast<double>(box.top - box.bottom));
-  setView({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, scale);
+  setView(box.Middle(), scale);
 }
 
 QPointF PreviewCanvas::toMils(QPointF screen) const {
@@ -154,8 +141,7 @@ void PreviewCanvas::drawTracks(QPainter& painter) const {
     screenPoints.clear();
     const std::size_t last = chain.firstPoint + chain.pointCount - 1;
     for (std::size_t i = chain.firstPoint; i <= last; ++i) {
-      const ChainPoint& point = chains_.points[i];
-      const QPointF p = view_.toScreen({static_cast<long double>(point.x), static_cast<long double>(point.y)});
+      const QPointF p = view_.toScreen(MilPointOf(chains_.points[i]));
       if (screenPoints.isEmpty() || !near(p, screenPoints.back())) screenPoints.append(p);
       else if (i == last) screenPoints.back() = p;
     }
@@ -215,8 +201,7 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragged_ || !board_) return;
   const MilPoint at = toMilPoint(event->position());
-  const std::optional<BoardPick> pick =
-      PickAt(*board_, static_cast<double>(at.x), static_cast<double>(at.y), kPickPixels / view_.scale);
+  const std::optional<BoardPick> pick = PickAt(*board_, at, kPickPixels / view_.scale);
   if (pick) emit picked(*pick);
 }
 

@@ -10,6 +10,7 @@
 #include "arc/ArcTypes.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/TrackChains.hpp"
+#include "pcb/Box.hpp"
 #include "preview/GridPainter.hpp"
 #include "preview/ViewTransform.hpp"
 
@@ -67,14 +68,9 @@ class PreviewCanvas : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct Extent {
-    long double left = 0, bottom = 0, right = 0, top = 0;
-    bool empty = true;
-  };
-
   void drawTracks(QPainter& painter) const;
   void drawTrueArc(QPainter& painter) const;
-  Extent computeExtent() const;
+  MilBox computeExtent() const;
   void setView(MilPoint centre, double scale);
 
   TrackChains chains_;
@@ -84,7 +80,7 @@ class PreviewCanvas : public QWidget {
   MilPoint trueArcCentre_;
   QVector<QPointF> trueArcOffsets_;
   GridLabels gridLabels_;
-  Extent extent_;
+  MilBox extent_;
   ViewTransform view_;
   QPoint pressPosition_;
   QPoint lastDragPosition_;

@@ -3,13 +3,9 @@
 #include <QPointF>
 #include <QSizeF>
 
-namespace kelvane::ui {
+#include "pcb/Point.hpp"
 
-// A point in mils, exact for every 64-bit coordinate.
-struct MilPoint {
-  long double x = 0;
-  long double y = 0;
-};
+namespace kelvane::ui {
 
 // Mils on the board to pixels on a canvas: Y up on the board, down on the
 // screen. The centre is kept in extended precision, so that the difference of
