@@ -37,7 +37,7 @@ std::vector<std::string> With(std::vector<std::string> arguments, const std::vec
 class PcbRndBoard : public testing::Test {
  protected:
   void SetUp() override {
-    if (!testing_support::PcbRndAvailable()) GTEST_SKIP() << "pcb-rnd is not installed";
+    ASSERT_TRUE(testing_support::PcbRndAvailable()) << testing_support::kPcbRndMissing;
     ASSERT_TRUE(testing_support::MakeBoardWithPcbRnd(testing_support::TypicalBoard(), dir_.File("made.pcb")));
     made_ = ReadBytes(dir_.File("made.pcb"));
   }

@@ -25,7 +25,11 @@ struct KiCadImport {
   std::vector<KiCadItem> items;
 };
 
+// Whether /usr/bin/python3 can import KiCad's pcbnew module; a test that
+// needs it and cannot import it fails, saying this.
 bool PcbnewAvailable();
+inline constexpr const char* kPcbnewMissing =
+    "KiCad's pcbnew module, the reader these tests need, does not import in /usr/bin/python3";
 
 KiCadImport ImportWithKiCad(const std::string& boardFile);
 

@@ -75,7 +75,7 @@ class KiCadReadsBack : public testing::TestWithParam<BoardCase> {
 };
 
 TEST_P(KiCadReadsBack, InPcbnewExactlyToTheNanometre) {
-  if (!testing_support::PcbnewAvailable()) GTEST_SKIP() << "KiCad's pcbnew module is not installed";
+  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
   const testing_support::KiCadImport imported = testing_support::ImportWithKiCad(WriteBoard());
   ASSERT_TRUE(imported.ran) << imported.log;
   const std::vector<KiCadItem> expected = WorkedOut(GetParam());
@@ -86,7 +86,7 @@ TEST_P(KiCadReadsBack, InPcbnewExactlyToTheNanometre) {
 // pcb-rnd moves a KiCad board to fit its own sheet, so the chords are
 // compared from the first one's start.
 TEST_P(KiCadReadsBack, InPcbRnd) {
-  if (!testing_support::PcbRndAvailable()) GTEST_SKIP() << "pcb-rnd is not installed";
+  ASSERT_TRUE(testing_support::PcbRndAvailable()) << testing_support::kPcbRndMissing;
   const auto imported = testing_support::ImportWithPcbRnd(WriteBoard(), dir_.path().string());
   ASSERT_TRUE(imported.ran) << imported.log;
   const std::vector<KiCadItem> expected = WorkedOut(GetParam());

@@ -23,7 +23,10 @@ struct PcbRndImport {
   std::vector<ImportedTrack> tracks;
 };
 
+// Whether pcb-rnd can be run from the PATH; a test that needs it and cannot
+// run it fails, saying this.
 bool PcbRndAvailable();
+inline constexpr const char* kPcbRndMissing = "pcb-rnd, the reader these tests need, is not on the PATH";
 
 // Converts `pcbFile` into pcb-rnd's own lihata board format in `workFolder`
 // and reads the copper and silk tracks from it.

@@ -47,7 +47,7 @@ void ExpectSameTracks(const TrackTextReading& written, const std::vector<Importe
 }
 
 TEST_P(PcbRndReadsBack, EveryTrackAsWritten) {
-  if (!testing_support::PcbRndAvailable()) GTEST_SKIP() << "pcb-rnd is not installed";
+  ASSERT_TRUE(testing_support::PcbRndAvailable()) << testing_support::kPcbRndMissing;
   TempDir dir;
   const std::string file = dir.File("arc.pcb");
   std::vector<std::string> arguments = GetParam().arguments;

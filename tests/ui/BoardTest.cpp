@@ -1,11 +1,9 @@
-// Into the board from the window: Copy Tracks, Add to Board with its
-// question, Open Board, the board drawn in the preview and a click on a
-// part that centres the arc on it. Boards are made by pcb-rnd, and pcb-rnd
-// reads back what Add to Board wrote.
+// Into a board that pcb-rnd made, from the window: Add to Board with its
+// question, read back by pcb-rnd; Open Board, the board drawn in the preview
+// and a click on a part that centres the arc on it. Without pcb-rnd every
+// test here fails; what needs no other program is in AddTracksTest.
 
 #include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +15,12 @@
 
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
+#include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
 #include "autotrax/BoardReader.hpp"
 #include "mainwindow/MainWindow.hpp"
-#include "codewindow/PcbFile.hpp"
+#include "codewindow/FileBytes.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
 
@@ -29,7 +28,6 @@ using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 using kelvane::testing_support::ReadBytes;
 using kelvane::testing_support::TempDir;
-using kelvane::testing_support::WriteBytes;
 
 namespace {
 
@@ -57,21 +55,11 @@ class BoardTest : public QObject {
 
   QString BoardPath() const { return QString::fromStdString(dir_->File("board.pcb")); }
 
-  // Chooses File > Add to Board…, picks the board and answers the question.
-  QString AddToBoard(Answer answer) {
-    QString asked;
-    const auto answered = AnswerQuestion(answer, &asked);
-    const auto typed = AnswerFileDialog(BoardPath());
-    ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->addToBoardAction);
-    [&] { QVERIFY(*typed); }();
-    return asked;
-  }
-
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
   void init() {
-    if (!kelvane::testing_support::PcbRndAvailable()) QSKIP("pcb-rnd is not installed");
+    QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
     ShownErrors().clear();
     dir_ = std::make_unique<TempDir>();
     QVERIFY(kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(),
@@ -89,34 +77,12 @@ class BoardTest : public QObject {
     dir_.reset();
   }
 
-  void copyTracksPutsTheRecordsOnTheClipboard() {
-    CreateArcOnBottom(*ui_, kArcAroundU1);
-    QApplication::clipboard()->clear();
-    QTest::keyClick(ui_->window->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text().toStdString(), RecordsOfSavedText(ui_->codeEdit->toPlainText()));
-    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Copied 25 tracks."));
-  }
-
-  void copyTracksRefusesTextThatDoesNotRead() {
-    CreateArcOnBottom(*ui_, kArcAroundU1);
-    QApplication::clipboard()->setText(QStringLiteral("kept"));
-    ui_->codeEdit->moveCursor(QTextCursor::Start);
-    ui_->codeEdit->setFocus();
-    QTest::keyClicks(ui_->codeEdit, QStringLiteral("HELLO"));
-    QTest::keyClick(ui_->codeEdit, Qt::Key_Return);
-    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyTracksAction);
-    QCOMPARE(ShownErrors().size(), std::size_t{1});
-    QCOMPARE(ShownErrors()[0].message, QStringLiteral("The code window's text does not read: line 1, not a record "
-                                                      "of this program."));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
-  }
-
   void addToBoardAsksThenAddsWhatPcbRndReadsBack() {
     const auto before = kelvane::testing_support::PcbRndRecords(dir_->File("board.pcb"), dir_->path().string());
     QVERIFY(!before.empty());
     CreateArcOnBottom(*ui_, kArcAroundU1);
     const std::string records = RecordsOfSavedText(ui_->codeEdit->toPlainText());
-    const QString asked = AddToBoard(Answer::Enter);
+    const QString asked = AddToBoard(*ui_, BoardPath(), Answer::Enter);
     QCOMPARE(asked, QStringLiteral("Confirm|Add 25 tracks to board.pcb?|%1").arg(int(QMessageBox::Question)));
     QCOMPARE(ReadBytes(dir_->File("board.pcb")), kelvane::testing_support::InsertedBeforeClosing(board_, records));
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Added 25 tracks to board.pcb."));
@@ -131,37 +97,6 @@ class BoardTest : public QObject {
     QVERIFY(difference.added == expected);
     QTRY_VERIFY(ui_->preview->isVisible());
     QTRY_VERIFY(ui_->summary->text().contains(QStringLiteral("over board.pcb")));
-  }
-
-  void addToBoardTakesTheCodeWindowsEdits() {
-    CreateArcOnBottom(*ui_, kArcAroundU1);
-    ui_->codeEdit->setFocus();
-    QTest::keyClick(ui_->codeEdit, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(ui_->codeEdit, Qt::Key_Up);
-    QTest::keyClick(ui_->codeEdit, Qt::Key_Up);
-    QTest::keyClick(ui_->codeEdit, Qt::Key_Home);
-    QTest::keyClick(ui_->codeEdit, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClicks(ui_->codeEdit, QStringLiteral("100 200 300 400 20 6 1"));
-    AddToBoard(Answer::Yes);
-    QVERIFY(ReadBytes(dir_->File("board.pcb")).find("FT\r\n100 200 300 400 20 6 1\r\nENDPCB") != std::string::npos);
-  }
-
-  void answeringNoLeavesTheBoard() {
-    CreateArcOnBottom(*ui_, kArcAroundU1);
-    AddToBoard(Answer::No);
-    QCOMPARE(ReadBytes(dir_->File("board.pcb")), board_);
-    QCOMPARE(dir_->EntryCount(), std::size_t{1});
-  }
-
-  void aBoardThatDoesNotReadIsRefusedUntouched() {
-    const std::string broken = "PCB FILE 4\r\nHELLO\r\n" + board_.substr(board_.find('\n') + 1);
-    WriteBytes(dir_->File("board.pcb"), broken);
-    CreateArcOnBottom(*ui_, kArcAroundU1);
-    AddToBoard(Answer::Yes);
-    QCOMPARE(ShownErrors().size(), std::size_t{1});
-    QCOMPARE(ShownErrors()[0].message, BoardPath() + QStringLiteral(": line 2: not a record."));
-    QCOMPARE(ReadBytes(dir_->File("board.pcb")), broken);
-    QCOMPARE(dir_->EntryCount(), std::size_t{1});
   }
 
   void openBoardOnlyReadsAndDrawsIt() {
@@ -205,24 +140,6 @@ class BoardTest : public QObject {
     QApplication::sendEvent(ui_->canvas, &drag);
     QTest::mouseRelease(ui_->canvas, Qt::LeftButton, {}, onPin + QPoint(40, 0));
     QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("7"));
-  }
-
-  void warningsGoInTheStatusLine_data() {
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QString>("warning");
-    QTest::newRow("no width") << QStringList{"0", "0", "0", "90", "500", "8", "0"}
-                              << "A width of 0 makes tracks of no width.";
-    QTest::newRow("negative radius") << QStringList{"0", "0", "0", "90", "-500", "8", "10"}
-                                     << "A negative radius mirrors the arc through its centre.";
-    QTest::newRow("zero length") << QStringList{"1000", "1000", "0", "90", "500", "10000", "10"}
-                                 << "9022 tracks after the first round to zero length; 555 points or fewer avoid that.";
-  }
-
-  void warningsGoInTheStatusLine() {
-    QFETCH(QStringList, fields);
-    QFETCH(QString, warning);
-    CreateArc(*ui_, fields);
-    QVERIFY2(ui_->statusLine->text().startsWith(warning + QStringLiteral(" Step ")), qPrintable(ui_->statusLine->text()));
   }
 };
 

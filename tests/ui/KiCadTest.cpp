@@ -89,7 +89,7 @@ class KiCadTest : public QObject {
     QCOMPARE(ReadBytes(dir_->File("arc.kicad_pcb")), ToolsBoard());
     QCOMPARE(ui_->kiCadDialog->defaultSuffix(), QStringLiteral("kicad_pcb"));
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Exported the last Create's arc to arc.kicad_pcb."));
-    if (!kelvane::testing_support::PcbnewAvailable()) QSKIP("KiCad's pcbnew module is not installed");
+    QVERIFY2(kelvane::testing_support::PcbnewAvailable(), kelvane::testing_support::kPcbnewMissing);
     const auto imported = kelvane::testing_support::ImportWithKiCad(dir_->File("arc.kicad_pcb"));
     QVERIFY2(imported.ran, imported.log.c_str());
     QCOMPARE(imported.items.size(), std::size_t{8});

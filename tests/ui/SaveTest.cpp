@@ -84,7 +84,7 @@ class SaveTest : public QObject {
 
   // pcb-rnd, an independent reader of the format, finds every track saved.
   void savedFileReadsBackInPcbRnd() {
-    if (!kelvane::testing_support::PcbRndAvailable()) QSKIP("pcb-rnd is not installed");
+    QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
     CreateQuarterArc(*ui_);
     SaveAs(Path("arc.pcb"));
     const auto imported = kelvane::testing_support::ImportWithPcbRnd(dir_->File("arc.pcb"), dir_->path().string());
@@ -220,7 +220,7 @@ class SaveTest : public QObject {
 
   // sysfs lets no one create a file, root included.
   void folderThatTakesNoFileIsAccessDenied() {
-    if (!std::filesystem::is_directory("/sys/kernel")) QSKIP("no /sys here");
+    QVERIFY2(std::filesystem::is_directory("/sys/kernel"), "no /sys/kernel here to try saving into");
     SaveAs(QStringLiteral("/sys/kernel/arc.pcb"));
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("File access denied."));
