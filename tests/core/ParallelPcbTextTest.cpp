@@ -4,10 +4,13 @@
 
 #include "support/CaseName.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "numbers/FloatingPointError.hpp"
 #include "autotrax/ParallelPcbText.hpp"
@@ -70,25 +73,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParallelPcbText, testing::Values(
             PcbTextParts::Whole, "\r\n"}),
     testing_support::CaseName());
 
-TEST(ParallelPcbTextWork, SmallArcsStayOnTheCallingThread) {
-  const ArcParameters arc{0, 0, 0, 90, 100, static_cast<std::int32_t>(kParallelMinimumTracks - 2), 1, 1};
-  const Outcome one = Collect([&](const auto& emit) { return GeneratePcbText(arc, "\r\n", emit); });
-  const Outcome many = Collect([&](const auto& emit) {
-    return GeneratePcbTextInParallel(arc, "\r\n", emit, PcbTextParts::Whole, 8);
-  });
-  EXPECT_TRUE(many.text == one.text);
+// The threads of this process as the kernel lists them, by their ids.
+std::set<std::string> ThreadsNow() {
+  std::set<std::string> threads;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    threads.insert(entry.path().filename().string());
+  }
+  return threads;
 }
 
-// A write that fails part way stops the workers and reaches the caller.
+struct ThreadsCase {
+  const char* name;
+  std::int64_t tracks;
+  bool startsWorkers;
+  friend void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ParallelPcbTextThreads : public testing::TestWithParam<ThreadsCase> {};
+
+// Every write is made on the calling thread, the one-thread text; worker
+// threads, seen as threads the kernel lists during a write that it did not
+// list before, start only from kParallelMinimumTracks tracks up.
+TEST_P(ParallelPcbTextThreads, WriteOnTheCallingThreadWithWorkersOnlyForLargeArcs) {
+  const ArcParameters arc{0, 0, 0, 90, 100, static_cast<std::int32_t>(GetParam().tracks - 1), 1, 1};
+  const Outcome one = Collect([&](const auto& emit) { return GeneratePcbText(arc, "\r\n", emit); });
+  const std::thread::id caller = std::this_thread::get_id();
+  const std::set<std::string> before = ThreadsNow();
+  bool othersWrote = false;
+  bool workersSeen = false;
+  std::string text;
+  GeneratePcbTextInParallel(arc, "\r\n", [&](std::string_view bytes) {
+    othersWrote = othersWrote || std::this_thread::get_id() != caller;
+    text.append(bytes);
+    for (const std::string& thread : ThreadsNow()) workersSeen = workersSeen || !before.contains(thread);
+  }, PcbTextParts::Whole, 8);
+  EXPECT_FALSE(othersWrote);
+  EXPECT_EQ(workersSeen, GetParam().startsWorkers);
+  EXPECT_TRUE(text == one.text) << "the text differs from the one thread's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ParallelPcbTextThreads, testing::Values(
+    ThreadsCase{"OneTrackShortOfTheMinimum", kParallelMinimumTracks - 1, false},
+    ThreadsCase{"TheMinimum", kParallelMinimumTracks, true}),
+    testing_support::CaseName());
+
+// A write that fails part way stops the workers and reaches the caller: it is
+// the last write tried.
 TEST(ParallelPcbTextWork, FailingEmitStopsTheWorkers) {
   const ArcParameters arc{0, 0, 0, 360, 1e6L, 2000000, 1, 1};
   std::size_t written = 0;
-  const auto failAfterAMegabyte = [&written](std::string_view bytes) {
-    if (written > 1000000) throw std::runtime_error("disk full");
+  int failedWrites = 0;
+  const auto failAfterAMegabyte = [&](std::string_view bytes) {
+    if (written > 1000000) {
+      ++failedWrites;
+      throw std::runtime_error("disk full");
+    }
     written += bytes.size();
   };
-  EXPECT_THROW(GeneratePcbTextInParallel(arc, "\r\n", failAfterAMegabyte, PcbTextParts::Whole, 8), std::runtime_error);
-  EXPECT_LT(written, 2000000U);
+  try {
+    GeneratePcbTextInParallel(arc, "\r\n", failAfterAMegabyte, PcbTextParts::Whole, 8);
+    ADD_FAILURE() << "the failing write did not reach the caller";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "disk full");
+  }
+  EXPECT_EQ(failedWrites, 1);
 }
 
 }  // namespace

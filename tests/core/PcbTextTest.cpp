@@ -24,11 +24,9 @@ std::string PcbText(const ArcParameters& arc) {
 
 TEST(PcbText, QuarterArcExampleByteForByte) {
   ArcParameters arc{1000, 1000, 0, 90, 500, 2, 10, 1};
-  const std::string expected =
-      "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
-      "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n";
-  EXPECT_EQ(PcbText(arc), expected);
-  EXPECT_EQ(expected.size(), 116U);
+  EXPECT_EQ(PcbText(arc),
+            "PCB FILE 4\r\nFT\r\n1000 1500 1000 1500 10 1 1\r\nFT\r\n1354 1354 1000 1500 10 1 1\r\n"
+            "FT\r\n1500 1000 1354 1354 10 1 1\r\nENDPCB\r\n");
 }
 
 TEST(PcbText, NegativePointsGiveOpeningAndClosingOnly) {

@@ -13,7 +13,6 @@
 #include "support/UiTestSupport.hpp"
 #include "dialogs/AboutBox.hpp"
 #include "look/BevelPanel.hpp"
-#include "dialogs/HelpText.hpp"
 #include "dialogs/HelpWindow.hpp"
 #include "mainwindow/MainWindow.hpp"
 
@@ -55,15 +54,23 @@ class HelpAboutTest : public QObject {
     QVERIFY(!ui_->aboutBox->isVisible());
   }
 
+  // Spaces and all, as the help has always read, with no line after the last.
+  void helpTextLineByLine_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first") << 0 << "Kelvane is an utility used to create arcs of any ";
+    QTest::newRow("two spaces inside") << 1 << "radius and position, not limited to the 4  quadrents ";
+    QTest::newRow("empty") << 3 << "";
+    QTest::newRow("indented") << 8 << "     ie 500 = 1/2 inch.";
+    QTest::newRow("last") << 22 << "    the new pcb file into your design.";
+  }
+
   void helpTextLineByLine() {
+    QFETCH(int, line);
+    QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), int(kHelpLines.size()));
-    QCOMPARE(document->findBlockByNumber(1).text(), QStringLiteral("radius and position, not limited to the 4  quadrents "));
-    for (int i = 0; i < document->blockCount(); ++i) {
-      const std::string_view line = kHelpLines[std::size_t(i)];
-      QCOMPARE(document->findBlockByNumber(i).text(), QString::fromLatin1(line.data(), qsizetype(line.size())));
-    }
-    QCOMPARE(document->findBlockByNumber(22).text(), QStringLiteral("    the new pcb file into your design."));
+    QCOMPARE(document->blockCount(), 23);
+    QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 
   void helpWindowAsLaidOut() {

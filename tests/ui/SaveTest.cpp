@@ -74,11 +74,10 @@ class SaveTest : public QObject {
     dir_.reset();
   }
 
-  void quarterArcIsSavedAs116Bytes() {
+  void quarterArcIsSavedByteForByte() {
     CreateQuarterArc(*ui_);
     SaveAs(Path("arc.pcb"));
     QCOMPARE(Saved("arc.pcb"), kQuarterArcFile);
-    QCOMPARE(Saved("arc.pcb").size(), 116);
     QVERIFY(ShownErrors().empty());
   }
 
