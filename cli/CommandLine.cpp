@@ -1,6 +1,7 @@
 #include "cli/CommandLine.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <thread>
 #include <vector>
@@ -104,6 +105,26 @@ void SetBoard(Command& command, std::string_view option, const std::string& text
   command.outputPath = FileName(option, text);
 }
 
+// As GNU cp, mv and install take it: --backup alone follows VERSION_CONTROL,
+// or keeps numbered backups where there are some and simple ones elsewhere.
+BackupControl BackupControlOf(std::string_view option, std::string_view text) {
+  const std::optional<BackupControl> control = BackupControlNamed(text);
+  if (!control) Reject(option, text, "is not none, off, simple, never, existing, nil, numbered or t");
+  return *control;
+}
+
+void SetBackup(Command& command, std::string_view option, const std::string& text) {
+  const char* fromEnvironment = std::getenv("VERSION_CONTROL");
+  if (!text.empty()) command.backup = BackupControlOf(option, text);
+  else if (fromEnvironment != nullptr && *fromEnvironment != '\0') command.backup = BackupControlOf("VERSION_CONTROL", fromEnvironment);
+  else command.backup = BackupControl::Existing;
+  // A suffix with a slash would put the backup in another folder.
+  const char* suffix = std::getenv("SIMPLE_BACKUP_SUFFIX");
+  if (suffix != nullptr && *suffix != '\0' && std::string_view(suffix).find('/') == std::string_view::npos) {
+    command.simpleBackupSuffix = suffix;
+  }
+}
+
 constexpr std::int32_t kMostThreads = 1024;
 
 void SetThreads(Command& command, std::string_view option, const std::string& text) {
@@ -162,6 +183,13 @@ constexpr std::array kOptions{
     Option{"--into", ValueKind::File, "BOARD", false,
                "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
                SetBoard},
+    Option{"--backup", ValueKind::Attached, "CONTROL", false,
+               "with --into: keep the board as it was beside it, as cp\n"
+               "--backup names it: none, simple (BOARD~), numbered\n"
+               "(BOARD.~1~) or existing, the default (numbered where\n"
+               "numbered backups are, else simple); VERSION_CONTROL and\n"
+               "SIMPLE_BACKUP_SUFFIX are followed",
+               SetBackup},
     Option{"--records-only", ValueKind::None, "", false,
                "write only the FT records, without the opening and\nclosing lines",
                [](Command& c, std::string_view, const std::string&) { c.request.parts = PcbTextParts::RecordsOnly; }},
@@ -187,6 +215,22 @@ const Option* FindOption(std::string_view name) {
   if (name == "-h") name = "--help";
   const std::size_t index = IndexOf(name);
   return index < kOptions.size() ? &kOptions[index] : nullptr;
+}
+
+struct NamedOption {
+  const Option* option;
+  std::string value;  // attached after "="
+};
+
+// "--backup=numbered" names --backup with its value; only an option that
+// takes an attached value is named so.
+NamedOption FindOptionIn(std::string_view argument) {
+  if (const Option* option = FindOption(argument)) return {option, {}};
+  const std::size_t equals = argument.find('=');
+  if (!argument.starts_with("--") || equals == std::string_view::npos) return {nullptr, {}};
+  const Option* option = FindOption(argument.substr(0, equals));
+  if (option == nullptr || option->kind != ValueKind::Attached) return {nullptr, {}};
+  return {option, std::string(argument.substr(equals + 1))};
 }
 
 void CheckPresence(const Given& given) {
@@ -226,6 +270,7 @@ void RejectConflicts(const Command& command, const Given& given) {
     if (kicad) Conflict("--into", "--format kicad");
   }
   if (kicad && (command.request.parts == PcbTextParts::RecordsOnly)) Conflict("--records-only", "--format kicad");
+  if (given[IndexOf("--backup")] && command.output != OutputKind::Board) throw UsageError("--backup: for --into only");
   if (!kicad && given[IndexOf("--net")]) throw UsageError("--net: for --format kicad only");
   if (kicad && !FitsKiCad(command.request.arc)) {
     throw UsageError("--layer: " + std::to_string(command.request.arc.layer) + " has no KiCad counterpart");
@@ -240,13 +285,20 @@ void ChoosePoints(Command& command) {
   command.request.arc.points = *points;
 }
 
+// "--x TEXT", "--backup[=CONTROL]" or "--help".
+std::string NameWithValue(const Option& option) {
+  std::string text(option.name);
+  if (option.kind == ValueKind::Attached) text.append("[=").append(option.valueName).append("]");
+  else if (option.kind != ValueKind::None) text.append(" ").append(option.valueName);
+  return text;
+}
+
 // "--x TEXT", or "--layer N" in brackets for an option that may be left out,
 // or the two alternatives together. The pieces are appended one by one: GCC
 // 12 warns falsely of overlapping copies in a literal plus a string.
 std::string Synopsis(const Option& option) {
   std::string text(option.required ? "" : "[");
-  text.append(option.name);
-  if (option.kind != ValueKind::None) text.append(" ").append(option.valueName);
+  text.append(NameWithValue(option));
   if (option.required && !option.alternative.empty()) {
     const Option& other = kOptions[IndexOf(option.alternative)];
     text.append("|").append(other.name).append(" ").append(other.valueName);
@@ -275,8 +327,7 @@ std::string SynopsisLines() {
 
 std::string OptionLines(const Option& option) {
   std::string head("  ");
-  head.append(option.name);
-  if (option.kind != ValueKind::None) head.append(" ").append(option.valueName);
+  head.append(NameWithValue(option));
   std::string text;
   // A name too long for its column stands on a line of its own.
   if (head.size() >= kHelpColumn) text.append(head).append("\n");
@@ -333,9 +384,14 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
   Given given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    const Option* option = FindOption(argument);
+    const auto [option, attached] = FindOptionIn(argument);
     if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
     std::optional<std::string>& slot = given[static_cast<std::size_t>(option - kOptions.data())];
+    if (option->kind == ValueKind::Attached) {
+      if (slot) throw UsageError(std::string(option->name) + ": given twice");
+      slot = attached;
+      continue;
+    }
     if (option->kind == ValueKind::None) {
       if (slot) throw UsageError(argument + ": given twice");
       slot = argument;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
 
 namespace kelvane::cli {
@@ -31,6 +32,9 @@ struct Command {
   std::optional<Extended> maxErrorMils;
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board
+  // --backup: how the board's backup is named, with the suffix of a simple one.
+  BackupControl backup = BackupControl::None;
+  std::string simpleBackupSuffix = "~";
 };
 
 // A command line that cannot be run; what() is the one line for stderr.
@@ -41,7 +45,9 @@ class UsageError : public std::runtime_error {
 
 // What an option's value is: it decides how the value is read, how --help
 // names it and what the shell offers to complete it with.
-enum class ValueKind { None, Number, Choice, Text, File };
+// Attached is a value that may follow the name after "=", as in
+// --backup=numbered, or be left out.
+enum class ValueKind { None, Number, Choice, Text, File, Attached };
 
 // One option of the command line, declared once for parsing, --help and the
 // shell's completion.

@@ -35,7 +35,7 @@ void MakeArc(const Command& command) {
       kelvane::WriteArcTextToFile(request, command.outputPath, Warn);
       break;
     case kelvane::cli::OutputKind::Board:
-      kelvane::AddArcToBoard(command.outputPath, request, Warn);
+      kelvane::AddArcToBoard(command.outputPath, {request, command.backup, command.simpleBackupSuffix}, Warn);
       break;
   }
 }

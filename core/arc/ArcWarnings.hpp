@@ -19,7 +19,13 @@ std::optional<std::string> RadiusWarning(Extended radius);
 // most points that are sure to give none.
 std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks);
 
-enum class ArcWarningKind { Layer, Width, Radius, ZeroLength };
+enum class ArcWarningKind {
+  Layer,
+  Width,
+  Radius,
+  ZeroLength,
+  AlreadyOnBoard,  // tracks that an add repeats
+};
 
 struct ArcWarning {
   ArcWarningKind kind = ArcWarningKind::Layer;

@@ -1,52 +1,56 @@
 #include "operations/Board.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <set>
+#include <tuple>
 
-#include <cerrno>
-
+#include "arc/ArcGenerator.hpp"
 #include "autotrax/BoardEditing.hpp"
 #include "autotrax/BoardReader.hpp"
-#include "files/FileError.hpp"
+#include "files/FileTarget.hpp"
+#include "files/ReplacedFileLock.hpp"
 #include "operations/WholeFile.hpp"
+#include "pcb/Layers.hpp"
 
 namespace kelvane {
 
 namespace {
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
+using TrackKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int32_t>;
 
- private:
-  int fd_;
-};
-
-// A board is a regular file: a device or a FIFO might never end, and it
-// could not be replaced whole.
-std::string ReadRegularFile(const std::string& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.get() < 0) throw FileError(errno, path);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw FileError(errno, path);
-  if (!S_ISREG(info.st_mode)) throw BoardError(path + ": not a regular file");
-  std::string bytes;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw FileError(errno, path);
-    if (got == 0) return bytes;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
+TrackKey KeyOf(const TrackSegment& track) {
+  return {track.x1, track.y1, track.x2, track.y2, track.width, track.layer};
 }
+
+// The board's own free tracks, the records an add would repeat.
+std::set<TrackKey> FreeTracksOf(const Board& board) {
+  std::set<TrackKey> keys;
+  for (const BoardTrack& track : board.tracks) {
+    if (track.place.component < 0) keys.insert({track.x1, track.y1, track.x2, track.y2, track.width, track.layer});
+  }
+  return keys;
+}
+
+BoardFile ReadBoardText(const std::string& path, std::string bytes) {
+  BoardFile file{path, std::move(bytes), {}};
+  BoardReading reading = ReadBoard(file.bytes);
+  if (!reading.problems.empty()) throw BoardError(path + ": " + FirstProblem(reading));
+  file.board = std::move(reading.board);
+  return file;
+}
+
+// The board as it is now, read under its lock, which the caller holds until
+// the board is replaced.
+BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLock>& lock) {
+  try {
+    lock.emplace(path);
+  } catch (const NotARegularFile& error) {
+    throw BoardError(error.what());
+  }
+  return ReadBoardText(path, lock->ReadAll());
+}
+
+// A board that could not be written is refused before anything is asked or made.
+void CheckReplaceable(const std::string& path) { LocateTarget(path); }
 
 // Replaces the board file with its own bytes and, just before its closing
 // line, whatever `writeRecords` hands to the sink.
@@ -59,31 +63,113 @@ void ReplaceWithRecords(const BoardFile& opened, const std::function<void(const 
   });
 }
 
+// Where the records stand in the text as whole lines, the place nearest
+// `near` when they stand in several.
+std::optional<std::size_t> FindRecords(std::string_view text, std::string_view records, std::size_t near) {
+  std::optional<std::size_t> best;
+  for (std::size_t at = text.find(records); at != std::string_view::npos; at = text.find(records, at + 1)) {
+    if (at > 0 && text[at - 1] != '\n') continue;
+    const auto distance = [near](std::size_t place) { return place > near ? place - near : near - place; };
+    if (!best || distance(at) < distance(*best)) best = at;
+  }
+  return best;
+}
+
+struct ArcTrackCount {
+  std::size_t already = 0;
+  std::size_t total = 0;
+};
+
+// The arc's tracks that the board has already, made once without writing.
+ArcTrackCount CountArcTracksOn(const Board& board, const ArcParameters& arc) {
+  const std::set<TrackKey> existing = FreeTracksOf(board);
+  ArcTrackCount count;
+  if (existing.empty()) return count;
+  GenerateArc(arc, [&](const TrackSegment& track) {
+    ++count.total;
+    if (existing.contains(KeyOf(track))) ++count.already;
+  });
+  return count;
+}
+
+void CheckBoardLayer(const std::string& path, std::int32_t layer) {
+  if (IsBoardLayer(layer)) return;
+  throw BoardError(path + ": tracks on layer " + std::to_string(layer) +
+                   ", which the board program drops; nothing was added");
+}
+
+void KeepBackup(const BoardFile& opened, const ArcAddition& addition) {
+  const std::optional<std::string> name =
+      BackupName(opened.path, addition.backup, addition.simpleBackupSuffix);
+  if (name) WriteWholeFile(*name, opened.bytes);
+}
+
 }  // namespace
 
+// Read under the lock too, so that an add in progress is seen whole or not at all.
 BoardFile OpenBoard(const std::string& path) {
-  BoardFile file{path, ReadRegularFile(path), {}};
-  BoardReading reading = ReadBoard(file.bytes);
-  if (!reading.problems.empty()) throw BoardError(path + ": " + FirstProblem(reading));
-  file.board = std::move(reading.board);
-  return file;
+  std::optional<ReplacedFileLock> lock;
+  return ReadLockedBoard(path, lock);
 }
 
-ArcTextResult AddArcToBoard(const std::string& path, const ArcRequest& request, const WarningSink& warn) {
-  TellValueWarnings(request.arc, warn);
-  const BoardFile opened = OpenBoard(path);
-  ArcRequest records = request;
+BoardFile OpenBoardToAdd(const std::string& path) {
+  BoardFile opened = OpenBoard(path);
+  CheckReplaceable(path);
+  return opened;
+}
+
+void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks) {
+  for (const TrackSegment& track : tracks) CheckBoardLayer(path, track.layer);
+}
+
+std::size_t TracksAlreadyOn(const Board& board, std::span<const TrackSegment> tracks) {
+  const std::set<TrackKey> existing = FreeTracksOf(board);
+  std::size_t already = 0;
+  for (const TrackSegment& track : tracks) already += existing.contains(KeyOf(track)) ? 1 : 0;
+  return already;
+}
+
+AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks) {
+  CheckBoardLayers(path, tracks);
+  std::optional<ReplacedFileLock> lock;
+  const BoardFile opened = ReadLockedBoard(path, lock);
+  BoardAddition addition{path, TrackRecords(tracks, opened.board.lineEnd), opened.board.closingOffset, tracks.size()};
+  ReplaceWithRecords(opened, [&addition](const ByteSink& out) { out(addition.records); });
+  return {WithTracksBeforeClosing(opened.board, tracks, addition.records.size()), std::move(addition)};
+}
+
+Board TakeOutAddition(const BoardAddition& addition) {
+  std::optional<ReplacedFileLock> lock;
+  const BoardFile opened = ReadLockedBoard(addition.path, lock);
+  const std::optional<std::size_t> at = FindRecords(opened.bytes, addition.records, addition.offset);
+  if (!at) {
+    throw BoardError(addition.path + ": the " + std::to_string(addition.tracks) +
+                     " tracks added are no longer there as they were added; nothing was taken out");
+  }
+  std::string bytes = opened.bytes;
+  bytes.erase(*at, addition.records.size());
+  WriteWholeFile(addition.path, bytes);
+  return ReadBoardText(addition.path, std::move(bytes)).board;
+}
+
+AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
+  CheckBoardLayer(path, addition.request.arc.layer);
+  TellValueWarnings(addition.request.arc, warn);
+  std::optional<ReplacedFileLock> lock;
+  const BoardFile opened = ReadLockedBoard(path, lock);
+  const ArcTrackCount count = CountArcTracksOn(opened.board, addition.request.arc);
+  KeepBackup(opened, addition);
+  ArcRequest records = addition.request;
   records.parts = PcbTextParts::RecordsOnly;
   records.lineBreak = opened.board.lineEnd;
-  ArcTextResult result;
-  ReplaceWithRecords(opened, [&](const ByteSink& out) { result = MakeTextOnly(records, out, warn); });
-  return result;
-}
-
-Board AddTracksToBoard(const BoardFile& opened, std::span<const TrackSegment> tracks) {
-  const std::string records = TrackRecords(tracks, opened.board.lineEnd);
-  ReplaceWithRecords(opened, [&records](const ByteSink& out) { out(records); });
-  return WithTracksBeforeClosing(opened.board, tracks, records.size());
+  AddedArc added;
+  ReplaceWithRecords(opened, [&](const ByteSink& out) { added.made = MakeTextOnly(records, out, warn); });
+  added.tracksAlreadyThere = count.already;
+  if (count.already > 0 && warn) {
+    warn({ArcWarningKind::AlreadyOnBoard, std::to_string(count.already) + " of " + std::to_string(count.total) +
+                                              " tracks are already on the board"});
+  }
+  return added;
 }
 
 }  // namespace kelvane

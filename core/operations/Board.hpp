@@ -1,20 +1,26 @@
 #pragma once
 
-// Opening a board and adding tracks to it: the records go in just before
-// its closing line, with its line ends, and every other byte stays.
+// Opening a board, adding tracks to it and taking them out again. An add
+// holds the board's lock from reading it to replacing it, and reads it as it
+// is then, so that adds at the same time never undo one another and nothing
+// another program wrote meanwhile is lost. The records go in just before the
+// closing line, with the board's line ends, and every other byte stays.
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 
 #include "autotrax/Board.hpp"
+#include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
 #include "pcb/Track.hpp"
 
 namespace kelvane {
 
-// A board file that cannot be used: what() names the file and the reason,
-// such as the first line that does not read.
+// A board file that cannot be used or changed as asked: what() names the
+// file and the reason, such as the first line that does not read.
 class BoardError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -30,13 +36,55 @@ struct BoardFile {
 // BoardError when it is not a regular file or does not read whole.
 BoardFile OpenBoard(const std::string& path);
 
-// Adds the arc's tracks, made straight into the board file, as kelvane-arc
-// does: the warnings of the values first, then the board is read and
-// replaced whole. Should the making fail, the board is left as it was.
-ArcTextResult AddArcToBoard(const std::string& path, const ArcRequest& request, const WarningSink& warn = {});
+// The same for a board to add to, which must also be one the user may replace:
+// a board that could not be written is refused before anything is asked.
+BoardFile OpenBoardToAdd(const std::string& path);
 
-// Adds the tracks to the board as it was opened, and gives the board as it
-// now is.
-Board AddTracksToBoard(const BoardFile& opened, std::span<const TrackSegment> tracks);
+// What an add put into a board, to take it out again.
+struct BoardAddition {
+  std::string path;
+  std::string records;      // the bytes added
+  std::size_t offset = 0;   // where they went
+  std::size_t tracks = 0;
+};
+
+struct AddedTracks {
+  Board board;  // as it now is
+  BoardAddition addition;
+};
+
+// Tracks a board keeps: those on layers 1 to 13. Throws BoardError, naming
+// the board and the layer, for any other; the board program drops them.
+void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks);
+
+// How many of the tracks the board has already, record for record.
+std::size_t TracksAlreadyOn(const Board& board, std::span<const TrackSegment> tracks);
+
+// Adds the tracks to the board as it is on disk now, under its lock.
+AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks);
+
+// Takes an addition's records out of the board as it is now, every other
+// byte as it is, and gives the board as it then is. Throws BoardError when
+// those records are no longer there as they were added.
+Board TakeOutAddition(const BoardAddition& addition);
+
+struct ArcAddition {
+  ArcRequest request;
+  // Keeps the board as it was beside it, named as this control says.
+  BackupControl backup = BackupControl::None;
+  std::string simpleBackupSuffix = "~";
+};
+
+struct AddedArc {
+  ArcTextResult made;
+  std::size_t tracksAlreadyThere = 0;
+};
+
+// Adds the arc's tracks, made straight into the board file, as kelvane-arc
+// does: the warnings of the values first, then the board is locked, read,
+// backed up if asked and replaced whole. Should the making fail, the board
+// is left as it was. Tracks the board already has are counted and told as a
+// warning, but added all the same.
+AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn = {});
 
 }  // namespace kelvane

@@ -32,7 +32,7 @@ TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
   const TempDir dir;
   const std::string path = dir.File("board.pcb");
   WriteBytes(path, GetParam().board);
-  const Board added = AddTracksToBoard(OpenBoard(path), kTwoTracks);
+  const Board added = AddTracksToBoard(path, kTwoTracks).board;
 
   const std::string written = ReadBytes(path);
   EXPECT_EQ(written, GetParam().expected);

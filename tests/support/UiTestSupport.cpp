@@ -79,6 +79,7 @@ Program::Program(MainWindow* mainWindow)
       saveAction(Find<QAction>(window, "saveAction")),
       openBoardAction(Find<QAction>(window, "openBoardAction")),
       addToBoardAction(Find<QAction>(window, "addToBoardAction")),
+      undoAddAction(Find<QAction>(window, "undoAddAction")),
       copyTracksAction(Find<QAction>(window, "copyTracksAction")),
       copyForKiCadAction(Find<QAction>(window, "copyForKiCadAction")),
       exportKiCadAction(Find<QAction>(window, "exportKiCadAction")),

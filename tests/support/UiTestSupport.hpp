@@ -87,6 +87,7 @@ struct Program {
   QAction* saveAction;
   QAction* openBoardAction;
   QAction* addToBoardAction;
+  QAction* undoAddAction;
   QAction* copyTracksAction;
   QAction* copyForKiCadAction;
   QAction* exportKiCadAction;

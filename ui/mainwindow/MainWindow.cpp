@@ -202,6 +202,9 @@ void MainWindow::createActionsAndMenus() {
   exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
   QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
+  undoAddAction_ =
+      named(editMenu->addAction(tr("&Undo Add to Board"), this, guarded(this, &MainWindow::undoAddToBoard)), "undoAddAction");
+  undoAddAction_->setEnabled(false);
   copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, guarded(this, &MainWindow::copyTracks)), "copyTracksAction");
   copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, guarded(this, &MainWindow::copyForKiCad)), "copyForKiCadAction");
@@ -398,14 +401,36 @@ void MainWindow::openBoard() {
 
 // The tracks are the code window's, read before the board is chosen, so that
 // a text that does not read is told at once.
+// The tracks are the code window's, read and checked before the board is
+// chosen, so that a text that does not read is told at once; the board is
+// checked before the question, and read again after it, as it is then.
 void MainWindow::addToBoard() {
   const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
   const std::optional<QString> path = chooseBoard();
   if (!path) return;
-  const BoardFile board = OpenBoard(fileName(*path));
-  if (!confirmAdding(*path, tracks.size())) return;
-  showBoard(*path, AddTracksToBoard(board, tracks));
+  CheckBoardLayers(fileName(*path), tracks);
+  const BoardFile board = OpenBoardToAdd(fileName(*path));
+  if (!confirmAdding(*path, tracks.size(), TracksAlreadyOn(board.board, tracks))) {
+    statusLine_->setText(tr("Nothing was added."));
+    return;
+  }
+  AddedTracks added = AddTracksToBoard(fileName(*path), tracks);
+  lastAddition_ = std::move(added.addition);
+  undoAddAction_->setEnabled(true);
+  showBoard(*path, std::move(added.board));
   statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
+}
+
+// Takes the last add's records out again; another program's changes since stay.
+void MainWindow::undoAddToBoard() {
+  if (!lastAddition_) return;
+  const QString path = QFile::decodeName(QByteArray::fromStdString(lastAddition_->path));
+  Board board = TakeOutAddition(*lastAddition_);
+  const std::size_t tracks = lastAddition_->tracks;
+  lastAddition_.reset();
+  undoAddAction_->setEnabled(false);
+  showBoard(path, std::move(board));
+  statusLine_->setText(tr("Took the %1 tracks added to %2 out again.").arg(tracks).arg(QFileInfo(path).fileName()));
 }
 
 // The preview draws the board; the tracks written into it are drawn over it
@@ -415,10 +440,12 @@ void MainWindow::showBoard(const QString& path, Board board) {
   showPreview();
 }
 
-bool MainWindow::confirmAdding(const QString& path, std::size_t tracks) {
-  QMessageBox question(QMessageBox::Question, tr("Confirm"),
-                       tr("Add %1 tracks to %2?").arg(tracks).arg(QFileInfo(path).fileName()),
-                       QMessageBox::Yes | QMessageBox::No, this);
+bool MainWindow::confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere) {
+  const QString name = QFileInfo(path).fileName();
+  QString text = tr("Add %1 tracks to %2?").arg(tracks).arg(name);
+  if (alreadyThere == tracks) text = tr("All %1 tracks are already on %2. Add them again?").arg(tracks).arg(name);
+  else if (alreadyThere > 0) text += tr(" %1 of them are already on it.").arg(alreadyThere);
+  QMessageBox question(QMessageBox::Question, tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No, this);
   question.setDefaultButton(QMessageBox::Yes);
   question.setEscapeButton(QMessageBox::No);
   return question.exec() == QMessageBox::Yes;

@@ -10,6 +10,7 @@
 #include "arc/ArcWarnings.hpp"
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "operations/Board.hpp"
 #include "operations/CreatedArc.hpp"
 #include "mainwindow/FieldProblems.hpp"
 
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
   void exportKiCadBoard();
   void openBoard();
   void addToBoard();
+  void undoAddToBoard();
   // Puts a pad's, via's or component's centre into the offset fields.
   void useCentre(const kelvane::BoardPick& pick);
 
@@ -83,7 +85,7 @@ class MainWindow : public QMainWindow {
                         const std::vector<ArcWarning>& warnings) const;
   std::string kiCadBoard() const;
   QString kiCadNote() const;
-  bool confirmAdding(const QString& path, std::size_t tracks);
+  bool confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere);
   std::optional<QString> chooseBoard();
   void showBoard(const QString& path, Board board);
 
@@ -117,6 +119,7 @@ class MainWindow : public QMainWindow {
   QAction* saveAction_;
   QAction* openBoardAction_;
   QAction* addToBoardAction_;
+  QAction* undoAddAction_;
   QAction* copyTracksAction_;
   QAction* copyForKiCadAction_;
   QAction* exportKiCadAction_;
@@ -130,6 +133,8 @@ class MainWindow : public QMainWindow {
   QString lastSaveName_;
   QString lastKiCadName_;
   CreatedArc createdArc_;
+  // The last add, for Undo Add to Board.
+  std::optional<BoardAddition> lastAddition_;
   bool shownBefore_ = false;
 };
 

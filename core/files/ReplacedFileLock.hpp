@@ -1,0 +1,45 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace kelvane {
+
+// An exclusive lock on a file that writers replace by renaming a new file
+// over it, held from reading the file to replacing it. The lock is taken on
+// the open file itself (flock), then the path is checked to name that same
+// file still: a writer that held the lock before may have renamed a new file
+// over it meanwhile, and then the new one is locked instead. So every writer
+// that takes this lock reads what the writer before it wrote, and none can
+// replace another's work with an older copy.
+//
+// Only a regular file is locked; anything else is refused as "not a regular
+// file", before the lock is waited for. Errors throw FileError.
+class ReplacedFileLock {
+ public:
+  explicit ReplacedFileLock(const std::string& path);
+  ~ReplacedFileLock();
+  ReplacedFileLock(const ReplacedFileLock&) = delete;
+  ReplacedFileLock& operator=(const ReplacedFileLock&) = delete;
+
+  // The locked file, open for reading from its start.
+  int fd() const { return fd_; }
+  // Every byte of the locked file.
+  std::string ReadAll() const;
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+// Thrown for a path that names no regular file.
+class NotARegularFile : public std::exception {
+ public:
+  explicit NotARegularFile(std::string path) : message_(std::move(path) + ": not a regular file") {}
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+}  // namespace kelvane
