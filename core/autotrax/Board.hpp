@@ -59,7 +59,7 @@ struct BoardPad {  // FP, CP
   std::int64_t xSize = 0, ySize = 0;
   std::int32_t shape = 0;  // a PadShape, or another value drawn as round
   std::int64_t drill = 0;
-  std::int32_t layer = 0;  // 13, Multi, for a pad through all layers
+  std::int32_t layer = 0;  // kMultiLayer for a pad through all layers
   std::string name;
   RecordPlace place;
 };

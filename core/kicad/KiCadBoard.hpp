@@ -23,7 +23,7 @@ namespace kelvane {
 inline constexpr std::int64_t kNanometresPerMil = 25400;
 
 // The KiCad layer of one of ours, or none for those without a counterpart
-// (9, 10, 12, 13, 0 and -1).
+// (the layer table's planes, Keep out and Multi, its prompt and -1).
 std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer);
 
 struct KiCadArc {
