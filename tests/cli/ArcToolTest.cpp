@@ -84,6 +84,9 @@ struct UsageCase {
   const char* name;
   Arguments arguments;
   std::string message;
+  // The option given an existing file, which must stay as it is; none for
+  // the cases about that option's own value.
+  std::string target = "-o";
   friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -93,7 +96,8 @@ TEST_P(ArcToolUsage, OneLineOnStderrStatusTwoNothingWritten) {
   TempDir dir;
   const std::string existing = dir.File("old.pcb");
   WriteBytes(existing, "old");
-  const ProcessResult result = RunTool(With({"-o", existing}, GetParam().arguments));
+  const Arguments target = GetParam().target.empty() ? Arguments{} : Arguments{GetParam().target, existing};
+  const ProcessResult result = RunTool(With(target, GetParam().arguments));
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
   EXPECT_EQ(result.out, "");
@@ -115,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
     UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
     UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"},
     UsageCase{"IntoWithOutput", Example({"--into", "board.pcb"}), "--into: not together with -o"},
+    UsageCase{"IntoWithRecordsOnly", Example({"--records-only"}), "--records-only: not together with --into", "--into"},
+    UsageCase{"IntoKiCad", Example({"--format", "kicad"}), "--into: not together with --format kicad", "--into"},
+    UsageCase{"EmptyOutputName", Example({"-o", ""}), "-o: '' is not a file name", ""},
     UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"},
     UsageCase{"LayerWithoutKiCadCounterpart", Example({"--format", "kicad", "--layer", "9"}),
               "--layer: 9 has no KiCad counterpart"},
@@ -187,13 +194,6 @@ TEST(ArcTool, FailedRunLeavesTheExistingFileAndNoStrayFile) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(ReadBytes(dir.File("arc.pcb")), "old");
   EXPECT_EQ(dir.EntryCount(), 1U);
-}
-
-TEST(ArcTool, EmptyOutputNameIsRefused) {
-  const ProcessResult result = RunTool(Example({"-o", ""}));
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_EQ(result.err, "kelvane-arc: -o: '' is not a file name\n");
-  EXPECT_EQ(result.out, "");
 }
 
 TEST(ArcTool, WriteErrorIsReportedWithStatusOne) {
@@ -291,18 +291,6 @@ TEST(ArcTool, RecordsOnlyAreTheRecordsOfTheFullOutput) {
   const std::string opening = "PCB FILE 4\r\n";
   const std::string closing = "ENDPCB\r\n";
   EXPECT_EQ(records.out, kExampleText.substr(opening.size(), kExampleText.size() - opening.size() - closing.size()));
-}
-
-TEST(ArcTool, IntoTakesNoRecordsOnly) {
-  const ProcessResult result = RunTool(Example({"--records-only", "--into", "board.pcb"}));
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_EQ(result.err, "kelvane-arc: --records-only: not together with --into\n");
-}
-
-TEST(ArcTool, IntoIsForAutotraxBoards) {
-  const ProcessResult result = RunTool(Example({"--format", "kicad", "--into", "board.pcb"}));
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_EQ(result.err, "kelvane-arc: --into: not together with --format kicad\n");
 }
 
 // Millimetres are divided by 0.0254; the width becomes the nearest whole

@@ -15,7 +15,7 @@
 
 #include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
-#include "messages/ErrorBox.hpp"
+#include "messages/ErrorReporting.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -70,16 +70,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(widget->parentWidget(), ui_->window->centralWidget());
   }
 
-  void labelsShowWholeAndClearOfTheirFields() {
-    const QList<QPair<QLabel*, QWidget*>> pairs{{ui_->xOffsetLabel, ui_->xOffsetEdit}, {ui_->yOffsetLabel, ui_->yOffsetEdit},
-                                                {ui_->startAngleLabel, ui_->startAngleEdit}, {ui_->endAngleLabel, ui_->endAngleEdit},
-                                                {ui_->radiusLabel, ui_->radiusEdit}, {ui_->pointsLabel, ui_->pointsEdit},
-                                                {ui_->layerLabel, ui_->layerCombo}, {ui_->widthLabel, ui_->widthEdit}};
-    for (const auto& [label, field] : pairs) {
-      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-      QVERIFY(label->geometry().left() >= 0);
-      QVERIFY(label->geometry().right() < field->geometry().left());
-    }
+  void labelsNameTheirFieldsAndShowWholeBesideThem_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("X offset") << "xOffsetLabel" << "xOffsetEdit";
+    QTest::newRow("Y offset") << "yOffsetLabel" << "yOffsetEdit";
+    QTest::newRow("start angle") << "startAngleLabel" << "startAngleEdit";
+    QTest::newRow("end angle") << "endAngleLabel" << "endAngleEdit";
+    QTest::newRow("radius") << "radiusLabel" << "radiusEdit";
+    QTest::newRow("points") << "pointsLabel" << "pointsEdit";
+    QTest::newRow("layer") << "layerLabel" << "layerCombo";
+    QTest::newRow("width") << "widthLabel" << "widthEdit";
+  }
+
+  void labelsNameTheirFieldsAndShowWholeBesideThem() {
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    const auto* labelWidget = Find<QLabel>(ui_->window, label.toLatin1().constData());
+    const auto* fieldWidget = Find<QWidget>(ui_->window, field.toLatin1().constData());
+    QCOMPARE(labelWidget->buddy(), fieldWidget);
+    QVERIFY2(labelWidget->fontMetrics().horizontalAdvance(labelWidget->text()) <= labelWidget->width(),
+             qPrintable(labelWidget->text()));
+    QVERIFY(labelWidget->geometry().left() >= 0);
+    QVERIFY(labelWidget->geometry().right() < fieldWidget->geometry().left());
   }
 
   void startsAsLaidOut() {
@@ -151,14 +164,6 @@ class MainWindowTest : public QObject {
     Find<QWidget>(ui_->window, focus.toLatin1().constData())->setFocus();
     QTest::keyClick(ui_->window->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(ui_->codeEdit->toPlainText(), kQuarterArcText);
-  }
-
-  void labelsNameTheirFields() {
-    const QList<QPair<QLabel*, QWidget*>> pairs{{ui_->xOffsetLabel, ui_->xOffsetEdit}, {ui_->yOffsetLabel, ui_->yOffsetEdit},
-                                                {ui_->startAngleLabel, ui_->startAngleEdit}, {ui_->endAngleLabel, ui_->endAngleEdit},
-                                                {ui_->radiusLabel, ui_->radiusEdit}, {ui_->pointsLabel, ui_->pointsEdit},
-                                                {ui_->layerLabel, ui_->layerCombo}, {ui_->widthLabel, ui_->widthEdit}};
-    for (const auto& [label, field] : pairs) QCOMPARE(label->buddy(), field);
   }
 
   void createWritesTheQuarterArc() {
@@ -319,8 +324,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
   }
 
+  // Exit ends the event loop and closes the window; a safety stop ends a
+  // loop that Exit failed to end, so that the test fails instead of hanging.
+  void exitEndsTheEventLoop_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("File > Exit") << false;
+    QTest::newRow("Ctrl+Q") << true;
+  }
+
   void exitEndsTheEventLoop() {
-    QTimer::singleShot(0, ui_->window, [this] { ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->exitAction); });
+    QFETCH(bool, byKey);
+    QTimer::singleShot(0, ui_->window, [this, byKey] {
+      if (byKey) QTest::keyClick(ui_->window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+      else ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->exitAction);
+    });
     bool stoppedBySafety = false;
     QTimer safety;
     safety.setSingleShot(true);
@@ -329,18 +346,6 @@ class MainWindowTest : public QObject {
       QApplication::quit();
     });
     safety.start(5000);
-    QApplication::exec();
-    QVERIFY(!stoppedBySafety);
-    QVERIFY(!ui_->window->isVisible());
-  }
-
-  void controlQExits() {
-    bool stoppedBySafety = false;
-    QTimer::singleShot(0, ui_->window, [this] { QTest::keyClick(ui_->window->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, ui_->window, [&stoppedBySafety] {
-      stoppedBySafety = true;
-      QApplication::quit();
-    });
     QApplication::exec();
     QVERIFY(!stoppedBySafety);
     QVERIFY(!ui_->window->isVisible());
