@@ -11,9 +11,12 @@ namespace {
 
 Extended Distance(MilPoint a, MilPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Along each axis, within half the pad's size that way and the tolerance.
 bool OnPad(const BoardPad& pad, MilPoint at, Extended tolerance) {
-  return std::fabs(at.x - static_cast<Extended>(pad.x)) <= std::fabs(static_cast<Extended>(pad.xSize)) / 2 + tolerance &&
-         std::fabs(at.y - static_cast<Extended>(pad.y)) <= std::fabs(static_cast<Extended>(pad.ySize)) / 2 + tolerance;
+  const auto within = [tolerance](Extended offset, std::int64_t size) {
+    return std::fabs(offset) <= std::fabs(static_cast<Extended>(size)) / 2 + tolerance;
+  };
+  return within(at.x - static_cast<Extended>(pad.x), pad.xSize) && within(at.y - static_cast<Extended>(pad.y), pad.ySize);
 }
 
 std::string PadDescription(const Board& board, const BoardPad& pad) {

@@ -104,8 +104,9 @@ class AddTracksTest : public QObject {
     QTest::keyClicks(ui_->codeEdit, QStringLiteral("100 200 300 400 20 6 1"));
     AddToBoard(*ui_, BoardPath(), Answer::Yes);
     QCOMPARE(ReadBytes(dir_->File("board.pcb")),
-             kBoard.substr(0, kBoard.rfind("ENDPCB")) + "FT\r\n1000 1500 1000 1500 10 6 1\r\nFT\r\n1354 1354 1000 1500 10 6 1\r\n"
-                                                      "FT\r\n100 200 300 400 20 6 1\r\nENDPCB\r\n");
+             kBoard.substr(0, kBoard.rfind("ENDPCB")) +
+                 "FT\r\n1000 1500 1000 1500 10 6 1\r\nFT\r\n1354 1354 1000 1500 10 6 1\r\n"
+                 "FT\r\n100 200 300 400 20 6 1\r\nENDPCB\r\n");
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Added 3 tracks to board.pcb."));
   }
 
@@ -142,7 +143,8 @@ class AddTracksTest : public QObject {
     QFETCH(QStringList, fields);
     QFETCH(QString, warning);
     CreateArc(*ui_, fields);
-    QVERIFY2(ui_->statusLine->text().startsWith(warning + QStringLiteral(" Step ")), qPrintable(ui_->statusLine->text()));
+    QVERIFY2(ui_->statusLine->text().startsWith(warning + QStringLiteral(" Step ")),
+             qPrintable(ui_->statusLine->text()));
   }
 };
 
