@@ -8,6 +8,7 @@
 
 #include "arc/ChordDeviation.hpp"
 #include "cli/ConstantText.hpp"
+#include "kicad/KiCadBoard.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
 #include "numbers/FieldConversion.hpp"
 #include "pcb/Layers.hpp"
@@ -125,6 +126,12 @@ void SetBackup(Command& command, std::string_view option, const std::string& tex
   }
 }
 
+// KiCad's names are UTF-8; the text is not echoed, as it would garble the terminal.
+void SetNet(Command& command, std::string_view option, const std::string& text) {
+  if (!IsValidUtf8(text)) throw UsageError(std::string(option) + ": not valid UTF-8");
+  command.request.net = text;
+}
+
 constexpr std::int32_t kMostThreads = 1024;
 
 void SetThreads(Command& command, std::string_view option, const std::string& text) {
@@ -176,7 +183,7 @@ constexpr std::array kOptions{
                "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
                SetFormat, "autotrax kicad", {}, true},
     Option{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
-               [](Command& c, std::string_view, const std::string& t) { c.request.net = t; }},
+               SetNet},
     Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},

@@ -8,6 +8,7 @@
 #include "files/FileError.hpp"
 #include "files/TemporaryFileCleanup.hpp"
 #include "kelvane/Version.hpp"
+#include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
 #include "operations/Board.hpp"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
   } catch (const kelvane::FileError& error) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::BoardError& error) {
+    return Fail(error, kExitFailure);
+  } catch (const kelvane::KiCadRangeError& error) {
     return Fail(error, kExitFailure);
   }
   return 0;

@@ -11,11 +11,20 @@ namespace {
 
 constexpr std::size_t kChunkSize = 1 << 16;
 
-// KiCad's Y grows down, so it is negated for the arc to look as it does here.
-NanometrePoint Nanometres(const MilPoint& mils) {
-  return {RoundToInt64(CheckedMultiply(mils.x, kNanometresPerMil)),
-          RoundToInt64(-CheckedMultiply(mils.y, kNanometresPerMil))};
+// KiCad keeps lengths in 32-bit nanometres and clamps what lies beyond, which
+// would fold the arc onto the sheet's edge: such a length is refused.
+std::int64_t WithinKiCad(std::int64_t nanometres) {
+  if (nanometres < -kKiCadMostNanometres || nanometres > kKiCadMostNanometres) {
+    throw KiCadRangeError("the arc reaches " + Millimetres(nanometres) + " mm, beyond the " +
+                          Millimetres(kKiCadMostNanometres) + " mm that KiCad holds");
+  }
+  return nanometres;
 }
+
+std::int64_t NanometresOf(Extended mils) { return WithinKiCad(RoundToInt64(CheckedMultiply(mils, kNanometresPerMil))); }
+
+// KiCad's Y grows down, so it is negated for the arc to look as it does here.
+NanometrePoint Nanometres(const MilPoint& mils) { return {NanometresOf(mils.x), NanometresOf(-mils.y)}; }
 
 // Hands over each chord whose ends are two different nanometre points.
 template <typename ChordSink>
@@ -79,6 +88,29 @@ std::string Millimetres(std::int64_t nanometres) {
   return text.append(".").append(static_cast<std::size_t>(digits) - decimals.size(), '0').append(decimals);
 }
 
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    // The continuation bytes a lead byte takes, and the least code point
+    // that needs them (so that no overlong form passes).
+    const int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                                 : lead >= 0xF0 && lead <= 0xF4    ? 3
+                                                                   : -1;
+    if (more < 0 || text.size() - i <= static_cast<std::size_t>(more)) return false;
+    char32_t code = more == 0 ? lead : lead & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(more) + 1;
+  }
+  return true;
+}
+
 std::string QuotedForKiCad(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
@@ -103,7 +135,7 @@ std::string QuotedForKiCad(std::string_view text) {
 
 void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit) {
   const KiCadLayer layer = *KiCadLayerOf(arc.arc.layer);
-  const std::int64_t width = RoundToInt64(CheckedMultiply(arc.widthMils, kNanometresPerMil));
+  const std::int64_t width = NanometresOf(arc.widthMils);
   GenerateNanometreChords(arc.arc, [](const NanometrePoint&, const NanometrePoint&) {});
 
   // Each item's end, after its coordinates, as KiCad itself orders them.

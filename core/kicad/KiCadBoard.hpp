@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@
 namespace kelvane {
 
 inline constexpr std::int64_t kNanometresPerMil = 25400;
+// The farthest from the origin a KiCad length reaches: 2147.483647 mm.
+inline constexpr std::int64_t kKiCadMostNanometres = 2147483647;
+
+// An arc that reaches beyond what KiCad holds; what() says how far.
+class KiCadRangeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The KiCad layer of one of ours, or none for those without a counterpart
 // (the layer table's planes, Keep out and Multi, its prompt and -1).
@@ -35,12 +44,16 @@ struct KiCadArc {
 // "25.4", "-0.000001", "0": nanometres as millimetres, exactly.
 std::string Millimetres(std::int64_t nanometres);
 
+// Whether the text is valid UTF-8, as KiCad's names must be.
+bool IsValidUtf8(std::string_view text);
+
 // A string as KiCad reads it back: quoted, with \, " and control characters
 // escaped.
 std::string QuotedForKiCad(std::string_view text);
 
 // Writes the board to `emit` in chunks. The arc is first worked out whole
-// without writing, so that on a FloatingPointError nothing is emitted.
+// without writing, so that on a FloatingPointError, or a KiCadRangeError for
+// a length beyond what KiCad holds, nothing is emitted.
 // The layer must have a KiCad counterpart.
 void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit);
 
