@@ -27,14 +27,18 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
   throw UsageError(std::string(option) + ": " + Quoted(text) + " " + std::string(why));
 }
 
+// The window's fields take blanks before a number; an option's value is the
+// number alone, with no blank on either side.
+bool BlankAround(std::string_view text) { return text.starts_with(' ') || text.ends_with(' '); }
+
 Extended RealValue(std::string_view option, std::string_view text) {
-  const std::optional<Extended> value = StrictTextToExtended(text);
+  const std::optional<Extended> value = BlankAround(text) ? std::nullopt : StrictTextToExtended(text);
   if (!value) Reject(option, text, "is not a number in the extended range");
   return *value;
 }
 
 std::int32_t IntegerValue(std::string_view option, std::string_view text) {
-  const std::optional<std::int32_t> value = StrictTextToInt32(text);
+  const std::optional<std::int32_t> value = BlankAround(text) ? std::nullopt : StrictTextToInt32(text);
   if (!value) Reject(option, text, "is not a 32-bit integer");
   return *value;
 }
@@ -74,11 +78,11 @@ constexpr ConstantText<64> kLayerChoices = [] {
 void SetWidth(Command& command, std::string_view option, const std::string& text) {
   if (command.unit == LengthUnit::Mil) {
     command.request.arc.width = IntegerValue(option, text);
-    command.request.kiCadWidthMils = command.request.arc.width;
     return;
   }
-  command.request.kiCadWidthMils = Length(command, option, text);
-  const Extended mils = std::rint(command.request.kiCadWidthMils);
+  command.request.widthMils = Length(command, option, text);
+  command.request.widthUnit = LengthUnit::Millimetre;
+  const Extended mils = std::rint(*command.request.widthMils);
   if (!(mils >= INT32_MIN && mils <= INT32_MAX)) Reject(option, text, "is beyond a 32-bit number of mils");
   command.request.arc.width = static_cast<std::int32_t>(mils);
 }

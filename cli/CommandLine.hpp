@@ -19,8 +19,6 @@ enum class OutputKind {
   Board,  // the tracks added before its closing line
 };
 
-enum class LengthUnit { Mil, Millimetre };
-
 struct Command {
   CommandAction action = CommandAction::Generate;
   // The arc, its format and parts, the threads, and a KiCad board's net and

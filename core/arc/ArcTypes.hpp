@@ -20,4 +20,7 @@ struct ArcParameters {
   std::int32_t layer = -1;
 };
 
+// The unit lengths were given in; the arc itself is always in mils.
+enum class LengthUnit { Mil, Millimetre };
+
 }  // namespace kelvane

@@ -1,5 +1,6 @@
 #include "arc/ArcWarnings.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,14 @@ namespace kelvane {
 namespace {
 // Two points at least this far apart never round to the same integer point.
 constexpr double kSurelyDistinctMils = std::numbers::sqrt2;
+constexpr Extended kMillimetresPerMil = 0.0254L;
+
+// The fewest digits that give the value back: 0.01 as "0.01".
+std::string Shortest(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
 }  // namespace
 
 std::optional<std::string> LayerWarning(std::int32_t layer) {
@@ -17,9 +26,13 @@ std::optional<std::string> LayerWarning(std::int32_t layer) {
   return "layer " + std::to_string(layer) + " is no board layer, so the board program drops these tracks";
 }
 
-std::optional<std::string> WidthWarning(std::int32_t width) {
-  if (width > 0) return std::nullopt;
-  return "a width of " + std::to_string(width) + " makes tracks of no width";
+std::optional<std::string> WidthWarning(const WidthAsGiven& given, std::int32_t wholeMils) {
+  const bool noWidth = given.writtenExact ? !(given.mils > 0) : wholeMils <= 0;
+  if (!noWidth) return std::nullopt;
+  if (given.unit == LengthUnit::Mil) return "a width of " + std::to_string(wholeMils) + " makes tracks of no width";
+  const std::string millimetres = Shortest(static_cast<double>(given.mils * kMillimetresPerMil)) + " mm";
+  if (given.mils > 0) return "a width of " + millimetres + " rounds to 0 mils, which makes tracks of no width";
+  return "a width of " + millimetres + " makes tracks of no width";
 }
 
 std::optional<std::string> RadiusWarning(Extended radius) {
@@ -46,13 +59,13 @@ std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int6
   return text;
 }
 
-std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc) {
+std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc, const WidthAsGiven& width) {
   std::vector<ArcWarning> warnings;
   const auto add = [&warnings](ArcWarningKind kind, std::optional<std::string> text) {
     if (text) warnings.push_back({kind, std::move(*text)});
   };
   add(ArcWarningKind::Layer, LayerWarning(arc.layer));
-  add(ArcWarningKind::Width, WidthWarning(arc.width));
+  add(ArcWarningKind::Width, WidthWarning(width, arc.width));
   add(ArcWarningKind::Radius, RadiusWarning(arc.radius));
   return warnings;
 }

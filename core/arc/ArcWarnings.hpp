@@ -13,7 +13,18 @@
 namespace kelvane {
 
 std::optional<std::string> LayerWarning(std::int32_t layer);
-std::optional<std::string> WidthWarning(std::int32_t width);
+// The width as the user gave it: in mils, exact, and the unit it was given
+// in; and whether it is written exact (a KiCad board) or rounded to whole
+// mils (the PCB text, whose width is arc.width).
+struct WidthAsGiven {
+  Extended mils = 0;
+  LengthUnit unit = LengthUnit::Mil;
+  bool writtenExact = false;
+};
+
+// A width that makes tracks of no width: 0 or less as written, judged on the
+// exact width where that is what is written.
+std::optional<std::string> WidthWarning(const WidthAsGiven& given, std::int32_t wholeMils);
 std::optional<std::string> RadiusWarning(Extended radius);
 // Tracks after the first whose two ends round to the same point, with the
 // most points that are sure to give none.
@@ -35,7 +46,7 @@ struct ArcWarning {
 
 // What the arc's values warn of before any track is made: the layer, the
 // width and the radius, in that order.
-std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc);
+std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc, const WidthAsGiven& width);
 
 // The most points whose chords are all at least sqrt(2) mil long, so that
 // no two ends can round to the same point; empty when the arc has no sweep.

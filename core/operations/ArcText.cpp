@@ -13,16 +13,18 @@ void WriteKiCad(const ArcRequest& request, const ByteSink& out) {
   if (!FitsKiCad(request.arc)) {
     throw std::runtime_error("Layer " + std::to_string(request.arc.layer) + " has no KiCad counterpart");
   }
-  WriteKiCadBoard({request.arc, request.kiCadWidthMils, request.net}, out);
+  WriteKiCadBoard({request.arc, request.widthMils.value_or(request.arc.width), request.net}, out);
 }
 
 }  // namespace
 
 bool FitsKiCad(const ArcParameters& arc) { return KiCadLayerOf(arc.layer).has_value(); }
 
-void TellValueWarnings(const ArcParameters& arc, const WarningSink& warn) {
+void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
   if (!warn) return;
-  for (const ArcWarning& warning : WarningsOfValues(arc)) warn(warning);
+  const WidthAsGiven width{request.widthMils.value_or(request.arc.width), request.widthUnit,
+                           request.format == ArcFormat::KiCad};
+  for (const ArcWarning& warning : WarningsOfValues(request.arc, width)) warn(warning);
 }
 
 ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
@@ -38,12 +40,12 @@ ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const
 }
 
 ArcTextResult MakeArcText(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
-  TellValueWarnings(request.arc, warn);
+  TellValueWarnings(request, warn);
   return MakeTextOnly(request, out, warn);
 }
 
 ArcTextResult WriteArcTextToFile(const ArcRequest& request, const std::string& path, const WarningSink& warn) {
-  TellValueWarnings(request.arc, warn);
+  TellValueWarnings(request, warn);
   ArcTextResult result;
   WriteWholeFile(path, [&](const ByteSink& out) { result = MakeTextOnly(request, out, warn); });
   return result;

@@ -4,6 +4,7 @@
 // threads, to any byte sink or file.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,12 @@ struct ArcRequest {
   std::string_view lineBreak = "\r\n";
   // Worker threads for a large arc's PCB text; 1 makes it on the calling thread.
   unsigned threads = 1;
-  // A KiCad board's exact width in mils (for widths given in millimetres),
-  // and the net of its copper, empty for none.
-  Extended kiCadWidthMils = 0;
+  // The width exactly as given, in mils, where it was not a whole number of
+  // mils (a width given in millimetres): a KiCad board takes it so, and the
+  // warnings tell of it in the unit it was given in.
+  std::optional<Extended> widthMils;
+  LengthUnit widthUnit = LengthUnit::Mil;
+  // The net of a KiCad board's copper, empty for none.
   std::string net;
 };
 
@@ -43,7 +47,7 @@ bool FitsKiCad(const ArcParameters& arc);
 
 // Tells what the arc's values warn of, as MakeArcText does first; for a use
 // that goes on to other work before making the text.
-void TellValueWarnings(const ArcParameters& arc, const WarningSink& warn);
+void TellValueWarnings(const ArcRequest& request, const WarningSink& warn);
 
 // MakeArcText without the warnings of the values: only the text and what
 // it alone tells.

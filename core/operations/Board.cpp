@@ -154,7 +154,7 @@ Board TakeOutAddition(const BoardAddition& addition) {
 
 AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
   CheckBoardLayer(path, addition.request.arc.layer);
-  TellValueWarnings(addition.request.arc, warn);
+  TellValueWarnings(addition.request, warn);
   std::optional<ReplacedFileLock> lock;
   const BoardFile opened = ReadLockedBoard(path, lock);
   const ArcTrackCount count = CountArcTracksOn(opened.board, addition.request.arc);

@@ -9,7 +9,6 @@ ArcRequest CreatedArc::KiCadBoardRequest() const {
   ArcRequest request;
   request.arc = *last_;
   request.format = ArcFormat::KiCad;
-  request.kiCadWidthMils = static_cast<Extended>(last_->width);
   return request;
 }
 

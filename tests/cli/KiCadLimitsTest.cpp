@@ -72,5 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NetCutShort", KiCadArc({{"--net", "\xe2\x82"}}), 2, "--net: not valid UTF-8"}),
     testing_support::CaseName());
 
+// A KiCad board keeps the width exact, so a width under a mil is a width.
+TEST(KiCadWidth, UnderAMilIsNoWidthWarning) {
+  const testing_support::ProcessResult run =
+      RunProcess(KELVANE_ARC_PATH, KiCadArc({{"--unit", "mm"}, {"--width", "0.01"}}));
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("(width 0.01)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kelvane
