@@ -28,9 +28,11 @@ ctest --preset sanitize -j"$jobs"
 echo "== Fuzzing"
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$jobs"
-mkdir -p build/ci-fuzz/corpus-arc build/ci-fuzz/corpus-reader
+mkdir -p build/ci-fuzz/corpus-arc build/ci-fuzz/corpus-reader build/ci-fuzz/corpus-board
 build/ci-fuzz/tests/fuzz/fuzz_arc -max_total_time="${FUZZ_SECONDS:-30}" -max_len=256 \
   build/ci-fuzz/corpus-arc tests/fuzz/arc-seeds
 build/ci-fuzz/tests/fuzz/fuzz_reader -max_total_time="${FUZZ_SECONDS:-30}" -max_len=1024 \
   build/ci-fuzz/corpus-reader tests/fuzz/reader-seeds
+build/ci-fuzz/tests/fuzz/fuzz_board -max_total_time="${FUZZ_SECONDS:-30}" -max_len=2048 \
+  build/ci-fuzz/corpus-board tests/fuzz/board-seeds tests/fuzz/reader-seeds
 echo "All test stages passed"

@@ -1,0 +1,92 @@
+// libFuzzer target over the whole path of a board: any bytes are read
+// without a crash or undefined behaviour; a board that reads whole takes
+// tracks before its closing line, and the text so made reads again as the
+// board WithTracksBeforeClosing gave, with every record kept; its extent
+// and a pick anywhere work on whatever the board holds.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "autotrax/BoardEditing.hpp"
+#include "autotrax/BoardReader.hpp"
+#include "geometry/BoardExtent.hpp"
+#include "geometry/BoardPicking.hpp"
+
+namespace {
+
+template <typename T>
+T Take(std::string_view& bytes) {
+  T value{};
+  const std::size_t size = std::min(sizeof value, bytes.size());
+  std::memcpy(&value, bytes.data(), size);
+  bytes.remove_prefix(size);
+  return value;
+}
+
+// A few tracks from the last bytes, on board layers.
+std::vector<kelvane::TrackSegment> TracksFrom(std::string_view bytes) {
+  std::vector<kelvane::TrackSegment> tracks;
+  const std::size_t count = bytes.empty() ? 0 : static_cast<unsigned char>(bytes.back()) % 4;
+  for (std::size_t i = 0; i < count; ++i) {
+    kelvane::TrackSegment track;
+    track.x1 = Take<std::int32_t>(bytes);
+    track.y1 = Take<std::int32_t>(bytes);
+    track.x2 = Take<std::int64_t>(bytes);
+    track.y2 = Take<std::int16_t>(bytes);
+    track.width = Take<std::int32_t>(bytes);
+    track.layer = 1 + Take<std::uint8_t>(bytes) % 13;
+    tracks.push_back(track);
+  }
+  return tracks;
+}
+
+bool SameTracks(const kelvane::Board& a, const kelvane::Board& b) {
+  if (a.tracks.size() != b.tracks.size()) return false;
+  for (std::size_t i = 0; i < a.tracks.size(); ++i) {
+    const kelvane::BoardTrack& s = a.tracks[i];
+    const kelvane::BoardTrack& t = b.tracks[i];
+    if (s.x1 != t.x1 || s.y1 != t.y1 || s.x2 != t.x2 || s.y2 != t.y2 || s.width != t.width || s.layer != t.layer ||
+        !(s.place == t.place)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CheckInsertReadsBack(std::string_view text, const kelvane::Board& board) {
+  const std::vector<kelvane::TrackSegment> tracks = TracksFrom(text);
+  const std::string records = kelvane::TrackRecords(tracks, board.lineEnd);
+  std::string edited(text.substr(0, board.closingOffset));
+  edited.append(records).append(text.substr(board.closingOffset));
+  const kelvane::Board expected = kelvane::WithTracksBeforeClosing(board, tracks, records.size());
+  const kelvane::BoardReading again = kelvane::ReadBoard(edited);
+  if (!again.problems.empty() || !SameTracks(again.board, expected)) std::abort();
+  if (again.board.closingLine != expected.closingLine || again.board.closingOffset != expected.closingOffset) {
+    std::abort();
+  }
+  if (again.board.pads.size() != board.pads.size() || again.board.components.size() != board.components.size()) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const kelvane::BoardReading reading = kelvane::ReadBoard(input);
+  for (const kelvane::LineNote& note : reading.problems) {
+    if (note.number == 0 || note.reason.empty()) std::abort();
+  }
+  const kelvane::MilBox extent = kelvane::BoardExtent(reading.board);
+  if (!extent.Empty() && !(extent.left <= extent.right && extent.bottom <= extent.top)) std::abort();
+  std::string_view rest = input;
+  const kelvane::MilPoint at{Take<std::int32_t>(rest) * 1.0L, Take<std::int32_t>(rest) * 1.0L};
+  kelvane::PickAt(reading.board, at, 5);
+  if (!extent.Empty()) kelvane::PickAt(reading.board, extent.Middle(), 5);
+  if (reading.problems.empty()) CheckInsertReadsBack(input, reading.board);
+  return 0;
+}
