@@ -10,6 +10,7 @@
 
 #include "arc/ArcTypes.hpp"
 #include "arc/ArcWarnings.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
 #include "operations/WholeFile.hpp"
 
@@ -22,7 +23,7 @@ struct ArcRequest {
   ArcFormat format = ArcFormat::Autotrax;
   // The PCB text's parts and line ends.
   PcbTextParts parts = PcbTextParts::Whole;
-  std::string_view lineBreak = "\r\n";
+  std::string_view lineBreak = kPcbLineEnd;
   // Worker threads for a large arc's PCB text; 1 makes it on the calling thread.
   unsigned threads = 1;
   // The width exactly as given, in mils, where it was not a whole number of

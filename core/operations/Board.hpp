@@ -53,7 +53,7 @@ struct AddedTracks {
   BoardAddition addition;
 };
 
-// Tracks a board keeps: those on layers 1 to 13. Throws BoardError, naming
+// Tracks a board keeps: those on the board's layers. Throws BoardError, naming
 // the board and the layer, for any other; the board program drops them.
 void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "autotrax/BoardEditing.hpp"
+#include "autotrax/PcbGrammar.hpp"
 #include "autotrax/TrackTextReader.hpp"
 
 namespace kelvane {
@@ -18,6 +19,6 @@ std::vector<TrackSegment> TracksToAdd(std::string_view text) {
   return std::move(reading.tracks);
 }
 
-std::string TrackRecordsForBoard(const std::vector<TrackSegment>& tracks) { return TrackRecords(tracks, "\r\n"); }
+std::string TrackRecordsForBoard(const std::vector<TrackSegment>& tracks) { return TrackRecords(tracks, kPcbLineEnd); }
 
 }  // namespace kelvane
