@@ -1,5 +1,6 @@
 // The preview beside the main window: what it draws after Create and after
-// edits, the lines it cannot read, fitting, zoom, pan and the pointer.
+// edits, the lines it cannot read, fitting, zoom, pan (with the mouse and the
+// keys) and the pointer.
 
 #include <QApplication>
 #include <QLabel>
@@ -44,6 +45,27 @@ class PreviewTest : public QObject {
       if (i > 0) QTest::keyClick(ui_->codeEdit, Qt::Key_Return);
       QTest::keyClicks(ui_->codeEdit, lines[i]);
     }
+  }
+
+  // The middle of the view in mils.
+  QPointF ViewCentre() const {
+    const kelvane::MilPoint centre = ui_->canvas->view().centre;
+    return {static_cast<double>(centre.x), static_cast<double>(centre.y)};
+  }
+
+  // The quarter arc drawn in an active preview whose canvas has the keys,
+  // taken by a click as a user would.
+  void CreateAndFocusCanvas() {
+    OpenPreview();
+    CreateQuarterArc(*ui_);
+    QTRY_VERIFY(ui_->preview->drawsTrueArc());
+    QVERIFY(QTest::qWaitForWindowActive(ui_->preview));
+    QTest::mouseClick(ui_->canvas, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(ui_->canvas->hasFocus());
+  }
+
+  void PressInPreview(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(ui_->preview->windowHandle(), static_cast<Qt::Key>(key), modifiers);
   }
 
   // Paints the canvas now and checks its grid: a bounded number of lines in
@@ -120,7 +142,7 @@ class PreviewTest : public QObject {
     TypeAtEndOfCodeWindow(QStringLiteral("FV 1 2\nFT\n1 2 3\n"));
     QTRY_COMPARE(ui_->preview->reading().unreadable.size(), std::size_t{2});
     QCOMPARE(ui_->summary->text(), QStringLiteral("3 tracks drawn; not read: line 9 (not a record of this program), "
-                                                      "line 11 (not the seven numbers of a track); "
+                                                      "line 11 (not the 6 or 7 numbers of a track); "
                                                       "to check: line 9 (after the closing line \"ENDPCB\")"));
   }
 
@@ -148,6 +170,80 @@ class PreviewTest : public QObject {
     QCOMPARE(ui_->pointer->text(), QStringLiteral("X %1 mil, Y %2 mil")
                                            .arg(before.x(), 0, 'f', 1)
                                            .arg(before.y(), 0, 'f', 1));
+  }
+
+  void theCanvasTakesFocusByTabAndClick() {
+    OpenPreview();
+    QVERIFY(QTest::qWaitForWindowActive(ui_->preview));
+    ui_->canvas->clearFocus();
+    PressInPreview(Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY(ui_->canvas->hasFocus());
+    ui_->canvas->clearFocus();
+    QTest::mouseClick(ui_->canvas, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(ui_->canvas->hasFocus());
+  }
+
+  // How each key changes the view: the scale after over the scale before,
+  // and how far the middle moves in shares of the view's width and height,
+  // right and up on the board.
+  void keysZoomAboutTheMiddleAndPan_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPointF>("moved");
+    QTest::newRow("+") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1.2 << QPointF(0, 0);
+    QTest::newRow("=") << int(Qt::Key_Equal) << Qt::KeyboardModifiers() << 1.2 << QPointF(0, 0);
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1.2 << QPointF(0, 0);
+    QTest::newRow("-") << int(Qt::Key_Minus) << Qt::KeyboardModifiers() << 1 / 1.2 << QPointF(0, 0);
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 / 1.2
+                              << QPointF(0, 0);
+    QTest::newRow("left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 1.0 << QPointF(-0.125, 0);
+    QTest::newRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 1.0 << QPointF(0.125, 0);
+    QTest::newRow("up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1.0 << QPointF(0, 0.125);
+    QTest::newRow("down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1.0 << QPointF(0, -0.125);
+  }
+
+  void keysZoomAboutTheMiddleAndPan() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(double, zoom);
+    QFETCH(QPointF, moved);
+    CreateAndFocusCanvas();
+    const double scale = ui_->canvas->pixelsPerMil();
+    const QPointF centre = ViewCentre();
+    const QPointF expected = centre + QPointF(moved.x() * ui_->canvas->width() / scale,
+                                              moved.y() * ui_->canvas->height() / scale);
+    PressInPreview(key, modifiers);
+    QCOMPARE(ui_->canvas->pixelsPerMil(), scale * zoom);
+    QVERIFY2((ViewCentre() - expected).manhattanLength() < 1e-9,
+             qPrintable(QStringLiteral("%1, %2").arg(ViewCentre().x()).arg(ViewCentre().y())));
+    // The view stays where the keys left it as the window is resized.
+    ui_->preview->resize(ui_->preview->size() + QSize(40, 30));
+    QTRY_COMPARE(ui_->canvas->view().size, QSizeF(ui_->canvas->size()));
+    QCOMPARE(ui_->canvas->pixelsPerMil(), scale * zoom);
+  }
+
+  void keysFitTheDrawingAgain_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("0") << int(Qt::Key_0) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers();
+  }
+
+  void keysFitTheDrawingAgain() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    CreateAndFocusCanvas();
+    const double fitted = ui_->canvas->pixelsPerMil();
+    const QPointF middle = ViewCentre();
+    PressInPreview(Qt::Key_Plus, Qt::NoModifier);
+    PressInPreview(Qt::Key_Right, Qt::NoModifier);
+    QVERIFY(ui_->canvas->pixelsPerMil() > fitted);
+    PressInPreview(key, modifiers);
+    QCOMPARE(ui_->canvas->pixelsPerMil(), fitted);
+    QCOMPARE(ViewCentre(), middle);
+    QCOMPARE(ViewCentre(), QPointF(1250, 1250));
   }
 
   // An arc far out along X: the grid steps stay above the coordinates'

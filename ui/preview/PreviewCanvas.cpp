@@ -1,5 +1,6 @@
 #include "preview/PreviewCanvas.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -22,6 +23,10 @@ const QColor kTrueArc(255, 255, 255);
 const QColor kTrackRim(255, 255, 255, 150);
 constexpr double kTrackRimPixels = 3;
 constexpr double kFitMargin = 0.9;
+// A notch of the wheel or a press of + or - zooms by this much.
+constexpr double kZoomStep = 1.2;
+// An arrow key moves the view by this share of its width or height.
+constexpr double kArrowPanShare = 0.125;
 // From the whole 64-bit range in a few pixels to a ten-thousandth of a mil
 // per pixel.
 constexpr double kLeastScale = 1e-18;
@@ -59,6 +64,7 @@ bool near(QPointF a, QPointF b) {
 
 PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(200, 150);
 }
@@ -96,7 +102,9 @@ QRectF PreviewCanvas::extent() const {
                 QPointF(static_cast<double>(extent_.right), static_cast<double>(extent_.top)));
 }
 
+// Any view set but the fitted one ends the fitting.
 void PreviewCanvas::setView(MilPoint centre, double scale) {
+  fitted_ = false;
   view_.scale = std::clamp(scale, kLeastScale, kGreatestScale);
   view_.centre = {std::clamp(centre.x, -kFarthestCentre, kFarthestCentre),
                   std::clamp(centre.y, -kFarthestCentre, kFarthestCentre)};
@@ -104,7 +112,6 @@ void PreviewCanvas::setView(MilPoint centre, double scale) {
 }
 
 void PreviewCanvas::fitToContents() {
-  fitted_ = true;
   // Nothing to draw shows a square inch about the origin; a drawing too thin
   // to scale by gets some room about it.
   MilBox box = extent_.Empty() ? MilBox{-500, -500, 500, 500} : extent_;
@@ -114,6 +121,7 @@ void PreviewCanvas::fitToContents() {
   const double scale = kFitMargin * std::min(width() / static_cast<double>(box.right - box.left),
                                              height() / static_cast<double>(box.top - box.bottom));
   setView(box.Middle(), scale);
+  fitted_ = true;
 }
 
 QPointF PreviewCanvas::toMils(QPointF screen) const {
@@ -130,6 +138,13 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
   if (board_) paintBoard(painter, *board_, view_);
   drawTracks(painter);
   drawTrueArc(painter);
+  // The keys work while the canvas has focus, so the user sees when it has.
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   emit painted();
 }
 
@@ -172,12 +187,45 @@ void PreviewCanvas::drawTrueArc(QPainter& painter) const {
 void PreviewCanvas::wheelEvent(QWheelEvent* event) {
   const QPointF pointer = event->position();
   const MilPoint anchor = toMilPoint(pointer);
-  fitted_ = false;
-  setView(view_.centre, view_.scale * std::pow(1.2, event->angleDelta().y() / 120.0));
+  setView(view_.centre, view_.scale * std::pow(kZoomStep, event->angleDelta().y() / 120.0));
   // The point under the pointer stays there.
   setView({anchor.x - (pointer.x() - width() / 2.0) / view_.scale, anchor.y + (pointer.y() - height() / 2.0) / view_.scale},
           view_.scale);
   event->accept();
+}
+
+void PreviewCanvas::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      setView(view_.centre, view_.scale * kZoomStep);
+      break;
+    case Qt::Key_Minus:
+      setView(view_.centre, view_.scale / kZoomStep);
+      break;
+    case Qt::Key_Left:
+      moveView({-kArrowPanShare * width(), 0});
+      break;
+    case Qt::Key_Right:
+      moveView({kArrowPanShare * width(), 0});
+      break;
+    case Qt::Key_Up:
+      moveView({0, -kArrowPanShare * height()});
+      break;
+    case Qt::Key_Down:
+      moveView({0, kArrowPanShare * height()});
+      break;
+    case Qt::Key_0:
+    case Qt::Key_Home:
+      fitToContents();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void PreviewCanvas::moveView(QPointF pixels) {
+  setView({view_.centre.x + pixels.x() / view_.scale, view_.centre.y - pixels.y() / view_.scale}, view_.scale);
 }
 
 void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
@@ -189,10 +237,8 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
     dragged_ = dragged_ || (position - pressPosition_).manhattanLength() > kClickPixels;
-    fitted_ = false;
-    const QPoint moved = position - lastDragPosition_;
+    moveView(lastDragPosition_ - position);
     lastDragPosition_ = position;
-    setView({view_.centre.x - moved.x() / view_.scale, view_.centre.y + moved.y() / view_.scale}, view_.scale);
   }
   emit pointerMoved(toMils(event->position()));
 }

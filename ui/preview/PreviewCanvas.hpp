@@ -23,7 +23,9 @@ namespace kelvane::ui {
 // Draws tracks to scale as the board shows them: Y up, each track a
 // round-capped stroke of its width in its layer's colour, over a grid in mils
 // and over a board when one is open. The wheel zooms about the pointer,
-// dragging pans, and a click picks a pad, via or component of the board. Any
+// dragging pans, and a click picks a pad, via or component of the board. From
+// the keyboard, + and - zoom about the middle, the arrows move the view over
+// the drawing and 0 or Home fit it again. Any
 // coordinate the tracks can hold, up to the 64-bit limits, is drawn in bounded
 // time and memory.
 class PreviewCanvas : public QWidget {
@@ -44,6 +46,7 @@ class PreviewCanvas : public QWidget {
   // The drawing's extent in mils, tracks' widths and the board included.
   QRectF extent() const;
   double pixelsPerMil() const { return view_.scale; }
+  const ViewTransform& view() const { return view_; }
   QPointF screenPointOf(MilPoint mils) const { return view_.toScreen(mils); }
   MilPoint toMilPoint(QPointF screen) const { return view_.toMils(screen); }
   QPointF toScreen(QPointF mils) const { return screenPointOf(MilPoint{mils.x(), mils.y()}); }
@@ -62,6 +65,7 @@ class PreviewCanvas : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,6 +76,8 @@ class PreviewCanvas : public QWidget {
   void drawTrueArc(QPainter& painter) const;
   MilBox computeExtent() const;
   void setView(MilPoint centre, double scale);
+  // Moves the view over the drawing by so many pixels, right and down.
+  void moveView(QPointF pixels);
 
   TrackChains chains_;
   std::shared_ptr<const Board> board_;
