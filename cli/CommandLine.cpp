@@ -188,6 +188,17 @@ constexpr std::array kOptions{
                SetFormat, "autotrax kicad", {}, true},
     Option{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
                SetNet},
+    Option{"--arcs", ValueKind::None, "", false,
+               "a KiCad 6 board with one arc track (or graphic arc)\nin place of the segments, which KiCad 5 cannot read",
+               [](Command& c, std::string_view, const std::string&) { c.request.kiCadForm = KiCadForm::Arcs; }},
+    Option{"--relative", ValueKind::None, "", false,
+               "the KiCad board with the arc's centre at (0, 0), as\nthe window copies it: a paste puts the centre on\n"
+               "the cursor",
+               [](Command& c, std::string_view, const std::string&) { c.request.placement = KiCadPlacement::CentredOnOrigin; }},
+    Option{"--kicad-frame", ValueKind::None, "", false,
+               "--x and --y as KiCad shows them, Y growing down: the\ncentre lands there and the arc still turns\n"
+               "clockwise from straight above it",
+               [](Command& c, std::string_view, const std::string&) { c.request.kiCadFrame = true; }},
     Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -282,7 +293,9 @@ void RejectConflicts(const Command& command, const Given& given) {
   }
   if (kicad && (command.request.parts == PcbTextParts::RecordsOnly)) Conflict("--records-only", "--format kicad");
   if (given[IndexOf("--backup")] && command.output != OutputKind::Board) throw UsageError("--backup: for --into only");
-  if (!kicad && given[IndexOf("--net")]) throw UsageError("--net: for --format kicad only");
+  for (const char* kiCadOnly : {"--net", "--arcs", "--relative", "--kicad-frame"}) {
+    if (!kicad && given[IndexOf(kiCadOnly)]) throw UsageError(std::string(kiCadOnly) + ": for --format kicad only");
+  }
   if (kicad && !FitsKiCad(command.request.arc)) {
     throw UsageError("--layer: " + std::to_string(command.request.arc.layer) + " has no KiCad counterpart");
   }
@@ -324,7 +337,7 @@ std::string SynopsisLines() {
   std::string text = lead;
   std::size_t lineStart = 0;
   for (const Option& option : kOptions) {
-    if (option.kind == ValueKind::None && option.name != "--records-only") continue;
+    if (option.name == "--help" || option.name == "--version") continue;  // they run no arc
     if (!option.required && !option.alternative.empty()) continue;  // shown with the one it stands for
     const std::string part = Synopsis(option);
     if (text.size() - lineStart + 1 + part.size() > kUsageWidth) {

@@ -35,7 +35,8 @@ enum class ArcWarningKind {
   Width,
   Radius,
   ZeroLength,
-  AlreadyOnBoard,  // tracks that an add repeats
+  AlreadyOnBoard,   // tracks that an add repeats
+  InnerKiCadLayer,  // a KiCad layer that a pasted-into board may lack
 };
 
 struct ArcWarning {

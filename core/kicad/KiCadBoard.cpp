@@ -1,6 +1,6 @@
 #include "kicad/KiCadBoard.hpp"
 
-#include <cstdio>
+#include <cmath>
 
 #include "arc/ArcGenerator.hpp"
 #include "kelvane/Version.hpp"
@@ -11,57 +11,128 @@ namespace {
 
 constexpr std::size_t kChunkSize = 1 << 16;
 
-// KiCad keeps lengths in 32-bit nanometres and clamps what lies beyond, which
-// would fold the arc onto the sheet's edge: such a length is refused.
-std::int64_t WithinKiCad(std::int64_t nanometres) {
-  if (nanometres < -kKiCadMostNanometres || nanometres > kKiCadMostNanometres) {
-    throw KiCadRangeError("the arc reaches " + Millimetres(nanometres) + " mm, beyond the " +
-                          Millimetres(kKiCadMostNanometres) + " mm that KiCad holds");
+enum class FileVersion { KiCad5, KiCad6 };
+
+// The arc as it stands on the KiCad board. Negating the centre's Y is exact,
+// and turns KiCad's downward Y into ours before the writer negates it back.
+ArcParameters PlacedArc(const KiCadArc& kicad) {
+  ArcParameters arc = kicad.arc;
+  if (kicad.placement == KiCadPlacement::CentredOnOrigin) {
+    arc.centreX = 0;
+    arc.centreY = 0;
   }
-  return nanometres;
+  if (kicad.kiCadFrame) arc.centreY = -arc.centreY;
+  return arc;
 }
-
-std::int64_t NanometresOf(Extended mils) { return WithinKiCad(RoundToInt64(CheckedMultiply(mils, kNanometresPerMil))); }
-
-// KiCad's Y grows down, so it is negated for the arc to look as it does here.
-NanometrePoint Nanometres(const MilPoint& mils) { return {NanometresOf(mils.x), NanometresOf(-mils.y)}; }
 
 // Hands over each chord whose ends are two different nanometre points.
 template <typename ChordSink>
 void GenerateNanometreChords(const ArcParameters& arc, ChordSink&& onChord) {
   GenerateChords(arc, [&onChord](const MilPoint& next, const MilPoint& previous) {
-    const NanometrePoint end = Nanometres(next);
-    const NanometrePoint start = Nanometres(previous);
+    const NanometrePoint end = KiCadPointOf(next);
+    const NanometrePoint start = KiCadPointOf(previous);
     if (start != end) onChord(start, end);
   });
 }
 
-void AppendDeclaration(std::string& text, int number, std::string_view name, std::string_view type) {
-  text.append("    (").append(std::to_string(number)).append(" ").append(name).append(" ").append(type).append(")\n");
+// KiCad 6 quotes layer names; KiCad 5 writes them bare.
+std::string LayerName(std::string_view name, FileVersion version) {
+  return version == FileVersion::KiCad6 ? QuotedForKiCad(name) : std::string(name);
+}
+
+void AppendDeclaration(std::string& text, int number, std::string_view name, std::string_view type, FileVersion version) {
+  text.append("    (").append(std::to_string(number)).append(" ").append(LayerName(name, version)).append(" ");
+  text.append(type).append(")\n");
 }
 
 // KiCad takes only an even number of copper layers: the front, the back and
 // inner ones up to the one used, rounded up to a pair.
-std::string LayerDeclarations(const KiCadLayer& used) {
+std::string LayerDeclarations(const KiCadLayer& used, FileVersion version) {
   const KiCadLayer front = *KiCadLayerOf(kTopLayer);
   const KiCadLayer back = *KiCadLayerOf(kBottomLayer);
   std::string text = "  (layers\n";
-  AppendDeclaration(text, front.number, front.name, "signal");
+  AppendDeclaration(text, front.number, front.name, "signal", version);
   const int inner = used.use == KiCadLayerUse::Copper && used.number != back.number ? used.number : 0;
   for (int n = 1; n <= (inner + 1) / 2 * 2; ++n) {
-    AppendDeclaration(text, n, std::string("In").append(std::to_string(n)).append(".Cu"), "signal");
+    AppendDeclaration(text, n, std::string("In").append(std::to_string(n)).append(".Cu"), "signal", version);
   }
-  AppendDeclaration(text, back.number, back.name, "signal");
-  if (used.use == KiCadLayerUse::Graphic) AppendDeclaration(text, used.number, used.name, "user");
+  AppendDeclaration(text, back.number, back.name, "signal", version);
+  if (used.use == KiCadLayerUse::Graphic) AppendDeclaration(text, used.number, used.name, "user", version);
   return text.append("  )\n");
 }
 
-std::string Header(const KiCadArc& arc, const KiCadLayer& layer) {
-  std::string text("(kicad_pcb (version 20171130) (host kelvane ");
-  text.append(kVersion).append(")\n  (general\n    (thickness 1.6)\n  )\n  (page A4)\n");
-  text.append(LayerDeclarations(layer)).append("  (net 0 \"\")\n");
+std::string Header(const KiCadArc& arc, const KiCadLayer& layer, FileVersion version) {
+  std::string text = version == FileVersion::KiCad6
+                         ? std::string("(kicad_pcb (version 20211014) (generator kelvane)\n")
+                         : std::string("(kicad_pcb (version 20171130) (host kelvane ").append(kVersion).append(")\n");
+  text.append("  (general\n    (thickness 1.6)\n  )\n");
+  text.append(version == FileVersion::KiCad6 ? "  (paper \"A4\")\n" : "  (page A4)\n");
+  text.append(LayerDeclarations(layer, version)).append("  (net 0 \"\")\n");
   if (!arc.net.empty() && layer.use == KiCadLayerUse::Copper) text.append("  (net 1 ").append(QuotedForKiCad(arc.net)).append(")\n");
   return text;
+}
+
+// Each item's end, after its coordinates, as KiCad itself orders them.
+std::string ItemTail(const KiCadArc& arc, const KiCadLayer& layer, std::int64_t width, FileVersion version) {
+  const std::string name = LayerName(layer.name, version);
+  std::string tail;
+  if (layer.use == KiCadLayerUse::Copper) {
+    tail.append(" (width ").append(Millimetres(width)).append(") (layer ").append(name).append(")");
+    return tail.append(arc.net.empty() ? " (net 0))\n" : " (net 1))\n");
+  }
+  return tail.append(" (layer ").append(name).append(") (width ").append(Millimetres(width)).append("))\n");
+}
+
+std::string Coordinates(std::string_view name, const NanometrePoint& point) {
+  return std::string(" (").append(name).append(" ").append(Millimetres(point.x)).append(" ").append(Millimetres(point.y)).append(")");
+}
+
+void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
+                   const ByteSink& emit) {
+  GenerateNanometreChords(arc, [](const NanometrePoint&, const NanometrePoint&) {});
+  const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad5);
+  const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
+  std::string chunk = Header(kicad, layer, FileVersion::KiCad5);
+  GenerateNanometreChords(arc, [&](const NanometrePoint& start, const NanometrePoint& end) {
+    chunk.append(head).append(Coordinates("start", start)).append(Coordinates("end", end)).append(tail);
+    if (chunk.size() >= kChunkSize) {
+      emit(chunk);
+      chunk.clear();
+    }
+  });
+  emit(chunk.append(")\n"));
+}
+
+struct ArcPiece {
+  NanometrePoint start, mid, end;
+};
+
+// The arc in pieces of less than a whole turn, each through its start, middle
+// and end; none when it has no length.
+std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
+  const Extended sweep = CheckedSubtract(arc.endAngle, arc.startAngle);
+  const int pieces = static_cast<int>(std::floor(std::fabs(sweep) / 360)) + 1;
+  const Extended step = CheckedDivide(sweep, static_cast<Extended>(2 * pieces));
+  std::vector<ArcPiece> result;
+  for (int k = 0; k < pieces; ++k) {
+    const auto at = [&](int half) { return KiCadPointOf(PointOnCircle(arc, AngleOfStep(arc, step, 2 * k + half))); };
+    const ArcPiece piece{at(0), at(1), at(2)};
+    if (piece.start != piece.mid || piece.mid != piece.end) result.push_back(piece);
+  }
+  return result;
+}
+
+void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
+               const ByteSink& emit) {
+  const std::vector<ArcPiece> pieces = ArcPieces(arc);
+  const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad6);
+  const std::string head = layer.use == KiCadLayerUse::Copper ? "  (arc" : "  (gr_arc";
+  std::string text = Header(kicad, layer, FileVersion::KiCad6);
+  for (const ArcPiece& piece : pieces) {
+    text.append(head).append(Coordinates("start", piece.start)).append(Coordinates("mid", piece.mid));
+    text.append(Coordinates("end", piece.end)).append(tail);
+  }
+  emit(text.append(")\n"));
 }
 
 }  // namespace
@@ -71,92 +142,12 @@ std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer) {
   return ours != nullptr ? ours->kicad : std::nullopt;
 }
 
-std::string Millimetres(std::int64_t nanometres) {
-  constexpr std::uint64_t kPerMillimetre = 1000000;
-  const bool negative = nanometres < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(nanometres) : static_cast<std::uint64_t>(nanometres);
-  std::string text(negative ? "-" : "");
-  text.append(std::to_string(magnitude / kPerMillimetre));
-  std::uint64_t fraction = magnitude % kPerMillimetre;
-  if (fraction == 0) return text;
-  int digits = 6;
-  while (fraction % 10 == 0) {
-    fraction /= 10;
-    --digits;
-  }
-  const std::string decimals = std::to_string(fraction);
-  return text.append(".").append(static_cast<std::size_t>(digits) - decimals.size(), '0').append(decimals);
-}
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    // The continuation bytes a lead byte takes, and the least code point
-    // that needs them (so that no overlong form passes).
-    const int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                                 : lead >= 0xF0 && lead <= 0xF4    ? 3
-                                                                   : -1;
-    if (more < 0 || text.size() - i <= static_cast<std::size_t>(more)) return false;
-    char32_t code = more == 0 ? lead : lead & (0x3F >> more);
-    for (int k = 1; k <= more; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += static_cast<std::size_t>(more) + 1;
-  }
-  return true;
-}
-
-std::string QuotedForKiCad(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[5];
-          std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(c));
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
-}
-
-void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit) {
-  const KiCadLayer layer = *KiCadLayerOf(arc.arc.layer);
-  const std::int64_t width = NanometresOf(arc.widthMils);
-  GenerateNanometreChords(arc.arc, [](const NanometrePoint&, const NanometrePoint&) {});
-
-  // Each item's end, after its coordinates, as KiCad itself orders them.
-  std::string tail;
-  if (layer.use == KiCadLayerUse::Copper) {
-    tail.append(" (width ").append(Millimetres(width)).append(") (layer ").append(layer.name).append(")");
-    tail.append(arc.net.empty() ? " (net 0))\n" : " (net 1))\n");
-  } else {
-    tail.append(" (layer ").append(layer.name).append(") (width ").append(Millimetres(width)).append("))\n");
-  }
-  const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment (start " : "  (gr_line (start ";
-  std::string chunk = Header(arc, layer);
-  GenerateNanometreChords(arc.arc, [&](const NanometrePoint& start, const NanometrePoint& end) {
-    chunk.append(head).append(Millimetres(start.x)).append(" ").append(Millimetres(start.y));
-    chunk.append(") (end ").append(Millimetres(end.x)).append(" ").append(Millimetres(end.y)).append(")").append(tail);
-    if (chunk.size() >= kChunkSize) {
-      emit(chunk);
-      chunk.clear();
-    }
-  });
-  emit(chunk.append(")\n"));
+void WriteKiCadBoard(const KiCadArc& kicad, const ByteSink& emit) {
+  const KiCadLayer layer = *KiCadLayerOf(kicad.arc.layer);
+  const std::int64_t width = NanometresOf(kicad.widthMils);
+  const ArcParameters arc = PlacedArc(kicad);
+  if (kicad.form == KiCadForm::Arcs) WriteArcs(kicad, arc, layer, width, emit);
+  else WriteSegments(kicad, arc, layer, width, emit);
 }
 
 }  // namespace kelvane

@@ -1,9 +1,13 @@
 #pragma once
 
-// The arc as a KiCad board in the s-expression form that KiCad 5 introduced
-// (version 20171130), which KiCad 5 and later and pcb-rnd read: one segment
-// per chord on a copper layer, one graphic line per chord on silk or the
-// board outline.
+// The arc as a KiCad board. Two forms:
+// - segments (the default): the s-expression form KiCad 5 introduced (version
+//   20171130), which KiCad 5 and later and pcb-rnd read: one segment per
+//   chord on a copper layer, one graphic line per chord on silk or the board
+//   outline;
+// - arcs: KiCad 6's form (version 20211014), which KiCad 6 and later read:
+//   one arc track (or graphic arc) through the arc's start, middle and end,
+//   two for a sweep of a whole turn or more, which one arc cannot hold.
 //
 // Coordinates come from the engine's unrounded extended points: each X and Y
 // in mils times 25400, rounded half to even to whole nanometres, written as
@@ -11,45 +15,37 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "arc/ArcTypes.hpp"
 #include "files/ByteSink.hpp"
+#include "kicad/KiCadText.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
-
-inline constexpr std::int64_t kNanometresPerMil = 25400;
-// The farthest from the origin a KiCad length reaches: 2147.483647 mm.
-inline constexpr std::int64_t kKiCadMostNanometres = 2147483647;
-
-// An arc that reaches beyond what KiCad holds; what() says how far.
-class KiCadRangeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The KiCad layer of one of ours, or none for those without a counterpart
 // (the layer table's planes, Keep out and Multi, its prompt and -1).
 std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer);
 
+enum class KiCadForm { Segments, Arcs };
+
+// Where the arc stands on the KiCad board.
+enum class KiCadPlacement {
+  AsGiven,          // the centre at the arc's X and Y
+  CentredOnOrigin,  // the centre at (0, 0), so that a paste puts it on the cursor
+};
+
 struct KiCadArc {
   ArcParameters arc;       // its width is not used: widthMils is
   Extended widthMils = 0;  // exact, for widths given in millimetres
   std::string net;         // for copper; empty for none
+  KiCadForm form = KiCadForm::Segments;
+  KiCadPlacement placement = KiCadPlacement::AsGiven;
+  // X and Y as KiCad shows them, Y growing down: the centre lands at those
+  // coordinates, and the arc still runs clockwise from straight above it.
+  bool kiCadFrame = false;
 };
-
-// "25.4", "-0.000001", "0": nanometres as millimetres, exactly.
-std::string Millimetres(std::int64_t nanometres);
-
-// Whether the text is valid UTF-8, as KiCad's names must be.
-bool IsValidUtf8(std::string_view text);
-
-// A string as KiCad reads it back: quoted, with \, " and control characters
-// escaped.
-std::string QuotedForKiCad(std::string_view text);
 
 // Writes the board to `emit` in chunks. The arc is first worked out whole
 // without writing, so that on a FloatingPointError, or a KiCadRangeError for

@@ -9,11 +9,22 @@ namespace kelvane {
 
 namespace {
 
+// KiCad refuses a paste of tracks on a layer the board has not got, and a
+// new board has only the outer two.
+std::optional<std::string> InnerLayerNote(const ArcRequest& request) {
+  if (request.format != ArcFormat::KiCad) return std::nullopt;
+  const std::optional<KiCadLayer> layer = KiCadLayerOf(request.arc.layer);
+  if (!layer || layer->use != KiCadLayerUse::Copper || layer->number == 0 || layer->number == 31) return std::nullopt;
+  return std::string(layer->name) + " is an inner layer: KiCad refuses to paste these tracks into a board without it";
+}
+
 void WriteKiCad(const ArcRequest& request, const ByteSink& out) {
   if (!FitsKiCad(request.arc)) {
     throw std::runtime_error("Layer " + std::to_string(request.arc.layer) + " has no KiCad counterpart");
   }
-  WriteKiCadBoard({request.arc, request.widthMils.value_or(request.arc.width), request.net}, out);
+  WriteKiCadBoard({request.arc, request.widthMils.value_or(request.arc.width), request.net, request.kiCadForm,
+                   request.placement, request.kiCadFrame},
+                  out);
 }
 
 }  // namespace
@@ -25,6 +36,7 @@ void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
   const WidthAsGiven width{request.widthMils.value_or(request.arc.width), request.widthUnit,
                            request.format == ArcFormat::KiCad};
   for (const ArcWarning& warning : WarningsOfValues(request.arc, width)) warn(warning);
+  if (auto inner = InnerLayerNote(request)) warn({ArcWarningKind::InnerKiCadLayer, std::move(*inner)});
 }
 
 ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {

@@ -12,6 +12,7 @@
 #include "arc/ArcWarnings.hpp"
 #include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
+#include "kicad/KiCadBoard.hpp"
 #include "operations/WholeFile.hpp"
 
 namespace kelvane {
@@ -31,8 +32,12 @@ struct ArcRequest {
   // warnings tell of it in the unit it was given in.
   std::optional<Extended> widthMils;
   LengthUnit widthUnit = LengthUnit::Mil;
-  // The net of a KiCad board's copper, empty for none.
+  // The net of a KiCad board's copper, empty for none; its form, where it
+  // puts the arc, and whether X and Y are KiCad's own (Y down).
   std::string net;
+  KiCadForm kiCadForm = KiCadForm::Segments;
+  KiCadPlacement placement = KiCadPlacement::AsGiven;
+  bool kiCadFrame = false;
 };
 
 // Warnings are told as they arise: those of the values before any byte is

@@ -81,5 +81,17 @@ TEST(KiCadWidth, UnderAMilIsNoWidthWarning) {
   EXPECT_NE(run.out.find("(width 0.01)"), std::string::npos);
 }
 
+// A new KiCad board has the outer copper layers only, and KiCad refuses a
+// paste onto a layer the board has not got.
+TEST(KiCadLayers, AnInnerLayerIsNoted) {
+  for (const auto& [layer, note] : {std::pair{"1", ""}, std::pair{"6", ""},
+                                    std::pair{"3", "warning: In2.Cu is an inner layer: KiCad refuses to paste these "
+                                                   "tracks into a board without it\n"}}) {
+    const testing_support::ProcessResult run = RunProcess(KELVANE_ARC_PATH, KiCadArc({{"--layer", layer}}));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, note) << "layer " << layer;
+  }
+}
+
 }  // namespace
 }  // namespace kelvane

@@ -12,14 +12,22 @@ namespace {
 constexpr const char* kPython = "/usr/bin/python3";
 
 // One item a line; the net name, which may hold anything, last and in hex.
+// An arc's centre and radius as KiCad works them out from its three points.
 constexpr const char* kListItems = R"(import sys, pcbnew
 board = pcbnew.LoadBoard(sys.argv[1])
+def arc(item):
+    c = item.GetCenter()
+    return [c.x, c.y, repr(float(item.GetRadius()))]
 for t in board.GetTracks():
     s, e = t.GetStart(), t.GetEnd()
-    print("segment", s.x, s.y, e.x, e.y, t.GetWidth(), t.GetLayerName(), t.GetNetname().encode().hex())
+    kind = "arc" if isinstance(t, pcbnew.PCB_ARC) else "segment"
+    shape = arc(t) if kind == "arc" else [0, 0, "0"]
+    print(kind, s.x, s.y, e.x, e.y, t.GetWidth(), t.GetLayerName(), *shape, t.GetNetname().encode().hex())
 for d in board.GetDrawings():
     s, e = d.GetStart(), d.GetEnd()
-    print("line", s.x, s.y, e.x, e.y, d.GetWidth(), d.GetLayerName(), "")
+    kind = "gr_arc" if d.GetShape() == pcbnew.SHAPE_T_ARC else "line"
+    shape = arc(d) if kind == "gr_arc" else [0, 0, "0"]
+    print(kind, s.x, s.y, e.x, e.y, d.GetWidth(), d.GetLayerName(), *shape, "")
 )";
 
 std::string FromHex(const std::string& hex) {
@@ -34,7 +42,8 @@ std::vector<KiCadItem> ParseItems(const std::string& listing) {
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     KiCadItem item;
-    fields >> item.kind >> item.x1 >> item.y1 >> item.x2 >> item.y2 >> item.width >> item.layer;
+    fields >> item.kind >> item.x1 >> item.y1 >> item.x2 >> item.y2 >> item.width >> item.layer >> item.centreX >>
+        item.centreY >> item.radius;
     std::string net;
     fields >> net;
     item.net = FromHex(net);

@@ -11,11 +11,14 @@
 namespace kelvane::testing_support {
 
 struct KiCadItem {
-  std::string kind;  // "segment" or "line"
+  std::string kind;  // "segment", "line", or "arc" and "gr_arc" for arcs
   std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int64_t width = 0;
   std::string layer;  // as KiCad names it, e.g. "F.Cu" or "F.Silkscreen"
-  std::string net;    // for segments
+  // For arcs: the centre and radius KiCad finds through their three points.
+  std::int64_t centreX = 0, centreY = 0;
+  double radius = 0;
+  std::string net;  // for tracks
   friend bool operator==(const KiCadItem&, const KiCadItem&) = default;
 };
 

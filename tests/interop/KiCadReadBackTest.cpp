@@ -51,7 +51,8 @@ std::vector<KiCadItem> WorkedOut(const BoardCase& c) {
   long double previous = c.start;
   for (int i = 0; i <= c.points; ++i) {
     const long double angle = step * i + c.start;
-    KiCadItem item{c.kind, x(previous), y(previous), x(angle), y(angle), std::llrint(c.widthMils * 25400), c.layer, c.net};
+    KiCadItem item{c.kind, x(previous), y(previous), x(angle),   y(angle), std::llrint(c.widthMils * 25400),
+                   c.layer, 0,           0,           0, c.net};
     if (item.x1 != item.x2 || item.y1 != item.y2) items.push_back(item);
     previous = angle;
   }
@@ -133,6 +134,116 @@ INSTANTIATE_TEST_SUITE_P(Boards, KiCadReadsBack, testing::Values(
                "--width", "5", "--layer", "11"},
               0, 0, 0, 360, 2000, 72, 5, "line", "Edge.Cuts", "", "Edge.Cuts"}),
     testing_support::CaseName());
+
+// The arc worked out here on its own, in nanometres on KiCad's board.
+struct Circle {
+  long double x, y, radius;  // the centre, Y down
+  long double PointX(long double degrees) const {
+    return x + radius * std::sin(degrees / 360 * (2 * std::numbers::pi_v<long double>));
+  }
+  long double PointY(long double degrees) const {
+    return y - radius * std::cos(degrees / 360 * (2 * std::numbers::pi_v<long double>));
+  }
+};
+
+std::vector<KiCadItem> ReadBackWithPcbnew(const testing_support::TempDir& dir, const std::vector<std::string>& arguments) {
+  const std::string file = dir.File("arc.kicad_pcb");
+  std::vector<std::string> all = arguments;
+  all.insert(all.end(), {"--format", "kicad", "-o", file});
+  const auto result = testing_support::RunProcess(KELVANE_ARC_PATH, all);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  const testing_support::KiCadImport imported = testing_support::ImportWithKiCad(file);
+  EXPECT_TRUE(imported.ran) << imported.log;
+  return imported.items;
+}
+
+struct ArcsCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  Circle circle;  // nanometres
+  long double start, end;
+  std::vector<std::string> kinds;
+  std::string layer, net;
+  friend void PrintTo(const ArcsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KiCadArcs : public testing::TestWithParam<ArcsCase> {
+ protected:
+  testing_support::TempDir dir_;
+};
+
+// One arc a piece, through the engine's points: its ends exact to the
+// nanometre, its centre and radius as KiCad finds them within 1 nm.
+TEST_P(KiCadArcs, ReadByPcbnewAsTrueArcs) {
+  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
+  const ArcsCase& c = GetParam();
+  const std::vector<KiCadItem> items = ReadBackWithPcbnew(dir_, With(c.arguments, {"--arcs"}));
+  ASSERT_EQ(items.size(), c.kinds.size());
+  const long double piece = (c.end - c.start) / static_cast<long double>(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE("piece " + std::to_string(i));
+    const KiCadItem& arc = items[i];
+    EXPECT_EQ(arc.kind, c.kinds[i]);
+    EXPECT_EQ(arc.layer, c.layer);
+    EXPECT_EQ(arc.net, c.net);
+    const long double from = c.start + piece * static_cast<long double>(i);
+    EXPECT_EQ(arc.x1, std::llrint(c.circle.PointX(from)));
+    EXPECT_EQ(arc.y1, std::llrint(c.circle.PointY(from)));
+    EXPECT_EQ(arc.x2, std::llrint(c.circle.PointX(from + piece)));
+    EXPECT_EQ(arc.y2, std::llrint(c.circle.PointY(from + piece)));
+    EXPECT_NEAR(static_cast<double>(arc.centreX), static_cast<double>(c.circle.x), 1);
+    EXPECT_NEAR(static_cast<double>(arc.centreY), static_cast<double>(c.circle.y), 1);
+    EXPECT_NEAR(arc.radius, static_cast<double>(c.circle.radius), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcs, KiCadArcs, testing::Values(
+    ArcsCase{"CopperWithNet",
+             {"--x", "1000", "--y", "500", "--start", "10", "--end", "100", "--radius", "100", "--points", "8",
+              "--width", "10", "--layer", "1", "--net", "GND"},
+             {25400000, -12700000, 2540000}, 10, 100, {"arc"}, "F.Cu", "GND"},
+    ArcsCase{"AnticlockwiseOnBottom",
+             {"--unit", "mm", "--x", "-20", "--y", "30.5", "--start", "300", "--end", "45", "--radius", "7.25",
+              "--points", "8", "--width", "0.2", "--layer", "6"},
+             {-20000000, -30500000, 7250000}, 300, 45, {"arc"}, "B.Cu", ""},
+    ArcsCase{"WholeOutlineInTwo",
+             {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points", "72",
+              "--width", "5", "--layer", "11"},
+             {0, 0, 50800000}, 0, 360, {"gr_arc", "gr_arc"}, "Edge.Cuts", ""}),
+    testing_support::CaseName());
+
+// The clipboard's form: the centre on (0, 0), where a paste puts the cursor.
+TEST(KiCadPlacement, RelativeSegmentsLieOnACircleAboutTheOrigin) {
+  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
+  const testing_support::TempDir dir;
+  const std::vector<KiCadItem> items =
+      ReadBackWithPcbnew(dir, {"--x", "1234.5", "--y", "-777", "--start", "-40", "--end", "200", "--radius", "321.5",
+                               "--points", "30", "--width", "10", "--relative"});
+  ASSERT_EQ(items.size(), 30U);
+  for (const KiCadItem& item : items) {
+    for (const auto& [x, y] : {std::pair{item.x1, item.y1}, std::pair{item.x2, item.y2}}) {
+      EXPECT_NEAR(std::hypot(static_cast<double>(x), static_cast<double>(y)), 321.5 * 25400, 1);
+    }
+  }
+}
+
+// In KiCad's own frame the centre lands at the coordinates given, Y down,
+// and the first chord starts straight above it.
+TEST(KiCadPlacement, KiCadFrameCentresOnKiCadsCoordinates) {
+  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
+  const testing_support::TempDir dir;
+  const std::vector<KiCadItem> items =
+      ReadBackWithPcbnew(dir, {"--unit", "mm", "--x", "100", "--y", "50", "--start", "0", "--end", "90", "--radius",
+                               "10", "--points", "9", "--width", "0.25", "--kicad-frame"});
+  ASSERT_EQ(items.size(), 9U);
+  EXPECT_EQ(items.front().x1, 100000000);
+  EXPECT_EQ(items.front().y1, 40000000);
+  EXPECT_EQ(items.back().x2, 110000000);
+  EXPECT_EQ(items.back().y2, 50000000);
+  for (const KiCadItem& item : items) {
+    EXPECT_NEAR(std::hypot(static_cast<double>(item.x2 - 100000000), static_cast<double>(item.y2 - 50000000)), 1e7, 1);
+  }
+}
 
 }  // namespace
 }  // namespace kelvane

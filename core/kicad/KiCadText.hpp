@@ -1,0 +1,45 @@
+#pragma once
+
+// How a KiCad board spells its numbers and names: lengths in exact
+// millimetres from whole nanometres, within the 32 bits KiCad keeps, and
+// names as quoted UTF-8.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "numbers/Extended.hpp"
+#include "pcb/Point.hpp"
+
+namespace kelvane {
+
+inline constexpr std::int64_t kNanometresPerMil = 25400;
+// The farthest from the origin a KiCad length reaches: 2147.483647 mm.
+inline constexpr std::int64_t kKiCadMostNanometres = 2147483647;
+
+// An arc that reaches beyond what KiCad holds; what() says how far.
+class KiCadRangeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Mils times 25400, rounded half to even to whole nanometres; throws
+// KiCadRangeError beyond what KiCad holds, FloatingPointError beyond 64 bits.
+std::int64_t NanometresOf(Extended mils);
+
+// A point of ours on a KiCad board, whose Y grows down: Y is negated, so
+// that the arc looks as it does here.
+NanometrePoint KiCadPointOf(const MilPoint& mils);
+
+// "25.4", "-0.000001", "0": nanometres as millimetres, exactly.
+std::string Millimetres(std::int64_t nanometres);
+
+// Whether the text is valid UTF-8, as KiCad's names must be.
+bool IsValidUtf8(std::string_view text);
+
+// A string as KiCad reads it back: quoted, with \, " and control characters
+// escaped.
+std::string QuotedForKiCad(std::string_view text);
+
+}  // namespace kelvane
