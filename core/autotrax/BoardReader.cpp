@@ -63,6 +63,14 @@ static_assert(std::ranges::all_of(kRecordLayouts,
                                   }),
               "a data line's numbers have room for every record's");
 
+// The numbers a record takes, as its message counts them: a track's by their
+// range, since other programs write a 7th or an 8th field after the six.
+std::string CountedNumbers(const RecordLayout& layout) {
+  const std::string fewest = std::to_string(layout.fewestNumbers);
+  if (layout.kind != RecordKind::Track) return fewest;
+  return fewest + " to " + std::to_string(layout.fewestNumbers + kExtraNumbers);
+}
+
 const RecordLayout* FindRecordLayout(std::string_view keyword) {
   for (const RecordLayout& layout : kRecordLayouts) {
     if (keyword == layout.freeKeyword || keyword == layout.componentKeyword) return &layout;
@@ -172,8 +180,8 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
   }
   const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine->trimmed : sameLine);
   if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
-    Problem(*dataLine, "not the " + std::to_string(layout.fewestNumbers) + " numbers of a " +
-                           std::string(layout.freeKeyword) + " or " + std::string(layout.componentKeyword) + " record");
+    Problem(*dataLine, "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) +
+                           " or " + std::string(layout.componentKeyword) + " record");
     return;
   }
   std::string text;

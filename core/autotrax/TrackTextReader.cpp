@@ -17,13 +17,16 @@ std::optional<std::int32_t> Int32(std::int64_t value) {
 }
 
 // The track's numbers and the last field, the width, the layer and the last
-// field each a 32-bit number.
+// field each a 32-bit number. The last field may be left out, as other
+// programs do, for the 1 this program writes; an 8th field that some write
+// is not read, since the tracks are written again with seven and it would be
+// lost.
 bool ReadTrackData(std::string_view line, TrackTextLine& data) {
   const std::optional<DataNumbers> n = ReadDataNumbers(line);
-  if (!n || n->size() != kTrackNumbers + 1) return false;
+  if (!n || n->size() < kTrackNumbers || n->size() > kTrackNumbers + 1) return false;
   const std::optional<std::int32_t> width = Int32((*n)[4]);
   const std::optional<std::int32_t> layer = Int32((*n)[5]);
-  const std::optional<std::int32_t> last = Int32((*n)[6]);
+  const std::optional<std::int32_t> last = n->size() > kTrackNumbers ? Int32((*n)[6]) : std::optional<std::int32_t>(1);
   if (!width || !layer || !last) return false;
   data.track = {(*n)[0], (*n)[1], (*n)[2], (*n)[3], *width, *layer};
   data.last = *last;
@@ -79,7 +82,7 @@ void TrackTextReader::Record(const TrackTextLine& line) {
 
 void TrackTextReader::Data(const TrackTextLine& line) {
   if (line.kind != TrackTextLine::Kind::TrackData) {
-    Unreadable(line, "not the seven numbers of a track");
+    Unreadable(line, "not the 6 or 7 numbers of a track");
     return;
   }
   const std::int32_t layer = line.track.layer;

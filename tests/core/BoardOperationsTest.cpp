@@ -75,7 +75,7 @@ TEST(OpenBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
     OpenBoard(path);
     FAIL() << "a broken board was opened";
   } catch (const BoardError& error) {
-    EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 6 numbers of a FT or CT record");
+    EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 6 to 8 numbers of a FT or CT record");
   }
   EXPECT_EQ(ReadBytes(path), "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
 }

@@ -100,6 +100,28 @@ TEST(BoardReader, ReadsComponentsAndTheirRecords) {
   EXPECT_EQ(board.lineEnd, "\n");
 }
 
+// Other programs leave out the final 1 or write an 8th field after it.
+TEST(BoardReader, ReadsTracksOfSixToEightNumbers) {
+  const BoardReading reading = ReadBoard(Lines({
+      "PCB FILE 4",                                                               // 1
+      "FT", "100 200 300 400 10 6",                                               // 2-3
+      "FT 1 2 3 4 12 7 1 0",                                                      // 4
+      "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "1 2",              // 5-11
+      "CT", "5 6 7 8 14 13 1 0", "CT", "9 10 11 12 16 1",                         // 12-15
+      "ENDCOMP", "ENDPCB"}));
+  ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
+  const std::vector<BoardTrack>& tracks = reading.board.tracks;
+  ASSERT_EQ(tracks.size(), 4U);
+  EXPECT_EQ(std::vector({tracks[0].x1, tracks[0].y2, tracks[0].width}), std::vector<std::int64_t>({100, 400, 10}));
+  EXPECT_EQ(std::vector({tracks[1].x1, tracks[1].y2, tracks[1].width}), std::vector<std::int64_t>({1, 4, 12}));
+  EXPECT_EQ(std::vector({tracks[2].x1, tracks[2].y2, tracks[2].width}), std::vector<std::int64_t>({5, 8, 14}));
+  EXPECT_EQ(std::vector({tracks[3].x1, tracks[3].y2, tracks[3].width}), std::vector<std::int64_t>({9, 12, 16}));
+  EXPECT_EQ(std::vector({tracks[0].layer, tracks[1].layer, tracks[2].layer, tracks[3].layer}),
+            std::vector<std::int32_t>({6, 7, 13, 1}));
+  EXPECT_EQ(tracks[1].place, (RecordPlace{{4, 4}, -1}));
+  EXPECT_EQ(tracks[3].place, (RecordPlace{{14, 15}, 0}));
+}
+
 TEST(BoardReader, ReadsNetDefinitions) {
   const BoardReading reading = ReadBoard(Lines({"PCB FILE 4", "NETDEF", "VCC", "0", "(", "U1-8", "R1-1", ")",
                                                 "NETDEF", "GND", "(", "U1-4", ")", "ENDPCB"}));
@@ -135,7 +157,12 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardProblems, testing::Values(
                 "line 3: after the closing line \"ENDPCB\""},
     ProblemCase{"NoRecord", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "HELLO", "ENDPCB"}), "line 4: not a record"},
     ProblemCase{"ShortTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5", "ENDPCB"}),
-                "line 3: not the 6 numbers of a FT or CT record"},
+                "line 3: not the 6 to 8 numbers of a FT or CT record"},
+    ProblemCase{"LongTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1 0 9", "ENDPCB"}),
+                "line 3: not the 6 to 8 numbers of a FT or CT record"},
+    ProblemCase{"LongComponentTrack", Lines({"PCB FILE 4", "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6",
+                                             "1 2", "CT", "1 2 3 4 5 6 1 0 9", "ENDCOMP", "ENDPCB"}),
+                "line 10: not the 6 to 8 numbers of a FT or CT record"},
     ProblemCase{"LetterInPad", Lines({"PCB FILE 4", "FP", "1 2 3 4 x 6 1 13", "1", "ENDPCB"}),
                 "line 3: not the 8 numbers of a FP or CP record"},
     ProblemCase{"PadWithoutName", Lines({"PCB FILE 4", "FP", "1 2 3 4 1 6 1 13"}),
