@@ -80,7 +80,7 @@ const RecordLayout* FindRecordLayout(std::string_view keyword) {
 
 class BoardParser {
  public:
-  explicit BoardParser(std::string_view text) : text_(text), lines_(SplitLines(text)) {}
+  explicit BoardParser(std::string_view text) : text_(WithoutDosEndOfFile(text)), lines_(SplitLines(text_)) {}
 
   BoardReading Read();
 

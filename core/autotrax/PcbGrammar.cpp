@@ -12,6 +12,11 @@ std::optional<int> OpeningVersion(std::string_view trimmedLine) {
   return std::nullopt;
 }
 
+std::string_view WithoutDosEndOfFile(std::string_view text) {
+  while (text.ends_with(kDosEndOfFile)) text.remove_suffix(1);
+  return text;
+}
+
 bool DataNumbers::Add(std::int64_t value) {
   if (count_ == kMost) return false;
   values_[count_++] = value;

@@ -23,6 +23,12 @@ inline constexpr std::string_view kEasytraxOpeningLine = "PCB FILE 5";
 inline constexpr std::string_view kPcbTrackRecordLine = "FT";
 inline constexpr std::string_view kPcbClosingLine = "ENDPCB";
 
+// DOS programs may end a text file with Ctrl+Z, the end-of-file byte, after
+// its last line or right after its last word. A reader reads the text before
+// it, and an edit before the closing line leaves it last.
+inline constexpr char kDosEndOfFile = '\x1a';
+std::string_view WithoutDosEndOfFile(std::string_view text);
+
 // The version a line opens a text of: 4 for kPcbOpeningLine, 5 for
 // kEasytraxOpeningLine, none for any other line.
 std::optional<int> OpeningVersion(std::string_view trimmedLine);

@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n10 20 30 40 8 1 1\nFT\n-5 0 10 20 12 6 1\nENDPCB\n"},
         AddCase{"ClosingLineWithoutLineEnd", "PCB FILE 4\nENDPCB",
                 "PCB FILE 4\nFT\n10 20 30 40 8 1 1\nFT\n-5 0 10 20 12 6 1\nENDPCB"},
+        AddCase{"DosEndOfFileAfterTheLastLine", "PCB FILE 4\r\nENDPCB\r\n\x1a",
+                "PCB FILE 4\r\nFT\r\n10 20 30 40 8 1 1\r\nFT\r\n-5 0 10 20 12 6 1\r\nENDPCB\r\n\x1a"},
+        AddCase{"DosEndOfFileRightAfterClosing", "PCB FILE 4\nENDPCB\x1a",
+                "PCB FILE 4\nFT\n10 20 30 40 8 1 1\nFT\n-5 0 10 20 12 6 1\nENDPCB\x1a"},
         AddCase{"AfterAComponent",
                 "PCB FILE 4\r\nCOMP\r\nU1\r\nDIP8\r\n\r\n0 0 0 0 0 0\r\n0 0 0 0 0 0\r\n0 0\r\nCT\r\n1 2 3 4 5 6 1\r\n"
                 "ENDCOMP\r\nENDPCB\r\n",

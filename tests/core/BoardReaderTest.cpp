@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardProblems, testing::Values(
     ProblemCase{"StrayEndOfComponent", Lines({"PCB FILE 4", "ENDCOMP", "ENDPCB"}), "line 2: ENDCOMP without its COMP"},
     ProblemCase{"NetWithoutEnd", Lines({"PCB FILE 4", "NETDEF", "GND", "(", "U1-1", "ENDPCB"}),
                 "line 2: NETDEF without its closing \")\""},
+    ProblemCase{"DosEndOfFileAfterTheLastLine", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "ENDPCB"}) + "\x1a", ""},
+    ProblemCase{"DosEndOfFileRightAfterClosing", "PCB FILE 4\nENDPCB\x1a", ""},
+    ProblemCase{"DosEndOfFileBeforeClosing", "PCB FILE 4\n\x1a\nENDPCB\n", "line 2: not a record"},
     ProblemCase{"CrOnly", "PCB FILE 4\rFT\r1 2 3 4 5 6 1\rENDPCB\r", "line 1: lines end in CR only"}),
     testing_support::CaseName());
 
