@@ -21,7 +21,7 @@
 #include "autotrax/PcbTextGeneration.hpp"
 #include "codewindow/CodeText.hpp"
 #include "mainwindow/MainWindow.hpp"
-#include "codewindow/PcbFile.hpp"
+#include "codewindow/FileBytes.hpp"
 #include "preview/PreviewWindow.hpp"
 
 using namespace kelvane::ui;
