@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autotrax/PcbGrammar.hpp"
+#include "pcb/Track.hpp"
 
 namespace kelvane {
 
@@ -27,10 +28,8 @@ struct RecordPlace {
   friend bool operator==(const RecordPlace&, const RecordPlace&) = default;
 };
 
-struct BoardTrack {  // FT, CT
-  std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::int64_t width = 0;
-  std::int32_t layer = 0;
+// A track as every part of the program has it, and where it stands.
+struct BoardTrack : TrackSegment {  // FT, CT
   RecordPlace place;
 };
 

@@ -14,7 +14,7 @@ std::string TrackRecords(std::span<const TrackSegment> tracks, std::string_view 
 Board WithTracksBeforeClosing(Board board, std::span<const TrackSegment> tracks, std::size_t recordBytes) {
   std::size_t line = board.closingLine;
   for (const TrackSegment& track : tracks) {
-    board.tracks.push_back({track.x1, track.y1, track.x2, track.y2, track.width, track.layer, {{line, line + 1}}});
+    board.tracks.push_back({track, {{line, line + 1}}});
     line += 2;
   }
   board.closingLine = line;

@@ -201,7 +201,7 @@ void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::s
   Board& board = reading_.board;
   switch (layout.kind) {
     case RecordKind::Track:
-      board.tracks.push_back({n[0], n[1], n[2], n[3], n[4], ClampedToInt32(n[5]), place});
+      board.tracks.push_back({{n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), ClampedToInt32(n[5])}, place});
       break;
     case RecordKind::Arc:
       board.arcs.push_back({n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), place});

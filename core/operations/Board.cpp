@@ -15,7 +15,7 @@ namespace kelvane {
 
 namespace {
 
-using TrackKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int32_t>;
+using TrackKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int32_t, std::int32_t>;
 
 TrackKey KeyOf(const TrackSegment& track) {
   return {track.x1, track.y1, track.x2, track.y2, track.width, track.layer};
@@ -25,7 +25,7 @@ TrackKey KeyOf(const TrackSegment& track) {
 std::set<TrackKey> FreeTracksOf(const Board& board) {
   std::set<TrackKey> keys;
   for (const BoardTrack& track : board.tracks) {
-    if (track.place.component < 0) keys.insert({track.x1, track.y1, track.x2, track.y2, track.width, track.layer});
+    if (track.place.component < 0) keys.insert(KeyOf(track));
   }
   return keys;
 }

@@ -42,8 +42,7 @@ TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
   for (std::size_t i = 0; i < added.tracks.size(); ++i) {
     const BoardTrack& a = added.tracks[i];
     const BoardTrack& b = reread.board.tracks[i];
-    EXPECT_EQ(std::vector({a.x1, a.y1, a.x2, a.y2, a.width}), std::vector({b.x1, b.y1, b.x2, b.y2, b.width}));
-    EXPECT_EQ(a.layer, b.layer);
+    EXPECT_EQ(static_cast<const TrackSegment&>(a), static_cast<const TrackSegment&>(b)) << "track " << i;
     EXPECT_EQ(a.place, b.place) << "track " << i;
   }
   EXPECT_EQ(added.closingLine, reread.board.closingLine);
