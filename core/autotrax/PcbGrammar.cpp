@@ -17,9 +17,10 @@ std::string_view WithoutDosEndOfFile(std::string_view text) {
   return text;
 }
 
-bool DataNumbers::Add(std::int64_t value) {
+bool DataNumbers::Add(std::int64_t value, bool saturated) {
   if (count_ == kMost) return false;
   values_[count_++] = value;
+  saturated_ = saturated_ || saturated;
   return true;
 }
 
@@ -29,7 +30,10 @@ std::optional<DataNumbers> ReadDataNumbers(std::string_view line) {
     const std::string_view word = FirstWord(line);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !numbers.Add(value)) return std::nullopt;
+    const bool saturated = error == std::errc::result_out_of_range;
+    if (saturated) value = word.starts_with('-') ? INT64_MIN : INT64_MAX;
+    else if (error != std::errc()) return std::nullopt;
+    if (end != word.data() + word.size() || !numbers.Add(value, saturated)) return std::nullopt;
     line.remove_prefix(word.size());
   }
   return numbers;

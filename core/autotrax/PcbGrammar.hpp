@@ -45,17 +45,22 @@ class DataNumbers {
 
   std::size_t size() const { return count_; }
   std::int64_t operator[](std::size_t index) const { return values_[index]; }
+  // Whether any number lay beyond 64 bits and so reads as the nearest that
+  // does not, a reader that cannot keep the number as written to refuse it.
+  bool Saturated() const { return saturated_; }
 
   // false when the line holds more than kMost numbers.
-  bool Add(std::int64_t value);
+  bool Add(std::int64_t value, bool saturated);
 
  private:
   std::array<std::int64_t, kMost> values_{};
   std::size_t count_ = 0;
+  bool saturated_ = false;
 };
 
 // The blank-separated integers of a data line, or none when a word is not
-// one or there are more than DataNumbers::kMost.
+// one or there are more than DataNumbers::kMost. A run of digits beyond
+// 64 bits reads as INT64_MAX or, after a "-", INT64_MIN, never wrapped.
 std::optional<DataNumbers> ReadDataNumbers(std::string_view line);
 
 // Once a line has lost the CR of a CR LF end and the blanks around it, a CR

@@ -20,17 +20,18 @@ std::optional<std::int32_t> Int32(std::int64_t value) {
 // field each a 32-bit number. The last field may be left out, as other
 // programs do, for the 1 this program writes; an 8th field that some write
 // is not read, since the tracks are written again with seven and it would be
-// lost.
-bool ReadTrackData(std::string_view line, TrackTextLine& data) {
+// lost. So would a number beyond its field, which is neither wrapped nor
+// saturated but refused: OutOfRange.
+TrackTextLine::Kind ReadTrackData(std::string_view line, TrackTextLine& data) {
   const std::optional<DataNumbers> n = ReadDataNumbers(line);
-  if (!n || n->size() < kTrackNumbers || n->size() > kTrackNumbers + 1) return false;
+  if (!n || n->size() < kTrackNumbers || n->size() > kTrackNumbers + 1) return TrackTextLine::Kind::Other;
   const std::optional<std::int32_t> width = Int32((*n)[4]);
   const std::optional<std::int32_t> layer = Int32((*n)[5]);
   const std::optional<std::int32_t> last = n->size() > kTrackNumbers ? Int32((*n)[6]) : std::optional<std::int32_t>(1);
-  if (!width || !layer || !last) return false;
+  if (n->Saturated() || !width || !layer || !last) return TrackTextLine::Kind::OutOfRange;
   data.track = {(*n)[0], (*n)[1], (*n)[2], (*n)[3], *width, *layer};
   data.last = *last;
-  return true;
+  return TrackTextLine::Kind::TrackData;
 }
 
 }  // namespace
@@ -43,8 +44,7 @@ TrackTextLine ReadTrackTextLine(std::string_view raw) {
   else if (line == kPcbOpeningLine) read.kind = TrackTextLine::Kind::Opening;
   else if (line == kPcbClosingLine) read.kind = TrackTextLine::Kind::Closing;
   else if (line == kPcbTrackRecordLine) read.kind = TrackTextLine::Kind::TrackRecord;
-  else if (ReadTrackData(line, read)) read.kind = TrackTextLine::Kind::TrackData;
-  else read = {TrackTextLine::Kind::Other, read.crInside, 1, {}};
+  else read.kind = ReadTrackData(line, read);
   return read;
 }
 
@@ -82,7 +82,8 @@ void TrackTextReader::Record(const TrackTextLine& line) {
 
 void TrackTextReader::Data(const TrackTextLine& line) {
   if (line.kind != TrackTextLine::Kind::TrackData) {
-    Unreadable(line, "not the 6 or 7 numbers of a track");
+    const bool outOfRange = line.kind == TrackTextLine::Kind::OutOfRange;
+    Unreadable(line, outOfRange ? "a number beyond the range of its field" : "not the 6 or 7 numbers of a track");
     return;
   }
   const std::int32_t layer = line.track.layer;

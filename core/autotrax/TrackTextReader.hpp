@@ -42,7 +42,9 @@ TrackTextReading ReadTrackText(std::string_view text);
 // from its lines' in order, so a reader that keeps them need read again only
 // the lines that change.
 struct TrackTextLine {
-  enum class Kind : std::uint8_t { Blank, Opening, Closing, TrackRecord, TrackData, Other };
+  // OutOfRange: a track's numbers, one of them beyond 64 bits or, for the
+  // width, layer and last field, beyond 32.
+  enum class Kind : std::uint8_t { Blank, Opening, Closing, TrackRecord, TrackData, OutOfRange, Other };
   Kind kind = Kind::Blank;
   bool crInside = false;   // a CR within it: the file's lines end in CR alone
   std::int32_t last = 1;   // the last field of TrackData, 1 where it is left out

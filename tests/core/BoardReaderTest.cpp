@@ -112,14 +112,45 @@ TEST(BoardReader, ReadsTracksOfSixToEightNumbers) {
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   const std::vector<BoardTrack>& tracks = reading.board.tracks;
   ASSERT_EQ(tracks.size(), 4U);
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[0].x1, tracks[0].y2, tracks[0].width}), std::vector<std::int64_t>({100, 400, 10}));
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[1].x1, tracks[1].y2, tracks[1].width}), std::vector<std::int64_t>({1, 4, 12}));
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[2].x1, tracks[2].y2, tracks[2].width}), std::vector<std::int64_t>({5, 8, 14}));
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[3].x1, tracks[3].y2, tracks[3].width}), std::vector<std::int64_t>({9, 12, 16}));
+  EXPECT_EQ(std::vector({tracks[0].x1, tracks[0].y2, tracks[0].width}), std::vector<std::int64_t>({100, 400, 10}));
+  EXPECT_EQ(std::vector({tracks[1].x1, tracks[1].y2, tracks[1].width}), std::vector<std::int64_t>({1, 4, 12}));
+  EXPECT_EQ(std::vector({tracks[2].x1, tracks[2].y2, tracks[2].width}), std::vector<std::int64_t>({5, 8, 14}));
+  EXPECT_EQ(std::vector({tracks[3].x1, tracks[3].y2, tracks[3].width}), std::vector<std::int64_t>({9, 12, 16}));
   EXPECT_EQ(std::vector({tracks[0].layer, tracks[1].layer, tracks[2].layer, tracks[3].layer}),
             std::vector<std::int32_t>({6, 7, 13, 1}));
   EXPECT_EQ(tracks[1].place, (RecordPlace{{4, 4}, -1}));
   EXPECT_EQ(tracks[3].place, (RecordPlace{{14, 15}, 0}));
+}
+
+// A number beyond its field reads as the nearest the field holds, never
+// wrapped: layer 4294967297 is no layer 1, and 2^64 + 1 is no 1.
+TEST(BoardReader, SaturatesNumbersBeyondTheirFields) {
+  const BoardReading reading = ReadBoard(Lines({
+      "PCB FILE 4",
+      "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "18446744073709551617 -18446744073709551617",
+      "CP", "9223372036854775808 0 99999999999999999999999 10 4294967298 0 1 -4294967295", "1",
+      "ENDCOMP",
+      "FT", "18446744073709551617 -18446744073709551617 9223372036854775808 0 10 4294967297 1",
+      "FA", "0 0 18446744073709551617 4294967297 10 -4294967295",
+      "FV", "0 0 -99999999999999999999999 18446744073709551617",
+      "FS", "0 0 18446744073709551617 4294967297 1 4294967297", "TEXT",
+      "ENDPCB"}));
+  ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
+  const Board& board = reading.board;
+  EXPECT_EQ(std::vector({board.components.at(0).x, board.components.at(0).y}), std::vector({INT64_MAX, INT64_MIN}));
+  const BoardPad& pad = board.pads.at(0);
+  EXPECT_EQ(std::vector({pad.x, pad.xSize}), std::vector({INT64_MAX, INT64_MAX}));
+  EXPECT_EQ(std::vector({pad.shape, pad.layer}), std::vector({INT32_MAX, INT32_MIN}));
+  const BoardTrack& track = board.tracks.at(0);
+  EXPECT_EQ(std::vector({track.x1, track.y1, track.x2}), std::vector({INT64_MAX, INT64_MIN, INT64_MAX}));
+  EXPECT_EQ(track.layer, INT32_MAX);
+  const BoardArc& arc = board.arcs.at(0);
+  EXPECT_EQ(arc.radius, INT64_MAX);
+  EXPECT_EQ(std::vector({arc.quarters, arc.layer}), std::vector({INT32_MAX, INT32_MIN}));
+  EXPECT_EQ(std::vector({board.vias.at(0).diameter, board.vias.at(0).drill}), std::vector({INT64_MIN, INT64_MAX}));
+  const BoardString& string = board.strings.at(0);
+  EXPECT_EQ(string.height, INT64_MAX);
+  EXPECT_EQ(std::vector({string.direction, string.layer}), std::vector({INT32_MAX, INT32_MAX}));
 }
 
 TEST(BoardReader, ReadsNetDefinitions) {

@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntegerConversion, testing::Values(
     IntegerCase{"-21474836480", 0, false},
     IntegerCase{"21474836470", 0, false},
     IntegerCase{"99999999999999999999999", 0, false},
+    // 2^32 + 1 and 2^64 + 1, which a wrapping reader would take for 1.
+    IntegerCase{"4294967297", 0, false},
+    IntegerCase{"18446744073709551617", 0, false},
+    IntegerCase{"-18446744073709551617", 0, false},
     IntegerCase{"-$10", 0, false},
     IntegerCase{"+$10", 0, false},
     IntegerCase{"$", 0, false},

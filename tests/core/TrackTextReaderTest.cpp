@@ -57,7 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, TrackText, testing::Values(
     ReadCase{"NumberRunIntoASign", Whole("FT\n1 2 3 4 5 6-1\nFT\n1 2 3 4 5-6 1\n"), {},
              {{3, "not the 6 or 7 numbers of a track"}, {5, "not the 6 or 7 numbers of a track"}}, {}},
     ReadCase{"WidthBeyond32Bits", Whole("FT\n1 2 3 4 2147483648 6 1\n"), {},
-             {{3, "not the 6 or 7 numbers of a track"}}, {}},
+             {{3, "a number beyond the range of its field"}}, {}},
+    // Neither wrapped, which would make 4294967297 layer 1, nor saturated,
+    // which would add to a board other numbers than those written.
+    ReadCase{"NumbersBeyondTheirFields",
+             Whole("FT\n1 2 3 4 5 4294967297 1\nFT\n1 2 3 4 5 6 -4294967295\nFT\n9223372036854775808 2 3 4 5 6 1\n"
+                   "FT\n1 2 3 -18446744073709551617 5 6 1\nFT\n1 2 3 4 5 6 99999999999999999999999\n"),
+             {},
+             {{3, "a number beyond the range of its field"}, {5, "a number beyond the range of its field"},
+              {7, "a number beyond the range of its field"}, {9, "a number beyond the range of its field"},
+              {11, "a number beyond the range of its field"}},
+             {}},
     ReadCase{"DataWithoutRecord", Whole("1000 1500 1000 1500 10 1 1\n"), {}, {{2, "not a record of this program"}}, {}},
     ReadCase{"SecondOpeningLine", Whole("PCB FILE 4\n"), {}, {{2, "a second opening line"}}, {}},
     ReadCase{"NoOpeningLine", "FT\n1000 1500 1000 1500 10 1 1\nENDPCB\n", {kFirst}, {}, {kNoOpening}},
