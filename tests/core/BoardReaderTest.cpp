@@ -112,10 +112,13 @@ TEST(BoardReader, ReadsTracksOfSixToEightNumbers) {
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   const std::vector<BoardTrack>& tracks = reading.board.tracks;
   ASSERT_EQ(tracks.size(), 4U);
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[0].x1, tracks[0].y2, tracks[0].width}), std::vector<std::int64_t>({100, 400, 10}));
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[1].x1, tracks[1].y2, tracks[1].width}), std::vector<std::int64_t>({1, 4, 12}));
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[2].x1, tracks[2].y2, tracks[2].width}), std::vector<std::int64_t>({5, 8, 14}));
-  EXPECT_EQ(std::vector<std::int64_t>({tracks[3].x1, tracks[3].y2, tracks[3].width}), std::vector<std::int64_t>({9, 12, 16}));
+  const auto numbers = [&tracks](std::size_t i) {
+    return std::vector<std::int64_t>({tracks[i].x1, tracks[i].y2, tracks[i].width});
+  };
+  EXPECT_EQ(numbers(0), std::vector<std::int64_t>({100, 400, 10}));
+  EXPECT_EQ(numbers(1), std::vector<std::int64_t>({1, 4, 12}));
+  EXPECT_EQ(numbers(2), std::vector<std::int64_t>({5, 8, 14}));
+  EXPECT_EQ(numbers(3), std::vector<std::int64_t>({9, 12, 16}));
   EXPECT_EQ(std::vector({tracks[0].layer, tracks[1].layer, tracks[2].layer, tracks[3].layer}),
             std::vector<std::int32_t>({6, 7, 13, 1}));
   EXPECT_EQ(tracks[1].place, (RecordPlace{{4, 4}, -1}));
