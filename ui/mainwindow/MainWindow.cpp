@@ -25,6 +25,7 @@
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 #include "dialogs/AboutBox.hpp"
+#include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/ChordStatement.hpp"
 #include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
@@ -60,6 +61,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
   return label;
 }
 
+// The menus' actions that have keys.
+QList<QAction*> actionsWithKeys(const QMenuBar* bar) {
+  QList<QAction*> keyed;
+  for (const QAction* menu : bar->actions()) {
+    for (QAction* action : menu->menu()->actions()) {
+      if (!action->shortcuts().isEmpty()) keyed << action;
+    }
+  }
+  return keyed;
+}
+
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -88,6 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createSaveDialog();
   createBoardDialog();
   createActionsAndMenus();
+  (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
   setTabOrders();
   move(kScreenPosition);
   resize(kOuterSize);
@@ -96,6 +109,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   helpWindow_ = new HelpWindow(this);
   aboutBox_ = new AboutBox(this);
   preview_ = new PreviewWindow(codeEdit_, &createdArc_, this);
+  // The keys work in the preview too, as they do here.
+  preview_->addActions(actionsWithKeys(menuBar()));
   connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
   connect(this, &MainWindow::boardShown, preview_, &PreviewWindow::showBoard);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
