@@ -9,27 +9,29 @@ void Include(MilBox& box, std::int64_t x, std::int64_t y, Extended halfX, Extend
   box.Include(MilPointOf({x, y}), halfX, halfY);
 }
 
+// Half a width or size, exact: every 64-bit integer and its half is an
+// Extended, and sums of them never overflow as 64-bit ones could.
+Extended Half(std::int64_t size) { return static_cast<Extended>(size) / 2; }
+
 // The records whose place `keep` takes.
 template <typename Keep>
 MilBox ExtentOf(const Board& board, Keep keep) {
   MilBox box;
   for (const BoardTrack& t : board.tracks) {
     if (!keep(t.place)) continue;
-    Include(box, t.x1, t.y1, t.width / 2, t.width / 2);
-    Include(box, t.x2, t.y2, t.width / 2, t.width / 2);
+    Include(box, t.x1, t.y1, Half(t.width), Half(t.width));
+    Include(box, t.x2, t.y2, Half(t.width), Half(t.width));
   }
   for (const BoardArc& a : board.arcs) {
     if (!keep(a.place)) continue;
-    // Added as Extended, which holds the sum of any radius and half width
-    // exactly where 64 bits could overflow.
-    const Extended reach = static_cast<Extended>(a.radius) + static_cast<Extended>(a.width / 2);
+    const Extended reach = static_cast<Extended>(a.radius) + Half(a.width);
     Include(box, a.x, a.y, reach, reach);
   }
   for (const BoardVia& v : board.vias) {
-    if (keep(v.place)) Include(box, v.x, v.y, v.diameter / 2, v.diameter / 2);
+    if (keep(v.place)) Include(box, v.x, v.y, Half(v.diameter), Half(v.diameter));
   }
   for (const BoardPad& p : board.pads) {
-    if (keep(p.place)) Include(box, p.x, p.y, p.xSize / 2, p.ySize / 2);
+    if (keep(p.place)) Include(box, p.x, p.y, Half(p.xSize), Half(p.ySize));
   }
   for (const BoardFill& f : board.fills) {
     if (!keep(f.place)) continue;

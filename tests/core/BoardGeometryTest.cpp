@@ -66,6 +66,13 @@ const std::string kFarBoard =
     "ENDCOMP\r\n"
     "ENDPCB\r\n";
 
+const std::string kInt64Max = "9223372036854775807";
+const std::string kInt64Min = "-9223372036854775808";
+
+// A pad as wide and as high as its fields let it be, the height negative.
+const std::string kLargestPadBoard =
+    "PCB FILE 4\r\nFP\r\n0 0 " + kInt64Max + " " + kInt64Min + " 1 0 1 1\r\nA\r\nENDPCB\r\n";
+
 // A click at a point within `tolerance` mils picks this, or nothing.
 struct Pick {
   MilPoint at;
@@ -116,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardGeometry, testing::Values(
     GeometryCase{"EmptyBoardHasNoExtent", kEmptyBoard, MilBox()},
     GeometryCase{"ArcOfTheLargestRadius", "PCB FILE 4\r\nFA\r\n0 0 9223372036854775807 15 10 7\r\nENDPCB\r\n",
                  MilBox{-0x1p63L - 4, -0x1p63L - 4, 0x1p63L + 4, 0x1p63L + 4}},
+    // Sizes and widths at the ends of their fields, at the board's corners:
+    // each half exact, and no sum made in 64 bits.
+    GeometryCase{"PadOfTheLargestSizes", kLargestPadBoard, MilBox{-0x1p62L + 0.5L, -0x1p62L, 0x1p62L - 0.5L, 0x1p62L}},
+    GeometryCase{"WithinThePadOfTheLargestSizes", kLargestPadBoard,
+                 Pick{{0x1p62L - 1, -0x1p62L}, 0, Pad(0, 0, "pad A")}},
+    GeometryCase{"ViaOfTheLargestDiameterInACorner",
+                 "PCB FILE 4\r\nFV\r\n" + kInt64Max + " " + kInt64Min + " " + kInt64Min + " 0\r\nENDPCB\r\n",
+                 MilBox{0x1p62L - 1, -0x1p63L - 0x1p62L, 0x1p63L + 0x1p62L - 1, -0x1p62L}},
+    GeometryCase{"ArcOfTheLargestRadiusAndWidthInACorner",
+                 "PCB FILE 4\r\nFA\r\n" + kInt64Min + " 0 " + kInt64Max + " 15 9223372036854775806 7\r\nENDPCB\r\n",
+                 MilBox{-0x1p64L - 0x1p62L + 2, -0x1p63L - 0x1p62L + 2, 0x1p62L - 2, 0x1p63L + 0x1p62L - 2}},
+    GeometryCase{"TrackOfTheMostNegativeWidthAcrossTheBoard",
+                 "PCB FILE 4\r\nFT\r\n" + kInt64Min + " " + kInt64Max + " " + kInt64Max + " " + kInt64Min +
+                     " -2147483648 1 1\r\nENDPCB\r\n",
+                 MilBox{-0x1p63L - 0x1p30L, -0x1p63L - 0x1p30L, 0x1p63L - 1 + 0x1p30L, 0x1p63L - 1 + 0x1p30L}},
     GeometryCase{"ComponentFarOutCentredToTheMil", kFarBoard,
                  Pick{{9007199254741003.0L, 0}, 0, BoardPick{PickKind::Component, {9007199254741003, 0}, "U9 (FAR)"}}}),
     testing_support::CaseName());
