@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "arc/ArcTypes.hpp"
 #include "operations/ArcText.hpp"
@@ -11,6 +12,15 @@ namespace kelvane {
 // holds the text that Create made. A KiCad board is made of the last arc
 // that was created whole, never of the code window's edits; the preview
 // draws the true arc only while the text is that arc's own.
+// How the window writes a KiCad board: the net of its copper (empty for
+// none), its form, where it puts the arc, and whether X and Y are KiCad's.
+struct KiCadOptions {
+  std::string net;
+  KiCadForm form = KiCadForm::Segments;
+  KiCadPlacement placement = KiCadPlacement::AsGiven;
+  bool kiCadFrame = false;
+};
+
 class CreatedArc {
  public:
   void Created(const ArcParameters& arc) {
@@ -26,9 +36,9 @@ class CreatedArc {
   }
 
   // The KiCad board of the last arc created whole, with its fields as they
-  // were read then; throws std::runtime_error, saying why, when there has
-  // been none.
-  ArcRequest KiCadBoardRequest() const;
+  // were read then, placed and written as `options` say; throws
+  // std::runtime_error, saying why, when there has been none.
+  ArcRequest KiCadBoardRequest(const KiCadOptions& options) const;
 
  private:
   std::optional<ArcParameters> last_;

@@ -11,7 +11,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "interop/KiCadImport.hpp"
 #include "support/RunProcess.hpp"
@@ -30,13 +33,16 @@ namespace {
 // The quarter arc of the example, on the bottom layer.
 const QStringList kFields{"1000", "1000", "0", "90", "500", "8", "10"};
 
-std::string ToolsBoard() {
-  return kelvane::testing_support::RunProcess(KELVANE_ARC_PATH,
-                                              {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90",
-                                               "--radius", "500", "--points", "8", "--width", "10", "--layer", "6",
-                                               "--format", "kicad"})
-      .out;
+// The same board from kelvane-arc, with its options added.
+std::string ToolsBoard(const std::vector<std::string>& options = {}) {
+  std::vector<std::string> arguments{"--x",      "1000", "--y",     "1000", "--start", "0",  "--end",   "90",
+                                     "--radius", "500",  "--points", "8",   "--width", "10", "--layer", "6",
+                                     "--format", "kicad"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  return kelvane::testing_support::RunProcess(KELVANE_ARC_PATH, arguments).out;
 }
+
+const QString kPasteNote = QStringLiteral(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor.");
 
 }  // namespace
 
@@ -73,11 +79,27 @@ class KiCadTest : public QObject {
     dir_.reset();
   }
 
-  void copyForKiCadIsTheToolsBoard() {
+  // The copy has the arc's centre at the origin, which a paste puts on the cursor.
+  void copyForKiCadIsTheToolsRelativeBoard() {
     CreateArcOnBottom(*ui_, kFields);
     QTest::keyClick(ui_->window->windowHandle(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard());
-    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Copied the last Create's arc as a KiCad board."));
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard({"--relative"}));
+    QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board." + kPasteNote);
+  }
+
+  // pcbnew loads the clipboard's text, its segments on a circle about (0, 0).
+  void theCopyLoadsInKiCadCentredOnTheOrigin() {
+    CreateArcOnBottom(*ui_, kFields);
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    WriteBytes(dir_->File("clipboard.kicad_pcb"), QApplication::clipboard()->text().toStdString());
+    QVERIFY2(kelvane::testing_support::PcbnewAvailable(), kelvane::testing_support::kPcbnewMissing);
+    const auto imported = kelvane::testing_support::ImportWithKiCad(dir_->File("clipboard.kicad_pcb"));
+    QVERIFY2(imported.ran, imported.log.c_str());
+    QCOMPARE(imported.items.size(), std::size_t{8});
+    for (const auto& item : imported.items) {
+      QVERIFY(std::abs(std::hypot(double(item.x1), double(item.y1)) - 500 * 25400) <= 1);
+      QVERIFY(std::abs(std::hypot(double(item.x2), double(item.y2)) - 500 * 25400) <= 1);
+    }
   }
 
   // The dialog adds ".kicad_pcb"; KiCad's reader finds the eight chords.
@@ -120,9 +142,9 @@ class KiCadTest : public QObject {
     ui_->codeEdit->setFocus();
     QTest::keyClicks(ui_->codeEdit, QStringLiteral("an edit"));
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
-    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard());
-    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Copied the last Create's arc as a KiCad board. "
-                                                     "The code window's text since is not in it."));
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard({"--relative"}));
+    QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board. "
+                                      "The code window's text since is not in it." + kPasteNote);
   }
 
   void refusals_data() {

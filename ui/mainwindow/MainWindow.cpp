@@ -272,10 +272,13 @@ void MainWindow::copyTracks() {
 }
 
 // KiCad's board editor pastes the items of a copied board.
+// KiCad puts the origin of what it pastes on the cursor, so the copy has the
+// arc's centre there; a file keeps the arc where it is.
 void MainWindow::copyForKiCad() {
-  const std::string board = kiCadBoard();
+  const std::string board = kiCadBoard(KiCadPlacement::CentredOnOrigin);
   QApplication::clipboard()->setText(QString::fromStdString(board));
-  statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote());
+  statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote() +
+                       tr(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor."));
 }
 
 void MainWindow::useCentre(const BoardPick& pick) {
@@ -373,16 +376,18 @@ void MainWindow::save() {
   if (path) WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()));
 }
 
-std::string MainWindow::kiCadBoard() const {
+std::string MainWindow::kiCadBoard(KiCadPlacement placement) const {
   std::string board;
-  MakeArcText(createdArc_.KiCadBoardRequest(), [&board](std::string_view chunk) { board.append(chunk); });
+  KiCadOptions options;
+  options.placement = placement;
+  MakeArcText(createdArc_.KiCadBoardRequest(options), [&board](std::string_view chunk) { board.append(chunk); });
   return board;
 }
 
 // The board is made before the dialog, so that an arc it cannot take is told
 // at once.
 void MainWindow::exportKiCadBoard() {
-  const std::string board = kiCadBoard();
+  const std::string board = kiCadBoard(KiCadPlacement::AsGiven);
   const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
   WriteWholeFile(fileName(*path), board);

@@ -83,7 +83,7 @@ class MainWindow : public QMainWindow {
   void showCreated(const std::string& text, const QString& status);
   QString createdStatus(const QString& fieldWarning, const ArcParameters& arc,
                         const std::vector<ArcWarning>& warnings) const;
-  std::string kiCadBoard() const;
+  std::string kiCadBoard(KiCadPlacement placement) const;
   QString kiCadNote() const;
   bool confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere);
   std::optional<QString> chooseBoard();
