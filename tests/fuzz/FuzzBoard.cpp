@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +14,11 @@
 #include "autotrax/BoardReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "FuzzInput.hpp"
 
 namespace {
 
-template <typename T>
-T Take(std::string_view& bytes) {
-  T value{};
-  const std::size_t size = std::min(sizeof value, bytes.size());
-  std::memcpy(&value, bytes.data(), size);
-  bytes.remove_prefix(size);
-  return value;
-}
+using kelvane::fuzzing::Take;
 
 // A few tracks from the last bytes, on board layers.
 std::vector<kelvane::TrackSegment> TracksFrom(std::string_view bytes) {

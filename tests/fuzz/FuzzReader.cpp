@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,11 @@
 #include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbText.hpp"
 #include "geometry/TrackChains.hpp"
+#include "FuzzInput.hpp"
 
 namespace {
+
+using kelvane::fuzzing::Take;
 
 constexpr std::int32_t kMostPoints = 64;  // keeps each run short
 
@@ -35,15 +37,6 @@ void CheckChainsJoinOnlyWhatMeets(const std::vector<kelvane::TrackSegment>& trac
     }
   }
   if (next != tracks.size()) std::abort();
-}
-
-template <typename T>
-T Take(std::string_view& bytes) {
-  T value{};
-  const std::size_t size = std::min(sizeof value, bytes.size());
-  std::memcpy(&value, bytes.data(), size);
-  bytes.remove_prefix(size);
-  return value;
 }
 
 // An arc within reach of the 64-bit coordinates, on a board layer.
