@@ -9,7 +9,7 @@
 namespace kelvane::app {
 
 void setProgramIdentity() {
-  QApplication::setApplicationName(QStringLiteral("kelvane"));
+  QApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QApplication::setOrganizationDomain(QStringLiteral("kelvane.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.kelvane.Kelvane"));

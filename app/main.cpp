@@ -1,18 +1,21 @@
-// Kelvane: start-up. The main window makes the program's other windows,
-// shows itself, and the program ends when it closes.
+// Kelvane: start-up. Help and version are answered before the application
+// exists; then the main window makes the program's other windows, shows
+// itself with the board given, if any, and the program ends when it closes.
 
 #include <QApplication>
 
 #include "app/ProgramIdentity.hpp"
+#include "app/StartUp.hpp"
 #include "files/TemporaryFileCleanup.hpp"
 #include "mainwindow/MainWindow.hpp"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = kelvane::app::answerHelpOrVersion(argc, argv)) return *status;
   QApplication application(argc, argv);
   kelvane::app::setProgramIdentity();
   // A save stopped by a signal leaves no temporary file beside its target.
   kelvane::RemoveTemporaryFilesOnStop();
   kelvane::ui::MainWindow window;
-  window.show();
+  if (const std::optional<int> status = kelvane::app::start(window, QApplication::arguments())) return *status;
   return QApplication::exec();
 }

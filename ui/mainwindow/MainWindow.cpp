@@ -407,16 +407,19 @@ std::optional<QString> MainWindow::chooseBoard() {
   return boardDialog_->selectedFiles().constFirst();
 }
 
-// Opening a board only reads it.
 void MainWindow::openBoard() {
   const std::optional<QString> path = chooseBoard();
-  if (!path) return;
-  BoardFile board = OpenBoard(fileName(*path));
+  if (path) openBoardFile(*path);
+}
+
+// Opening a board only reads it.
+void MainWindow::openBoardFile(const QString& path) {
+  BoardFile board = OpenBoard(fileName(path));
   statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
-                           .arg(QFileInfo(*path).fileName())
+                           .arg(QFileInfo(path).fileName())
                            .arg(board.board.components.size())
                            .arg(board.board.pads.size()));
-  showBoard(*path, std::move(board.board));
+  showBoard(path, std::move(board.board));
 }
 
 // The tracks are the code window's, read before the board is chosen, so that

@@ -59,6 +59,9 @@ class MainWindow : public QMainWindow {
   void copyForKiCad();
   void exportKiCadBoard();
   void openBoard();
+  // Reads the board at `path` and draws it in the preview, as Open Board
+  // does with the board chosen in its dialog.
+  void openBoardFile(const QString& path);
   void addToBoard();
   void undoAddToBoard();
   // Puts a pad's, via's or component's centre into the offset fields.

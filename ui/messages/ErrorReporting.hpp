@@ -8,6 +8,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -34,10 +35,13 @@ void runAction(QWidget* parent, Action&& action) noexcept {
   }
 }
 
-// The slot as a functor for connect(), its errors reported as above.
-template <typename Window>
-auto guarded(Window* window, void (Window::*slot)()) {
-  return [window, slot] { runAction(window, [window, slot] { (window->*slot)(); }); };
+// The slot as a functor for connect(), or to call, its errors reported as
+// above.
+template <typename Window, typename... Arguments>
+auto guarded(Window* window, void (Window::*slot)(Arguments...)) {
+  return [window, slot](Arguments... arguments) {
+    runAction(window, [&] { (window->*slot)(std::forward<Arguments>(arguments)...); });
+  };
 }
 
 }  // namespace kelvane::ui

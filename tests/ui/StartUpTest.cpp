@@ -1,0 +1,159 @@
+// The program's start: --help and --version answered with no display at
+// all, an option it does not know refused, and a board named on the command
+// line opened into the preview.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support/UiTestSupport.hpp"
+#include "app/StartUp.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewWindow.hpp"
+
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+
+namespace {
+
+// A resistor's two pads, as Autotrax writes a board.
+const QByteArray kBoard =
+    "PCB FILE 4\r\n"
+    "COMP\r\nR1\r\nAXIAL0.4\r\n10k\r\n1000 1100 60 0 10 7\r\n1000 900 60 0 10 7\r\n1000 1000 1 1 1\r\n"
+    "CP\r\n1000 1000 60 60 1 32 1 13\r\n1\r\n"
+    "CP\r\n1400 1000 60 60 1 32 1 13\r\n2\r\n"
+    "ENDCOMP\r\n"
+    "ENDPCB\r\n";
+
+struct Run {
+  int status;
+  QByteArray out;
+  QByteArray err;
+};
+
+// The program run with `arguments`, with or without a display.
+Run RunKelvane(const QStringList& arguments, bool display) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(KELVANE_PATH), arguments);
+  if (!process.waitForFinished(60000)) process.kill();
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+          process.readAllStandardError()};
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  QString WriteBoard(const QString& name) {
+    QFile file(dir_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(kBoard) != kBoard.size()) qFatal("cannot write the board");
+    return file.fileName();
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    RecordErrorsInsteadOfShowing();
+  }
+
+  void init() { ShownErrors().clear(); }
+
+  void answeredWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("kelvane " KELVANE_VERSION "\n");
+    QTest::newRow("-v") << QStringList{"-v"} << QByteArray("kelvane " KELVANE_VERSION "\n");
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: kelvane [BOARD]\n");
+    QTest::newRow("-h") << QStringList{"-h"} << QByteArray("Usage: kelvane [BOARD]\n");
+    QTest::newRow("help past a board") << QStringList{"board.pcb", "--help"} << QByteArray("Usage: kelvane [BOARD]\n");
+    QTest::newRow("help past Qt's option") << QStringList{"-style", "fusion", "--help"}
+                                           << QByteArray("Usage: kelvane [BOARD]\n");
+  }
+
+  void answeredWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, begins);
+    const Run run = RunKelvane(arguments, false);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith(begins), run.out.constData());
+    QCOMPARE(run.err, QByteArray());
+  }
+
+  void usageErrorsEndWithStatus2_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("error");
+    QTest::newRow("unknown option") << QStringList{"--bogus"}
+                                    << QByteArray("kelvane: unknown option '--bogus' (see --help)\n");
+    QTest::newRow("two boards") << QStringList{"a.pcb", "b.pcb"}
+                                << QByteArray("kelvane: one board at most, not also 'b.pcb' (see --help)\n");
+  }
+
+  void usageErrorsEndWithStatus2() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, error);
+    const Run run = RunKelvane(arguments, true);
+    QCOMPARE(run.status, kelvane::app::kUsageErrorStatus);
+    // After whatever Qt itself has to say about the machine.
+    QVERIFY2(run.err.endsWith(error), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+  }
+
+  // As File > Open Board opens it: into the preview, with the status line's
+  // word on it. "--" lets a board's name begin with a dash.
+  void boardGivenOpensIntoThePreview_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("afterDashes");
+    QTest::newRow("board") << "board.pcb" << false;
+    QTest::newRow("after --") << "-board.pcb" << true;
+  }
+
+  void boardGivenOpensIntoThePreview() {
+    QFETCH(QString, name);
+    QFETCH(bool, afterDashes);
+    const QString path = WriteBoard(name);
+    MainWindow window;
+    const Program ui(&window);
+    const QStringList arguments =
+        afterDashes ? QStringList{"kelvane", "--", path} : QStringList{"kelvane", path};
+    QCOMPARE(kelvane::app::start(window, arguments), std::optional<int>());
+    QVERIFY(window.isVisible());
+    QVERIFY(ShownErrors().empty());
+    QCOMPARE(ui.statusLine->text(), QStringLiteral("Opened %1: 1 components, 2 pads.").arg(name));
+    QVERIFY(ui.preview->isVisible());
+    QTRY_VERIFY(ui.summary->text().contains(QStringLiteral("over %1").arg(name)));
+  }
+
+  void boardThatDoesNotOpenIsToldInTheErrorBox() {
+    MainWindow window;
+    const Program ui(&window);
+    QCOMPARE(kelvane::app::start(window, {"kelvane", dir_.filePath("missing.pcb")}), std::optional<int>());
+    QVERIFY(window.isVisible());
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors()[0].title, QStringLiteral("Kelvane"));
+    QVERIFY(!ui.preview->isVisible());
+  }
+
+  void withoutArgumentsOnlyTheWindowShows() {
+    MainWindow window;
+    const Program ui(&window);
+    QCOMPARE(kelvane::app::start(window, {"kelvane"}), std::optional<int>());
+    QVERIFY(window.isVisible());
+    QVERIFY(!ui.preview->isVisible());
+    QCOMPARE(ui.statusLine->text(), QString());
+  }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"
