@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/ProgramIdentity.hpp"
@@ -101,7 +102,9 @@ Program::Program(MainWindow* mainWindow)
       summary(Find<QLabel>(preview, "summary")),
       pointer(Find<QLabel>(preview, "pointer")) {}
 
+// The windows' settings go to a folder of the tests' own, never the user's.
 std::unique_ptr<MainWindow> StartProgram() {
+  QStandardPaths::setTestModeEnabled(true);
   app::setProgramIdentity();
   auto window = std::make_unique<MainWindow>();
   window->show();
@@ -141,6 +144,11 @@ void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
   QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+void OpenPreview(const Program& program) {
+  ChooseMenuItem(program.window, program.viewMenu, program.previewAction);
+  QVERIFY(QTest::qWaitForWindowExposed(program.preview));
 }
 
 std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,

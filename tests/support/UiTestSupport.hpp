@@ -114,7 +114,7 @@ struct Program {
 };
 
 // Makes the main window (and with it the others), shows it and waits until
-// it is active, as at start-up.
+// it is active, as at start-up, with the settings of Qt's test mode.
 std::unique_ptr<MainWindow> StartProgram();
 
 // Selects a field's whole text and types `text` over it.
@@ -134,6 +134,8 @@ void CreateArcOnBottom(const Program& program, const QStringList& fieldTexts);
 
 // Opens `menu` from the window's menu bar with the mouse and clicks `item`.
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
+// View > Preview, with the mouse; returns once the preview is on the screen.
+void OpenPreview(const Program& program);
 
 // Watches for the next modal window that `accepts` and hands it to `act`. If
 // none appears within the time limit, whatever modal window is open is

@@ -30,12 +30,6 @@ class PreviewTest : public QObject {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<Program> ui_;
 
-
-  void OpenPreview() {
-    ChooseMenuItem(ui_->window, ui_->viewMenu, ui_->previewAction);
-    QVERIFY(QTest::qWaitForWindowExposed(ui_->preview));
-  }
-
   // Types at the end of the code window, as a user editing it would.
   void TypeAtEndOfCodeWindow(const QString& text) {
     ui_->codeEdit->setFocus();
@@ -56,7 +50,7 @@ class PreviewTest : public QObject {
   // The quarter arc drawn in an active preview whose canvas has the keys,
   // taken by a click as a user would.
   void CreateAndFocusCanvas() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateQuarterArc(*ui_);
     QTRY_VERIFY(ui_->preview->drawsTrueArc());
     QVERIFY(QTest::qWaitForWindowActive(ui_->preview));
@@ -90,7 +84,7 @@ class PreviewTest : public QObject {
     window_.reset(); }
 
   void opensBesideAUsableMainWindow() {
-    OpenPreview();
+    OpenPreview(*ui_);
     QVERIFY(ui_->preview->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     TypeInto(ui_->xOffsetEdit, QStringLiteral("1000"));
@@ -100,7 +94,7 @@ class PreviewTest : public QObject {
   }
 
   void drawsTheCreatedArcToScaleAndFitted() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateQuarterArc(*ui_);
     QTRY_VERIFY(ui_->preview->drawsTrueArc());
     QCOMPARE(ui_->preview->reading().tracks.size(), std::size_t{3});
@@ -115,7 +109,7 @@ class PreviewTest : public QObject {
 
   void opensFittedOnAnEarlierCreate() {
     CreateQuarterArc(*ui_);
-    OpenPreview();
+    OpenPreview(*ui_);
     QVERIFY(ui_->preview->drawsTrueArc());
     const QRectF onScreen(ui_->canvas->toScreen({995, 1505}), ui_->canvas->toScreen({1505, 995}));
     QVERIFY(QRectF(ui_->canvas->rect()).contains(onScreen));
@@ -126,7 +120,7 @@ class PreviewTest : public QObject {
   }
 
   void followsEditsOfTheCodeWindow() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateQuarterArc(*ui_);
     QTRY_VERIFY(ui_->preview->drawsTrueArc());
     TypeAtEndOfCodeWindow(QStringLiteral("FT\n-200 -300 -200 -300 20 6 1\n"));
@@ -137,7 +131,7 @@ class PreviewTest : public QObject {
   }
 
   void namesTheLinesItCannotRead() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateQuarterArc(*ui_);
     TypeAtEndOfCodeWindow(QStringLiteral("FV 1 2\nFT\n1 2 3\n"));
     QTRY_COMPARE(ui_->preview->reading().unreadable.size(), std::size_t{2});
@@ -147,7 +141,7 @@ class PreviewTest : public QObject {
   }
 
   void wheelZoomsAboutThePointerAndDragPans() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateQuarterArc(*ui_);
     QTRY_VERIFY(ui_->preview->drawsTrueArc());
     PreviewCanvas* canvas = ui_->canvas;
@@ -173,7 +167,7 @@ class PreviewTest : public QObject {
   }
 
   void theCanvasTakesFocusByTabAndClick() {
-    OpenPreview();
+    OpenPreview(*ui_);
     QVERIFY(QTest::qWaitForWindowActive(ui_->preview));
     ui_->canvas->clearFocus();
     PressInPreview(Qt::Key_Tab, Qt::NoModifier);
@@ -249,7 +243,7 @@ class PreviewTest : public QObject {
   // An arc far out along X: the grid steps stay above the coordinates'
   // precision and the labels are written in full.
   void hugeCoordinatesThroughTheFields() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateArc(*ui_, {"1000000000000000000", "0", "0", "90", "1", "8", "10"});
     QTRY_COMPARE(ui_->preview->reading().tracks.size(), std::size_t{9});
     ExpectReadableGrid();
@@ -270,7 +264,7 @@ class PreviewTest : public QObject {
 
   void coordinatesAtTheLimitsTypedIntoTheCodeWindow() {
     QFETCH(QString, line);
-    OpenPreview();
+    OpenPreview(*ui_);
     ui_->codeEdit->setPlainText(QStringLiteral("PCB FILE 4\nFT\n") + line + QStringLiteral("\nENDPCB\n"));
     QTRY_COMPARE(ui_->preview->reading().tracks.size(), std::size_t{1});
     ui_->canvas->fitToContents();
@@ -323,7 +317,7 @@ class PreviewTest : public QObject {
   }
 
   void createFitsAgainAfterZooming() {
-    OpenPreview();
+    OpenPreview(*ui_);
     CreateQuarterArc(*ui_);
     QTRY_VERIFY(ui_->preview->drawsTrueArc());
     const double fitted = ui_->canvas->pixelsPerMil();

@@ -117,7 +117,7 @@ void Painter::drillHole(std::int64_t x, std::int64_t y, std::int64_t drill) {
   const double radius = pixels(drill) / 2;
   if (radius < 1) return;
   fillShape(QRectF(screen(x, y) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), PadShape::Round,
-            QColor(16, 22, 30));
+            previewBackground());
 }
 
 void Painter::paintFill(const BoardFill& fill) {

@@ -28,4 +28,6 @@ QColor layerColour(int layer) {
   return colours[static_cast<std::size_t>(entry->number)];
 }
 
+QColor previewBackground() { return QColor(16, 22, 30); }
+
 }  // namespace kelvane::ui

@@ -17,7 +17,6 @@ namespace kelvane::ui {
 
 namespace {
 
-const QColor kBackground(16, 22, 30);
 const QColor kTrueArc(255, 255, 255);
 // A light rim under each of the arc's own tracks sets them apart from a board.
 const QColor kTrackRim(255, 255, 255, 150);
@@ -79,8 +78,24 @@ void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> 
 
 void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
   board_ = std::move(board);
+  boardLayers_ = board_ ? layersOf(*board_) : LayerNumbers();
+  setHiddenLayers(hidden_);
   extent_ = computeExtent();
+}
+
+// The extent stays that of the whole drawing, so that the view does not jump
+// as layers are hidden and shown.
+void PreviewCanvas::setHiddenLayers(const LayerNumbers& hidden) {
+  hidden_ = hidden;
+  shownBoard_ = board_ && !hidden_.empty() ? std::make_shared<const Board>(withoutLayers(*board_, hidden_)) : board_;
   update();
+}
+
+LayerNumbers PreviewCanvas::layersShown() const {
+  LayerNumbers shown = layersOf(chains_);
+  shown.insert(boardLayers_.begin(), boardLayers_.end());
+  std::erase_if(shown, [this](int layer) { return hidden_.contains(layer); });
+  return shown;
 }
 
 MilBox PreviewCanvas::computeExtent() const {
@@ -131,11 +146,11 @@ QPointF PreviewCanvas::toMils(QPointF screen) const {
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kBackground);
+  painter.fillRect(rect(), previewBackground());
   painter.setFont(font());
   gridLabels_ = paintGrid(painter, view_);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (board_) paintBoard(painter, *board_, view_);
+  if (shownBoard_) paintBoard(painter, *shownBoard_, view_);
   drawTracks(painter);
   drawTrueArc(painter);
   // The keys work while the canvas has focus, so the user sees when it has.
@@ -152,6 +167,7 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
 void PreviewCanvas::drawTracks(QPainter& painter) const {
   QVector<QPointF> screenPoints;
   for (const TrackChain& chain : chains_.chains) {
+    if (hidden_.contains(chain.layer)) continue;
     const double penWidth = std::max(chain.width * view_.scale, 1.0);
     screenPoints.clear();
     const std::size_t last = chain.firstPoint + chain.pointCount - 1;
@@ -245,9 +261,9 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 // A click, not the end of a drag, picks what is under the pointer.
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || dragged_ || !board_) return;
+  if (event->button() != Qt::LeftButton || dragged_ || !shownBoard_) return;
   const MilPoint at = toMilPoint(event->position());
-  const std::optional<BoardPick> pick = PickAt(*board_, at, kPickPixels / view_.scale);
+  const std::optional<BoardPick> pick = PickAt(*shownBoard_, at, kPickPixels / view_.scale);
   if (pick) emit picked(*pick);
 }
 

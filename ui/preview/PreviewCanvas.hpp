@@ -11,6 +11,7 @@
 #include "geometry/BoardPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
+#include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
 #include "preview/ViewTransform.hpp"
 
@@ -25,7 +26,8 @@ namespace kelvane::ui {
 // and over a board when one is open. The wheel zooms about the pointer,
 // dragging pans, and a click picks a pad, via or component of the board. From
 // the keyboard, + and - zoom about the middle, the arrows move the view over
-// the drawing and 0 or Home fit it again. Any
+// the drawing and 0 or Home fit it again. What lies on a hidden layer is
+// neither drawn nor picked. Any
 // coordinate the tracks can hold, up to the 64-bit limits, is drawn in bounded
 // time and memory.
 class PreviewCanvas : public QWidget {
@@ -39,6 +41,9 @@ class PreviewCanvas : public QWidget {
   void setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
   // The board drawn behind the tracks, or none.
   void setBoard(std::shared_ptr<const Board> board);
+  void setHiddenLayers(const LayerNumbers& hidden);
+  // The layers the tracks and the board hold, less those hidden.
+  LayerNumbers layersShown() const;
   // Scales and centres the drawing to fill the canvas, now and as the canvas
   // is resized, until the user zooms or pans.
   void fitToContents();
@@ -81,6 +86,10 @@ class PreviewCanvas : public QWidget {
 
   TrackChains chains_;
   std::shared_ptr<const Board> board_;
+  // The board without its hidden layers, drawn and picked from.
+  std::shared_ptr<const Board> shownBoard_;
+  LayerNumbers boardLayers_;
+  LayerNumbers hidden_;
   // The true arc as offsets from its centre, which may lie far beyond the
   // precision of a double.
   MilPoint trueArcCentre_;

@@ -2,12 +2,16 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "geometry/TrackChains.hpp"
 #include "codewindow/CodeWindowReading.hpp"
+#include "preview/HiddenLayersSetting.hpp"
+#include "preview/LayerLegend.hpp"
+#include "preview/LayersMenu.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "look/WindowLook.hpp"
 
@@ -24,6 +28,16 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   applyWindowLook(this);
   canvas_ = new PreviewCanvas(this);
   canvas_->setObjectName(QStringLiteral("canvas"));
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("previewMenuBar"));
+  QMenu* viewMenu = menuBar->addMenu(tr("&View"));
+  viewMenu->setObjectName(QStringLiteral("previewViewMenu"));
+  const LayerNumbers hidden = savedHiddenLayers();
+  auto* layersMenu = new LayersMenu(hidden, viewMenu);
+  viewMenu->addMenu(layersMenu);
+  canvas_->setHiddenLayers(hidden);
+  legend_ = new LayerLegend(this);
+  legend_->setObjectName(QStringLiteral("legend"));
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setWordWrap(true);
@@ -35,7 +49,9 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   footer->addWidget(pointer_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  layout->setMenuBar(menuBar);
   layout->addWidget(canvas_, 1);
+  layout->addWidget(legend_);
   layout->addLayout(footer);
   updateTimer_ = new QTimer(this);
   updateTimer_->setSingleShot(true);
@@ -43,6 +59,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   connect(updateTimer_, &QTimer::timeout, this, &PreviewWindow::updateDrawing);
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
+  connect(layersMenu, &LayersMenu::hiddenLayersChanged, this, &PreviewWindow::hideLayers);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -59,7 +76,14 @@ void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString&
   boardName_ = name;
   canvas_->setBoard(std::move(board));
   canvas_->fitToContents();
+  legend_->showLayers(canvas_->layersShown());
   summary_->setText(summaryText());
+}
+
+void PreviewWindow::hideLayers(const LayerNumbers& hidden) {
+  canvas_->setHiddenLayers(hidden);
+  legend_->showLayers(canvas_->layersShown());
+  saveHiddenLayers(hidden);
 }
 
 // Edits come a keystroke at a time; they are read once the event loop is idle,
@@ -82,6 +106,7 @@ void PreviewWindow::updateDrawing() {
     canvas_->fitToContents();
     fitPending_ = false;
   }
+  legend_->showLayers(canvas_->layersShown());
   summary_->setText(summaryText());
 }
 

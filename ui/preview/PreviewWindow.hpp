@@ -9,6 +9,7 @@
 #include "geometry/BoardPicking.hpp"
 #include "autotrax/TrackTextReader.hpp"
 #include "operations/CreatedArc.hpp"
+#include "preview/DrawingLayers.hpp"
 
 class QLabel;
 class QPlainTextEdit;
@@ -17,10 +18,12 @@ class QTimer;
 namespace kelvane::ui {
 
 class CodeWindowReading;
+class LayerLegend;
 class PreviewCanvas;
 
 // A window beside the main one that draws the code window's tracks to scale,
-// redrawn whenever that text changes.
+// redrawn whenever that text changes, with a legend of the layers shown and
+// View > Layers to hide and show each layer, remembered from run to run.
 class PreviewWindow : public QWidget {
   Q_OBJECT
 
@@ -51,6 +54,7 @@ class PreviewWindow : public QWidget {
  private:
   void scheduleUpdate();
   void showPointer(QPointF mils);
+  void hideLayers(const LayerNumbers& hidden);
   QString notesText(const QString& label, const std::vector<LineNote>& notes) const;
   QString summaryText() const;
 
@@ -58,6 +62,7 @@ class PreviewWindow : public QWidget {
   const CreatedArc* createdArc_;
   CodeWindowReading* codeReading_;
   PreviewCanvas* canvas_;
+  LayerLegend* legend_;
   QLabel* summary_;
   QLabel* pointer_;
   QTimer* updateTimer_;
