@@ -26,6 +26,7 @@
 #include "pcb/Layers.hpp"
 #include "dialogs/AboutBox.hpp"
 #include "mainwindow/ActionKeys.hpp"
+#include "mainwindow/BoardDrops.hpp"
 #include "mainwindow/ChordStatement.hpp"
 #include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
@@ -101,6 +102,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createBoardDialog();
   createActionsAndMenus();
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
+  // A dropped board opens once the drop is over, so that an error box does
+  // not keep the program that dragged it waiting.
+  connect(new BoardDrops(this), &BoardDrops::boardDropped, this, guarded(this, &MainWindow::openBoardFile),
+          Qt::QueuedConnection);
   setTabOrders();
   move(kScreenPosition);
   resize(kOuterSize);
