@@ -16,7 +16,8 @@ namespace kelvane::ui {
 
 namespace {
 
-constexpr int kBoardAlpha = 150;
+// Muted under the arc's own tracks, yet no dimmer than 3:1 on the background.
+constexpr int kBoardAlpha = 180;
 // Past this size on screen a shape is cut to the canvas as a rectangle.
 constexpr double kLargestShapePixels = 1e5;
 constexpr double kSmallestTextPixels = 4;

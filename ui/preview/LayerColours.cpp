@@ -9,19 +9,19 @@ namespace kelvane::ui {
 QColor layerColour(int layer) {
   static const std::array<QColor, kLayers.size()> colours{
       QColor(150, 150, 150),  // 0, names no layer
-      QColor(220, 50, 40),    // Top
-      QColor(230, 150, 40),   // 1st mid
-      QColor(200, 200, 60),   // 2nd mid
-      QColor(60, 190, 90),    // 3rd mid
-      QColor(60, 180, 190),   // 4th mid
-      QColor(60, 110, 230),   // Bottom
+      QColor(245, 90, 75),    // Top
+      QColor(235, 160, 50),   // 1st mid
+      QColor(170, 220, 60),   // 2nd mid
+      QColor(70, 200, 110),   // 3rd mid
+      QColor(70, 195, 205),   // 4th mid
+      QColor(100, 150, 255),  // Bottom
       QColor(240, 230, 90),   // Top Overlay
       QColor(200, 120, 220),  // Bottom Overlay
-      QColor(120, 200, 120),  // Ground plane
-      QColor(230, 110, 110),  // Power plane
+      QColor(150, 225, 170),  // Ground plane
+      QColor(240, 130, 130),  // Power plane
       QColor(235, 235, 235),  // Board
       QColor(240, 80, 200),   // Keep out
-      QColor(205, 125, 50),   // Multi: copper through every layer
+      QColor(180, 185, 200),  // Multi: copper through every layer
   };
   const Layer* entry = LayerOf(layer);
   if (entry == nullptr) return QColor(120, 120, 120);
