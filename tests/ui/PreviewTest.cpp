@@ -1,6 +1,6 @@
 // The preview beside the main window: what it draws after Create and after
 // edits, the lines it cannot read, fitting, zoom, pan (with the mouse and the
-// keys) and the pointer.
+// keys), the view kept as a board is shown again, and the pointer.
 
 #include <QApplication>
 #include <QLabel>
@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "support/UiTestSupport.hpp"
+#include "autotrax/Board.hpp"
 #include "autotrax/TrackTextReader.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "pcb/Layers.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewGrid.hpp"
 #include "preview/PreviewWindow.hpp"
@@ -60,6 +62,17 @@ class PreviewTest : public QObject {
 
   void PressInPreview(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(ui_->preview->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+  }
+
+  // A pad at each corner of the square from 0 to `side` mils.
+  static std::shared_ptr<const kelvane::Board> SquareBoard(std::int64_t side) {
+    kelvane::Board board;
+    for (std::int64_t x : {std::int64_t{0}, side}) {
+      for (std::int64_t y : {std::int64_t{0}, side}) {
+        board.pads.push_back({x, y, 60, 60, 1, 30, kelvane::kMultiLayer, "1", {}});
+      }
+    }
+    return std::make_shared<const kelvane::Board>(std::move(board));
   }
 
   // Paints the canvas now and checks its grid: a bounded number of lines in
@@ -238,6 +251,39 @@ class PreviewTest : public QObject {
     QCOMPARE(ui_->canvas->pixelsPerMil(), fitted);
     QCOMPARE(ViewCentre(), middle);
     QCOMPARE(ViewCentre(), QPointF(1250, 1250));
+  }
+
+  // The same board again, as after Add to Board or its undo, keeps the view;
+  // another board is fitted, as the first was.
+  void aBoardShownAgainKeepsTheView_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same board") << "board.pcb" << true;
+    QTest::newRow("another board") << "other.pcb" << false;
+  }
+
+  void aBoardShownAgainKeepsTheView() {
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    CreateAndFocusCanvas();
+    ui_->preview->showBoard(SquareBoard(3000), QStringLiteral("board.pcb"));
+    QCOMPARE(ViewCentre(), QPointF(1500, 1500));
+    const double fitted = ui_->canvas->pixelsPerMil();
+    PressInPreview(Qt::Key_Plus, Qt::NoModifier);
+    PressInPreview(Qt::Key_Right, Qt::NoModifier);
+    const double zoomed = ui_->canvas->pixelsPerMil();
+    const QPointF zoomedCentre = ViewCentre();
+    QVERIFY(zoomed > fitted);
+
+    ui_->preview->showBoard(SquareBoard(4000), name);
+    QVERIFY(ui_->summary->text().endsWith(QStringLiteral(" over ") + name));
+    if (kept) {
+      QCOMPARE(ui_->canvas->pixelsPerMil(), zoomed);
+      QCOMPARE(ViewCentre(), zoomedCentre);
+    } else {
+      QVERIFY(ui_->canvas->pixelsPerMil() < fitted);
+      QCOMPARE(ViewCentre(), QPointF(2000, 2000));
+    }
   }
 
   // An arc far out along X: the grid steps stay above the coordinates'

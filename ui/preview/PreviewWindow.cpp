@@ -72,10 +72,13 @@ void PreviewWindow::showArc() {
   scheduleUpdate();
 }
 
+// A board added to or taken from again keeps the view as the user left it;
+// the first board, and any other, is fitted.
 void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString& name) {
+  const bool another = name != boardName_;
   boardName_ = name;
   canvas_->setBoard(std::move(board));
-  canvas_->fitToContents();
+  if (another) canvas_->fitToContents();
   legend_->showLayers(canvas_->layersShown());
   summary_->setText(summaryText());
 }

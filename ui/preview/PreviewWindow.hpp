@@ -41,7 +41,8 @@ class PreviewWindow : public QWidget {
   void showArc();
   // Reads the code window's text again and redraws.
   void updateDrawing();
-  // Draws `board`, named `name`, behind the tracks, fitting both in view.
+  // Draws `board`, named `name`, behind the tracks; fits both in view unless
+  // the board shown before had the same name.
   void showBoard(std::shared_ptr<const Board> board, const QString& name);
 
  signals:
