@@ -1,6 +1,7 @@
 #include "cli/CommandLine.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <array>
 #include <thread>
@@ -147,6 +148,44 @@ void SetThreads(Command& command, std::string_view option, const std::string& te
 // One worker per core; a system that cannot tell gets one.
 unsigned DefaultThreads() { return std::max(1U, std::thread::hardware_concurrency()); }
 
+// "40:20": the fields of one option's value, split at each colon.
+std::vector<std::string> Fields(std::string_view option, const std::string& text, std::size_t count) {
+  std::vector<std::string> fields;
+  std::size_t from = 0;
+  for (std::size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', from)) {
+    fields.push_back(text.substr(from, colon - from));
+    from = colon + 1;
+  }
+  fields.push_back(text.substr(from));
+  if (fields.size() != count) Reject(option, text, "is not " + std::to_string(count) + " numbers split by colons");
+  return fields;
+}
+
+// A size in mils, as Length reads it, that rounds to a whole number of
+// mils a record holds.
+Extended SizeValue(const Command& command, std::string_view option, const std::string& field) {
+  const Extended mils = Length(command, option, field);
+  if (mils < 0) Reject(option, field, "is a negative size");
+  if (!(mils < 0x1p62L)) Reject(option, field, "is a size beyond what a record holds");
+  return mils;
+}
+
+void SetVias(Command& command, std::string_view option, const std::string& text) {
+  const std::vector<std::string> fields = Fields(option, text, 2);
+  command.ring.vias = ViaSize{SizeValue(command, option, fields[0]), SizeValue(command, option, fields[1])};
+}
+
+// The shape is a whole number in any unit.
+void SetPads(Command& command, std::string_view option, const std::string& text) {
+  const std::vector<std::string> fields = Fields(option, text, 4);
+  const std::int32_t shape = IntegerValue(option, fields[2]);
+  if (shape < 1 || shape > 4) {
+    Reject(option, fields[2], "is not a pad shape: 1 round, 2 rectangle, 3 octagon or 4 rounded rectangle");
+  }
+  command.ring.pads = PadSize{SizeValue(command, option, fields[0]), SizeValue(command, option, fields[1]), shape,
+                              SizeValue(command, option, fields[3])};
+}
+
 void SetFormat(Command& command, std::string_view option, const std::string& text) {
   if (text == "autotrax") command.request.format = ArcFormat::Autotrax;
   else if (text == "kicad") command.request.format = ArcFormat::KiCad;
@@ -181,7 +220,8 @@ constexpr std::array kOptions{
                [](Command& c, std::string_view n, const std::string& t) { c.request.arc.layer = LayerValue(n, t); },
                kLayerChoices.View()},
     Option{"--unit", ValueKind::Choice, "mil|mm", false,
-               "the unit of --x, --y, --radius, --width and --max-error:\nthousandths of an inch (the default) or millimetres",
+               "the unit of every length (--x, --y, --radius, --width,\n--max-error, the sizes of --vias and --pads):\n"
+               "thousandths of an inch (the default) or millimetres",
                SetUnit, "mil mm", {}, true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad", false,
                "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
@@ -199,6 +239,15 @@ constexpr std::array kOptions{
                "--x and --y as KiCad shows them, Y growing down: the\ncentre lands there and the arc still turns\n"
                "clockwise from straight above it",
                [](Command& c, std::string_view, const std::string&) { c.request.kiCadFrame = true; }},
+    Option{"--vias", ValueKind::Number, "DIAMETER:DRILL", false,
+               "a via on each of the arc's points (without its tracks)",
+               SetVias},
+    Option{"--pads", ValueKind::Number, "XSIZE:YSIZE:SHAPE:DRILL", false,
+               "a pad on each of the arc's points, on its layer, named\n1, 2, ...; SHAPE 1 round, 2 rectangle, 3 octagon, 4\n"
+               "rounded rectangle; DRILL 0 for a surface pad",
+               SetPads},
+    Option{"--tracks", ValueKind::None, "", false, "with --vias or --pads: the arc's tracks as well",
+               [](Command& c, std::string_view, const std::string&) { c.ring.tracks = true; }},
     Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -296,6 +345,13 @@ void RejectConflicts(const Command& command, const Given& given) {
   for (const char* kiCadOnly : {"--net", "--arcs", "--relative", "--kicad-frame"}) {
     if (!kicad && given[IndexOf(kiCadOnly)]) throw UsageError(std::string(kiCadOnly) + ": for --format kicad only");
   }
+  if (given[IndexOf("--vias")] && given[IndexOf("--pads")]) Conflict("--pads", "--vias");
+  if (kicad && given[IndexOf("--pads")]) {
+    throw UsageError("--pads: not together with --format kicad, where pads need a footprint");
+  }
+  if (given[IndexOf("--tracks")] && !given[IndexOf("--vias")] && !given[IndexOf("--pads")]) {
+    throw UsageError("--tracks: for --vias or --pads only");
+  }
   if (kicad && !FitsKiCad(command.request.arc)) {
     throw UsageError("--layer: " + std::to_string(command.request.arc.layer) + " has no KiCad counterpart");
   }
@@ -307,6 +363,13 @@ void ChoosePoints(Command& command) {
   const std::optional<std::int32_t> points = FewestPointsWithin(command.request.arc, static_cast<double>(*command.maxErrorMils));
   if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
   command.request.arc.points = *points;
+}
+
+// The shape made of the arc, once the arc is whole.
+void ChooseShape(Command& command) {
+  if (!command.ring.vias && !command.ring.pads) return;
+  command.ring.arc = command.request;
+  command.shape = command.ring;
 }
 
 // "--x TEXT", "--backup[=CONTROL]" or "--help".
@@ -433,6 +496,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
   ApplyValues(command, given);
   RejectConflicts(command, given);
   ChoosePoints(command);
+  ChooseShape(command);
   return command;
 }
 

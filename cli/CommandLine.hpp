@@ -8,6 +8,7 @@
 
 #include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
+#include "operations/ShapeText.hpp"
 
 namespace kelvane::cli {
 
@@ -28,6 +29,10 @@ struct Command {
   LengthUnit unit = LengthUnit::Mil;
   // --max-error, in mils, in place of --points.
   std::optional<Extended> maxErrorMils;
+  // The values of a shape made of the arc, as they are read; and the shape
+  // itself, in place of the plain arc, once every value is in.
+  RingRequest ring;
+  std::optional<ShapeRequest> shape;
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board
   // --backup: how the board's backup is named, with the suffix of a simple one.

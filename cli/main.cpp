@@ -12,6 +12,7 @@
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
 #include "operations/Board.hpp"
+#include "operations/ShapeText.hpp"
 
 namespace {
 
@@ -26,7 +27,25 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void Warn(const kelvane::ArcWarning& warning) { std::cerr << "warning: " << warning.text << '\n'; }
 
+void MakeShape(const Command& command, const kelvane::ShapeRequest& shape) {
+  switch (command.output) {
+    case kelvane::cli::OutputKind::StandardOutput:
+      kelvane::MakeShapeText(shape, WriteToStandardOutput, Warn);
+      break;
+    case kelvane::cli::OutputKind::File:
+      kelvane::WriteShapeTextToFile(shape, command.outputPath, Warn);
+      break;
+    case kelvane::cli::OutputKind::Board:
+      kelvane::AddShapeToBoard(command.outputPath, {shape, command.backup, command.simpleBackupSuffix}, Warn);
+      break;
+  }
+}
+
 void MakeArc(const Command& command) {
+  if (command.shape) {
+    MakeShape(command, *command.shape);
+    return;
+  }
   const kelvane::ArcRequest& request = command.request;
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:

@@ -18,12 +18,16 @@ MilPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees) {
           CheckedAdd(arc.centreY, CheckedMultiply(arc.radius, cosine))};
 }
 
+BoardPoint RoundedPoint(const MilPoint& point) { return {RoundToInt64(point.x), RoundToInt64(point.y)}; }
+
 TrackSegment MakeTrack(const MilPoint& next, const MilPoint& previous, const ArcParameters& arc) {
+  const BoardPoint end = RoundedPoint(next);
+  const BoardPoint start = RoundedPoint(previous);
   TrackSegment track;
-  track.x1 = RoundToInt64(next.x);
-  track.y1 = RoundToInt64(next.y);
-  track.x2 = RoundToInt64(previous.x);
-  track.y2 = RoundToInt64(previous.y);
+  track.x1 = end.x;
+  track.y1 = end.y;
+  track.x2 = start.x;
+  track.y2 = start.y;
   track.width = arc.width;
   track.layer = arc.layer;
   return track;

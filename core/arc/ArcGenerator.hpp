@@ -12,6 +12,10 @@ namespace kelvane {
 // centre, growing clockwise.
 MilPoint PointOnCircle(const ArcParameters& arc, Extended angleDegrees);
 
+// The point as a record writes it: each coordinate rounded to the nearest
+// whole mil, ties to even.
+BoardPoint RoundedPoint(const MilPoint& point);
+
 // The track from `previous` to `next`, written with the new point first.
 TrackSegment MakeTrack(const MilPoint& next, const MilPoint& previous, const ArcParameters& arc);
 

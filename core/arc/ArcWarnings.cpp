@@ -40,14 +40,18 @@ std::optional<std::string> RadiusWarning(Extended radius) {
   return std::string("a negative radius mirrors the arc through its centre");
 }
 
-std::optional<std::int64_t> MostPointsWithoutZeroLength(const ArcParameters& arc) {
+std::optional<std::int64_t> MostPointsWithChordsOf(const ArcParameters& arc, double leastChord) {
   const double radius = std::fabs(static_cast<double>(arc.radius));
   const double sweep = std::fabs(static_cast<double>(arc.endAngle - arc.startAngle));
   if (!std::isfinite(radius) || !std::isfinite(sweep) || sweep == 0) return std::nullopt;
-  if (2 * radius < kSurelyDistinctMils) return 0;
-  const double shortestStepDegrees = 2 * std::asin(kSurelyDistinctMils / (2 * radius)) * 180 / std::numbers::pi;
+  if (2 * radius < leastChord) return 0;
+  const double shortestStepDegrees = 2 * std::asin(leastChord / (2 * radius)) * 180 / std::numbers::pi;
   const double points = std::floor(sweep / shortestStepDegrees);
   return points < 9e18 ? static_cast<std::int64_t>(points) : INT64_MAX;
+}
+
+std::optional<std::int64_t> MostPointsWithoutZeroLength(const ArcParameters& arc) {
+  return MostPointsWithChordsOf(arc, kSurelyDistinctMils);
 }
 
 std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks) {

@@ -37,6 +37,7 @@ enum class ArcWarningKind {
   ZeroLength,
   AlreadyOnBoard,   // tracks that an add repeats
   InnerKiCadLayer,  // a KiCad layer that a pasted-into board may lack
+  RingOverlap,      // vias or pads on an arc's points that overlap their neighbours
 };
 
 struct ArcWarning {
@@ -52,5 +53,10 @@ std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc, const WidthAs
 // The most points whose chords are all at least sqrt(2) mil long, so that
 // no two ends can round to the same point; empty when the arc has no sweep.
 std::optional<std::int64_t> MostPointsWithoutZeroLength(const ArcParameters& arc);
+
+// The most points whose chords on the true circle are all at least
+// `leastChord` mils long: 0 when not even one is; empty when the arc has no
+// sweep.
+std::optional<std::int64_t> MostPointsWithChordsOf(const ArcParameters& arc, double leastChord);
 
 }  // namespace kelvane

@@ -68,9 +68,12 @@ std::string Header(const KiCadArc& arc, const KiCadLayer& layer, FileVersion ver
   text.append("  (general\n    (thickness 1.6)\n  )\n");
   text.append(version == FileVersion::KiCad6 ? "  (paper \"A4\")\n" : "  (page A4)\n");
   text.append(LayerDeclarations(layer, version)).append("  (net 0 \"\")\n");
-  if (!arc.net.empty() && layer.use == KiCadLayerUse::Copper) text.append("  (net 1 ").append(QuotedForKiCad(arc.net)).append(")\n");
+  const bool copper = layer.use == KiCadLayerUse::Copper || arc.vias;
+  if (!arc.net.empty() && copper) text.append("  (net 1 ").append(QuotedForKiCad(arc.net)).append(")\n");
   return text;
 }
+
+std::string NetOf(const KiCadArc& arc) { return arc.net.empty() ? " (net 0))\n" : " (net 1))\n"; }
 
 // Each item's end, after its coordinates, as KiCad itself orders them.
 std::string ItemTail(const KiCadArc& arc, const KiCadLayer& layer, std::int64_t width, FileVersion version) {
@@ -78,7 +81,7 @@ std::string ItemTail(const KiCadArc& arc, const KiCadLayer& layer, std::int64_t 
   std::string tail;
   if (layer.use == KiCadLayerUse::Copper) {
     tail.append(" (width ").append(Millimetres(width)).append(") (layer ").append(name).append(")");
-    return tail.append(arc.net.empty() ? " (net 0))\n" : " (net 1))\n");
+    return tail.append(NetOf(arc));
   }
   return tail.append(" (layer ").append(name).append(") (width ").append(Millimetres(width)).append("))\n");
 }
@@ -87,20 +90,37 @@ std::string Coordinates(std::string_view name, const NanometrePoint& point) {
   return std::string(" (").append(name).append(" ").append(Millimetres(point.x)).append(" ").append(Millimetres(point.y)).append(")");
 }
 
+// A via on each of the arc's points, worked out whole before any is written.
+std::string Vias(const KiCadArc& kicad, const ArcParameters& arc, FileVersion version) {
+  if (!kicad.vias) return {};
+  const std::string tail = std::string(" (size ").append(Millimetres(NanometresOf(kicad.vias->diameter)))
+                               .append(") (drill ").append(Millimetres(NanometresOf(kicad.vias->drill)))
+                               .append(") (layers ").append(LayerName("F.Cu", version)).append(" ")
+                               .append(LayerName("B.Cu", version)).append(")").append(NetOf(kicad));
+  std::string text;
+  GenerateRingPoints(arc, [&](const MilPoint& point) {
+    text.append("  (via").append(Coordinates("at", KiCadPointOf(point))).append(tail);
+  });
+  return text;
+}
+
 void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
                    const ByteSink& emit) {
   GenerateNanometreChords(arc, [](const NanometrePoint&, const NanometrePoint&) {});
+  const std::string vias = Vias(kicad, arc, FileVersion::KiCad5);
   const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad5);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
   std::string chunk = Header(kicad, layer, FileVersion::KiCad5);
-  GenerateNanometreChords(arc, [&](const NanometrePoint& start, const NanometrePoint& end) {
-    chunk.append(head).append(Coordinates("start", start)).append(Coordinates("end", end)).append(tail);
-    if (chunk.size() >= kChunkSize) {
-      emit(chunk);
-      chunk.clear();
-    }
-  });
-  emit(chunk.append(")\n"));
+  if (kicad.tracks) {
+    GenerateNanometreChords(arc, [&](const NanometrePoint& start, const NanometrePoint& end) {
+      chunk.append(head).append(Coordinates("start", start)).append(Coordinates("end", end)).append(tail);
+      if (chunk.size() >= kChunkSize) {
+        emit(chunk);
+        chunk.clear();
+      }
+    });
+  }
+  emit(chunk.append(vias).append(")\n"));
 }
 
 struct ArcPiece {
@@ -124,7 +144,8 @@ std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
 
 void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
                const ByteSink& emit) {
-  const std::vector<ArcPiece> pieces = ArcPieces(arc);
+  const std::vector<ArcPiece> pieces = kicad.tracks ? ArcPieces(arc) : std::vector<ArcPiece>{};
+  const std::string vias = Vias(kicad, arc, FileVersion::KiCad6);
   const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad6);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (arc" : "  (gr_arc";
   std::string text = Header(kicad, layer, FileVersion::KiCad6);
@@ -132,7 +153,7 @@ void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer
     text.append(head).append(Coordinates("start", piece.start)).append(Coordinates("mid", piece.mid));
     text.append(Coordinates("end", piece.end)).append(tail);
   }
-  emit(text.append(")\n"));
+  emit(text.append(vias).append(")\n"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // - arcs: KiCad 6's form (version 20211014), which KiCad 6 and later read:
 //   one arc track (or graphic arc) through the arc's start, middle and end,
 //   two for a sweep of a whole turn or more, which one arc cannot hold.
+// Vias on the arc's points come after the tracks, in either form.
 //
 // Coordinates come from the engine's unrounded extended points: each X and Y
 // in mils times 25400, rounded half to even to whole nanometres, written as
@@ -21,6 +22,7 @@
 #include "files/ByteSink.hpp"
 #include "kicad/KiCadText.hpp"
 #include "pcb/Layers.hpp"
+#include "shapes/Ring.hpp"
 
 namespace kelvane {
 
@@ -45,6 +47,10 @@ struct KiCadArc {
   // X and Y as KiCad shows them, Y growing down: the centre lands at those
   // coordinates, and the arc still runs clockwise from straight above it.
   bool kiCadFrame = false;
+  // Vias through F.Cu and B.Cu on the arc's points, with the net; and
+  // whether the arc's own tracks are written as well.
+  std::optional<ViaSize> vias;
+  bool tracks = true;
 };
 
 // Writes the board to `emit` in chunks. The arc is first worked out whole

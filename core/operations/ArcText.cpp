@@ -18,18 +18,23 @@ std::optional<std::string> InnerLayerNote(const ArcRequest& request) {
   return std::string(layer->name) + " is an inner layer: KiCad refuses to paste these tracks into a board without it";
 }
 
-void WriteKiCad(const ArcRequest& request, const ByteSink& out) {
-  if (!FitsKiCad(request.arc)) {
-    throw std::runtime_error("Layer " + std::to_string(request.arc.layer) + " has no KiCad counterpart");
-  }
-  WriteKiCadBoard({request.arc, request.widthMils.value_or(request.arc.width), request.net, request.kiCadForm,
-                   request.placement, request.kiCadFrame},
-                  out);
-}
-
 }  // namespace
 
 bool FitsKiCad(const ArcParameters& arc) { return KiCadLayerOf(arc.layer).has_value(); }
+
+KiCadArc KiCadArcOf(const ArcRequest& request) {
+  if (!FitsKiCad(request.arc)) {
+    throw std::runtime_error("Layer " + std::to_string(request.arc.layer) + " has no KiCad counterpart");
+  }
+  KiCadArc kicad;
+  kicad.arc = request.arc;
+  kicad.widthMils = request.widthMils.value_or(request.arc.width);
+  kicad.net = request.net;
+  kicad.form = request.kiCadForm;
+  kicad.placement = request.placement;
+  kicad.kiCadFrame = request.kiCadFrame;
+  return kicad;
+}
 
 void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
   if (!warn) return;
@@ -41,7 +46,7 @@ void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
 
 ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
   if (request.format == ArcFormat::KiCad) {
-    WriteKiCad(request, out);
+    WriteKiCadBoard(KiCadArcOf(request), out);
     return {};
   }
   ArcTextResult result;

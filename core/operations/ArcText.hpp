@@ -51,6 +51,10 @@ struct ArcTextResult {
 // A KiCad board needs a layer with a KiCad counterpart.
 bool FitsKiCad(const ArcParameters& arc);
 
+// The KiCad board of the request; throws std::runtime_error for a layer
+// without a KiCad counterpart.
+KiCadArc KiCadArcOf(const ArcRequest& request);
+
 // Tells what the arc's values warn of, as MakeArcText does first; for a use
 // that goes on to other work before making the text.
 void TellValueWarnings(const ArcRequest& request, const WarningSink& warn);

@@ -92,13 +92,7 @@ ArcTrackCount CountArcTracksOn(const Board& board, const ArcParameters& arc) {
   return count;
 }
 
-void CheckBoardLayer(const std::string& path, std::int32_t layer) {
-  if (IsBoardLayer(layer)) return;
-  throw BoardError(path + ": tracks on layer " + std::to_string(layer) +
-                   ", which the board program drops; nothing was added");
-}
-
-void KeepBackup(const BoardFile& opened, const ArcAddition& addition) {
+void KeepBackup(const BoardFile& opened, const RecordsAddition& addition) {
   const std::optional<std::string> name =
       BackupName(opened.path, addition.backup, addition.simpleBackupSuffix);
   if (name) WriteWholeFile(*name, opened.bytes);
@@ -116,6 +110,12 @@ BoardFile OpenBoardToAdd(const std::string& path) {
   BoardFile opened = OpenBoard(path);
   CheckReplaceable(path);
   return opened;
+}
+
+void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_view records) {
+  if (IsBoardLayer(layer)) return;
+  throw BoardError(path + ": " + std::string(records) + " on layer " + std::to_string(layer) +
+                   ", which the board program drops; nothing was added");
 }
 
 void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks) {
@@ -152,18 +152,26 @@ Board TakeOutAddition(const BoardAddition& addition) {
   return ReadBoardText(addition.path, std::move(bytes)).board;
 }
 
+void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
+  std::optional<ReplacedFileLock> lock;
+  const BoardFile opened = ReadLockedBoard(path, lock);
+  KeepBackup(opened, addition);
+  ReplaceWithRecords(opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); });
+}
+
 AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
   CheckBoardLayer(path, addition.request.arc.layer);
   TellValueWarnings(addition.request, warn);
-  std::optional<ReplacedFileLock> lock;
-  const BoardFile opened = ReadLockedBoard(path, lock);
-  const ArcTrackCount count = CountArcTracksOn(opened.board, addition.request.arc);
-  KeepBackup(opened, addition);
-  ArcRequest records = addition.request;
-  records.parts = PcbTextParts::RecordsOnly;
-  records.lineBreak = opened.board.lineEnd;
   AddedArc added;
-  ReplaceWithRecords(opened, [&](const ByteSink& out) { added.made = MakeTextOnly(records, out, warn); });
+  ArcTrackCount count;
+  const auto writeRecords = [&](const BoardFile& opened, const ByteSink& out) {
+    count = CountArcTracksOn(opened.board, addition.request.arc);
+    ArcRequest records = addition.request;
+    records.parts = PcbTextParts::RecordsOnly;
+    records.lineBreak = opened.board.lineEnd;
+    added.made = MakeTextOnly(records, out, warn);
+  };
+  AddRecordsToBoard(path, {writeRecords, addition.backup, addition.simpleBackupSuffix});
   added.tracksAlreadyThere = count.already;
   if (count.already > 0 && warn) {
     warn({ArcWarningKind::AlreadyOnBoard, std::to_string(count.already) + " of " + std::to_string(count.total) +

@@ -7,6 +7,7 @@
 // closing line, with the board's line ends, and every other byte stays.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -53,6 +54,10 @@ struct AddedTracks {
   BoardAddition addition;
 };
 
+// Records a board keeps: those on the board's layers. Throws BoardError,
+// naming the board, the records ("tracks") and the layer, for any other.
+void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_view records = "tracks");
+
 // Tracks a board keeps: those on the board's layers. Throws BoardError, naming
 // the board and the layer, for any other; the board program drops them.
 void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks);
@@ -67,6 +72,20 @@ AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegme
 // byte as it is, and gives the board as it then is. Throws BoardError when
 // those records are no longer there as they were added.
 Board TakeOutAddition(const BoardAddition& addition);
+
+// Records to add to a board, made from the board as it is read under its
+// lock: `writeRecords` hands them to the sink, with the board's line end.
+struct RecordsAddition {
+  std::function<void(const BoardFile& opened, const ByteSink& out)> writeRecords;
+  // Keeps the board as it was beside it, named as this control says.
+  BackupControl backup = BackupControl::None;
+  std::string simpleBackupSuffix = "~";
+};
+
+// Locks the board, reads it, keeps its backup if asked and replaces it whole
+// with the records before its closing line. Should the making fail, the
+// board is left as it was.
+void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition);
 
 struct ArcAddition {
   ArcRequest request;

@@ -146,7 +146,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
     UsageCase{"TooManyThreads", Example({"--threads", "1025"}),
               "--threads: '1025' is not a number of threads from 1 to 1024"},
     UsageCase{"WidthBeyond32BitsOfMils", With(Without("--width"), {"--unit", "mm", "--width", "1e9"}),
-              "--width: '1e9' is beyond a 32-bit number of mils"}),
+              "--width: '1e9' is beyond a 32-bit number of mils"},
+    UsageCase{"ViasWithPads", Example({"--vias", "40:20", "--pads", "60:60:1:30"}), "--pads: not together with --vias"},
+    UsageCase{"PadsInKiCad", Example({"--format", "kicad", "--pads", "60:60:1:0"}),
+              "--pads: not together with --format kicad, where pads need a footprint"},
+    UsageCase{"TracksWithoutARing", Example({"--tracks"}), "--tracks: for --vias or --pads only"},
+    UsageCase{"ViaOfOneSize", Example({"--vias", "40"}), "--vias: '40' is not 2 numbers split by colons"},
+    UsageCase{"PadOfFiveFields", Example({"--pads", "60:60:1:0:1"}),
+              "--pads: '60:60:1:0:1' is not 4 numbers split by colons"},
+    UsageCase{"PadShapeBeyondTheFour", Example({"--pads", "60:60:5:0"}),
+              "--pads: '5' is not a pad shape: 1 round, 2 rectangle, 3 octagon or 4 rounded rectangle"},
+    UsageCase{"NegativeDrill", Example({"--vias", "40:-1"}), "--vias: '-1' is a negative size"},
+    UsageCase{"SizeNotANumber", Example({"--vias", "40:x"}), "--vias: 'x' is not a number in the extended range"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -340,6 +351,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolMaxError, testing::Values(
     MaxErrorCase{"AnErrorBeyondTheArc", With(Without("--points"), {"--max-error", "5000"}), 2}),
     testing_support::CaseName());
 
+struct RingCase {
+  const char* name;
+  Arguments arguments;
+  std::string out;
+  friend void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolRings : public testing::TestWithParam<RingCase> {};
+
+// A via or a pad on each track end of the example, after the tracks where
+// they are asked for.
+TEST_P(ArcToolRings, StandOnTheTracksEnds) {
+  const ProcessResult result = RunTool(GetParam().arguments);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, GetParam().out);
+}
+
+const std::string kExampleVias =
+    "FV\r\n1000 1500 40 20\r\nFV\r\n1354 1354 40 20\r\nFV\r\n1500 1000 40 20\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolRings, testing::Values(
+    RingCase{"Vias", Example({"--vias", "40:20"}), "PCB FILE 4\r\n" + kExampleVias + "ENDPCB\r\n"},
+    RingCase{"ViasAfterTheTracks", Example({"--vias", "40:20", "--tracks"}),
+             kExampleText.substr(0, kExampleText.size() - 8) + kExampleVias + "ENDPCB\r\n"},
+    RingCase{"RecordsOnly", Example({"--vias", "40:20", "--records-only"}), kExampleVias},
+    RingCase{"SizesInMillimetresRounded", {"--unit", "mm", "--x", "25.4", "--y", "25.4", "--start", "0", "--end",
+                                           "90", "--radius", "12.7", "--points", "2", "--width", "0.254",
+                                           "--vias", "1.016:0.5"},
+             "PCB FILE 4\r\n" + kExampleVias + "ENDPCB\r\n"},
+    RingCase{"PadsNamedInOrderOnTheLayer", Example({"--pads", "60:80:2:0", "--layer", "6", "--records-only"}),
+             "FP\r\n1000 1500 60 80 2 0 1 6\r\n1\r\nFP\r\n1354 1354 60 80 2 0 1 6\r\n2\r\n"
+             "FP\r\n1500 1000 60 80 2 0 1 6\r\n3\r\n"},
+    RingCase{"WholeTurnsLastPointOnce", {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "100",
+                                         "--points", "4", "--width", "10", "--vias", "40:20", "--records-only"},
+             "FV\r\n0 100 40 20\r\nFV\r\n100 0 40 20\r\nFV\r\n0 -100 40 20\r\nFV\r\n-100 0 40 20\r\n"}),
+    testing_support::CaseName());
+
+TEST(ArcTool, RingGoesIntoTheBoardBeforeItsClosingLine) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
+  const ProcessResult result = RunTool(Example({"--vias", "40:20", "--into", board}));
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFV\n1000 1500 40 20\nFV\n1354 1354 40 20\nFV\n"
+                              "1500 1000 40 20\nENDPCB\n");
+  const ProcessResult padsOnNoLayer = RunTool(Example({"--pads", "60:60:1:0", "--layer", "0", "--into", board}));
+  EXPECT_EQ(padsOnNoLayer.exitStatus, 1);
+  EXPECT_EQ(padsOnNoLayer.err,
+            "kelvane-arc: " + board + ": pads on layer 0, which the board program drops; nothing was added\n");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
 TEST(ArcTool, KiCadArithmeticErrorWritesNothing) {
   TempDir dir;
   const std::string board = dir.File("arc.kicad_pcb");
@@ -425,6 +489,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolWarnings, testing::Values(
                 "warning: a negative radius mirrors the arc through its centre\n"},
     WarningCase{"ZeroLengthTracks", With(Without("--points"), {"--points", "10000"}),
                 "warning: 9022 tracks after the first round to zero length; 555 points or fewer avoid that\n"},
+    WarningCase{"ViaRingOverlapping", Example({"--vias", "400:20"}),
+                "warning: neighbouring vias overlap: their centres stand 382.9 mils apart, less than their diameter "
+                "of 400 mils; 1 point avoids that\n"},
+    WarningCase{"PadRingByItsLargerSize", Example({"--pads", "20:390:2:0"}),
+                "warning: neighbouring pads overlap: their centres stand 382.9 mils apart, less than their larger "
+                "size of 390 mils; 1 point avoids that\n"},
     WarningCase{"AllAtOnce", {"--x", "0", "--y", "0", "--start", "0", "--end", "0", "--radius", "-1", "--points",
                               "3", "--width", "0", "--layer", "0"},
                 "warning: layer 0 is no board layer, so the board program drops these tracks\n"

@@ -212,6 +212,55 @@ INSTANTIATE_TEST_SUITE_P(Arcs, KiCadArcs, testing::Values(
              {0, 0, 50800000}, 0, 360, {"gr_arc", "gr_arc"}, "Edge.Cuts", ""}),
     testing_support::CaseName());
 
+struct ViaRingCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  Circle circle;  // nanometres
+  long double start, end;
+  int points;
+  bool lastIsFirst;
+  std::size_t tracks;  // the segments or arcs before the vias
+  friend void PrintTo(const ViaRingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KiCadViaRings : public testing::TestWithParam<ViaRingCase> {
+ protected:
+  testing_support::TempDir dir_;
+};
+
+// A via through F.Cu and B.Cu on each point, to the nanometre, with its
+// size, drill and net, after the tracks where they are asked for.
+TEST_P(KiCadViaRings, ReadByPcbnewOnTheArcsPoints) {
+  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
+  const ViaRingCase& c = GetParam();
+  const std::vector<KiCadItem> items = ReadBackWithPcbnew(dir_, c.arguments);
+  const std::size_t vias = static_cast<std::size_t>(c.points) + (c.lastIsFirst ? 0 : 1);
+  ASSERT_EQ(items.size(), c.tracks + vias);
+  for (std::size_t i = 0; i < vias; ++i) {
+    SCOPED_TRACE("via " + std::to_string(i));
+    const KiCadItem& via = items[c.tracks + i];
+    const long double angle = (c.end - c.start) / c.points * static_cast<long double>(i) + c.start;
+    const std::int64_t x = std::llrint(c.circle.PointX(angle));
+    const std::int64_t y = std::llrint(c.circle.PointY(angle));
+    EXPECT_EQ(via, (KiCadItem{"via", x, y, x, y, 1016000, "F.Cu-B.Cu", 0, 0, 0, "GND", 508000}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, KiCadViaRings, testing::Values(
+    ViaRingCase{"WholeTurnOfVias",
+                {"--x", "1000", "--y", "500", "--start", "15", "--end", "375", "--radius", "300", "--points", "12",
+                 "--width", "10", "--vias", "40:20", "--net", "GND"},
+                {25400000, -12700000, 7620000}, 15, 375, 12, true, 0},
+    ViaRingCase{"ArcSegmentsThenVias",
+                {"--unit", "mm", "--x", "-20", "--y", "30.5", "--start", "300", "--end", "45", "--radius", "7.25",
+                 "--points", "9", "--width", "0.2", "--vias", "1.016:0.508", "--tracks", "--net", "GND"},
+                {-20000000, -30500000, 7250000}, 300, 45, 9, false, 9},
+    ViaRingCase{"KiCad6ArcThenVias",
+                {"--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius", "1000", "--points", "6",
+                 "--width", "10", "--vias", "40:20", "--tracks", "--arcs", "--net", "GND"},
+                {0, 0, 25400000}, 0, 90, 6, false, 1}),
+    testing_support::CaseName());
+
 // The clipboard's form: the centre on (0, 0), where a paste puts the cursor.
 TEST(KiCadPlacement, RelativeSegmentsLieOnACircleAboutTheOrigin) {
   ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;

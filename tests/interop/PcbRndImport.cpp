@@ -53,6 +53,38 @@ std::vector<ImportedTrack> ReadTracks(const std::string& board) {
   return tracks;
 }
 
+struct PadstackShape {
+  double hole = 0;
+  double diameter = 0;
+};
+
+// Each prototype's hole and first round shape, by its number.
+std::vector<PadstackShape> ReadPrototypes(const std::string& board) {
+  static const std::regex prototype(R"(ha:ps_proto_v6\.\d+ \{\s*hdia=([^;]+);)");
+  static const std::regex circle(R"(ha:ps_circ \{[^}]*dia=([^;]+);)");
+  std::vector<PadstackShape> shapes;
+  for (auto it = std::sregex_iterator(board.begin(), board.end(), prototype); it != std::sregex_iterator(); ++it) {
+    const std::size_t from = static_cast<std::size_t>(it->position() + it->length());
+    const std::string rest = board.substr(from, board.find("ha:ps_proto_v6.", from) - from);
+    std::smatch round;
+    const double diameter = std::regex_search(rest, round, circle) ? ToMils(round[1]) : 0;
+    shapes.push_back({ToMils((*it)[1]), diameter});
+  }
+  return shapes;
+}
+
+std::vector<ImportedPadstack> ReadPadstacks(const std::string& board) {
+  static const std::regex reference(R"(ha:padstack_ref\.\d+ \{\s*proto=(\d+); x=([^;]+); y=([^;]+);)");
+  const std::vector<PadstackShape> shapes = ReadPrototypes(board);
+  const double height = BoardHeightMils(board);
+  std::vector<ImportedPadstack> padstacks;
+  for (auto it = std::sregex_iterator(board.begin(), board.end(), reference); it != std::sregex_iterator(); ++it) {
+    const PadstackShape shape = shapes.at(std::stoul((*it)[1]));
+    padstacks.push_back({ToMils((*it)[2]), height - ToMils((*it)[3]), shape.hole, shape.diameter});
+  }
+  return padstacks;
+}
+
 }  // namespace
 
 bool PcbRndAvailable() { return std::system("command -v pcb-rnd >/dev/null 2>&1") == 0; }
@@ -67,6 +99,7 @@ PcbRndImport ImportWithPcbRnd(const std::string& pcbFile, const std::string& wor
   const std::string text = ReadBytes(board);
   import.ran = result.exitStatus == 0 && !text.empty();
   import.tracks = ReadTracks(text);
+  import.padstacks = ReadPadstacks(text);
   return import;
 }
 

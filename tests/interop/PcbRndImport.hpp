@@ -17,10 +17,19 @@ struct ImportedTrack {
   double width = 0;
 };
 
+// A via or a pad, which pcb-rnd holds alike as a padstack.
+struct ImportedPadstack {
+  double x = 0;  // mils, Y turned back up
+  double y = 0;
+  double hole = 0;      // the drill's diameter, 0 for none
+  double diameter = 0;  // of its first round copper shape, 0 for another shape
+};
+
 struct PcbRndImport {
   bool ran = false;
   std::string log;  // what pcb-rnd said, for a failing test to show
   std::vector<ImportedTrack> tracks;
+  std::vector<ImportedPadstack> padstacks;  // in the board's order
 };
 
 // Whether pcb-rnd can be run from the PATH; a test that needs it and cannot
@@ -29,7 +38,7 @@ bool PcbRndAvailable();
 inline constexpr const char* kPcbRndMissing = "pcb-rnd, the reader these tests need, is not on the PATH";
 
 // Converts `pcbFile` into pcb-rnd's own lihata board format in `workFolder`
-// and reads the copper and silk tracks from it.
+// and reads the copper and silk tracks and the padstacks from it.
 PcbRndImport ImportWithPcbRnd(const std::string& pcbFile, const std::string& workFolder);
 
 }  // namespace kelvane::testing_support

@@ -1,0 +1,168 @@
+#include "operations/ShapeText.hpp"
+
+#include <stdexcept>
+
+#include "autotrax/PcbText.hpp"
+#include "autotrax/ViaPadRecords.hpp"
+#include "kicad/KiCadBoard.hpp"
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 16;
+
+// Appends records to a chunk and hands it on once it is large, so that
+// memory stays flat; on a FloatingPointError the records made before it are
+// handed on and the error goes on.
+class RecordChunks {
+ public:
+  explicit RecordChunks(const ByteSink& out) : out_(out) {}
+
+  template <typename Making>
+  void Make(Making&& making) {
+    try {
+      making();
+    } catch (const FloatingPointError&) {
+      Flush();
+      throw;
+    }
+    Flush();
+  }
+
+  std::string& Text() {
+    if (text_.size() >= kChunkSize) Flush();
+    return text_;
+  }
+
+ private:
+  void Flush() {
+    out_(text_);
+    text_.clear();
+  }
+
+  const ByteSink& out_;
+  std::string text_;
+};
+
+// The PCB text's opening and closing lines around the records, where the
+// parts ask for them.
+template <typename Making>
+void FramedText(const ArcRequest& frame, const ByteSink& out, Making&& making) {
+  const std::string lineBreak(frame.lineBreak);
+  if (frame.parts == PcbTextParts::Whole) out(std::string(kPcbOpeningLine) + lineBreak);
+  making();
+  if (frame.parts == PcbTextParts::Whole) out(std::string(kPcbClosingLine) + lineBreak);
+}
+
+RingReach ReachOf(const RingRequest& ring) { return ring.vias ? ReachOf(*ring.vias) : ReachOf(*ring.pads); }
+
+void CheckRing(const RingRequest& ring) {
+  if (ring.vias.has_value() == ring.pads.has_value()) throw std::invalid_argument("a ring is of vias or of pads");
+  if (ring.pads && ring.arc.format == ArcFormat::KiCad) {
+    throw std::invalid_argument("pads on a KiCad board need a footprint");
+  }
+}
+
+void WriteRingRecords(const RingRequest& ring, const ByteSink& out) {
+  RecordChunks chunks(out);
+  const std::string_view lineBreak = ring.arc.lineBreak;
+  std::int64_t number = 0;
+  chunks.Make([&] {
+    GenerateRingPoints(ring.arc.arc, [&](const MilPoint& point) {
+      const BoardPoint centre = RoundedPoint(point);
+      if (ring.vias) AppendViaRecord(chunks.Text(), ViaAt(centre, *ring.vias), lineBreak);
+      else AppendPadRecord(chunks.Text(), PadAt(centre, *ring.pads, ring.arc.arc.layer, ++number), lineBreak);
+    });
+  });
+}
+
+ShapeResult MakeRingTextOnly(const RingRequest& ring, const ByteSink& out, const WarningSink& warn) {
+  CheckRing(ring);
+  ShapeResult result;
+  if (ring.arc.format == ArcFormat::KiCad) {
+    KiCadArc kicad = KiCadArcOf(ring.arc);
+    kicad.vias = ring.vias;
+    kicad.tracks = ring.tracks;
+    WriteKiCadBoard(kicad, out);
+  } else {
+    FramedText(ring.arc, out, [&] {
+      ArcRequest tracks = ring.arc;
+      tracks.parts = PcbTextParts::RecordsOnly;
+      if (ring.tracks) result.made = MakeTextOnly(tracks, out, warn);
+      WriteRingRecords(ring, out);
+    });
+  }
+  auto overlap = RingOverlapWarning(ring.arc.arc, ReachOf(ring));
+  if (overlap && warn) warn({ArcWarningKind::RingOverlap, std::move(*overlap)});
+  return result;
+}
+
+// The arc's own warnings where its tracks are written; else only those of
+// what the ring keeps: the radius, and the layer of pads.
+void TellRingValueWarnings(const RingRequest& ring, const WarningSink& warn) {
+  if (!warn) return;
+  if (ring.tracks) {
+    TellValueWarnings(ring.arc, warn);
+    return;
+  }
+  if (ring.pads) {
+    if (auto layer = LayerWarning(ring.arc.arc.layer)) warn({ArcWarningKind::Layer, std::move(*layer)});
+  }
+  if (auto radius = RadiusWarning(ring.arc.arc.radius)) warn({ArcWarningKind::Radius, std::move(*radius)});
+}
+
+ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
+  return std::visit([&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); }, request);
+}
+
+// The shape's records alone, with the board's line ends.
+ShapeRequest AsRecordsFor(ShapeRequest request, const Board& board) {
+  std::visit(
+      [&](RingRequest& ring) {
+        ring.arc.parts = PcbTextParts::RecordsOnly;
+        ring.arc.lineBreak = board.lineEnd;
+      },
+      request);
+  return request;
+}
+
+// Records on a layer no board keeps are refused: vias have none.
+void CheckBoardLayers(const std::string& path, const ShapeRequest& request) {
+  std::visit(
+      [&](const RingRequest& ring) {
+        if (ring.tracks || ring.pads) CheckBoardLayer(path, ring.arc.arc.layer, ring.tracks ? "tracks" : "pads");
+      },
+      request);
+}
+
+}  // namespace
+
+void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn) {
+  std::visit([&](const RingRequest& ring) { TellRingValueWarnings(ring, warn); }, request);
+}
+
+ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
+  TellShapeValueWarnings(request, warn);
+  return MakeShapeTextOnly(request, out, warn);
+}
+
+ShapeResult WriteShapeTextToFile(const ShapeRequest& request, const std::string& path, const WarningSink& warn) {
+  TellShapeValueWarnings(request, warn);
+  ShapeResult result;
+  WriteWholeFile(path, [&](const ByteSink& out) { result = MakeShapeTextOnly(request, out, warn); });
+  return result;
+}
+
+ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& addition, const WarningSink& warn) {
+  CheckBoardLayers(path, addition.shape);
+  TellShapeValueWarnings(addition.shape, warn);
+  ShapeResult result;
+  const auto writeRecords = [&](const BoardFile& opened, const ByteSink& out) {
+    result = MakeShapeTextOnly(AsRecordsFor(addition.shape, opened.board), out, warn);
+  };
+  AddRecordsToBoard(path, {writeRecords, addition.backup, addition.simpleBackupSuffix});
+  return result;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,53 @@
+#pragma once
+
+// Making the other shapes a board needs, each from a plain request as the
+// arc's text is made: a ring of vias or pads on an arc's points. Its text
+// goes to any byte sink, into a file or into a board.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "operations/ArcText.hpp"
+#include "operations/Board.hpp"
+#include "shapes/Ring.hpp"
+
+namespace kelvane {
+
+// Vias or pads on the points of an arc: the ring's format, parts and line
+// ends are the arc's request's.
+struct RingRequest {
+  ArcRequest arc;
+  std::optional<ViaSize> vias;  // one of the two
+  std::optional<PadSize> pads;  // on the arc's layer; the PCB text only
+  bool tracks = false;          // the arc's tracks too, before the ring
+};
+
+using ShapeRequest = std::variant<RingRequest>;
+
+struct ShapeResult {
+  ArcTextResult made;  // of the arc's tracks, where they are written
+};
+
+// Tells what the shape's values warn of, as MakeShapeText does first.
+void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn);
+
+// Makes the shape's text into `out`, warning first of its values, then of
+// what the making finds. Throws FloatingPointError where the arithmetic
+// fails, after the text made before it, and std::invalid_argument for what
+// the format cannot hold (pads on a KiCad board).
+ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn = {});
+
+// The same into a file, replaced whole or left as it was.
+ShapeResult WriteShapeTextToFile(const ShapeRequest& request, const std::string& path, const WarningSink& warn = {});
+
+struct ShapeAddition {
+  ShapeRequest shape;
+  BackupControl backup = BackupControl::None;
+  std::string simpleBackupSuffix = "~";
+};
+
+// Adds the shape's records to a board as AddArcToBoard adds an arc's.
+ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& addition, const WarningSink& warn = {});
+
+}  // namespace kelvane
