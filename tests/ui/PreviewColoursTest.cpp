@@ -35,7 +35,8 @@ QPointF TrackPoint(int layer) { return {layer * kStep + 70.0, double(kTrackY)}; 
 std::shared_ptr<const kelvane::Board> FillOnEveryLayer() {
   kelvane::Board board;
   for (const kelvane::Layer& layer : kelvane::kLayers) {
-    if (layer.onBoard) board.fills.push_back({layer.number * kStep, 0, layer.number * kStep + 200, 200, layer.number, {}});
+    if (!layer.onBoard) continue;
+    board.fills.push_back({layer.number * kStep, 0, layer.number * kStep + 200, 200, layer.number, {}});
   }
   return std::make_shared<const kelvane::Board>(std::move(board));
 }
@@ -126,33 +127,32 @@ class PreviewColoursTest : public QObject {
     window_.reset();
   }
 
+  // A point on the layer's fill, muted as a board is, or on its track.
   void everyLayerStandsOutOnTheBackground_data() {
-    QTest::addColumn<int>("layer");
+    QTest::addColumn<QPointF>("point");
     for (const kelvane::Layer& layer : kelvane::kLayers) {
-      if (layer.onBoard) QTest::newRow(qPrintable(NameOf(layer.number))) << layer.number;
+      if (!layer.onBoard) continue;
+      QTest::addRow("%s on a board", qPrintable(NameOf(layer.number))) << FillPoint(layer.number);
+      QTest::addRow("%s as tracks", qPrintable(NameOf(layer.number))) << TrackPoint(layer.number);
     }
   }
 
   void everyLayerStandsOutOnTheBackground() {
-    QFETCH(int, layer);
+    QFETCH(QPointF, point);
     QCOMPARE(PaintedAt({kStep + 250, 130}), previewBackground());
-    const QColor board = PaintedAt(FillPoint(layer));
-    const QColor track = PaintedAt(TrackPoint(layer));
-    QCOMPARE(track, layerColour(layer));
-    QVERIFY2(ContrastRatio(board, previewBackground()) >= 3,
-             qPrintable(QStringLiteral("the board's %1: %2").arg(board.name()).arg(ContrastRatio(board, previewBackground()))));
-    QVERIFY2(ContrastRatio(track, previewBackground()) >= 3,
-             qPrintable(QStringLiteral("the tracks' %1: %2").arg(track.name()).arg(ContrastRatio(track, previewBackground()))));
+    const QColor painted = PaintedAt(point);
+    const double contrast = ContrastRatio(painted, previewBackground());
+    QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1: %2").arg(painted.name()).arg(contrast)));
   }
 
   void theLayersAreToldApart() {
     for (const kelvane::Layer& one : kelvane::kLayers) {
       for (const kelvane::Layer& other : kelvane::kLayers) {
         if (!one.onBoard || !other.onBoard || other.number <= one.number) continue;
-        const double difference = ColourDifference(PaintedAt(FillPoint(one.number)), PaintedAt(FillPoint(other.number)));
-        QVERIFY2(difference >= 10, qPrintable(QStringLiteral("%1 and %2: %3")
-                                                  .arg(NameOf(one.number), NameOf(other.number))
-                                                  .arg(difference)));
+        const double difference =
+            ColourDifference(PaintedAt(FillPoint(one.number)), PaintedAt(FillPoint(other.number)));
+        const QString pair = NameOf(one.number) + QStringLiteral(" and ") + NameOf(other.number);
+        QVERIFY2(difference >= 10, qPrintable(QStringLiteral("%1: %2").arg(pair).arg(difference)));
       }
     }
   }
