@@ -17,16 +17,51 @@ struct Line {
   std::size_t offset = 0;  // of its first byte in the text
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  TextLines walker(text);
-  std::string_view line;
-  std::size_t number = 0;
-  while (walker.Next(line, number)) {
-    lines.push_back({line, Trimmed(line), number, static_cast<std::size_t>(line.data() - text.data())});
+// The text's lines one at a time: a board of millions of lines is read
+// without a table of them.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text), walker_(text) { Advance(); }
+
+  bool AtEnd() const { return atEnd_; }
+  const Line& Current() const { return current_; }
+  void Advance() { atEnd_ = !Read(walker_, current_); }
+  void SkipToEnd() {
+    while (!atEnd_) Advance();
   }
-  return lines;
-}
+  // Whether the text ends within `more` lines after the current one.
+  bool EndsWithin(std::size_t more) const {
+    TextLines ahead = walker_;
+    Line line;
+    for (std::size_t i = 0; i < more; ++i) {
+      if (!Read(ahead, line)) return true;
+    }
+    return false;
+  }
+  // The number of the text's last line, 1 for a text of none; read ahead
+  // only where few lines are left, at the end or in a record cut short.
+  std::size_t LastNumber() const {
+    TextLines ahead = walker_;
+    Line line = current_;
+    while (Read(ahead, line)) {
+    }
+    return line.number == 0 ? 1 : line.number;
+  }
+
+ private:
+  bool Read(TextLines& walker, Line& line) const {
+    std::string_view raw;
+    std::size_t number = 0;
+    if (!walker.Next(raw, number)) return false;
+    line = {raw, Trimmed(raw), number, static_cast<std::size_t>(raw.data() - text_.data())};
+    return true;
+  }
+
+  std::string_view text_;
+  TextLines walker_;
+  Line current_;
+  bool atEnd_ = false;
+};
 
 std::int32_t ClampedToInt32(std::int64_t value) {
   if (value < INT32_MIN) return INT32_MIN;
@@ -80,15 +115,15 @@ const RecordLayout* FindRecordLayout(std::string_view keyword) {
 
 class BoardParser {
  public:
-  explicit BoardParser(std::string_view text) : text_(WithoutDosEndOfFile(text)), lines_(SplitLines(text_)) {}
+  explicit BoardParser(std::string_view text) : text_(WithoutDosEndOfFile(text)), lines_(text_) {}
 
   BoardReading Read();
 
  private:
-  bool AtEnd() const { return at_ >= lines_.size(); }
-  const Line& Current() const { return lines_[at_]; }
+  bool AtEnd() const { return lines_.AtEnd(); }
+  const Line& Current() const { return lines_.Current(); }
+  void Next() { lines_.Advance(); }
   void SkipBlankLines();
-  std::size_t LastNumber() const { return lines_.empty() ? 1 : lines_.back().number; }
   void Problem(const Line& line, std::string reason);
   void ProblemAtEnd(std::string reason);
 
@@ -103,20 +138,22 @@ class BoardParser {
   void ReadClosing();
 
   std::string_view text_;
-  std::vector<Line> lines_;
-  std::size_t at_ = 0;
+  LineCursor lines_;
   BoardReading reading_;
 };
 
 void BoardParser::SkipBlankLines() {
-  while (!AtEnd() && Current().trimmed.empty()) ++at_;
+  while (!AtEnd() && Current().trimmed.empty()) Next();
 }
 
 void BoardParser::Problem(const Line& line, std::string reason) {
   reading_.problems.push_back({line.number, std::string(UnreadableReason(HasCrInside(line.trimmed), reason))});
 }
 
-void BoardParser::ProblemAtEnd(std::string reason) { reading_.problems.push_back({LastNumber(), std::move(reason)}); }
+// Said when the text has ended: at its last line.
+void BoardParser::ProblemAtEnd(std::string reason) {
+  reading_.problems.push_back({lines_.LastNumber(), std::move(reason)});
+}
 
 BoardReading BoardParser::Read() {
   ReadOpening();
@@ -134,7 +171,7 @@ void BoardParser::ReadOpening() {
   }
   if (const std::optional<int> version = OpeningVersion(Current().trimmed)) {
     reading_.board.version = *version;
-    ++at_;
+    Next();
     return;
   }
   Problem(Current(), noOpening);
@@ -142,7 +179,7 @@ void BoardParser::ReadOpening() {
 
 bool BoardParser::ReadRecords(std::string_view closing, int component) {
   for (SkipBlankLines(); !AtEnd(); SkipBlankLines()) {
-    const Line& line = Current();
+    const Line line = Current();
     const std::string_view keyword = FirstWord(line.trimmed);
     if (line.trimmed == closing) return true;
     if (const RecordLayout* layout = FindRecordLayout(keyword)) {
@@ -155,10 +192,10 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
       return false;  // a component cut short by the board's end
     } else if (line.trimmed == "ENDCOMP") {
       Problem(line, "ENDCOMP without its COMP");
-      ++at_;
+      Next();
     } else {
       Problem(line, "not a record");
-      ++at_;
+      Next();
     }
   }
   return false;
@@ -167,32 +204,34 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
 // The numbers follow the keyword on its own line or, as some writers put
 // them, on the keyword's line.
 void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
-  const Line& keywordLine = Current();
+  const Line keywordLine = Current();
   const std::string_view sameLine = Trimmed(keywordLine.trimmed.substr(FirstWord(keywordLine.trimmed).size()));
-  ++at_;
-  const Line* dataLine = &keywordLine;
+  Next();
+  Line dataLine = keywordLine;
   if (sameLine.empty()) {
     if (AtEnd()) {
       ProblemAtEnd("a record without its data line");
       return;
     }
-    dataLine = &lines_[at_++];
+    dataLine = Current();
+    Next();
   }
-  const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine->trimmed : sameLine);
+  const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine.trimmed : sameLine);
   if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
-    Problem(*dataLine, "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) +
+    Problem(dataLine, "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) +
                            " or " + std::string(layout.componentKeyword) + " record");
     return;
   }
   std::string text;
-  std::size_t last = dataLine->number;
+  std::size_t last = dataLine.number;
   if (layout.hasTextLine) {
     if (AtEnd()) {
       ProblemAtEnd("a record without its text line");
       return;
     }
-    text = std::string(lines_[at_].raw);
-    last = lines_[at_++].number;
+    text = std::string(Current().raw);
+    last = Current().number;
+    Next();
   }
   Store(layout, *numbers, std::move(text), {{keywordLine.number, last}, component});
 }
@@ -228,21 +267,22 @@ void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::s
 // component's own records and ENDCOMP.
 void BoardParser::ReadComponent() {
   const std::size_t first = Current().number;
-  ++at_;
+  Next();
   constexpr std::size_t kNameLines = 3;
   // The two strings' lines as a string record has them; the reference point
   // then comes first on a line of up to as many numbers.
   constexpr std::size_t kFewestNumbers[] = {6, 6, 2};
   constexpr std::size_t kMostNumbers = 6 + kExtraNumbers;
-  if (at_ + kNameLines + std::size(kFewestNumbers) > lines_.size()) {
+  if (AtEnd() || lines_.EndsWithin(kNameLines + std::size(kFewestNumbers) - 1)) {
     ProblemAtEnd("a COMP record cut short");
-    at_ = lines_.size();
+    lines_.SkipToEnd();
     return;
   }
   BoardComponent component;
-  component.designator = std::string(lines_[at_++].trimmed);
-  component.pattern = std::string(lines_[at_++].trimmed);
-  component.comment = std::string(lines_[at_++].trimmed);
+  for (std::string* name : {&component.designator, &component.pattern, &component.comment}) {
+    *name = std::string(Current().trimmed);
+    Next();
+  }
   std::optional<DataNumbers> numbers;
   for (std::size_t fewest : kFewestNumbers) {
     numbers = ReadDataNumbers(Current().trimmed);
@@ -250,7 +290,7 @@ void BoardParser::ReadComponent() {
       Problem(Current(), "not the numbers of a COMP record");
       return;
     }
-    ++at_;
+    Next();
   }
   component.x = (*numbers)[0];
   component.y = (*numbers)[1];
@@ -261,28 +301,29 @@ void BoardParser::ReadComponent() {
     return;
   }
   reading_.board.components[static_cast<std::size_t>(index)].lines = {first, Current().number};
-  ++at_;
+  Next();
 }
 
 // NETDEF, the net's name, its attribute lines, then "(", a node a line, ")".
 void BoardParser::ReadNetDefinition() {
   const std::size_t first = Current().number;
-  ++at_;
+  Next();
   if (AtEnd()) {
     ProblemAtEnd("a NETDEF record cut short");
     return;
   }
   NetDefinition net;
-  net.name = std::string(lines_[at_++].trimmed);
+  net.name = std::string(Current().trimmed);
+  Next();
   while (!AtEnd() && Current().trimmed != "(" && FindRecordLayout(FirstWord(Current().trimmed)) == nullptr &&
          Current().trimmed != kPcbClosingLine) {
-    ++at_;
+    Next();
   }
   if (AtEnd() || Current().trimmed != "(") {
     reading_.problems.push_back({first, "NETDEF without its node list"});
     return;
   }
-  for (++at_; !AtEnd() && Current().trimmed != ")"; ++at_) {
+  for (Next(); !AtEnd() && Current().trimmed != ")"; Next()) {
     if (Current().trimmed == kPcbClosingLine) break;
     if (!Current().trimmed.empty()) net.nodes.emplace_back(Current().trimmed);
   }
@@ -292,16 +333,16 @@ void BoardParser::ReadNetDefinition() {
   }
   net.lines = {first, Current().number};
   reading_.board.nets.push_back(std::move(net));
-  ++at_;
+  Next();
 }
 
 void BoardParser::ReadClosing() {
-  const Line& closing = Current();
+  const Line closing = Current();
   reading_.board.closingLine = closing.number;
   reading_.board.closingOffset = closing.offset;
   const std::string_view before = text_.substr(0, closing.offset);
   reading_.board.lineEnd = before.ends_with(kPcbLineEnd) ? kPcbLineEnd : "\n";
-  for (++at_; !AtEnd(); ++at_) {
+  for (Next(); !AtEnd(); Next()) {
     if (!Current().trimmed.empty()) {
       Problem(Current(), AfterClosingLine());
       return;

@@ -61,18 +61,23 @@ ReplacedFileLock::~ReplacedFileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+// Read straight into a string of the file's size, grown only should the file
+// grow meanwhile: a board of 50 MB takes 50 MB, not twice that.
 std::string ReplacedFileLock::ReadAll() const {
-  std::string bytes;
-  char buffer[1 << 16];
-  off_t offset = 0;
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) throw FileError(errno, path_);
+  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t size = 0;
   for (;;) {
-    const ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::pread(fd_, bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw FileError(errno, path_);
-    if (got == 0) return bytes;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    offset += got;
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
   }
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace kelvane
