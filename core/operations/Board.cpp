@@ -38,14 +38,18 @@ BoardFile ReadBoardText(const std::string& path, std::string bytes) {
   return file;
 }
 
-// The board as it is now, read under its lock, which the caller holds until
-// the board is replaced.
-BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLock>& lock) {
+void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
   try {
     lock.emplace(path);
   } catch (const NotARegularFile& error) {
     throw BoardError(error.what());
   }
+}
+
+// The board as it is now, read under its lock, which the caller holds until
+// the board is replaced.
+BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLock>& lock) {
+  Lock(path, lock);
   return ReadBoardText(path, lock->ReadAll());
 }
 
@@ -129,10 +133,14 @@ std::size_t TracksAlreadyOn(const Board& board, std::span<const TrackSegment> tr
   return already;
 }
 
-AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks) {
+AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks, const BoardFile* seen) {
   CheckBoardLayers(path, tracks);
   std::optional<ReplacedFileLock> lock;
-  const BoardFile opened = ReadLockedBoard(path, lock);
+  Lock(path, lock);
+  std::string bytes = lock->ReadAll();
+  std::optional<BoardFile> fresh;
+  const bool unchanged = seen != nullptr && seen->bytes == bytes;
+  const BoardFile& opened = unchanged ? *seen : fresh.emplace(ReadBoardText(path, std::move(bytes)));
   BoardAddition addition{path, TrackRecords(tracks, opened.board.lineEnd), opened.board.closingOffset, tracks.size()};
   ReplaceWithRecords(opened, [&addition](const ByteSink& out) { out(addition.records); });
   return {WithTracksBeforeClosing(opened.board, tracks, addition.records.size()), std::move(addition)};

@@ -65,8 +65,11 @@ void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tra
 // How many of the tracks the board has already, record for record.
 std::size_t TracksAlreadyOn(const Board& board, std::span<const TrackSegment> tracks);
 
-// Adds the tracks to the board as it is on disk now, under its lock.
-AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks);
+// Adds the tracks to the board as it is on disk now, under its lock. Where
+// it is still as `seen` was read (the window opened it before its question),
+// that reading is used instead of reading the board again.
+AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks,
+                             const BoardFile* seen = nullptr);
 
 // Takes an addition's records out of the board as it is now, every other
 // byte as it is, and gives the board as it then is. Throws BoardError when

@@ -442,7 +442,7 @@ void MainWindow::addToBoard() {
     statusLine_->setText(tr("Nothing was added."));
     return;
   }
-  AddedTracks added = AddTracksToBoard(fileName(*path), tracks);
+  AddedTracks added = AddTracksToBoard(fileName(*path), tracks, &board);
   lastAddition_ = std::move(added.addition);
   undoAddAction_->setEnabled(true);
   showBoard(*path, std::move(added.board));
