@@ -186,6 +186,23 @@ void SetPads(Command& command, std::string_view option, const std::string& text)
                               SizeValue(command, option, fields[3])};
 }
 
+void SetVia(Command& command, std::string_view option, const std::string& text) {
+  const std::vector<std::string> fields = Fields(option, text, 2);
+  command.coil.coil.via = ViaSize{SizeValue(command, option, fields[0]), SizeValue(command, option, fields[1])};
+}
+
+// "1,6": the layers a coil runs through, in order.
+void SetLayers(Command& command, std::string_view option, const std::string& text) {
+  std::vector<std::int32_t> layers;
+  std::size_t from = 0;
+  for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
+    layers.push_back(IntegerValue(option, text.substr(from, comma - from)));
+    from = comma + 1;
+  }
+  layers.push_back(IntegerValue(option, text.substr(from)));
+  command.coil.coil.layers = std::move(layers);
+}
+
 void SetFormat(Command& command, std::string_view option, const std::string& text) {
   if (text == "autotrax") command.request.format = ArcFormat::Autotrax;
   else if (text == "kicad") command.request.format = ArcFormat::KiCad;
@@ -220,8 +237,8 @@ constexpr std::array kOptions{
                [](Command& c, std::string_view n, const std::string& t) { c.request.arc.layer = LayerValue(n, t); },
                kLayerChoices.View()},
     Option{"--unit", ValueKind::Choice, "mil|mm", false,
-               "the unit of every length (--x, --y, --radius, --width,\n--max-error, the sizes of --vias and --pads):\n"
-               "thousandths of an inch (the default) or millimetres",
+               "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the sizes of --vias, --pads and\n"
+               "--via): thousandths of an inch (the default) or\nmillimetres",
                SetUnit, "mil mm", {}, true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad", false,
                "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
@@ -248,6 +265,18 @@ constexpr std::array kOptions{
                SetPads},
     Option{"--tracks", ValueKind::None, "", false, "with --vias or --pads: the arc's tracks as well",
                [](Command& c, std::string_view, const std::string&) { c.ring.tracks = true; }},
+    Option{"--turns", ValueKind::Number, "T", false,
+               "instead of an arc's --end: a coil of T turns (T need\nnot be whole), its radius growing clockwise from\n"
+               "--radius at --start; --points chords a turn",
+               [](Command& c, std::string_view n, const std::string& t) { c.coil.coil.turns = RealValue(n, t); }},
+    Option{"--pitch", ValueKind::Number, "P", false, "with --turns: the radius grows by P each turn",
+               [](Command& c, std::string_view n, const std::string& t) { c.coil.coil.pitch = Length(c, n, t); }},
+    Option{"--layers", ValueKind::Number, "L1,L2,...", false,
+               "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, outward on the\n"
+               "first, inward on the next, its field adding up",
+               SetLayers},
+    Option{"--via", ValueKind::Number, "DIAMETER:DRILL", false, "with --layers: the vias between the coil's layers",
+               SetVia},
     Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -304,14 +333,59 @@ NamedOption FindOptionIn(std::string_view argument) {
   return {option, std::string(argument.substr(equals + 1))};
 }
 
+[[noreturn]] void Conflict(std::string_view option, std::string_view other) {
+  throw UsageError(std::string(option) + ": not together with " + std::string(other));
+}
+
+// A shape that stands in place of some of the arc's options: the option
+// that chooses it, the arc's options it does without (refused with it), its
+// own that it needs, and its own that only it takes.
+struct Form {
+  std::string_view option;
+  std::array<std::string_view, 4> replaces;
+  std::array<std::string_view, 2> needs;
+  std::array<std::string_view, 4> own;
+};
+
+constexpr std::array kForms{
+    Form{"--turns", {"--end"}, {"--pitch"}, {"--pitch", "--layers", "--via"}},
+};
+
+template <typename Names>
+bool Lists(const Names& names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+// The shape whose option is given, if any; another's own options refused.
+const Form* GivenForm(const Given& given) {
+  const Form* chosen = nullptr;
+  for (const Form& form : kForms) {
+    if (!given[IndexOf(form.option)]) continue;
+    if (chosen != nullptr) Conflict(form.option, chosen->option);
+    chosen = &form;
+  }
+  for (const Form& form : kForms) {
+    for (const std::string_view name : form.own) {
+      if (&form != chosen && !name.empty() && given[IndexOf(name)]) {
+        throw UsageError(std::string(name) + ": for " + std::string(form.option) + " only");
+      }
+    }
+  }
+  return chosen;
+}
+
 void CheckPresence(const Given& given) {
+  const Form* form = GivenForm(given);
   for (std::size_t k = 0; k < kOptions.size(); ++k) {
     const Option& option = kOptions[k];
+    const bool replaced = form != nullptr && Lists(form->replaces, option.name);
+    if (replaced && given[k]) Conflict(option.name, form->option);
+    const bool required = (option.required && !replaced) || (form != nullptr && Lists(form->needs, option.name));
     const bool alternativeGiven = !option.alternative.empty() && given[IndexOf(option.alternative)];
-    if (given[k] && alternativeGiven && option.required) {
+    if (given[k] && alternativeGiven && required) {
       throw UsageError(std::string(option.alternative) + ": not together with " + std::string(option.name));
     }
-    if (option.required && !given[k] && !alternativeGiven) {
+    if (required && !given[k] && !alternativeGiven) {
       throw UsageError(std::string(option.name) + ": missing (see --help)");
     }
   }
@@ -325,10 +399,6 @@ void ApplyValues(Command& command, const Given& given) {
       if (option.kind != ValueKind::None && option.readFirst == first && given[k]) option.apply(command, option.name, *given[k]);
     }
   }
-}
-
-[[noreturn]] void Conflict(std::string_view option, std::string_view other) {
-  throw UsageError(std::string(option) + ": not together with " + std::string(other));
 }
 
 // What the chosen output takes: --into writes its board, KiCad boards are
@@ -352,9 +422,50 @@ void RejectConflicts(const Command& command, const Given& given) {
   if (given[IndexOf("--tracks")] && !given[IndexOf("--vias")] && !given[IndexOf("--pads")]) {
     throw UsageError("--tracks: for --vias or --pads only");
   }
+  if (given[IndexOf("--turns")]) {
+    if (kicad) Conflict("--turns", "--format kicad");
+    for (const char* ring : {"--vias", "--pads", "--tracks"}) {
+      if (given[IndexOf(ring)]) Conflict(ring, "--turns");
+    }
+    if (given[IndexOf("--layers")] && given[IndexOf("--layer")]) Conflict("--layers", "--layer");
+  }
   if (kicad && !FitsKiCad(command.request.arc)) {
     throw UsageError("--layer: " + std::to_string(command.request.arc.layer) + " has no KiCad counterpart");
   }
+}
+
+// The coil of the arc's centre, start, radius, width and layer, and of its
+// own values; refused with the option whose value keeps it from being made.
+void ChooseCoil(Command& command, const Given& given) {
+  CoilParameters& coil = command.coil.coil;
+  const ArcParameters& arc = command.request.arc;
+  coil.centreX = arc.centreX;
+  coil.centreY = arc.centreY;
+  coil.startAngle = arc.startAngle;
+  coil.innerRadius = arc.radius;
+  coil.width = arc.width;
+  if (!given[IndexOf("--layers")]) coil.layers = {arc.layer};
+  if (command.maxErrorMils) {
+    // A full turn at the outer radius, where the chords stray the most.
+    ArcParameters outerTurn = arc;
+    outerTurn.endAngle = CheckedAdd(arc.startAngle, 360);
+    outerTurn.radius = OuterRadius(coil);
+    const std::optional<std::int32_t> points = FewestPointsWithin(outerTurn, static_cast<double>(*command.maxErrorMils));
+    if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
+    coil.pointsPerTurn = *points;
+  } else {
+    coil.pointsPerTurn = arc.points;
+  }
+  if (const std::optional<CoilProblem> problem = ProblemOf(coil)) {
+    static constexpr std::array<std::string_view, 6> kOptionOf{"--radius", "--pitch",  "--turns",
+                                                              "--points", "--layers", "--via"};
+    std::string_view option = kOptionOf.at(static_cast<std::size_t>(problem->field));
+    if (problem->field == CoilField::Points && command.maxErrorMils) option = "--max-error";
+    if (problem->field == CoilField::Layers && !given[IndexOf("--layers")]) option = "--layer";
+    throw UsageError(std::string(option) + ": " + problem->text);
+  }
+  command.coil.parts = command.request.parts;
+  command.shape = command.coil;
 }
 
 // The fewest points whose chords keep within --max-error.
@@ -495,6 +606,10 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
   CheckPresence(given);
   ApplyValues(command, given);
   RejectConflicts(command, given);
+  if (given[IndexOf("--turns")]) {
+    ChooseCoil(command, given);
+    return command;
+  }
   ChoosePoints(command);
   ChooseShape(command);
   return command;
@@ -505,7 +620,10 @@ std::string UsageText() {
                      "\n"
                      "Writes an arc as straight tracks in the PCB text form (\"PCB FILE 4\", one\n"
                      "\"FT\" record per track, \"ENDPCB\"), each line ending in CR LF; adds them to\n"
-                     "an Autotrax board; or writes them as a KiCad board.\n"
+                     "an Autotrax board; or writes them as a KiCad board. With --vias or --pads,\n"
+                     "a via or a pad stands on each of the arc's points. With --turns and --pitch\n"
+                     "in place of --end, the tracks make a flat coil, whose ends, length and\n"
+                     "inductance are told (\"note: ...\" on standard error).\n"
                      "\n";
   for (const Option& option : kOptions) text += OptionLines(option);
   return text +

@@ -32,6 +32,7 @@ struct Command {
   // The values of a shape made of the arc, as they are read; and the shape
   // itself, in place of the plain arc, once every value is in.
   RingRequest ring;
+  CoilRequest coil;
   std::optional<ShapeRequest> shape;
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board

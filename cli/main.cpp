@@ -27,17 +27,23 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void Warn(const kelvane::ArcWarning& warning) { std::cerr << "warning: " << warning.text << '\n'; }
 
-void MakeShape(const Command& command, const kelvane::ShapeRequest& shape) {
+kelvane::ShapeResult MakeShapeTo(const Command& command, const kelvane::ShapeRequest& shape) {
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:
-      kelvane::MakeShapeText(shape, WriteToStandardOutput, Warn);
-      break;
+      return kelvane::MakeShapeText(shape, WriteToStandardOutput, Warn);
     case kelvane::cli::OutputKind::File:
-      kelvane::WriteShapeTextToFile(shape, command.outputPath, Warn);
-      break;
+      return kelvane::WriteShapeTextToFile(shape, command.outputPath, Warn);
     case kelvane::cli::OutputKind::Board:
-      kelvane::AddShapeToBoard(command.outputPath, {shape, command.backup, command.simpleBackupSuffix}, Warn);
-      break;
+      return kelvane::AddShapeToBoard(command.outputPath, {shape, command.backup, command.simpleBackupSuffix}, Warn);
+  }
+  return {};
+}
+
+// What a shape tells of itself, such as a coil's ends, comes after its text.
+void MakeShape(const Command& command, const kelvane::ShapeRequest& shape) {
+  const kelvane::ShapeResult result = MakeShapeTo(command, shape);
+  if (result.coil) {
+    for (const std::string& line : kelvane::DescribeCoil(*result.coil)) std::cerr << "note: " << line << '\n';
   }
 }
 

@@ -5,6 +5,7 @@
 #include "autotrax/PcbText.hpp"
 #include "autotrax/ViaPadRecords.hpp"
 #include "kicad/KiCadBoard.hpp"
+#include "pcb/Layers.hpp"
 
 namespace kelvane {
 
@@ -30,6 +31,7 @@ class RecordChunks {
     Flush();
   }
 
+  // The chunk to append the next record to, the same string throughout.
   std::string& Text() {
     if (text_.size() >= kChunkSize) Flush();
     return text_;
@@ -48,11 +50,10 @@ class RecordChunks {
 // The PCB text's opening and closing lines around the records, where the
 // parts ask for them.
 template <typename Making>
-void FramedText(const ArcRequest& frame, const ByteSink& out, Making&& making) {
-  const std::string lineBreak(frame.lineBreak);
-  if (frame.parts == PcbTextParts::Whole) out(std::string(kPcbOpeningLine) + lineBreak);
+void FramedText(PcbTextParts parts, std::string_view lineBreak, const ByteSink& out, Making&& making) {
+  if (parts == PcbTextParts::Whole) out(std::string(kPcbOpeningLine).append(lineBreak));
   making();
-  if (frame.parts == PcbTextParts::Whole) out(std::string(kPcbClosingLine) + lineBreak);
+  if (parts == PcbTextParts::Whole) out(std::string(kPcbClosingLine).append(lineBreak));
 }
 
 RingReach ReachOf(const RingRequest& ring) { return ring.vias ? ReachOf(*ring.vias) : ReachOf(*ring.pads); }
@@ -86,7 +87,7 @@ ShapeResult MakeRingTextOnly(const RingRequest& ring, const ByteSink& out, const
     kicad.tracks = ring.tracks;
     WriteKiCadBoard(kicad, out);
   } else {
-    FramedText(ring.arc, out, [&] {
+    FramedText(ring.arc.parts, ring.arc.lineBreak, out, [&] {
       ArcRequest tracks = ring.arc;
       tracks.parts = PcbTextParts::RecordsOnly;
       if (ring.tracks) result.made = MakeTextOnly(tracks, out, warn);
@@ -112,34 +113,80 @@ void TellRingValueWarnings(const RingRequest& ring, const WarningSink& warn) {
   if (auto radius = RadiusWarning(ring.arc.arc.radius)) warn({ArcWarningKind::Radius, std::move(*radius)});
 }
 
+ShapeResult MakeCoilTextOnly(const CoilRequest& request, const ByteSink& out) {
+  if (const std::optional<CoilProblem> problem = ProblemOf(request.coil)) throw std::invalid_argument(problem->text);
+  Extended length = 0;
+  FramedText(request.parts, request.lineBreak, out, [&] {
+    RecordChunks chunks(out);
+    PcbTextWriter tracks(chunks.Text(), request.lineBreak);
+    chunks.Make([&] {
+      GenerateCoil(
+          request.coil,
+          [&](const TrackSegment& track) {
+            chunks.Text();
+            tracks.Track(track);
+            length += LengthOf(track);
+          },
+          [&](const Via& via) { AppendViaRecord(chunks.Text(), via, request.lineBreak); });
+    });
+  });
+  return {{}, FiguresOf(request.coil, length)};
+}
+
+// The width's and the first layer's warnings, as the arc's; the other
+// layers are copper.
+void TellCoilValueWarnings(const CoilRequest& request, const WarningSink& warn) {
+  if (!warn) return;
+  ArcParameters first;
+  first.width = request.coil.width;
+  first.layer = request.coil.layers.empty() ? kNoLayer : request.coil.layers.front();
+  for (const ArcWarning& warning : WarningsOfValues(first, {static_cast<Extended>(first.width)})) warn(warning);
+}
+
+template <typename... Makers>
+struct Overloaded : Makers... {
+  using Makers::operator()...;
+};
+
 ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
-  return std::visit([&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); }, request);
+  return std::visit(Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
+                               [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); }},
+                    request);
 }
 
 // The shape's records alone, with the board's line ends.
 ShapeRequest AsRecordsFor(ShapeRequest request, const Board& board) {
-  std::visit(
-      [&](RingRequest& ring) {
-        ring.arc.parts = PcbTextParts::RecordsOnly;
-        ring.arc.lineBreak = board.lineEnd;
-      },
-      request);
+  std::visit(Overloaded{[&](RingRequest& ring) {
+                          ring.arc.parts = PcbTextParts::RecordsOnly;
+                          ring.arc.lineBreak = board.lineEnd;
+                        },
+                        [&](CoilRequest& coil) {
+                          coil.parts = PcbTextParts::RecordsOnly;
+                          coil.lineBreak = board.lineEnd;
+                        }},
+             request);
   return request;
 }
 
 // Records on a layer no board keeps are refused: vias have none.
 void CheckBoardLayers(const std::string& path, const ShapeRequest& request) {
-  std::visit(
-      [&](const RingRequest& ring) {
-        if (ring.tracks || ring.pads) CheckBoardLayer(path, ring.arc.arc.layer, ring.tracks ? "tracks" : "pads");
-      },
-      request);
+  std::visit(Overloaded{[&](const RingRequest& ring) {
+                          if (ring.tracks || ring.pads) {
+                            CheckBoardLayer(path, ring.arc.arc.layer, ring.tracks ? "tracks" : "pads");
+                          }
+                        },
+                        [&](const CoilRequest& coil) {
+                          for (const std::int32_t layer : coil.coil.layers) CheckBoardLayer(path, layer);
+                        }},
+             request);
 }
 
 }  // namespace
 
 void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn) {
-  std::visit([&](const RingRequest& ring) { TellRingValueWarnings(ring, warn); }, request);
+  std::visit(Overloaded{[&](const RingRequest& ring) { TellRingValueWarnings(ring, warn); },
+                        [&](const CoilRequest& coil) { TellCoilValueWarnings(coil, warn); }},
+             request);
 }
 
 ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {

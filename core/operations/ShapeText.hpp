@@ -1,8 +1,9 @@
 #pragma once
 
 // Making the other shapes a board needs, each from a plain request as the
-// arc's text is made: a ring of vias or pads on an arc's points. Its text
-// goes to any byte sink, into a file or into a board.
+// arc's text is made: a ring of vias or pads on an arc's points, and a flat
+// coil on one layer or several. Their text goes to any byte sink, into a
+// file or into a board.
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "operations/ArcText.hpp"
 #include "operations/Board.hpp"
+#include "shapes/Coil.hpp"
 #include "shapes/Ring.hpp"
 
 namespace kelvane {
@@ -23,10 +25,19 @@ struct RingRequest {
   bool tracks = false;          // the arc's tracks too, before the ring
 };
 
-using ShapeRequest = std::variant<RingRequest>;
+// A coil's tracks and the vias between its layers, in the PCB text.
+struct CoilRequest {
+  CoilParameters coil;
+  PcbTextParts parts = PcbTextParts::Whole;
+  std::string_view lineBreak = kPcbLineEnd;
+};
+
+using ShapeRequest = std::variant<RingRequest, CoilRequest>;
 
 struct ShapeResult {
   ArcTextResult made;  // of the arc's tracks, where they are written
+  // A coil's ends, length and inductance, for its user.
+  std::optional<CoilFigures> coil;
 };
 
 // Tells what the shape's values warn of, as MakeShapeText does first.
@@ -35,7 +46,8 @@ void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn
 // Makes the shape's text into `out`, warning first of its values, then of
 // what the making finds. Throws FloatingPointError where the arithmetic
 // fails, after the text made before it, and std::invalid_argument for what
-// the format cannot hold (pads on a KiCad board).
+// the format cannot hold (pads on a KiCad board) and for a coil that cannot
+// be made (ProblemOf says why).
 ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn = {});
 
 // The same into a file, replaced whole or left as it was.

@@ -80,6 +80,21 @@ Arguments Without(const std::string& option) {
   return arguments;
 }
 
+// A coil of two turns, 20 mils apart, from radius 100 round (1000, 1000).
+Arguments CoilArguments(const Arguments& extra = {}) {
+  return With({"--x", "1000", "--y", "1000", "--start", "0", "--radius", "100", "--turns", "2", "--pitch", "20",
+               "--points", "4", "--width", "10"},
+              extra);
+}
+
+// The arguments with the option's value replaced.
+Arguments Replaced(Arguments arguments, const std::string& option, const std::string& value) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == option) arguments[i + 1] = value;
+  }
+  return arguments;
+}
+
 struct UsageCase {
   const char* name;
   Arguments arguments;
@@ -157,7 +172,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
     UsageCase{"PadShapeBeyondTheFour", Example({"--pads", "60:60:5:0"}),
               "--pads: '5' is not a pad shape: 1 round, 2 rectangle, 3 octagon or 4 rounded rectangle"},
     UsageCase{"NegativeDrill", Example({"--vias", "40:-1"}), "--vias: '-1' is a negative size"},
-    UsageCase{"SizeNotANumber", Example({"--vias", "40:x"}), "--vias: 'x' is not a number in the extended range"}),
+    UsageCase{"SizeNotANumber", Example({"--vias", "40:x"}), "--vias: 'x' is not a number in the extended range"},
+    UsageCase{"EndOfACoil", CoilArguments({"--end", "90"}), "--end: not together with --turns"},
+    UsageCase{"CoilWithoutPitch", With(Without("--end"), {"--turns", "2"}), "--pitch: missing (see --help)"},
+    UsageCase{"PitchWithoutTurns", Example({"--pitch", "20"}), "--pitch: for --turns only"},
+    UsageCase{"TurnsThatTouch", Replaced(CoilArguments(), "--pitch", "9.9"),
+              "--pitch: turns closer than the width of 10 would touch"},
+    UsageCase{"LayersWithLayer", CoilArguments({"--layers", "1,6", "--via", "30:15", "--layer", "1"}),
+              "--layers: not together with --layer"},
+    UsageCase{"ALayerTwice", CoilArguments({"--layers", "1,6,1", "--via", "30:15"}),
+              "--layers: a coil's layers are copper layers 1 to 6, each used once"},
+    UsageCase{"SilkAmongTheLayers", CoilArguments({"--layers", "1,7", "--via", "30:15"}),
+              "--layers: a coil's layers are copper layers 1 to 6, each used once"},
+    UsageCase{"LayerNotANumber", CoilArguments({"--layers", "1,top"}), "--layers: 'top' is not a 32-bit integer"},
+    UsageCase{"NoViaBetweenLayers", CoilArguments({"--layers", "1,6"}),
+              "--via: missing: a coil on several layers needs the size of its vias"},
+    UsageCase{"CoilInKiCad", CoilArguments({"--format", "kicad"}), "--turns: not together with --format kicad"},
+    UsageCase{"RingOfACoil", CoilArguments({"--vias", "40:20"}), "--vias: not together with --turns"},
+    UsageCase{"CoilOfNegativeRadius", Replaced(CoilArguments(), "--radius", "-5"),
+              "--radius: a coil's inner radius is 0 or more"},
+    UsageCase{"NoTurns", Replaced(CoilArguments(), "--turns", "0"), "--turns: a coil has more than 0 turns"},
+    UsageCase{"NoChordsPerTurn", Replaced(CoilArguments(), "--points", "0"),
+              "--points: a coil has at least 1 chord per turn"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -388,6 +424,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolRings, testing::Values(
                                          "--points", "4", "--width", "10", "--vias", "40:20", "--records-only"},
              "FV\r\n0 100 40 20\r\nFV\r\n100 0 40 20\r\nFV\r\n0 -100 40 20\r\nFV\r\n-100 0 40 20\r\n"}),
     testing_support::CaseName());
+
+// Outward from (1000, 1100) on a radius 5 mils larger each quarter turn.
+const std::string kCoilText =
+    "PCB FILE 4\r\nFT\r\n1000 1100 1000 1100 10 1 1\r\nFT\r\n1105 1000 1000 1100 10 1 1\r\n"
+    "FT\r\n1000 890 1105 1000 10 1 1\r\nFT\r\n885 1000 1000 890 10 1 1\r\nFT\r\n1000 1120 885 1000 10 1 1\r\n"
+    "FT\r\n1125 1000 1000 1120 10 1 1\r\nFT\r\n1000 870 1125 1000 10 1 1\r\nFT\r\n865 1000 1000 870 10 1 1\r\n"
+    "FT\r\n1000 1140 865 1000 10 1 1\r\nENDPCB\r\n";
+
+// The length is that of the chords between their rounded ends, worked out
+// apart from the program: 1357.94 mils on one layer, twice that on two.
+TEST(ArcTool, CoilTellsItsEndsLengthAndInductance) {
+  const ProcessResult result = RunTool(CoilArguments());
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, kCoilText);
+  EXPECT_EQ(result.err,
+            "note: coil ends: inner at 1000 1100 on layer 1; outer at 1000 1140 on layer 1\n"
+            "note: coil track length: 1357.9 mils (34.492 mm)\n"
+            "note: coil inductance: about 41.3 nH, an estimate by the current-sheet expression for a circular "
+            "planar spiral\n");
+  const ProcessResult twoLayers = RunTool(CoilArguments({"--layers", "1,6", "--via", "30:15", "--records-only"}));
+  EXPECT_EQ(twoLayers.exitStatus, 0);
+  EXPECT_NE(twoLayers.out.find("FT\r\n1000 1140 865 1000 10 1 1\r\nFV\r\n1000 1140 30 15\r\n"
+                               "FT\r\n1000 1140 1000 1140 10 6 1\r\n"),
+            std::string::npos)
+      << twoLayers.out;
+  EXPECT_EQ(twoLayers.err,
+            "note: coil ends: inner at 1000 1100 on layer 1; inner at 1000 1100 on layer 6\n"
+            "note: coil track length: 2715.9 mils (68.983 mm)\n");
+}
 
 TEST(ArcTool, RingGoesIntoTheBoardBeforeItsClosingLine) {
   TempDir dir;
