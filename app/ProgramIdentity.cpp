@@ -11,6 +11,7 @@ namespace kelvane::app {
 void setProgramIdentity() {
   QApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+  QApplication::setOrganizationName(QString::fromLatin1(kProgramName));
   QApplication::setOrganizationDomain(QStringLiteral("kelvane.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.kelvane.Kelvane"));
   QApplication::setWindowIcon(QIcon(ui::programPicture()));

@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,7 +17,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/ProgramIdentity.hpp"
@@ -33,7 +37,24 @@ namespace {
 constexpr int kPollMilliseconds = 10;
 // Long enough for a file dialog to list a folder on a loaded machine.
 constexpr int kModalTimeLimitMilliseconds = 30000;
+
+// Before the first settings are read, which is when the application starts.
+// A folder of each run's own, within the test mode's, so that tests run at
+// the same time do not share their settings.
+void keepSettingsApart() {
+  QStandardPaths::setTestModeEnabled(true);
+  const QString testConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QDir().mkpath(testConfig);
+  static QTemporaryDir folder(testConfig + QStringLiteral("/settings-XXXXXX"));
+  if (!folder.isValid()) qFatal("no temporary folder for the settings in %s", qPrintable(testConfig));
+  for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+    QSettings::setPath(QSettings::NativeFormat, scope, folder.path());
+  }
+}
+
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(keepSettingsApart)
 
 std::vector<ShownError>& ShownErrors() {
   static std::vector<ShownError> errors;
@@ -72,6 +93,7 @@ Program::Program(MainWindow* mainWindow)
       boardDialog(Find<QFileDialog>(window, "boardDialog")),
       kiCadDialog(Find<QFileDialog>(window, "kiCadDialog")),
       fileMenu(Find<QMenu>(window, "fileMenu")),
+      recentBoardsMenu(Find<QMenu>(window, "recentBoardsMenu")),
       editMenu(Find<QMenu>(window, "editMenu")),
       viewMenu(Find<QMenu>(window, "viewMenu")),
       helpMenu(Find<QMenu>(window, "helpMenu")),
@@ -79,6 +101,7 @@ Program::Program(MainWindow* mainWindow)
       exitAction(Find<QAction>(window, "exitAction")),
       saveAction(Find<QAction>(window, "saveAction")),
       openBoardAction(Find<QAction>(window, "openBoardAction")),
+      clearRecentBoardsAction(Find<QAction>(window, "clearRecentBoardsAction")),
       addToBoardAction(Find<QAction>(window, "addToBoardAction")),
       undoAddAction(Find<QAction>(window, "undoAddAction")),
       copyTracksAction(Find<QAction>(window, "copyTracksAction")),
@@ -102,9 +125,7 @@ Program::Program(MainWindow* mainWindow)
       summary(Find<QLabel>(preview, "summary")),
       pointer(Find<QLabel>(preview, "pointer")) {}
 
-// The windows' settings go to a folder of the tests' own, never the user's.
 std::unique_ptr<MainWindow> StartProgram() {
-  QStandardPaths::setTestModeEnabled(true);
   app::setProgramIdentity();
   auto window = std::make_unique<MainWindow>();
   window->show();
@@ -149,6 +170,12 @@ void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item) {
 void OpenPreview(const Program& program) {
   ChooseMenuItem(program.window, program.viewMenu, program.previewAction);
   QVERIFY(QTest::qWaitForWindowExposed(program.preview));
+}
+
+void ChooseSubmenuItem(QMainWindow* window, QMenu* menu, QMenu* submenu, QAction* item) {
+  ChooseMenuItem(window, menu, submenu->menuAction());
+  QVERIFY(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+  QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
 }
 
 std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,

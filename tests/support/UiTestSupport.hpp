@@ -79,6 +79,7 @@ struct Program {
   QFileDialog* boardDialog;
   QFileDialog* kiCadDialog;
   QMenu* fileMenu;
+  QMenu* recentBoardsMenu;
   QMenu* editMenu;
   QMenu* viewMenu;
   QMenu* helpMenu;
@@ -86,6 +87,7 @@ struct Program {
   QAction* exitAction;
   QAction* saveAction;
   QAction* openBoardAction;
+  QAction* clearRecentBoardsAction;
   QAction* addToBoardAction;
   QAction* undoAddAction;
   QAction* copyTracksAction;
@@ -113,8 +115,12 @@ struct Program {
   QLabel* pointer;
 };
 
+// Every program that links this keeps its settings, and Qt's file dialogs
+// theirs, in a temporary folder of its own from its start, within the
+// folder of QStandardPaths' test mode, never in the user's.
+
 // Makes the main window (and with it the others), shows it and waits until
-// it is active, as at start-up, with the settings of Qt's test mode.
+// it is active, as at start-up.
 std::unique_ptr<MainWindow> StartProgram();
 
 // Selects a field's whole text and types `text` over it.
@@ -134,6 +140,8 @@ void CreateArcOnBottom(const Program& program, const QStringList& fieldTexts);
 
 // Opens `menu` from the window's menu bar with the mouse and clicks `item`.
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
+// The same for an item of `submenu`, opened from `menu`.
+void ChooseSubmenuItem(QMainWindow* window, QMenu* menu, QMenu* submenu, QAction* item);
 // View > Preview, with the mouse; returns once the preview is on the screen.
 void OpenPreview(const Program& program);
 

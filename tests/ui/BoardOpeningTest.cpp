@@ -1,20 +1,27 @@
 // Boards opened as the desktop hands them over: a .pcb file dropped
 // anywhere on the main window opens into the preview, and nothing else
-// dropped is taken.
+// dropped is taken; File > Open Recent Board lists the boards opened or
+// added to, from one start to the next.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <memory>
 
+#include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
@@ -49,6 +56,36 @@ class BoardOpeningTest : public QObject {
     return file.fileName();
   }
 
+  void Start() {
+    ui_.reset();
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
+  }
+
+  // The recent boards' items as the menu shows them, the Clear item aside.
+  QStringList RecentItems() const {
+    QStringList texts;
+    for (const QAction* item : ui_->recentBoardsMenu->actions()) {
+      if (!item->isSeparator() && item != ui_->clearRecentBoardsAction) texts << item->text();
+    }
+    return texts;
+  }
+
+  QAction* RecentItem(const QString& text) const {
+    for (QAction* item : ui_->recentBoardsMenu->actions()) {
+      if (item->text() == text) return item;
+    }
+    qFatal("no recent board item %s", qPrintable(text));
+  }
+
+  void OpenBoard(const QString& path) {
+    const auto typed = AnswerFileDialog(path);
+    ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->openBoardAction);
+    QVERIFY(*typed);
+    QCOMPARE(ui_->statusLine->text(),
+             QStringLiteral("Opened %1: 1 components, 2 pads.").arg(QFileInfo(path).fileName()));
+  }
+
   QWidget* Target(const QString& name) const {
     if (name == QStringLiteral("mainWindow")) return ui_->window;
     if (name == QStringLiteral("codeEdit")) return ui_->codeEdit->viewport();
@@ -76,10 +113,10 @@ class BoardOpeningTest : public QObject {
 
   void init() {
     ShownErrors().clear();
+    QSettings().clear();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    Start();
   }
 
   void cleanup() {
@@ -137,6 +174,79 @@ class BoardOpeningTest : public QObject {
     QTRY_COMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].title, QStringLiteral("Kelvane"));
     QVERIFY(!ui_->preview->isVisible());
+  }
+
+  void noRecentBoardsAtFirst() {
+    QCOMPARE(ui_->fileMenu->actions().indexOf(ui_->recentBoardsMenu->menuAction()),
+             ui_->fileMenu->actions().indexOf(ui_->openBoardAction) + 1);
+    QCOMPARE(ui_->recentBoardsMenu->title(), QStringLiteral("Open &Recent Board"));
+    QCOMPARE(RecentItems(), QStringList());
+    QVERIFY(!ui_->recentBoardsMenu->menuAction()->isEnabled());
+  }
+
+  // Opened and added to in one start, listed most recent first in the
+  // next, and opened again from the list; the fields start with their
+  // prompts all the same.
+  void recentBoardsOutliveTheWindow() {
+    const QString a = WriteBoard(QStringLiteral("a.pcb"));
+    const QString b = WriteBoard(QStringLiteral("b.pcb"));
+    const QString c = WriteBoard(QStringLiteral("c.pcb"));
+    OpenBoard(a);
+    OpenBoard(b);
+    CreateQuarterArc(*ui_);
+    AddToBoard(*ui_, c, Answer::Yes);
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Added 3 tracks to c.pcb."));
+    QCOMPARE(RecentItems(), (QStringList{"&1 c.pcb", "&2 b.pcb", "&3 a.pcb"}));
+
+    window_.reset();
+    Start();
+    QCOMPARE(RecentItems(), (QStringList{"&1 c.pcb", "&2 b.pcb", "&3 a.pcb"}));
+    QCOMPARE(RecentItem(QStringLiteral("&2 b.pcb"))->toolTip(), b);
+    QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("X offset -in 1/1000s"));
+    QCOMPARE(ui_->widthEdit->text(), QStringLiteral("Line Width in 1/1000s"));
+    ChooseSubmenuItem(ui_->window, ui_->fileMenu, ui_->recentBoardsMenu, RecentItem(QStringLiteral("&2 b.pcb")));
+    QTRY_COMPARE(ui_->statusLine->text(), QStringLiteral("Opened b.pcb: 1 components, 2 pads."));
+    QVERIFY(ui_->preview->isVisible());
+    QCOMPARE(RecentItems(), (QStringList{"&1 b.pcb", "&2 c.pcb", "&3 a.pcb"}));
+    QVERIFY(ShownErrors().empty());
+  }
+
+  // Eight at the most, each once.
+  void theLastEightBoardsEachOnce() {
+    for (int i = 1; i <= 9; ++i) {
+      QVERIFY(DragAndDrop(ui_->window, {QUrl::fromLocalFile(WriteBoard(QStringLiteral("%1.pcb").arg(i)))}));
+      QTRY_VERIFY(ui_->statusLine->text().startsWith(QStringLiteral("Opened %1.pcb").arg(i)));
+    }
+    QCOMPARE(RecentItems(), (QStringList{"&1 9.pcb", "&2 8.pcb", "&3 7.pcb", "&4 6.pcb", "&5 5.pcb", "&6 4.pcb",
+                                         "&7 3.pcb", "&8 2.pcb"}));
+    QVERIFY(DragAndDrop(ui_->window, {QUrl::fromLocalFile(dir_->filePath(QStringLiteral("5.pcb")))}));
+    QTRY_COMPARE(RecentItems(), (QStringList{"&1 5.pcb", "&2 9.pcb", "&3 8.pcb", "&4 7.pcb", "&5 6.pcb", "&6 4.pcb",
+                                             "&7 3.pcb", "&8 2.pcb"}));
+  }
+
+  // Boards of one name in two folders are told apart by their paths; an
+  // "&" in a name is shown as it is, not taken as a mnemonic.
+  void itemsTellTheBoardsApart() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("other")));
+    const QString first = WriteBoard(QStringLiteral("board.pcb"));
+    const QString second = WriteBoard(QStringLiteral("other/board.pcb"));
+    const QString ampersand = WriteBoard(QStringLiteral("R&D.pcb"));
+    for (const QString& path : {first, second, ampersand}) {
+      QVERIFY(DragAndDrop(ui_->window, {QUrl::fromLocalFile(path)}));
+      QTRY_VERIFY(ui_->statusLine->text().startsWith(QStringLiteral("Opened %1").arg(QFileInfo(path).fileName())));
+    }
+    QCOMPARE(RecentItems(), (QStringList{"&1 R&&D.pcb", "&2 " + second, "&3 " + first}));
+  }
+
+  void clearForgetsTheBoardsForGood() {
+    OpenBoard(WriteBoard(QStringLiteral("a.pcb")));
+    QVERIFY(ui_->recentBoardsMenu->menuAction()->isEnabled());
+    ChooseSubmenuItem(ui_->window, ui_->fileMenu, ui_->recentBoardsMenu, ui_->clearRecentBoardsAction);
+    QTRY_COMPARE(RecentItems(), QStringList());
+    QVERIFY(!ui_->recentBoardsMenu->menuAction()->isEnabled());
+    window_.reset();
+    Start();
+    QCOMPARE(RecentItems(), QStringList());
   }
 };
 

@@ -124,24 +124,33 @@ class MainWindowTest : public QObject {
     QCOMPARE(ui_->editMenu->title(), QStringLiteral("&Edit"));
     QCOMPARE(ui_->viewMenu->title(), QStringLiteral("&View"));
     QCOMPARE(ui_->helpMenu->title(), QStringLiteral("&Help"));
-    QCOMPARE(ui_->fileMenu->actions(), (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction,
-                                                        ui_->openBoardAction, ui_->addToBoardAction,
-                                                        ui_->exportKiCadAction}));
+    QCOMPARE(ui_->fileMenu->actions(),
+             (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction, ui_->openBoardAction,
+                              ui_->recentBoardsMenu->menuAction(), ui_->addToBoardAction, ui_->exportKiCadAction}));
     QCOMPARE(ui_->editMenu->actions(),
              (QList<QAction*>{ui_->undoAddAction, ui_->copyTracksAction, ui_->copyForKiCadAction}));
     QCOMPARE(ui_->helpMenu->actions(), (QList<QAction*>{ui_->aboutAction, ui_->helpAction}));
-    const QStringList texts{"Create",      "Exit",           "Save",    "Open Board\u2026", "Add to Board\u2026",
-                            "Export KiCad Board\u2026", "Undo Add to Board", "Copy Tracks", "Copy for KiCad", "Preview", "About", "Help"};
-    const QList<QAction*> items{ui_->createAction,      ui_->exitAction,       ui_->saveAction,
-                                ui_->openBoardAction,   ui_->addToBoardAction, ui_->exportKiCadAction,
-                                ui_->undoAddAction,     ui_->copyTracksAction,  ui_->copyForKiCadAction, ui_->previewAction,
-                                ui_->aboutAction,       ui_->helpAction};
+    const QStringList texts{"Create",         "Exit",
+                            "Save",           "Open Board\u2026",
+                            "Open Recent Board", "Add to Board\u2026",
+                            "Export KiCad Board\u2026", "Undo Add to Board",
+                            "Copy Tracks",    "Copy for KiCad",
+                            "Preview",        "About",
+                            "Help"};
+    const QList<QAction*> items{ui_->createAction,     ui_->exitAction,
+                                ui_->saveAction,       ui_->openBoardAction,
+                                ui_->recentBoardsMenu->menuAction(), ui_->addToBoardAction,
+                                ui_->exportKiCadAction, ui_->undoAddAction,
+                                ui_->copyTracksAction, ui_->copyForKiCadAction,
+                                ui_->previewAction,    ui_->aboutAction,
+                                ui_->helpAction};
     const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Q),
                                    QKeySequence(Qt::CTRL | Qt::Key_S),      QKeySequence(Qt::CTRL | Qt::Key_O),
-                                   QKeySequence(Qt::CTRL | Qt::Key_B),      QKeySequence(Qt::CTRL | Qt::Key_E),
-                                   QKeySequence(),
+                                   QKeySequence(),                          QKeySequence(Qt::CTRL | Qt::Key_B),
+                                   QKeySequence(Qt::CTRL | Qt::Key_E),      QKeySequence(),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), QKeySequence(), QKeySequence(),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                                   QKeySequence(),                          QKeySequence(),
                                    QKeySequence(Qt::Key_F1)};
     for (int i = 0; i < items.size(); ++i) {
       QCOMPARE(QString(items[i]->text()).remove('&'), texts[i]);

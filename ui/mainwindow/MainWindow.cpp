@@ -28,6 +28,7 @@
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
 #include "mainwindow/ChordStatement.hpp"
+#include "mainwindow/RecentBoardsMenu.hpp"
 #include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "dialogs/HelpWindow.hpp"
@@ -215,6 +216,9 @@ void MainWindow::createActionsAndMenus() {
   saveAction_->setShortcut(QKeySequence::Save);
   openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, guarded(this, &MainWindow::openBoard)), "openBoardAction");
   openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  recentBoardsMenu_ = new RecentBoardsMenu(fileMenu);
+  fileMenu->addMenu(recentBoardsMenu_);
+  connect(recentBoardsMenu_, &RecentBoardsMenu::boardChosen, this, guarded(this, &MainWindow::openBoardFile));
   addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, guarded(this, &MainWindow::addToBoard)), "addToBoardAction");
   addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   exportKiCadAction_ =
@@ -421,6 +425,7 @@ void MainWindow::openBoard() {
 void MainWindow::openBoardFile(const QString& path) {
   BoardFile board = OpenBoard(fileName(path));
   statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
+  recentBoardsMenu_->add(path);
                            .arg(QFileInfo(path).fileName())
                            .arg(board.board.components.size())
                            .arg(board.board.pads.size()));
@@ -444,6 +449,7 @@ void MainWindow::addToBoard() {
   }
   AddedTracks added = AddTracksToBoard(fileName(*path), tracks, &board);
   lastAddition_ = std::move(added.addition);
+  recentBoardsMenu_->add(*path);
   undoAddAction_->setEnabled(true);
   showBoard(*path, std::move(added.board));
   statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));

@@ -27,6 +27,7 @@ namespace kelvane::ui {
 class AboutBox;
 class HelpWindow;
 class PreviewWindow;
+class RecentBoardsMenu;
 
 // The main window: the arc's fields and layer, the code window that holds the
 // PCB text, Create and Save. It owns the help window, the about box and the
@@ -121,6 +122,7 @@ class MainWindow : public QMainWindow {
   QAction* exitAction_;
   QAction* saveAction_;
   QAction* openBoardAction_;
+  RecentBoardsMenu* recentBoardsMenu_;
   QAction* addToBoardAction_;
   QAction* undoAddAction_;
   QAction* copyTracksAction_;
