@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QWheelEvent>
@@ -99,6 +100,7 @@ class PreviewTest : public QObject {
   void opensBesideAUsableMainWindow() {
     OpenPreview(*ui_);
     QVERIFY(ui_->preview->isVisible());
+    QVERIFY(ui_->preview->screen()->availableGeometry().contains(ui_->preview->frameGeometry()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     TypeInto(ui_->xOffsetEdit, QStringLiteral("1000"));
     CreateQuarterArc(*ui_);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,12 +14,14 @@
 #include "preview/LayerLegend.hpp"
 #include "preview/LayersMenu.hpp"
 #include "preview/PreviewCanvas.hpp"
+#include "preview/WindowPlacement.hpp"
 #include "look/WindowLook.hpp"
 
 namespace kelvane::ui {
 
 namespace {
 constexpr int kMostLinesNamed = 5;
+constexpr QSize kWantedSize(480, 420);
 }  // namespace
 
 PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent)
@@ -63,8 +66,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
-  move(690, 107);
-  resize(480, 420);
+  resize(kWantedSize);
 }
 
 void PreviewWindow::showArc() {
@@ -96,8 +98,24 @@ void PreviewWindow::scheduleUpdate() {
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {
+  if (!placed_) placeBesideMainWindow();
   QWidget::showEvent(event);
   updateDrawing();
+}
+
+// The first time it is shown, and only then, so that it stays where the user
+// puts it. Its frame is taken to be as wide as the main window's, as it is not
+// framed yet.
+void PreviewWindow::placeBesideMainWindow() {
+  placed_ = true;
+  if (parentWidget() == nullptr) return;
+  const QWidget* mainWindow = parentWidget()->window();
+  const QRect outer = mainWindow->frameGeometry();
+  const QRect inner = mainWindow->geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  setGeometry(placeBeside(outer, kWantedSize, minimumSizeHint().expandedTo(minimumSize()), frame,
+                          mainWindow->screen()->availableGeometry()));
 }
 
 void PreviewWindow::updateDrawing() {

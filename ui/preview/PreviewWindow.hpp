@@ -54,6 +54,7 @@ class PreviewWindow : public QWidget {
 
  private:
   void scheduleUpdate();
+  void placeBesideMainWindow();
   void showPointer(QPointF mils);
   void hideLayers(const LayerNumbers& hidden);
   QString notesText(const QString& label, const std::vector<LineNote>& notes) const;
@@ -71,6 +72,7 @@ class PreviewWindow : public QWidget {
   QString boardName_;
   bool drawsTrueArc_ = false;
   bool fitPending_ = true;
+  bool placed_ = false;
 };
 
 }  // namespace kelvane::ui
