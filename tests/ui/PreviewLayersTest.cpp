@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -115,7 +114,6 @@ class PreviewLayersTest : public QObject {
  private slots:
   void initTestCase() {
     RecordErrorsInsteadOfShowing();
-    QStandardPaths::setTestModeEnabled(true);
     kelvane::app::setProgramIdentity();
     QVERIFY2(QSettings().fileName().contains(QStringLiteral(".qttest")), qPrintable(QSettings().fileName()));
   }

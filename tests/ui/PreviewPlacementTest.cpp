@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "support/UiTestSupport.hpp"
+#include "app/ProgramIdentity.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
 
@@ -44,9 +46,14 @@ class PreviewPlacementTest : public QObject {
   std::unique_ptr<Program> ui_;
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+  void initTestCase() {
+    RecordErrorsInsteadOfShowing();
+    kelvane::app::setProgramIdentity();
+  }
 
+  // Nothing kept from an earlier test's window: the preview places itself.
   void init() {
+    QSettings().clear();
     window_ = StartProgram();
     ui_ = std::make_unique<Program>(window_.get());
   }
