@@ -64,6 +64,7 @@ struct Program {
   QLineEdit* radiusEdit;
   QLineEdit* pointsEdit;
   QLineEdit* widthEdit;
+  QLineEdit* netEdit;
   QLabel* xOffsetLabel;
   QLabel* yOffsetLabel;
   QLabel* startAngleLabel;
@@ -80,6 +81,9 @@ struct Program {
   QFileDialog* kiCadDialog;
   QMenu* fileMenu;
   QMenu* recentBoardsMenu;
+  QMenu* kiCadOptionsMenu;
+  QAction* kiCadFrameAction;
+  QAction* kiCadArcsAction;
   QMenu* editMenu;
   QMenu* viewMenu;
   QMenu* helpMenu;

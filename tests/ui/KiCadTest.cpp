@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -66,6 +67,7 @@ class KiCadTest : public QObject {
 
   void init() {
     ShownErrors().clear();
+    QSettings().remove(QStringLiteral("kicad"));  // each test starts from the defaults
     dir_ = std::make_unique<TempDir>();
     window_ = StartProgram();
     ui_ = std::make_unique<Program>(window_.get());
@@ -145,6 +147,56 @@ class KiCadTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard({"--relative"}));
     QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board. "
                                       "The code window's text since is not in it." + kPasteNote);
+  }
+
+  // The net and the options go into the copy as kelvane-arc's options do.
+  void optionsAndNetShapeTheCopy_data() {
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<bool>("arcs");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("net") << false << false << "GND" << QStringList{"--net", "GND"};
+    QTest::newRow("KiCad's frame") << true << false << "" << QStringList{"--kicad-frame"};
+    QTest::newRow("true arcs with a net") << false << true << "V\u00b5+" << QStringList{"--arcs", "--net", "V\u00b5+"};
+  }
+
+  void optionsAndNetShapeTheCopy() {
+    QFETCH(bool, frame);
+    QFETCH(bool, arcs);
+    QFETCH(QString, net);
+    QFETCH(QStringList, options);
+    ui_->kiCadFrameAction->setChecked(frame);
+    ui_->kiCadArcsAction->setChecked(arcs);
+    TypeInto(ui_->netEdit, net);
+    CreateArcOnBottom(*ui_, kFields);
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    std::vector<std::string> arguments{"--relative"};
+    for (const QString& option : options) arguments.push_back(option.toStdString());
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard(arguments));
+    const QString netNote = net.isEmpty() ? QString()
+                                          : QStringLiteral(" KiCad keeps the net %1 on a paste only if the board has it "
+                                                           "already; File > Append Board adds it.")
+                                                .arg(net);
+    QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board." + netNote + kPasteNote);
+  }
+
+  void anInnerLayerIsNoted() {
+    TypeInto(ui_->layerCombo, QStringLiteral("3 - 2nd mid"));
+    CreateArc(*ui_, kFields);
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board. In2.Cu is an inner layer: KiCad "
+                                      "refuses to paste these tracks into a board without it." + kPasteNote);
+  }
+
+  // The options are kept from one run to the next.
+  void optionsAreRemembered() {
+    ui_->kiCadArcsAction->setChecked(true);
+    ui_->kiCadFrameAction->setChecked(false);
+    ui_.reset();
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
+    QVERIFY(ui_->kiCadArcsAction->isChecked());
+    QVERIFY(!ui_->kiCadFrameAction->isChecked());
   }
 
   void refusals_data() {

@@ -128,13 +128,15 @@ class MainWindowTest : public QObject {
              (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction, ui_->openBoardAction,
                               ui_->recentBoardsMenu->menuAction(), ui_->addToBoardAction, ui_->exportKiCadAction}));
     QCOMPARE(ui_->editMenu->actions(),
-             (QList<QAction*>{ui_->undoAddAction, ui_->copyTracksAction, ui_->copyForKiCadAction}));
+             (QList<QAction*>{ui_->undoAddAction, ui_->copyTracksAction, ui_->copyForKiCadAction,
+                              ui_->kiCadOptionsMenu->menuAction()}));
     QCOMPARE(ui_->helpMenu->actions(), (QList<QAction*>{ui_->aboutAction, ui_->helpAction}));
     const QStringList texts{"Create",         "Exit",
                             "Save",           "Open Board\u2026",
                             "Open Recent Board", "Add to Board\u2026",
                             "Export KiCad Board\u2026", "Undo Add to Board",
                             "Copy Tracks",    "Copy for KiCad",
+                            "KiCad Options",
                             "Preview",        "About",
                             "Help"};
     const QList<QAction*> items{ui_->createAction,     ui_->exitAction,
@@ -142,6 +144,7 @@ class MainWindowTest : public QObject {
                                 ui_->recentBoardsMenu->menuAction(), ui_->addToBoardAction,
                                 ui_->exportKiCadAction, ui_->undoAddAction,
                                 ui_->copyTracksAction, ui_->copyForKiCadAction,
+                                ui_->kiCadOptionsMenu->menuAction(),
                                 ui_->previewAction,    ui_->aboutAction,
                                 ui_->helpAction};
     const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -150,6 +153,7 @@ class MainWindowTest : public QObject {
                                    QKeySequence(Qt::CTRL | Qt::Key_E),      QKeySequence(),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                                   QKeySequence(),
                                    QKeySequence(),                          QKeySequence(),
                                    QKeySequence(Qt::Key_F1)};
     for (int i = 0; i < items.size(); ++i) {
@@ -316,7 +320,7 @@ class MainWindowTest : public QObject {
   void tabWalksTheListedOrder() {
     const QList<QWidget*> order{ui_->createButton, ui_->codeEdit, ui_->xOffsetEdit,     ui_->yOffsetEdit,
                                 ui_->startAngleEdit,   ui_->endAngleEdit, ui_->radiusEdit,     ui_->pointsEdit,
-                                ui_->layerCombo, ui_->saveButton, ui_->widthEdit, ui_->createButton};
+                                ui_->layerCombo, ui_->saveButton, ui_->widthEdit, ui_->netEdit, ui_->createButton};
     const auto focused = [this] {
       QWidget* focus = QApplication::focusWidget();
       return focus == ui_->layerCombo->lineEdit() ? ui_->layerCombo : focus;

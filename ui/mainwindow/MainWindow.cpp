@@ -28,6 +28,7 @@
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
 #include "mainwindow/ChordStatement.hpp"
+#include "mainwindow/KiCadOptionsMenu.hpp"
 #include "mainwindow/RecentBoardsMenu.hpp"
 #include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
@@ -76,6 +77,13 @@ QList<QAction*> actionsWithKeys(const QMenuBar* bar) {
 
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// "A width of 0 makes tracks of no width.": a warning of the core's as the
+// status line says it.
+QString asSentence(const std::string& warning) {
+  const QString text = QString::fromStdString(warning);
+  return text.left(1).toUpper() + text.mid(1) + '.';
+}
 
 // Marks a field that Create could not read in full.
 void markField(QWidget* field, bool doubtful) {
@@ -168,6 +176,11 @@ void MainWindow::createFields() {
   // The list shows "1 - Top" from the start, so that is the layer written.
   layerCombo_->setCurrentIndex(kTopLayer);
   makeLabel(centralWidget(), "layerLabel", {70, 204, 26, 13}, tr("Layer"), layerCombo_);
+  // KiCad's alone, beside the buttons; empty for no net.
+  netEdit_ = named(new QLineEdit(centralWidget()), "netEdit");
+  netEdit_->setGeometry(392, 18, 83, 21);
+  netEdit_->setPlaceholderText(tr("KiCad net"));
+  makeLabel(centralWidget(), "netLabel", {364, 22, 22, 13}, tr("Net"), netEdit_);
 }
 
 void MainWindow::createCodeWindow() {
@@ -233,6 +246,8 @@ void MainWindow::createActionsAndMenus() {
   copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, guarded(this, &MainWindow::copyForKiCad)), "copyForKiCadAction");
   copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+  kiCadOptionsMenu_ = new KiCadOptionsMenu(this);
+  editMenu->addMenu(kiCadOptionsMenu_);
 
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
   previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
@@ -245,7 +260,7 @@ void MainWindow::createActionsAndMenus() {
 
 void MainWindow::setTabOrders() {
   const QList<QWidget*> order{createButton_, codeEdit_,  xOffsetEdit_, yOffsetEdit_, startAngleEdit_, endAngleEdit_,
-                              radiusEdit_,   pointsEdit_, layerCombo_, saveButton_,  widthEdit_};
+                              radiusEdit_,   pointsEdit_, layerCombo_, saveButton_,  widthEdit_,     netEdit_};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -284,9 +299,9 @@ void MainWindow::copyTracks() {
 // KiCad puts the origin of what it pastes on the cursor, so the copy has the
 // arc's centre there; a file keeps the arc where it is.
 void MainWindow::copyForKiCad() {
-  const std::string board = kiCadBoard(KiCadPlacement::CentredOnOrigin);
-  QApplication::clipboard()->setText(QString::fromStdString(board));
-  statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote() +
+  const KiCadBoardText made = kiCadBoard(KiCadPlacement::CentredOnOrigin);
+  QApplication::clipboard()->setText(QString::fromStdString(made.board));
+  statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote() + made.notes +
                        tr(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor."));
 }
 
@@ -365,8 +380,7 @@ QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParamete
   for (const ArcWarning& warning : warnings) {
     // The layer field's own warning has told of the layer already.
     if (warning.kind == ArcWarningKind::Layer) continue;
-    const QString text = QString::fromStdString(warning.text);
-    parts << text.left(1).toUpper() + text.mid(1) + '.';
+    parts << asSentence(warning.text);
   }
   const QString chords = chordStatement(arc);
   if (!chords.isEmpty()) parts << chords;
@@ -385,22 +399,33 @@ void MainWindow::save() {
   if (path) WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()));
 }
 
-std::string MainWindow::kiCadBoard(KiCadPlacement placement) const {
-  std::string board;
-  KiCadOptions options;
-  options.placement = placement;
-  MakeArcText(createdArc_.KiCadBoardRequest(options), [&board](std::string_view chunk) { board.append(chunk); });
-  return board;
+// The board of the last Create's arc as the KiCad options and the net say,
+// with what the user should know of pasting it.
+MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) const {
+  const QString net = netEdit_->text();
+  KiCadBoardText made;
+  MakeArcText(
+      createdArc_.KiCadBoardRequest(kiCadOptionsMenu_->options(net, placement)),
+      [&made](std::string_view chunk) { made.board.append(chunk); },
+      [&made](const ArcWarning& warning) {
+        if (warning.kind == ArcWarningKind::InnerKiCadLayer) made.notes += ' ' + asSentence(warning.text);
+      });
+  if (!net.isEmpty()) {
+    made.notes += tr(" KiCad keeps the net %1 on a paste only if the board has it already; File > Append Board adds it.")
+                      .arg(net);
+  }
+  return made;
 }
 
 // The board is made before the dialog, so that an arc it cannot take is told
 // at once.
 void MainWindow::exportKiCadBoard() {
-  const std::string board = kiCadBoard(KiCadPlacement::AsGiven);
+  const KiCadBoardText made = kiCadBoard(KiCadPlacement::AsGiven);
   const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
-  WriteWholeFile(fileName(*path), board);
-  statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote());
+  WriteWholeFile(fileName(*path), made.board);
+  statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote() +
+                       made.notes);
 }
 
 // KiCad boards take the arc of the last Create that ran to its end, never

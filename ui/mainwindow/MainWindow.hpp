@@ -26,6 +26,7 @@ namespace kelvane::ui {
 
 class AboutBox;
 class HelpWindow;
+class KiCadOptionsMenu;
 class PreviewWindow;
 class RecentBoardsMenu;
 
@@ -87,7 +88,11 @@ class MainWindow : public QMainWindow {
   void showCreated(const std::string& text, const QString& status);
   QString createdStatus(const QString& fieldWarning, const ArcParameters& arc,
                         const std::vector<ArcWarning>& warnings) const;
-  std::string kiCadBoard(KiCadPlacement placement) const;
+  struct KiCadBoardText {
+    std::string board;
+    QString notes;  // for the status line, each starting with a blank
+  };
+  KiCadBoardText kiCadBoard(KiCadPlacement placement) const;
   QString kiCadNote() const;
   bool confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere);
   std::optional<QString> chooseBoard();
@@ -110,6 +115,7 @@ class MainWindow : public QMainWindow {
   QLineEdit* radiusEdit_;
   QLineEdit* pointsEdit_;
   QLineEdit* widthEdit_;
+  QLineEdit* netEdit_;
   QComboBox* layerCombo_;
   QPlainTextEdit* codeEdit_;
   QPushButton* createButton_;
@@ -127,6 +133,7 @@ class MainWindow : public QMainWindow {
   QAction* undoAddAction_;
   QAction* copyTracksAction_;
   QAction* copyForKiCadAction_;
+  KiCadOptionsMenu* kiCadOptionsMenu_;
   QAction* exportKiCadAction_;
   QAction* previewAction_;
   QAction* aboutAction_;
