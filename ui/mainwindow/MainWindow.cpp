@@ -449,8 +449,8 @@ void MainWindow::openBoard() {
 // Opening a board only reads it.
 void MainWindow::openBoardFile(const QString& path) {
   BoardFile board = OpenBoard(fileName(path));
-  statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
   recentBoardsMenu_->add(path);
+  statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
                            .arg(QFileInfo(path).fileName())
                            .arg(board.board.components.size())
                            .arg(board.board.pads.size()));
@@ -473,8 +473,8 @@ void MainWindow::addToBoard() {
     return;
   }
   AddedTracks added = AddTracksToBoard(fileName(*path), tracks, &board);
-  lastAddition_ = std::move(added.addition);
   recentBoardsMenu_->add(*path);
+  lastAddition_ = std::move(added.addition);
   undoAddAction_->setEnabled(true);
   showBoard(*path, std::move(added.board));
   statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
