@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "dialogs/FileDialogs.hpp"
+
 namespace kelvane::ui {
 
 namespace {
@@ -12,13 +14,9 @@ QString tr(const char* text) { return QCoreApplication::translate("kelvane::ui::
 }  // namespace
 
 QFileDialog* makeSaveDialog(QWidget* parent, const char* name, const QStringList& filters) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setObjectName(QString::fromLatin1(name));
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  QFileDialog* dialog = makeFileDialog(parent, name, QFileDialog::AcceptSave, filters);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters(filters);
   return dialog;
 }
 

@@ -9,8 +9,8 @@ class QWidget;
 
 namespace kelvane::ui {
 
-// A save dialog of the program's own kind: Qt's dialog, whose settings the
-// tests can reach, with the question about an existing file left to Save.
+// A save dialog of the program's own kind (see makeFileDialog), with the
+// question about an existing file left to Save.
 QFileDialog* makeSaveDialog(QWidget* parent, const char* name, const QStringList& filters);
 
 // Shows the dialog with `suffix` as its default extension and its first

@@ -25,10 +25,12 @@
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 #include "dialogs/AboutBox.hpp"
+#include "dialogs/FileDialogs.hpp"
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
 #include "mainwindow/ChordStatement.hpp"
 #include "mainwindow/KiCadOptionsMenu.hpp"
+#include "mainwindow/PreviewPlace.hpp"
 #include "mainwindow/RecentBoardsMenu.hpp"
 #include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
@@ -123,6 +125,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   helpWindow_ = new HelpWindow(this);
   aboutBox_ = new AboutBox(this);
   preview_ = new PreviewWindow(codeEdit_, &createdArc_, this);
+  previewPlace_ = new PreviewPlace(preview_);
   // The keys work in the preview too, as they do here.
   preview_->addActions(actionsWithKeys(menuBar()));
   connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
@@ -211,11 +214,9 @@ void MainWindow::createSaveDialog() {
 // One dialog picks the board for Open Board and Add to Board, so both start
 // where the last board was found.
 void MainWindow::createBoardDialog() {
-  boardDialog_ = named(new QFileDialog(this), "boardDialog");
-  boardDialog_->setOption(QFileDialog::DontUseNativeDialog);
-  boardDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+  boardDialog_ =
+      makeFileDialog(this, "boardDialog", QFileDialog::AcceptOpen, {tr("pcb files (*.pcb)"), tr("all files (*)")});
   boardDialog_->setFileMode(QFileDialog::ExistingFile);
-  boardDialog_->setNameFilters({tr("pcb files (*.pcb)"), tr("all files (*)")});
 }
 
 void MainWindow::createActionsAndMenus() {
@@ -273,6 +274,12 @@ void MainWindow::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
 }
 
+// The program ends with the main window, the preview open or not.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  previewPlace_->keepIfOpen();
+  QMainWindow::closeEvent(event);
+}
+
 void MainWindow::fitOuterSize() {
   const QSize frame = frameGeometry().size() - geometry().size();
   if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
@@ -285,6 +292,7 @@ void MainWindow::showAbout() { aboutBox_->exec(); }
 // The preview is no dialog: it opens beside the main window, which stays usable.
 void MainWindow::showPreview() {
   preview_->show();
+  previewPlace_->shown();
   preview_->raise();
   preview_->activateWindow();
 }

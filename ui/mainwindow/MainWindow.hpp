@@ -26,6 +26,7 @@ namespace kelvane::ui {
 
 class AboutBox;
 class HelpWindow;
+class PreviewPlace;
 class KiCadOptionsMenu;
 class PreviewWindow;
 class RecentBoardsMenu;
@@ -71,6 +72,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void createFields();
@@ -141,6 +143,7 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow_;
   AboutBox* aboutBox_;
   PreviewWindow* preview_;
+  PreviewPlace* previewPlace_;
 
   QString lastSaveName_;
   QString lastKiCadName_;
