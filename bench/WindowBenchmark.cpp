@@ -17,6 +17,8 @@
 #include <fstream>
 #include <memory>
 
+#include "LargeBoard.hpp"
+#include "autotrax/BoardReader.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
@@ -154,6 +156,57 @@ void BM_PreviewFarEdit(benchmark::State& state) {
   TypeWithThePreviewShown(state, codeEdit, QStringLiteral("0"));
 }
 BENCHMARK(BM_PreviewFarEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The board of 200000 records in the preview behind an arc of 1000 points,
+// as the window shows a board after Open Board.
+kelvane::ui::PreviewCanvas* ShowLargeBoard() {
+  CreateArcInThePreview(1000);
+  auto board = std::make_shared<const kelvane::Board>(kelvane::ReadBoard(kelvane::bench::LargeBoard()).board);
+  Find<kelvane::ui::PreviewWindow>("previewWindow")->showBoard(board, QStringLiteral("large.pcb"));
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  return Find<kelvane::ui::PreviewCanvas>("canvas");
+}
+
+void HideLargeBoard() {
+  Find<kelvane::ui::PreviewWindow>("previewWindow")->showBoard(nullptr, QString());
+  Find<kelvane::ui::PreviewWindow>("previewWindow")->hide();
+}
+
+// A keystroke in the code window with the board shown behind the arc.
+void BM_PreviewEditOverBoard(benchmark::State& state) {
+  ShowLargeBoard();
+  auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
+  PlaceCaretInTheMiddle(codeEdit, 1000, false);
+  TypeWithThePreviewShown(state, codeEdit, QStringLiteral("7"));
+  HideLargeBoard();
+}
+BENCHMARK(BM_PreviewEditOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// A key of the preview's, then the events until it has painted: a repaint
+// alone, a zoom in and out, a pan there and back.
+void PressInThePreview(benchmark::State& state, std::initializer_list<Qt::Key> keys) {
+  kelvane::ui::PreviewCanvas* canvas = ShowLargeBoard();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    bool painted = false;
+    const QMetaObject::Connection watching =
+        QObject::connect(canvas, &kelvane::ui::PreviewCanvas::painted, [&painted] { painted = true; });
+    if (keys.size() == 0) canvas->update();
+    else Press(canvas, keys.begin()[next++ % keys.size()], QString());
+    while (!painted) QApplication::processEvents();
+    QObject::disconnect(watching);
+  }
+  HideLargeBoard();
+}
+
+void BM_PreviewPaintOverBoard(benchmark::State& state) { PressInThePreview(state, {}); }
+BENCHMARK(BM_PreviewPaintOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void BM_PreviewZoomOverBoard(benchmark::State& state) { PressInThePreview(state, {Qt::Key_Plus, Qt::Key_Minus}); }
+BENCHMARK(BM_PreviewZoomOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void BM_PreviewPanOverBoard(benchmark::State& state) { PressInThePreview(state, {Qt::Key_Left, Qt::Key_Right}); }
+BENCHMARK(BM_PreviewPanOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace
 
