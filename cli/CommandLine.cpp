@@ -191,6 +191,12 @@ void SetVia(Command& command, std::string_view option, const std::string& text) 
   command.coil.coil.via = ViaSize{SizeValue(command, option, fields[0]), SizeValue(command, option, fields[1])};
 }
 
+// "1000:2000": a point, in the unit of --unit.
+MilPoint PointValue(const Command& command, std::string_view option, const std::string& text) {
+  const std::vector<std::string> fields = Fields(option, text, 2);
+  return {Length(command, option, fields[0]), Length(command, option, fields[1])};
+}
+
 // "1,6": the layers a coil runs through, in order.
 void SetLayers(Command& command, std::string_view option, const std::string& text) {
   std::vector<std::int32_t> layers;
@@ -237,8 +243,8 @@ constexpr std::array kOptions{
                [](Command& c, std::string_view n, const std::string& t) { c.request.arc.layer = LayerValue(n, t); },
                kLayerChoices.View()},
     Option{"--unit", ValueKind::Choice, "mil|mm", false,
-               "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the sizes of --vias, --pads and\n"
-               "--via): thousandths of an inch (the default) or\nmillimetres",
+               "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the points of --corner, --from\n"
+               "and --to, the sizes of --vias, --pads and --via):\nthousandths of an inch (the default) or millimetres",
                SetUnit, "mil mm", {}, true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad", false,
                "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
@@ -277,6 +283,17 @@ constexpr std::array kOptions{
                SetLayers},
     Option{"--via", ValueKind::Number, "DIAMETER:DRILL", false, "with --layers: the vias between the coil's layers",
                SetVia},
+    Option{"--corner", ValueKind::Number, "X:Y", false,
+               "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
+               "its legs to --from and --to",
+               [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.corner = PointValue(c, n, t); }},
+    Option{"--from", ValueKind::Number, "X1:Y1", false, "with --corner: the far end of the first leg",
+               [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.from = PointValue(c, n, t); }},
+    Option{"--to", ValueKind::Number, "X2:Y2", false, "with --corner: the far end of the second leg",
+               [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.to = PointValue(c, n, t); }},
+    Option{"--trim", ValueKind::None, "", false,
+               "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
+               [](Command& c, std::string_view, const std::string&) { c.corner.trim = true; }},
     Option{"-o", ValueKind::File, "FILE", false,
                "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
                SetOutputFile},
@@ -349,6 +366,7 @@ struct Form {
 
 constexpr std::array kForms{
     Form{"--turns", {"--end"}, {"--pitch"}, {"--pitch", "--layers", "--via"}},
+    Form{"--corner", {"--x", "--y", "--start", "--end"}, {"--from", "--to"}, {"--from", "--to", "--trim"}},
 };
 
 template <typename Names>
@@ -422,11 +440,15 @@ void RejectConflicts(const Command& command, const Given& given) {
   if (given[IndexOf("--tracks")] && !given[IndexOf("--vias")] && !given[IndexOf("--pads")]) {
     throw UsageError("--tracks: for --vias or --pads only");
   }
+  if (given[IndexOf("--trim")] && command.output != OutputKind::Board) throw UsageError("--trim: for --into only");
+  for (const char* shape : {"--turns", "--corner"}) {
+    if (!given[IndexOf(shape)]) continue;
+    for (const char* ring : {"--vias", "--pads", "--tracks"}) {
+      if (given[IndexOf(ring)]) Conflict(ring, shape);
+    }
+  }
   if (given[IndexOf("--turns")]) {
     if (kicad) Conflict("--turns", "--format kicad");
-    for (const char* ring : {"--vias", "--pads", "--tracks"}) {
-      if (given[IndexOf(ring)]) Conflict(ring, "--turns");
-    }
     if (given[IndexOf("--layers")] && given[IndexOf("--layer")]) Conflict("--layers", "--layer");
   }
   if (kicad && !FitsKiCad(command.request.arc)) {
@@ -474,6 +496,22 @@ void ChoosePoints(Command& command) {
   const std::optional<std::int32_t> points = FewestPointsWithin(command.request.arc, static_cast<double>(*command.maxErrorMils));
   if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
   command.request.arc.points = *points;
+}
+
+// The arc that rounds the corner, its radius --radius; refused with the
+// option whose value keeps it from being made.
+void ChooseCorner(Command& command) {
+  CornerRequest& corner = command.corner;
+  corner.corner.radius = command.request.arc.radius;
+  if (const std::optional<CornerProblem> problem = ProblemOf(corner.corner)) {
+    static constexpr std::array<std::string_view, 3> kOptionOf{"--radius", "--from", "--to"};
+    throw UsageError(std::string(kOptionOf.at(static_cast<std::size_t>(problem->field))) + ": " + problem->text);
+  }
+  corner.arc = command.request;
+  command.request.arc = ArcOfCorner(corner).arc;
+  ChoosePoints(command);
+  corner.arc.arc.points = command.request.arc.points;
+  command.shape = corner;
 }
 
 // The shape made of the arc, once the arc is whole.
@@ -610,6 +648,10 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     ChooseCoil(command, given);
     return command;
   }
+  if (given[IndexOf("--corner")]) {
+    ChooseCorner(command);
+    return command;
+  }
   ChoosePoints(command);
   ChooseShape(command);
   return command;
@@ -623,7 +665,8 @@ std::string UsageText() {
                      "an Autotrax board; or writes them as a KiCad board. With --vias or --pads,\n"
                      "a via or a pad stands on each of the arc's points. With --turns and --pitch\n"
                      "in place of --end, the tracks make a flat coil, whose ends, length and\n"
-                     "inductance are told (\"note: ...\" on standard error).\n"
+                     "inductance are told (\"note: ...\" on standard error). With --corner, --from\n"
+                     "and --to in place of --x, --y, --start and --end, the arc rounds a corner.\n"
                      "\n";
   for (const Option& option : kOptions) text += OptionLines(option);
   return text +

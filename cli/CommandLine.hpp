@@ -33,6 +33,7 @@ struct Command {
   // itself, in place of the plain arc, once every value is in.
   RingRequest ring;
   CoilRequest coil;
+  CornerRequest corner;
   std::optional<ShapeRequest> shape;
   OutputKind output = OutputKind::StandardOutput;
   std::string outputPath;  // for a file or a board

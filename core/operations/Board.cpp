@@ -56,12 +56,19 @@ BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLoc
 // A board that could not be written is refused before anything is asked or made.
 void CheckReplaceable(const std::string& path) { LocateTarget(path); }
 
-// Replaces the board file with its own bytes and, just before its closing
-// line, whatever `writeRecords` hands to the sink.
-void ReplaceWithRecords(const BoardFile& opened, const std::function<void(const ByteSink& out)>& writeRecords) {
+// Replaces the board file with its own bytes, edited, and, just before its
+// closing line, whatever `writeRecords` hands to the sink.
+void ReplaceWithRecords(const BoardFile& opened, const std::function<void(const ByteSink& out)>& writeRecords,
+                        const std::vector<TextEdit>& edits = {}) {
   const std::string_view bytes = opened.bytes;
   WriteWholeFile(opened.path, [&](const ByteSink& out) {
-    out(bytes.substr(0, opened.board.closingOffset));
+    std::size_t at = 0;
+    for (const TextEdit& edit : edits) {
+      out(bytes.substr(at, edit.offset - at));
+      out(edit.text);
+      at = edit.offset + edit.length;
+    }
+    out(bytes.substr(at, opened.board.closingOffset - at));
     writeRecords(out);
     out(bytes.substr(opened.board.closingOffset));
   });
@@ -163,8 +170,9 @@ Board TakeOutAddition(const BoardAddition& addition) {
 void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
   std::optional<ReplacedFileLock> lock;
   const BoardFile opened = ReadLockedBoard(path, lock);
+  const std::vector<TextEdit> edits = addition.edits ? addition.edits(opened) : std::vector<TextEdit>{};
   KeepBackup(opened, addition);
-  ReplaceWithRecords(opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); });
+  ReplaceWithRecords(opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); }, edits);
 }
 
 AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
@@ -179,7 +187,7 @@ AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, con
     records.lineBreak = opened.board.lineEnd;
     added.made = MakeTextOnly(records, out, warn);
   };
-  AddRecordsToBoard(path, {writeRecords, addition.backup, addition.simpleBackupSuffix});
+  AddRecordsToBoard(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix});
   added.tracksAlreadyThere = count.already;
   if (count.already > 0 && warn) {
     warn({ArcWarningKind::AlreadyOnBoard, std::to_string(count.already) + " of " + std::to_string(count.total) +

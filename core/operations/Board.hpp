@@ -12,8 +12,10 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "autotrax/Board.hpp"
+#include "autotrax/TrackEndEdit.hpp"
 #include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
 #include "pcb/Track.hpp"
@@ -77,16 +79,19 @@ AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegme
 Board TakeOutAddition(const BoardAddition& addition);
 
 // Records to add to a board, made from the board as it is read under its
-// lock: `writeRecords` hands them to the sink, with the board's line end.
+// lock: `writeRecords` hands them to the sink, with the board's line end;
+// `edits`, where given, changes bytes before the closing line, each edit
+// after the one before it, or throws BoardError to leave the board as it is.
 struct RecordsAddition {
   std::function<void(const BoardFile& opened, const ByteSink& out)> writeRecords;
+  std::function<std::vector<TextEdit>(const BoardFile& opened)> edits;
   // Keeps the board as it was beside it, named as this control says.
   BackupControl backup = BackupControl::None;
   std::string simpleBackupSuffix = "~";
 };
 
-// Locks the board, reads it, keeps its backup if asked and replaces it whole
-// with the records before its closing line. Should the making fail, the
+// Locks the board, reads it, works out the edits, keeps its backup if asked
+// and replaces it whole, edited, with the records before its closing line. Should the making fail, the
 // board is left as it was.
 void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition);
 

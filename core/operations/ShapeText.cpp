@@ -5,6 +5,7 @@
 #include "autotrax/PcbText.hpp"
 #include "autotrax/ViaPadRecords.hpp"
 #include "kicad/KiCadBoard.hpp"
+#include "operations/CornerTrim.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
@@ -149,9 +150,13 @@ struct Overloaded : Makers... {
 };
 
 ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
-  return std::visit(Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
-                               [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); }},
-                    request);
+  return std::visit(
+      Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
+                 [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); },
+                 [&](const CornerRequest& corner) {
+                   return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn), std::nullopt};
+                 }},
+      request);
 }
 
 // The shape's records alone, with the board's line ends.
@@ -163,6 +168,10 @@ ShapeRequest AsRecordsFor(ShapeRequest request, const Board& board) {
                         [&](CoilRequest& coil) {
                           coil.parts = PcbTextParts::RecordsOnly;
                           coil.lineBreak = board.lineEnd;
+                        },
+                        [&](CornerRequest& corner) {
+                          corner.arc.parts = PcbTextParts::RecordsOnly;
+                          corner.arc.lineBreak = board.lineEnd;
                         }},
              request);
   return request;
@@ -177,7 +186,8 @@ void CheckBoardLayers(const std::string& path, const ShapeRequest& request) {
                         },
                         [&](const CoilRequest& coil) {
                           for (const std::int32_t layer : coil.coil.layers) CheckBoardLayer(path, layer);
-                        }},
+                        },
+                        [&](const CornerRequest& corner) { CheckBoardLayer(path, corner.arc.arc.layer); }},
              request);
 }
 
@@ -185,8 +195,15 @@ void CheckBoardLayers(const std::string& path, const ShapeRequest& request) {
 
 void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn) {
   std::visit(Overloaded{[&](const RingRequest& ring) { TellRingValueWarnings(ring, warn); },
-                        [&](const CoilRequest& coil) { TellCoilValueWarnings(coil, warn); }},
+                        [&](const CoilRequest& coil) { TellCoilValueWarnings(coil, warn); },
+                        [&](const CornerRequest& corner) { TellValueWarnings(ArcOfCorner(corner), warn); }},
              request);
+}
+
+ArcRequest ArcOfCorner(const CornerRequest& request) {
+  ArcRequest arc = request.arc;
+  arc.arc = CornerArc(FitCorner(request.corner), request.corner, request.arc.arc);
+  return arc;
 }
 
 ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
@@ -202,13 +219,23 @@ ShapeResult WriteShapeTextToFile(const ShapeRequest& request, const std::string&
 }
 
 ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& addition, const WarningSink& warn) {
+  const auto* corner = std::get_if<CornerRequest>(&addition.shape);
+  // A corner's arc goes in as any arc does, its repeated tracks told.
+  if (corner != nullptr && !corner->trim) {
+    const AddedArc added = AddArcToBoard(path, {ArcOfCorner(*corner), addition.backup, addition.simpleBackupSuffix}, warn);
+    return {added.made, std::nullopt};
+  }
   CheckBoardLayers(path, addition.shape);
   TellShapeValueWarnings(addition.shape, warn);
   ShapeResult result;
   const auto writeRecords = [&](const BoardFile& opened, const ByteSink& out) {
     result = MakeShapeTextOnly(AsRecordsFor(addition.shape, opened.board), out, warn);
   };
-  AddRecordsToBoard(path, {writeRecords, addition.backup, addition.simpleBackupSuffix});
+  std::function<std::vector<TextEdit>(const BoardFile&)> edits;
+  if (corner != nullptr) {
+    edits = [corner](const BoardFile& opened) { return TrimEdits(opened, corner->corner, ArcOfCorner(*corner).arc); };
+  }
+  AddRecordsToBoard(path, {writeRecords, edits, addition.backup, addition.simpleBackupSuffix});
   return result;
 }
 

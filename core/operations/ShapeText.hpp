@@ -1,9 +1,9 @@
 #pragma once
 
 // Making the other shapes a board needs, each from a plain request as the
-// arc's text is made: a ring of vias or pads on an arc's points, and a flat
-// coil on one layer or several. Their text goes to any byte sink, into a
-// file or into a board.
+// arc's text is made: a ring of vias or pads on an arc's points, a flat coil
+// on one layer or several, and the arc that rounds a corner. Their text goes
+// to any byte sink, into a file or into a board.
 
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@
 #include "operations/ArcText.hpp"
 #include "operations/Board.hpp"
 #include "shapes/Coil.hpp"
+#include "shapes/Corner.hpp"
 #include "shapes/Ring.hpp"
 
 namespace kelvane {
@@ -32,7 +33,18 @@ struct CoilRequest {
   std::string_view lineBreak = kPcbLineEnd;
 };
 
-using ShapeRequest = std::variant<RingRequest, CoilRequest>;
+// The arc that rounds a corner, in any of the arc's formats; added to a
+// board with `trim`, the tracks along its legs are trimmed back to it.
+struct CornerRequest {
+  ArcRequest arc;  // its points, width, layer and text; FitCorner gives the rest
+  Corner corner;
+  bool trim = false;
+};
+
+// The corner's arc: the request's, its circle and angles those of the fit.
+ArcRequest ArcOfCorner(const CornerRequest& request);
+
+using ShapeRequest = std::variant<RingRequest, CoilRequest, CornerRequest>;
 
 struct ShapeResult {
   ArcTextResult made;  // of the arc's tracks, where they are written
@@ -47,7 +59,7 @@ void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn
 // what the making finds. Throws FloatingPointError where the arithmetic
 // fails, after the text made before it, and std::invalid_argument for what
 // the format cannot hold (pads on a KiCad board) and for a coil that cannot
-// be made (ProblemOf says why).
+// be made (ProblemOf says why), a corner too.
 ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn = {});
 
 // The same into a file, replaced whole or left as it was.
@@ -59,7 +71,9 @@ struct ShapeAddition {
   std::string simpleBackupSuffix = "~";
 };
 
-// Adds the shape's records to a board as AddArcToBoard adds an arc's.
+// Adds the shape's records to a board as AddArcToBoard adds an arc's; a
+// corner with `trim` also trims its legs' tracks (TrimEdits), under the same
+// lock and in the same write, or refuses with BoardError and leaves the board.
 ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& addition, const WarningSink& warn = {});
 
 }  // namespace kelvane

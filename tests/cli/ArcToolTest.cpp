@@ -87,6 +87,13 @@ Arguments CoilArguments(const Arguments& extra = {}) {
               extra);
 }
 
+// A square corner at the origin, its legs down and to the right.
+Arguments CornerArguments(const Arguments& extra = {}) {
+  return With({"--corner", "0:0", "--from", "0:-1000", "--to", "1000:0", "--radius", "100", "--points", "4",
+               "--width", "10"},
+              extra);
+}
+
 // The arguments with the option's value replaced.
 Arguments Replaced(Arguments arguments, const std::string& option, const std::string& value) {
   for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
@@ -193,7 +200,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
               "--radius: a coil's inner radius is 0 or more"},
     UsageCase{"NoTurns", Replaced(CoilArguments(), "--turns", "0"), "--turns: a coil has more than 0 turns"},
     UsageCase{"NoChordsPerTurn", Replaced(CoilArguments(), "--points", "0"),
-              "--points: a coil has at least 1 chord per turn"}),
+              "--points: a coil has at least 1 chord per turn"},
+    UsageCase{"CentreOfACorner", CornerArguments({"--x", "5"}), "--x: not together with --corner"},
+    UsageCase{"CornerWithoutItsSecondLeg", {"--corner", "0:0", "--from", "0:-1000", "--radius", "100", "--points",
+                                            "4", "--width", "10"},
+              "--to: missing (see --help)"},
+    UsageCase{"LegWithoutCorner", Example({"--from", "0:-1000"}), "--from: for --corner only"},
+    UsageCase{"CornerAndCoil", CornerArguments({"--turns", "2", "--pitch", "20"}),
+              "--corner: not together with --turns"},
+    UsageCase{"TrimWithoutInto", CornerArguments({"--trim"}), "--trim: for --into only"},
+    UsageCase{"ViasOnACorner", CornerArguments({"--vias", "40:20"}), "--vias: not together with --corner"},
+    UsageCase{"CornerOfOneNumber", Replaced(CornerArguments(), "--corner", "5"),
+              "--corner: '5' is not 2 numbers split by colons"},
+    UsageCase{"LegShorterThanTheTangent", Replaced(CornerArguments(), "--from", "0:-60"),
+              "--from: the first leg is 60.0 mils long, shorter than the tangent length of 100.0 mils"},
+    UsageCase{"LegsInLine", Replaced(CornerArguments(), "--to", "0:1000"),
+              "--to: the legs are in line, so no arc is tangent to both"},
+    UsageCase{"CornerOfNoRadius", Replaced(CornerArguments(), "--radius", "0"),
+              "--radius: a rounded corner's radius is more than 0"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -452,6 +476,37 @@ TEST(ArcTool, CoilTellsItsEndsLengthAndInductance) {
   EXPECT_EQ(twoLayers.err,
             "note: coil ends: inner at 1000 1100 on layer 1; inner at 1000 1100 on layer 6\n"
             "note: coil track length: 2715.9 mils (68.983 mm)\n");
+}
+
+// The arc from (0, -100) on the first leg to (100, 0) on the second, round
+// the centre (100, -100), in any of the arc's formats: in KiCad's the first
+// chord ends at 100 - 100 cos 22.5 and -100 + 100 sin 22.5 mils, unrounded.
+TEST(ArcTool, CornerIsTheArcTangentToBothLegs) {
+  const ProcessResult corner = RunTool(CornerArguments({"--records-only"}));
+  EXPECT_EQ(corner.exitStatus, 0) << corner.err;
+  EXPECT_EQ(corner.out, RunTool({"--x", "100", "--y", "-100", "--start", "-90", "--end", "0", "--radius", "100",
+                                 "--points", "4", "--width", "10", "--records-only"})
+                            .out);
+  EXPECT_TRUE(corner.out.starts_with("FT\r\n0 -100 0 -100 10 1 1\r\n")) << corner.out;
+  EXPECT_TRUE(corner.out.ends_with("FT\r\n100 0 62 -8 10 1 1\r\n")) << corner.out;
+  const ProcessResult kicad = RunTool(CornerArguments({"--format", "kicad"}));
+  EXPECT_EQ(kicad.exitStatus, 0) << kicad.err;
+  EXPECT_NE(kicad.out.find("(segment (start 0 2.54) (end 0.193346 1.567984)"), std::string::npos) << kicad.out;
+}
+
+// A board in LF line ends whose second leg's track has its numbers on the
+// keyword's line, as some programs write it, and more blanks than one
+// between them: only the corner's ends change.
+TEST(ArcTool, TrimMovesOnlyTheCornersEnds) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  const std::string before = "PCB FILE 4\nFT\n0 -1000 0 0 10 1 1\nFT  0  0   1000 0 10 1 1\nENDPCB\n";
+  WriteBytes(board, before);
+  const ProcessResult trimmed = RunTool(CornerArguments({"--into", board, "--trim"}));
+  EXPECT_EQ(trimmed.exitStatus, 0) << trimmed.err;
+  std::string arc = RunTool(CornerArguments({"--records-only"})).out;
+  for (std::size_t at = arc.find("\r\n"); at != std::string::npos; at = arc.find("\r\n", at)) arc.erase(at, 1);
+  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\nFT\n0 -1000 0 -100 10 1 1\nFT  100  0   1000 0 10 1 1\n" + arc + "ENDPCB\n");
 }
 
 TEST(ArcTool, RingGoesIntoTheBoardBeforeItsClosingLine) {

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Words, Completion, testing::Values(
     CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
     CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
     CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
-    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"}),
+    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
+    CompletionCase{"ShapeOptions", {"--t"}, "--threads\n--to\n--tracks\n--trim\n--turns\n"},
+    CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"}),
     testing_support::CaseName());
 
 }  // namespace

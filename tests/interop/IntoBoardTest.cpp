@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "interop/PcbRndBoardTest.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
 #include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"
-#include "support/TempDir.hpp"
 
 namespace kelvane {
 namespace {
 
 using testing_support::ReadBytes;
 using testing_support::RunProcess;
-using testing_support::TempDir;
 using testing_support::WriteBytes;
 
 // An arc of three tracks round (x, 3850) on Bottom.
@@ -31,22 +30,11 @@ std::vector<std::string> ArcInto(const std::string& board, int x, std::vector<st
   return arguments;
 }
 
-class IntoBoard : public testing::Test {
+class IntoBoard : public testing_support::PcbRndBoardTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(testing_support::PcbRndAvailable()) << testing_support::kPcbRndMissing;
-    ASSERT_TRUE(testing_support::MakeBoardWithPcbRnd(testing_support::TypicalBoard(), Board()));
-    made_ = ReadBytes(Board());
-  }
-
-  std::string Board() const { return dir_.File("board.pcb"); }
-
   void ExpectPcbRndReads(const std::string& board) const {
     EXPECT_FALSE(testing_support::PcbRndRecords(board, dir_.path().string()).empty()) << "pcb-rnd did not read " << board;
   }
-
-  TempDir dir_;
-  std::string made_;
 };
 
 TEST_F(IntoBoard, RunsAtTheSameTimeAllLand) {

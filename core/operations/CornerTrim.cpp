@@ -1,0 +1,97 @@
+#include "operations/CornerTrim.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "arc/ArcGenerator.hpp"
+
+namespace kelvane {
+
+namespace {
+
+// A track end this far from a leg's line still runs along it: the rounding
+// of both its ends.
+constexpr Extended kOnTheLegMils = 1;
+
+std::string PointText(const BoardPoint& point) { return std::to_string(point.x) + ":" + std::to_string(point.y); }
+
+std::string Mils(Extended value) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 1).ptr;
+  return std::string(text, end);
+}
+
+struct Leg {
+  MilPoint towards;   // the leg's far end, as given
+  BoardPoint target;  // where its track's corner end goes: the arc's end there
+};
+
+struct LegTrack {
+  const BoardTrack* track = nullptr;
+  TrackEnd atCorner = TrackEnd::First;
+  Extended length = 0;
+};
+
+// Whether `other`, the end away from the corner, lies along the leg, and how
+// far from the corner.
+std::optional<Extended> AlongTheLeg(const BoardPoint& corner, const BoardPoint& other, const MilPoint& towards) {
+  const Extended dx = static_cast<Extended>(other.x) - static_cast<Extended>(corner.x);
+  const Extended dy = static_cast<Extended>(other.y) - static_cast<Extended>(corner.y);
+  const Extended lx = towards.x - static_cast<Extended>(corner.x);
+  const Extended ly = towards.y - static_cast<Extended>(corner.y);
+  const Extended legLength = std::hypot(lx, ly);
+  if (!(legLength > 0) || dx * lx + dy * ly <= 0) return std::nullopt;
+  if (std::fabs(dx * ly - dy * lx) / legLength > kOnTheLegMils) return std::nullopt;
+  return std::hypot(dx, dy);
+}
+
+std::vector<LegTrack> TracksAlong(const Board& board, const BoardPoint& corner, const Leg& leg, std::int32_t layer) {
+  std::vector<LegTrack> found;
+  for (const BoardTrack& track : board.tracks) {
+    if (track.place.component >= 0 || track.layer != layer) continue;
+    const BoardPoint first{track.x1, track.y1};
+    const BoardPoint second{track.x2, track.y2};
+    for (const auto& [atCorner, other, end] : {std::tuple{first, second, TrackEnd::First},
+                                               std::tuple{second, first, TrackEnd::Second}}) {
+      if (atCorner != corner) continue;
+      if (const std::optional<Extended> length = AlongTheLeg(corner, other, leg.towards)) {
+        found.push_back({&track, end, *length});
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<TextEdit> TrimEdits(const BoardFile& opened, const Corner& corner, const ArcParameters& arc) {
+  const BoardPoint cornerPoint = RoundedPoint(corner.corner);
+  const CornerFit fit = FitCorner(corner);
+  const BoardPoint start = RoundedPoint(PointOnCircle(arc, arc.startAngle));
+  const BoardPoint end = RoundedPoint(PointOnCircle(arc, AngleOfStep(arc, StepOf(arc), arc.points)));
+  std::vector<TextEdit> edits;
+  for (const Leg& leg : {Leg{corner.from, start}, Leg{corner.to, end}}) {
+    const std::string where = "from the corner " + PointText(cornerPoint) + " towards " +
+                              PointText(RoundedPoint(leg.towards)) + " on layer " + std::to_string(arc.layer);
+    const std::vector<LegTrack> tracks = TracksAlong(opened.board, cornerPoint, leg, arc.layer);
+    if (tracks.empty()) throw BoardError(opened.path + ": no free track runs " + where + "; nothing was changed");
+    if (tracks.size() > 1) {
+      throw BoardError(opened.path + ": " + std::to_string(tracks.size()) + " free tracks run " + where +
+                       ", and only one can be trimmed; nothing was changed");
+    }
+    if (tracks.front().length < fit.tangentLength) {
+      throw BoardError(opened.path + ": the track " + where + " is " + Mils(tracks.front().length) +
+                       " mils long, shorter than the tangent length of " + Mils(fit.tangentLength) +
+                       " mils; nothing was changed");
+    }
+    const std::vector<TextEdit> moved =
+        MoveTrackEnd(opened.bytes, tracks.front().track->place.lines, tracks.front().atCorner, leg.target);
+    edits.insert(edits.end(), moved.begin(), moved.end());
+  }
+  std::ranges::sort(edits, {}, &TextEdit::offset);
+  return edits;
+}
+
+}  // namespace kelvane

@@ -1,0 +1,20 @@
+#pragma once
+
+// Trimming a corner's legs back to its arc: on each leg, the one free track
+// that runs along it from the corner has its corner end moved to where the
+// arc meets that leg, as the arc's own end is rounded.
+
+#include <vector>
+
+#include "autotrax/TrackEndEdit.hpp"
+#include "operations/Board.hpp"
+#include "shapes/Corner.hpp"
+
+namespace kelvane {
+
+// The edits of the board as read. Throws BoardError, naming the board and
+// the leg, when a leg has no such track on the arc's layer, or more than
+// one, or one that ends before the arc meets it.
+std::vector<TextEdit> TrimEdits(const BoardFile& opened, const Corner& corner, const ArcParameters& arc);
+
+}  // namespace kelvane
