@@ -10,6 +10,7 @@
 
 #include "geometry/TrackChains.hpp"
 #include "codewindow/CodeWindowReading.hpp"
+#include "preview/ElidedLabel.hpp"
 #include "preview/HiddenLayersSetting.hpp"
 #include "preview/LayerLegend.hpp"
 #include "preview/LayersMenu.hpp"
@@ -22,10 +23,15 @@ namespace kelvane::ui {
 namespace {
 constexpr int kMostLinesNamed = 5;
 constexpr QSize kWantedSize(480, 420);
+// The summary keeps room for this many characters a line beside the pointer.
+constexpr int kLeastSummaryCharacters = 30;
 }  // namespace
 
 PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent)
-    : QWidget(parent, Qt::Window), codeWindow_(codeWindow), createdArc_(createdArc), codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
+    : QWidget(parent, Qt::Window),
+      codeWindow_(codeWindow),
+      createdArc_(createdArc),
+      codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(tr("Kelvane Preview"));
   applyWindowLook(this);
@@ -44,7 +50,8 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setWordWrap(true);
-  pointer_ = new QLabel(this);
+  summary_->setMinimumWidth(summary_->fontMetrics().averageCharWidth() * kLeastSummaryCharacters);
+  pointer_ = new ElidedLabel(tr("X -99999.9 mil, Y -99999.9 mil"), this);
   pointer_->setObjectName(QStringLiteral("pointer"));
   pointer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* footer = new QHBoxLayout;
@@ -79,10 +86,11 @@ void PreviewWindow::showArc() {
 void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString& name) {
   const bool another = name != boardName_;
   boardName_ = name;
+  setWindowTitle(tr("Kelvane Preview \u2014 %1").arg(name));
   canvas_->setBoard(std::move(board));
   if (another) canvas_->fitToContents();
   legend_->showLayers(canvas_->layersShown());
-  summary_->setText(summaryText());
+  showSummary();
 }
 
 void PreviewWindow::hideLayers(const LayerNumbers& hidden) {
@@ -128,7 +136,7 @@ void PreviewWindow::updateDrawing() {
     fitPending_ = false;
   }
   legend_->showLayers(canvas_->layersShown());
-  summary_->setText(summaryText());
+  showSummary();
 }
 
 // The lines named after a label, the first few of them.
@@ -142,17 +150,25 @@ QString PreviewWindow::notesText(const QString& label, const std::vector<LineNot
   return label + named.join(QStringLiteral(", "));
 }
 
-QString PreviewWindow::summaryText() const {
+// It wraps; the board's name, the one word that may be long, is cut short in
+// the middle so that it fits a line, and told in whole in the tooltip.
+void PreviewWindow::showSummary() {
+  const QString name = summary_->fontMetrics().elidedText(boardName_, Qt::ElideMiddle, summary_->minimumWidth());
+  summary_->setText(summaryText(name));
+  summary_->setToolTip(summaryText(boardName_));
+}
+
+QString PreviewWindow::summaryText(const QString& boardName) const {
   const QString drawn =
       reading_.tracks.size() == 1 ? tr("1 track drawn") : tr("%1 tracks drawn").arg(reading_.tracks.size());
   std::vector<LineNote> toCheck = reading_.incomplete;
   toCheck.insert(toCheck.end(), reading_.warnings.begin(), reading_.warnings.end());
-  const QString board = boardName_.isEmpty() ? QString() : tr(" over %1").arg(boardName_);
+  const QString board = boardName.isEmpty() ? QString() : tr(" over %1").arg(boardName);
   return drawn + board + notesText(tr("; not read: "), reading_.unreadable) + notesText(tr("; to check: "), toCheck);
 }
 
 void PreviewWindow::showPointer(QPointF mils) {
-  pointer_->setText(tr("X %1 mil, Y %2 mil").arg(mils.x(), 0, 'f', 1).arg(mils.y(), 0, 'f', 1));
+  pointer_->setWholeText(tr("X %1 mil, Y %2 mil").arg(mils.x(), 0, 'f', 1).arg(mils.y(), 0, 'f', 1));
 }
 
 }  // namespace kelvane::ui

@@ -18,6 +18,7 @@ class QTimer;
 namespace kelvane::ui {
 
 class CodeWindowReading;
+class ElidedLabel;
 class LayerLegend;
 class PreviewCanvas;
 
@@ -58,7 +59,8 @@ class PreviewWindow : public QWidget {
   void showPointer(QPointF mils);
   void hideLayers(const LayerNumbers& hidden);
   QString notesText(const QString& label, const std::vector<LineNote>& notes) const;
-  QString summaryText() const;
+  void showSummary();
+  QString summaryText(const QString& boardName) const;
 
   QPlainTextEdit* codeWindow_;
   const CreatedArc* createdArc_;
@@ -66,7 +68,7 @@ class PreviewWindow : public QWidget {
   PreviewCanvas* canvas_;
   LayerLegend* legend_;
   QLabel* summary_;
-  QLabel* pointer_;
+  ElidedLabel* pointer_;
   QTimer* updateTimer_;
   TrackTextReading reading_;
   QString boardName_;
