@@ -1,5 +1,6 @@
 # What `cmake --install` puts in place besides the programs: the desktop entry,
-# the icon, the AppStream metainfo, the manual pages and the licence.
+# the board's MIME type, the icon, the AppStream metainfo, the manual pages and
+# the licence.
 
 set(KELVANE_APP_ID org.kelvane.Kelvane)
 
@@ -30,6 +31,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 
 if(KELVANE_BUILD_UI)
   install(FILES res/${KELVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # shared-mime-info reads the packages folder; Debian's trigger rebuilds its
+  # database when the package is installed.
+  install(FILES res/${KELVANE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME ${KELVANE_APP_ID}.xml)
   install(FILES res/${KELVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(DIRECTORY res/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# `cmake --install` of the build in $1 puts every file in place, and the desktop
-# entry and the AppStream metainfo pass their validators.
+# `cmake --install` of the build in $1 puts every file in place, the desktop
+# entry and the AppStream metainfo pass their validators, and shared-mime-info
+# takes a board for the type the desktop entry opens, by its name and by its
+# first line.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -11,6 +13,7 @@ expected=(
   bin/kelvane
   bin/kelvane-arc
   share/applications/org.kelvane.Kelvane.desktop
+  share/mime/packages/org.kelvane.Kelvane.xml
   share/metainfo/org.kelvane.Kelvane.metainfo.xml
   share/man/man1/kelvane.1.gz
   share/man/man1/kelvane-arc.1.gz
@@ -29,6 +32,16 @@ for page in kelvane kelvane-arc; do
 done
 desktop-file-validate "$prefix/share/applications/org.kelvane.Kelvane.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kelvane.Kelvane.metainfo.xml"
+type=application/x-autotrax-pcb
+grep -qx "MimeType=$type;" "$prefix/share/applications/org.kelvane.Kelvane.desktop" || { echo "no MimeType=$type;"; exit 1; }
+grep -qx "Exec=kelvane %f" "$prefix/share/applications/org.kelvane.Kelvane.desktop" || { echo "Exec takes no file"; exit 1; }
+update-mime-database "$prefix/share/mime" 2>/dev/null
+grep -qx "50:$type:\*.pcb" "$prefix/share/mime/globs2" || { echo "*.pcb is not $type"; exit 1; }
+for opening in "PCB FILE 4" "PCB FILE 5"; do
+  grep -aq "$opening" "$prefix/share/mime/magic" || { echo "no magic for $opening"; exit 1; }
+done
+grep -q "text/plain" <(grep "^$type " "$prefix/share/mime/subclasses") || { echo "$type is no text/plain"; exit 1; }
 "$prefix/bin/kelvane-arc" --version
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kelvane" --version
 bash -c "source '$prefix/share/bash-completion/completions/kelvane-arc' && complete -p kelvane-arc" >/dev/null
 echo "installed files are all in place"

@@ -18,6 +18,7 @@ fi
 
 dpkg-deb -x "$package" "$work/root"
 for file in usr/bin/kelvane usr/bin/kelvane-arc usr/share/applications/org.kelvane.Kelvane.desktop \
+            usr/share/mime/packages/org.kelvane.Kelvane.xml \
             usr/share/metainfo/org.kelvane.Kelvane.metainfo.xml usr/share/man/man1/kelvane.1.gz \
             usr/share/man/man1/kelvane-arc.1.gz usr/share/icons/hicolor/256x256/apps/org.kelvane.Kelvane.png \
             usr/share/doc/kelvane/copyright usr/share/bash-completion/completions/kelvane-arc; do
