@@ -38,6 +38,7 @@
 #include "codewindow/FileBytes.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "dialogs/SaveDialogs.hpp"
+#include "look/MarkedField.hpp"
 #include "look/WindowLook.hpp"
 
 namespace kelvane::ui {
@@ -87,15 +88,14 @@ QString asSentence(const std::string& warning) {
   return text.left(1).toUpper() + text.mid(1) + '.';
 }
 
-// Marks a field that Create could not read in full.
+// Marks a field that Create could not read in full, in colours of the
+// palette it has unmarked, light or dark.
 void markField(QWidget* field, bool doubtful) {
   field->setProperty("fieldWarning", doubtful);
-  if (!doubtful) {
-    field->setPalette(QPalette());
-    return;
-  }
+  field->setPalette(QPalette());
+  if (!doubtful) return;
   QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, QColor(255, 214, 214));
+  palette.setColor(QPalette::Base, markedFieldBase(palette));
   field->setPalette(palette);
 }
 
