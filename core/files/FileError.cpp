@@ -16,6 +16,10 @@ FileError FileError::CannotCreateIn(int code, const std::string& folder) {
   return FileError(code, folder, "cannot create a file in '" + folder + "': " + std::strerror(code));
 }
 
+FileRefusal FileRefusal::WriteProtected(const std::string& path) {
+  return FileRefusal(EACCES, path, path + ": write-protected");
+}
+
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);

@@ -17,11 +17,24 @@ class FileError : public std::runtime_error {
   int code() const noexcept { return code_; }
   const std::string& path() const noexcept { return path_; }
 
- private:
+ protected:
   FileError(int code, const std::string& path, const std::string& message);
 
+ private:
   int code_;
   std::string path_;
+};
+
+// A file the writer will not write for a reason of its own, which the
+// message tells whole: the system's error code alone would not say it.
+class FileRefusal : public FileError {
+ public:
+  // "PATH: write-protected": the file has no write bit at all, which root
+  // too is to respect.
+  static FileRefusal WriteProtected(const std::string& path);
+
+ private:
+  using FileError::FileError;
 };
 
 // Writes all of `size` bytes to fd, going on after short writes and

@@ -73,6 +73,8 @@ FileTarget LocateTarget(const std::string& requested) {
     throw FileError(errno, requested);
   }
   if (S_ISDIR(info.st_mode)) throw FileError(EISDIR, requested);
+  // No write bit at all says "keep this as it is", to root as well.
+  if ((info.st_mode & 0222) == 0) throw FileRefusal::WriteProtected(requested);
   if (!S_ISREG(info.st_mode)) return {requested, TargetKind::InPlace, info};
   // As cp and the shell do, and QSaveFile: a file the user may not write is
   // refused, not replaced.

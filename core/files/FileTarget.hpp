@@ -19,11 +19,12 @@ enum class TargetKind {
 struct FileTarget {
   std::string path;  // the file itself, after every link
   TargetKind kind = TargetKind::NewFile;
-  struct stat existing {};  // for RegularFile: its owner and mode
+  struct stat existing {};  // for RegularFile and InPlace: its kind, owner and mode
 };
 
 // Throws FileError, naming `requested`, for a folder, for a file the user may
-// not write and for a path the system refuses.
+// not write and for a path the system refuses, and FileRefusal for a file
+// without any write bit.
 FileTarget LocateTarget(const std::string& requested);
 
 std::string FolderOf(const std::string& path);

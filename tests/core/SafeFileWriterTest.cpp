@@ -9,11 +9,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <ostream>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "support/CaseName.hpp"
 #include "support/FileSizeLimit.hpp"
@@ -141,16 +143,46 @@ TEST(SafeFileWriter, AsRootKeepsTheOwnerAndGroup) {
   EXPECT_EQ(ReadBytes(path), "new");
 }
 
+// Writable by its owner alone: the write bits are there, not for this user.
 TEST(SafeFileWriter, RefusesAFileTheUserMayNotWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
   TempDir dir;
   ::chmod(dir.path().c_str(), 0777);
   const std::string path = dir.File("a.pcb");
   WriteBytes(path, "old");
-  ::chmod(path.c_str(), 0444);
+  ::chmod(path.c_str(), 0644);
   EXPECT_EQ(AsOrdinaryUser([&] { return MessageOfWriting(path); }), path + ": Permission denied");
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
+
+class SafeFileWriterWriteProtected : public testing::TestWithParam<mode_t> {};
+
+// No write bit at all is refused for every user, root included, before
+// anything is written.
+TEST_P(SafeFileWriterWriteProtected, IsRefusedWithTheName) {
+  TempDir dir;
+  const std::string path = dir.File("a.pcb");
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
+  try {
+    SafeFileWriter file(path);
+    ADD_FAILURE() << "opened";
+  } catch (const FileRefusal& refusal) {
+    EXPECT_STREQ(refusal.what(), (path + ": write-protected").c_str());
+    EXPECT_EQ(refusal.path(), path);
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(StatOf(path).st_mode & 07777, GetParam());
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SafeFileWriterWriteProtected, testing::Values(0444, 0400, 0555, 04555, 0),
+                         [](const testing::TestParamInfo<mode_t>& mode) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "Mode%04o", static_cast<unsigned>(mode.param));
+                           return std::string(name);
+                         });
 
 TEST(SafeFileWriter, NamesTheFolderThatTakesNoNewFile) {
   TempDir dir;

@@ -54,6 +54,19 @@ class SaveTest : public QObject {
 
   QByteArray Saved(const QString& name) const { return QByteArray::fromStdString(ReadBytes(dir_->File(name.toStdString()))); }
 
+  // The errors shown when the quarter arc is saved over "arc.pcb", which is
+  // there already, and Yes is answered to replacing it.
+  QStringList ErrorsOfReplacing() {
+    CreateQuarterArc(*ui_);
+    QString asked;
+    const auto answered = AnswerQuestion(Answer::Yes, &asked);
+    SaveAs(Path("arc.pcb"));
+    QStringList errors;
+    if (!*answered) errors << QStringLiteral("the replacing was not asked about");
+    for (const ShownError& error : ShownErrors()) errors << error.message;
+    return errors;
+  }
+
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
@@ -213,6 +226,15 @@ class SaveTest : public QObject {
     QVERIFY(*answered);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("I/O error %1.").arg(EFBIG));
+    QCOMPARE(Saved("arc.pcb"), QByteArray("earlier"));
+    QCOMPARE(dir_->EntryCount(), std::size_t{1});
+  }
+
+  // Root too is refused a file without any write bit, and told which file.
+  void writeProtectedFileIsNamed() {
+    WriteBytes(dir_->File("arc.pcb"), "earlier");
+    std::filesystem::permissions(dir_->File("arc.pcb"), std::filesystem::perms::owner_read);
+    QCOMPARE(ErrorsOfReplacing(), QStringList{QStringLiteral("%1: write-protected.").arg(Path("arc.pcb"))});
     QCOMPARE(Saved("arc.pcb"), QByteArray("earlier"));
     QCOMPARE(dir_->EntryCount(), std::size_t{1});
   }

@@ -28,7 +28,10 @@ QString withFullStop(const QString& message) {
   return message;
 }
 
+// A refusal of the writer's own says why in words that name the file, which
+// the message for its error code alone would not.
 QString errorMessageOf(const std::exception& error) {
+  if (dynamic_cast<const FileRefusal*>(&error) != nullptr) return QString::fromLocal8Bit(error.what());
   if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return fileErrorMessage(fileError->code());
   return QString::fromLocal8Bit(error.what());
 }
