@@ -2,7 +2,10 @@
 
 // Where a write to a path lands. A symbolic link is written through, whether
 // or not the file it names exists yet; a path that names a device, a FIFO or a
-// socket (directly or through links) is written where it is.
+// socket (directly or through links) is written where it is, and so is a
+// stream the process has open already: /dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N, or any name of the file standard output or standard error
+// is, as in `{ echo header; kelvane-arc ... -o /dev/stdout; } > file`.
 
 #include <sys/stat.h>
 
@@ -14,12 +17,14 @@ enum class TargetKind {
   NewFile,      // nothing there yet: the file is created
   RegularFile,  // an existing file, to be replaced whole
   InPlace,      // not a regular file: opened and written where it is
+  OpenStream,   // a descriptor already open: written at its offset
 };
 
 struct FileTarget {
   std::string path;  // the file itself, after every link
   TargetKind kind = TargetKind::NewFile;
   struct stat existing {};  // for RegularFile and InPlace: its kind, owner and mode
+  int descriptor = -1;      // for OpenStream
 };
 
 // Throws FileError, naming `requested`, for a folder, for a file the user may

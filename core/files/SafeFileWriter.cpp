@@ -31,11 +31,19 @@ std::string RandomLetters() {
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(const std::string& path) : requested_(path), target_(LocateTarget(path)) {
-  if (target_.kind == TargetKind::InPlace) OpenInPlace();
+  if (target_.kind == TargetKind::OpenStream) OpenStream();
+  else if (target_.kind == TargetKind::InPlace) OpenInPlace();
   else CreateTemporary();
 }
 
 SafeFileWriter::~SafeFileWriter() { Discard(); }
+
+// A copy of the descriptor, which shares the stream's offset: closing it on
+// Commit leaves the stream open for the rest of the program.
+void SafeFileWriter::OpenStream() {
+  fd_ = ::fcntl(target_.descriptor, F_DUPFD_CLOEXEC, 0);
+  if (fd_ < 0) throw FileError(errno, requested_);
+}
 
 // Opening a FIFO waits for its reader, and a signal may cut the wait short.
 void SafeFileWriter::OpenInPlace() {
@@ -76,7 +84,7 @@ void SafeFileWriter::KeepOwnerAndMode() {
 
 void SafeFileWriter::Commit() {
   if (target_.kind == TargetKind::RegularFile) KeepOwnerAndMode();
-  if (target_.kind != TargetKind::InPlace && ::fsync(fd_) != 0) throw FileError(errno, requested_);
+  if (!temporary_.empty() && ::fsync(fd_) != 0) throw FileError(errno, requested_);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) throw FileError(errno, requested_);

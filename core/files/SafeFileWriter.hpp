@@ -19,7 +19,8 @@ class TemporaryFileCleanup;
 // its temporary file.
 //
 // A target that is not a regular file (a device, a FIFO, a link to one) is
-// written where it is, and never replaced. Errors throw FileError.
+// written where it is, and never replaced, and so is a stream the process
+// has open already (see FileTarget.hpp). Errors throw FileError.
 class SafeFileWriter {
  public:
   explicit SafeFileWriter(const std::string& path);
@@ -31,6 +32,7 @@ class SafeFileWriter {
   void Commit();
 
  private:
+  void OpenStream();
   void OpenInPlace();
   void CreateTemporary();
   void KeepOwnerAndMode();

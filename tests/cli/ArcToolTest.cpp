@@ -318,6 +318,47 @@ TEST(ArcTool, FifosReaderGetsEveryByte) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
+// kelvane-arc with the example's arguments as "$0" "$@" in a shell script,
+// where "$F" names the file the script writes.
+ProcessResult RunInShell(const std::string& script, const std::string& file, const Arguments& arguments) {
+  Arguments shell{"-c", "F='" + file + "'; " + script, KELVANE_ARC_PATH};
+  shell.insert(shell.end(), arguments.begin(), arguments.end());
+  return testing_support::RunProcess("sh", shell);
+}
+
+struct StreamCase {
+  const char* name;
+  std::string script;
+  std::string written;
+  friend void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcToolStreams : public testing::TestWithParam<StreamCase> {};
+
+// A stream the shell opened is written where it stands: after what went
+// before, at the end of a file it appends to, and never renamed over.
+TEST_P(ArcToolStreams, TakeTheArcWhereTheyStand) {
+  TempDir dir;
+  const std::string file = dir.File("out.pcb");
+  const ProcessResult result = RunInShell(GetParam().script, file, Example());
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(ReadBytes(file), GetParam().written);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolStreams, testing::Values(
+    StreamCase{"StandardOutputAfterAHeader", R"({ echo header; "$0" "$@" -o /dev/stdout; } > "$F")",
+               "header\n" + kExampleText},
+    StreamCase{"StandardOutputAppending", R"(echo old > "$F"; "$0" "$@" -o /dev/stdout >> "$F")",
+               "old\n" + kExampleText},
+    StreamCase{"StandardErrorAppending", R"(echo old > "$F"; "$0" "$@" -o /dev/stderr 2>> "$F")",
+               "old\n" + kExampleText},
+    StreamCase{"DescriptorThree", R"({ echo header >&3; "$0" "$@" -o /dev/fd/3; } 3> "$F")",
+               "header\n" + kExampleText},
+    StreamCase{"StandardOutputByItsFilesName", R"({ echo header; "$0" "$@" -o "$F"; } > "$F")",
+               "header\n" + kExampleText}),
+    testing_support::CaseName());
+
 class ArcToolStopped : public testing::TestWithParam<int> {};
 
 // Stopped part way through a long write, the run removes its temporary file,

@@ -396,5 +396,40 @@ TEST(SafeFileWriter, ShortAndInterruptedWritesLoseNothing) {
   EXPECT_TRUE(read.get() == bytes);
 }
 
+struct StreamCase {
+  const char* name;
+  const char* folder;  // the descriptor's name is its number in here
+  int flags;
+  std::string written;
+  friend void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SafeFileWriterStream : public testing::TestWithParam<StreamCase> {};
+
+// A descriptor the process has open is written where it stands, through
+// itself: after what it holds, at its end when it appends, and it stays
+// open on the same file.
+TEST_P(SafeFileWriterStream, IsWrittenAtItsOffset) {
+  TempDir dir;
+  const std::string path = dir.File("out.pcb");
+  WriteBytes(path, "old\n");
+  const ino_t inode = StatOf(path).st_ino;
+  const int fd = ::open(path.c_str(), GetParam().flags | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "header\n", 7), 7);
+  WriteFile(GetParam().folder + std::to_string(fd), "PCB FILE 4\r\nENDPCB\r\n");
+  EXPECT_EQ(::write(fd, "after\n", 6), 6);
+  ::close(fd);
+  EXPECT_EQ(ReadBytes(path), GetParam().written);
+  EXPECT_EQ(StatOf(path).st_ino, inode);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, SafeFileWriterStream, testing::Values(
+    StreamCase{"DevFd", "/dev/fd/", O_WRONLY | O_TRUNC, "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
+    StreamCase{"ProcSelfFd", "/proc/self/fd/", O_WRONLY | O_TRUNC, "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
+    StreamCase{"Appending", "/dev/fd/", O_WRONLY | O_APPEND, "old\nheader\nPCB FILE 4\r\nENDPCB\r\nafter\n"}),
+    testing_support::CaseName());
+
 }  // namespace
 }  // namespace kelvane
