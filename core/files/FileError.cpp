@@ -20,6 +20,10 @@ FileRefusal FileRefusal::WriteProtected(const std::string& path) {
   return FileRefusal(EACCES, path, path + ": write-protected");
 }
 
+FileRefusal FileRefusal::NoReader(const std::string& path) {
+  return FileRefusal(ENXIO, path, "no program is reading " + path);
+}
+
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);

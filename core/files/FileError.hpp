@@ -32,6 +32,9 @@ class FileRefusal : public FileError {
   // "PATH: write-protected": the file has no write bit at all, which root
   // too is to respect.
   static FileRefusal WriteProtected(const std::string& path);
+  // "no program is reading PATH", for a FIFO that would keep the writer
+  // waiting.
+  static FileRefusal NoReader(const std::string& path);
 
  private:
   using FileError::FileError;

@@ -30,9 +30,10 @@ std::string RandomLetters() {
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path) : requested_(path), target_(LocateTarget(path)) {
+SafeFileWriter::SafeFileWriter(const std::string& path, AbsentReader absentReader)
+    : requested_(path), target_(LocateTarget(path)) {
   if (target_.kind == TargetKind::OpenStream) OpenStream();
-  else if (target_.kind == TargetKind::InPlace) OpenInPlace();
+  else if (target_.kind == TargetKind::InPlace) OpenInPlace(absentReader);
   else CreateTemporary();
 }
 
@@ -46,11 +47,21 @@ void SafeFileWriter::OpenStream() {
 }
 
 // Opening a FIFO waits for its reader, and a signal may cut the wait short.
-void SafeFileWriter::OpenInPlace() {
+// A writer that may not wait opens without waiting, where no reader means
+// ENXIO, then writes as any writer does, waiting while the pipe is full.
+void SafeFileWriter::OpenInPlace(AbsentReader absentReader) {
+  const bool withoutWaiting = absentReader == AbsentReader::Refuse && S_ISFIFO(target_.existing.st_mode);
   do {
-    fd_ = ::open(target_.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    fd_ = ::open(target_.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (withoutWaiting ? O_NONBLOCK : 0));
   } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0 && withoutWaiting && errno == ENXIO) throw FileRefusal::NoReader(requested_);
   if (fd_ < 0) throw FileError(errno, requested_);
+  if (withoutWaiting && ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw FileError(error, requested_);
+  }
 }
 
 void SafeFileWriter::CreateTemporary() {

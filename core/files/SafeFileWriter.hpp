@@ -10,6 +10,11 @@ namespace kelvane {
 
 class TemporaryFileCleanup;
 
+// What a FIFO that no program reads yet does to the writer: a script's
+// reader may start any moment, so a command waits for it; a window must not
+// freeze, so it refuses at once.
+enum class AbsentReader { Wait, Refuse };
+
 // Writes a file so that it is either wholly replaced or left as it was: the
 // bytes go to a temporary file beside the target, which takes the target's
 // place only on Commit, once every byte is written and flushed to disk. A
@@ -20,10 +25,11 @@ class TemporaryFileCleanup;
 //
 // A target that is not a regular file (a device, a FIFO, a link to one) is
 // written where it is, and never replaced, and so is a stream the process
-// has open already (see FileTarget.hpp). Errors throw FileError.
+// has open already (see FileTarget.hpp). Errors throw FileError, and
+// FileRefusal for a refusal of the writer's own.
 class SafeFileWriter {
  public:
-  explicit SafeFileWriter(const std::string& path);
+  explicit SafeFileWriter(const std::string& path, AbsentReader absentReader = AbsentReader::Wait);
   ~SafeFileWriter();
   SafeFileWriter(const SafeFileWriter&) = delete;
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -33,7 +39,7 @@ class SafeFileWriter {
 
  private:
   void OpenStream();
-  void OpenInPlace();
+  void OpenInPlace(AbsentReader absentReader);
   void CreateTemporary();
   void KeepOwnerAndMode();
   void Discard() noexcept;

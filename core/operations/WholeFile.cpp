@@ -4,14 +4,15 @@
 
 namespace kelvane {
 
-void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write) {
-  SafeFileWriter file(path);
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+                    AbsentReader absentReader) {
+  SafeFileWriter file(path, absentReader);
   write([&file](std::string_view bytes) { file.Write(bytes); });
   file.Commit();
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  WriteWholeFile(path, [bytes](const ByteSink& out) { out(bytes); });
+void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader) {
+  WriteWholeFile(path, [bytes](const ByteSink& out) { out(bytes); }, absentReader);
 }
 
 }  // namespace kelvane

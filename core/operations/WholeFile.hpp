@@ -5,16 +5,19 @@
 #include <string_view>
 
 #include "files/ByteSink.hpp"
+#include "files/SafeFileWriter.hpp"
 
 namespace kelvane {
 
 // Writes a file whole or not at all, with the safe writer: whatever `write`
 // hands to the sink it is given goes to the file, which replaces the old one
 // only once every byte is on disk. Should `write` throw, the file is left as
-// it was and the error goes on. Errors throw FileError.
-void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write);
+// it was and the error goes on. A FIFO that no program reads is waited for
+// or refused, as `absentReader` says. Errors throw FileError.
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+                    AbsentReader absentReader = AbsentReader::Wait);
 
 // The same for bytes already made.
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader = AbsentReader::Wait);
 
 }  // namespace kelvane

@@ -396,6 +396,51 @@ TEST(SafeFileWriter, ShortAndInterruptedWritesLoseNothing) {
   EXPECT_TRUE(read.get() == bytes);
 }
 
+std::optional<FileRefusal> RefusalOfOpening(const std::string& path, AbsentReader absentReader) {
+  try {
+    SafeFileWriter file(path, absentReader);
+  } catch (const FileRefusal& refusal) {
+    return refusal;
+  }
+  return std::nullopt;
+}
+
+// A window must not freeze on a FIFO that no program reads.
+TEST(SafeFileWriter, FifoWithoutReaderIsRefusedWhenNotToWait) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::optional<FileRefusal> refusal = RefusalOfOpening(fifo, AbsentReader::Refuse);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_STREQ(refusal->what(), ("no program is reading " + fifo).c_str());
+  EXPECT_EQ(refusal->code(), ENXIO);
+  EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+// With a reader there, the writer that does not wait to open waits like any
+// other while the pipe is full: far more than a pipe holds arrives whole.
+TEST(SafeFileWriter, FifoWithAReaderIsWrittenWhenNotToWait) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(::fcntl(reader, F_SETFL, 0), 0);
+  const std::string bytes(4 << 20, 'x');
+  SafeFileWriter file(fifo, AbsentReader::Refuse);
+  std::future<std::string> read = std::async(std::launch::async, [reader] {
+    std::string got;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    ::close(reader);
+    return got;
+  });
+  EXPECT_NO_THROW(file.Write(bytes));
+  EXPECT_NO_THROW(file.Commit());
+  EXPECT_TRUE(read.get() == bytes);
+}
+
 struct StreamCase {
   const char* name;
   const char* folder;  // the descriptor's name is its number in here

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
+#include <sys/stat.h>
 #include <filesystem>
 #include <memory>
 
@@ -227,6 +228,15 @@ class SaveTest : public QObject {
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, QStringLiteral("I/O error %1.").arg(EFBIG));
     QCOMPARE(Saved("arc.pcb"), QByteArray("earlier"));
+    QCOMPARE(dir_->EntryCount(), std::size_t{1});
+  }
+
+  // The window does not wait for a reader that may never come: the save
+  // returns with the refusal, and the FIFO stays.
+  void fifoWithoutReaderIsRefusedAtOnce() {
+    QCOMPARE(::mkfifo(dir_->File("arc.pcb").c_str(), 0600), 0);
+    QCOMPARE(ErrorsOfReplacing(), QStringList{QStringLiteral("no program is reading %1.").arg(Path("arc.pcb"))});
+    QVERIFY(std::filesystem::is_fifo(dir_->File("arc.pcb")));
     QCOMPARE(dir_->EntryCount(), std::size_t{1});
   }
 

@@ -404,7 +404,8 @@ void MainWindow::showCreated(const std::string& text, const QString& status) {
 
 void MainWindow::save() {
   const std::optional<QString> path = askForSavePath(saveDialog_, QStringLiteral("pcb"), lastSaveName_);
-  if (path) WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()));
+  // A FIFO that no program reads would freeze the window: refused instead.
+  if (path) WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()), AbsentReader::Refuse);
 }
 
 // The board of the last Create's arc as the KiCad options and the net say,
@@ -431,7 +432,7 @@ void MainWindow::exportKiCadBoard() {
   const KiCadBoardText made = kiCadBoard(KiCadPlacement::AsGiven);
   const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
-  WriteWholeFile(fileName(*path), made.board);
+  WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
   statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote() +
                        made.notes);
 }
