@@ -24,6 +24,10 @@ FileRefusal FileRefusal::NoReader(const std::string& path) {
   return FileRefusal(ENXIO, path, "no program is reading " + path);
 }
 
+FileRefusal FileRefusal::CannotKeep(const std::string& path, const std::string& why) {
+  return FileRefusal(EPERM, path, path + ": " + why);
+}
+
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);

@@ -35,6 +35,8 @@ class FileRefusal : public FileError {
   // "no program is reading PATH", for a FIFO that would keep the writer
   // waiting.
   static FileRefusal NoReader(const std::string& path);
+  // "PATH: why", for a file that no way of writing leaves whole.
+  static FileRefusal CannotKeep(const std::string& path, const std::string& why);
 
  private:
   using FileError::FileError;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "files/ExtendedAttributes.hpp"
 #include "files/FileTarget.hpp"
 
 namespace kelvane {
@@ -18,10 +21,14 @@ enum class AbsentReader { Wait, Refuse };
 // Writes a file so that it is either wholly replaced or left as it was: the
 // bytes go to a temporary file beside the target, which takes the target's
 // place only on Commit, once every byte is written and flushed to disk. A
-// replaced file keeps its mode, owner and group (the latter two where the
-// system allows); a new file gets the mode the umask leaves. A writer destroyed
-// without a successful Commit, or stopped by SIGINT, SIGTERM or SIGHUP, removes
-// its temporary file.
+// new file gets the mode the umask leaves. A replaced file keeps its owner,
+// group, mode, extended attributes and ACL; where a new file could not be
+// given them all, or the file has other hard links, the bytes are instead
+// copied into the file itself on Commit, once every one of them is made.
+// Where neither way would keep it all, the write is refused with the reason
+// before the file is touched. A writer destroyed without a successful
+// Commit, or stopped by SIGINT, SIGTERM, SIGHUP or SIGQUIT, removes its
+// temporary file.
 //
 // A target that is not a regular file (a device, a FIFO, a link to one) is
 // written where it is, and never replaced, and so is a stream the process
@@ -38,17 +45,31 @@ class SafeFileWriter {
   void Commit();
 
  private:
+  enum class Finish {
+    Close,        // written where it is
+    Rename,       // the temporary file replaces the target
+    CopyInPlace,  // the temporary file's bytes go into the target
+  };
+
+  void Open(AbsentReader absentReader);
   void OpenStream();
   void OpenInPlace(AbsentReader absentReader);
   void CreateTemporary();
-  void KeepOwnerAndMode();
+  std::optional<std::string> WhatARenameLoses();
+  void CopyInPlaceOrRefuse(const std::string& whatARenameLoses);
+  bool KeepMode();
+  void RenameOverTarget();
+  void CopyIntoTarget();
+  void Close();
   void Discard() noexcept;
 
   std::string requested_;  // as the user named it, for messages
   FileTarget target_;
+  std::vector<ExtendedAttribute> attributes_;  // the replaced file's
   std::string temporary_;
   std::unique_ptr<TemporaryFileCleanup> cleanup_;
   int fd_ = -1;
+  Finish finish_ = Finish::Close;
 };
 
 }  // namespace kelvane

@@ -1,10 +1,12 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,12 +15,15 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/CaseName.hpp"
 #include "support/FileSizeLimit.hpp"
+#include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 #include "files/FileError.hpp"
 #include "files/SafeFileWriter.hpp"
@@ -60,15 +65,23 @@ struct stat StatOf(const std::string& path) {
   return info;
 }
 
-// Runs `work` in a child process as an ordinary user (nobody, when the tests
-// run as root) and returns the message it reports.
-std::string AsOrdinaryUser(const std::function<std::string()>& work) {
+struct User {
+  uid_t uid;
+  gid_t group;  // its only group
+};
+
+// Runs `work` in a child process as `user` when the tests run as root, as
+// themselves otherwise, and returns the message it reports.
+std::string AsUser(User user, const std::function<std::string()>& work) {
   int ends[2];
   if (::pipe(ends) != 0) return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(ends[0]);
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
+    if (::geteuid() == 0 &&
+        (::setgroups(1, &user.group) != 0 || ::setgid(user.group) != 0 || ::setuid(user.uid) != 0)) {
+      ::_exit(1);
+    }
     const std::string message = work();
     const ssize_t written = ::write(ends[1], message.data(), message.size());
     ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
@@ -82,6 +95,9 @@ std::string AsOrdinaryUser(const std::function<std::string()>& work) {
   ::waitpid(child, &status, 0);
   return message;
 }
+
+// An ordinary user: nobody, when the tests run as root.
+std::string AsOrdinaryUser(const std::function<std::string()>& work) { return AsUser({kNobody, kNobody}, work); }
 
 std::string MessageOfWriting(const std::string& path) {
   const std::optional<FileError> error = ErrorOfWriting(path, "new");
@@ -474,6 +490,157 @@ INSTANTIATE_TEST_SUITE_P(Streams, SafeFileWriterStream, testing::Values(
     StreamCase{"DevFd", "/dev/fd/", O_WRONLY | O_TRUNC, "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
     StreamCase{"ProcSelfFd", "/proc/self/fd/", O_WRONLY | O_TRUNC, "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
     StreamCase{"Appending", "/dev/fd/", O_WRONLY | O_APPEND, "old\nheader\nPCB FILE 4\r\nENDPCB\r\nafter\n"}),
+    testing_support::CaseName());
+
+TEST(SafeFileWriter, AHardLinkedFileIsWrittenInPlace) {
+  TempDir dir;
+  const std::string path = dir.File("a.pcb");
+  WriteBytes(path, "the old text, longer than the new");
+  std::filesystem::create_hard_link(path, dir.File("b.pcb"));
+  const ino_t inode = StatOf(path).st_ino;
+  WriteFile(path, "new");
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(ReadBytes(dir.File("b.pcb")), "new");
+  EXPECT_EQ(StatOf(path).st_ino, inode);
+  EXPECT_EQ(StatOf(path).st_nlink, 2U);
+  EXPECT_EQ(dir.EntryCount(), 2U);
+}
+
+// The file written in place is touched only once every byte is made.
+TEST(SafeFileWriter, AFailureWhileMakingLeavesAFileWrittenInPlace) {
+  TempDir dir;
+  const std::string path = dir.File("a.pcb");
+  WriteBytes(path, "old");
+  std::filesystem::create_hard_link(path, dir.File("b.pcb"));
+  {
+    SafeFileWriter file(path);
+    file.Write("half of the new text");
+    EXPECT_EQ(ReadBytes(path), "old");
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+  {
+    FileSizeLimit limit(4);
+    EXPECT_EQ(ErrorCodeOfWriting(path, "more than four bytes"), EFBIG);
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(dir.EntryCount(), 2U);
+}
+
+std::string AttributeOf(const std::string& path, const char* name) {
+  char value[256];
+  const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+  return size < 0 ? "none" : std::string(value, static_cast<std::size_t>(size));
+}
+
+std::string AclOf(const std::string& path) {
+  return testing_support::RunProcess("getfacl", {"--omit-header", "--absolute-names", path}).out;
+}
+
+void SetAcl(const std::vector<std::string>& arguments) {
+  const testing_support::ProcessResult set = testing_support::RunProcess("setfacl", arguments);
+  ASSERT_EQ(set.exitStatus, 0) << set.err;
+}
+
+// A folder whose files take user.* attributes: a tmpfs /tmp may take none,
+// and then the build folder, where the test runs, serves.
+std::unique_ptr<TempDir> FolderTakingAttributes() {
+  for (const std::filesystem::path& parent :
+       {std::filesystem::temp_directory_path(), std::filesystem::current_path()}) {
+    auto dir = std::make_unique<TempDir>(parent);
+    WriteBytes(dir->File("probe"), "");
+    const bool takes = ::setxattr(dir->File("probe").c_str(), "user.probe", "1", 1, 0) == 0;
+    std::filesystem::remove(dir->File("probe"));
+    if (takes) return dir;
+  }
+  return nullptr;
+}
+
+// A file in a folder whose files take user.* attributes and ACLs.
+class SafeFileWriterAttributes : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = FolderTakingAttributes();
+    if (!dir_) GTEST_SKIP() << "no folder here takes user.* attributes";
+    path_ = dir_->File("a.pcb");
+    WriteBytes(path_, "old");
+  }
+
+  std::unique_ptr<TempDir> dir_;
+  std::string path_;
+};
+
+// The new file is given the old one's attributes before it takes its place.
+TEST_F(SafeFileWriterAttributes, AreKeptWithTheAcl) {
+  ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+  ASSERT_EQ(::setxattr(path_.c_str(), "user.test", "kept", 4, 0), 0);
+  SetAcl({"-m", "u:nobody:rw-,g:users:r--", path_});
+  const std::string acl = AclOf(path_);
+  ASSERT_NE(acl.find("user:nobody:rw-"), std::string::npos) << acl;
+  const ino_t inode = StatOf(path_).st_ino;
+  WriteFile(path_, "new");
+  EXPECT_EQ(ReadBytes(path_), "new");
+  EXPECT_NE(StatOf(path_).st_ino, inode) << "not replaced by a new file";
+  EXPECT_EQ(AttributeOf(path_, "user.test"), "kept");
+  EXPECT_EQ(AclOf(path_), acl);
+  EXPECT_EQ(StatOf(path_).st_mode & 07777, 0660U);  // the ACL's mask stands as the group's bits
+  EXPECT_EQ(dir_->EntryCount(), 1U);
+}
+
+// A new file in a folder with a default ACL would inherit it; the file it
+// replaces had none, and gets none.
+TEST_F(SafeFileWriterAttributes, TakeNoAclFromTheFolder) {
+  ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
+  const std::string acl = AclOf(path_);
+  SetAcl({"-d", "-m", "u:nobody:rwx", dir_->path().string()});
+  WriteFile(path_, "new");
+  EXPECT_EQ(ReadBytes(path_), "new");
+  EXPECT_EQ(AclOf(path_), acl);
+  EXPECT_EQ(AttributeOf(path_, "system.posix_acl_access"), "none");
+  EXPECT_EQ(StatOf(path_).st_mode & 07777, 0644U);
+}
+
+constexpr uid_t kOtherUser = 1;
+constexpr gid_t kSharedGroup = 100;
+
+struct OwnerCase {
+  const char* name;
+  mode_t mode;
+  std::string reason;  // of the refusal; none when written
+  friend void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SafeFileWriterOtherOwner : public testing::TestWithParam<OwnerCase> {};
+
+// nobody's file, which another user may write through their shared group:
+// that user cannot give a new file nobody as its owner, so the file is
+// written in place, or refused where writing in place would lose a bit.
+TEST_P(SafeFileWriterOtherOwner, AsRootKeepsTheOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0777);
+  const std::string path = dir.File("a.pcb");
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), GetParam().mode), 0);
+  const ino_t inode = StatOf(path).st_ino;
+  const std::string message = AsUser({kOtherUser, kSharedGroup}, [&] { return MessageOfWriting(path); });
+  const bool refused = !GetParam().reason.empty();
+  EXPECT_EQ(message, refused ? path + ": " + GetParam().reason : "written");
+  EXPECT_EQ(ReadBytes(path), refused ? "old" : "new");
+  const struct stat info = StatOf(path);
+  EXPECT_EQ(info.st_ino, inode);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kSharedGroup);
+  EXPECT_EQ(info.st_mode & 07777, GetParam().mode);
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, SafeFileWriterOtherOwner, testing::Values(
+    OwnerCase{"GroupWritable", 0664, ""},
+    OwnerCase{"SetUserId", 04775, "a new file cannot be given its owner and group, and writing it in place would "
+                                  "clear its set-user-ID or set-group-ID bit"},
+    OwnerCase{"SetGroupId", 02775, "a new file cannot be given its owner and group, and writing it in place would "
+                                   "clear its set-user-ID or set-group-ID bit"}),
     testing_support::CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,8 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 namespace kelvane {
 namespace {
 
-TEST(WriteOrder, TheTemporaryFileIsOnDiskBeforeItIsRenamed) {
-  testing_support::TempDir dir;
-  const std::string target = dir.File("arc.pcb");
-  testing_support::WriteBytes(target, "old");
+// The calls seen while "new" is written to the target and committed.
+std::vector<std::string> CallsOfWriting(const std::string& target) {
   calls.clear();
   recording = true;
   {
@@ -56,11 +55,30 @@ TEST(WriteOrder, TheTemporaryFileIsOnDiskBeforeItIsRenamed) {
     file.Commit();
   }
   recording = false;
-  ASSERT_EQ(calls.size(), 2U);
-  const std::string temporary = calls[0].substr(std::string("fsync ").size());
-  EXPECT_TRUE(temporary.starts_with(dir.path().string() + "/.")) << calls[0];
-  EXPECT_EQ(calls[1], "rename " + temporary + " " + target);
+  return calls;
+}
+
+TEST(WriteOrder, TheTemporaryFileIsOnDiskBeforeItIsRenamed) {
+  testing_support::TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  testing_support::WriteBytes(target, "old");
+  const std::vector<std::string> seen = CallsOfWriting(target);
+  ASSERT_EQ(seen.size(), 2U);
+  const std::string temporary = seen[0].substr(std::string("fsync ").size());
+  EXPECT_TRUE(temporary.starts_with(dir.path().string() + "/.")) << seen[0];
+  EXPECT_EQ(seen[1], "rename " + temporary + " " + target);
   EXPECT_EQ(testing_support::ReadBytes(target), "new");
+}
+
+// A file with other hard links takes the new bytes into itself: it is
+// flushed to disk, and nothing is renamed over it.
+TEST(WriteOrder, AFileWrittenInPlaceIsOnDiskAndNeverRenamedOver) {
+  testing_support::TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  testing_support::WriteBytes(target, "old");
+  std::filesystem::create_hard_link(target, dir.File("link.pcb"));
+  EXPECT_EQ(CallsOfWriting(target), std::vector<std::string>{"fsync " + target});
+  EXPECT_EQ(testing_support::ReadBytes(dir.File("link.pcb")), "new");
 }
 
 }  // namespace
