@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = kelvane::app::answerHelpOrVersion(argc, argv)) return *status;
   QApplication application(argc, argv);
   kelvane::app::setProgramIdentity();
-  // A save stopped by a signal leaves no temporary file beside its target.
+  // A save stopped by a signal leaves no temporary file beside its target,
+  // and one past the file size limit fails and says so.
   kelvane::RemoveTemporaryFilesOnStop();
+  kelvane::FailWritesPastTheFileSizeLimit();
   kelvane::ui::MainWindow window;
   if (const std::optional<int> status = kelvane::app::start(window, QApplication::arguments())) return *status;
   return QApplication::exec();

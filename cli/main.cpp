@@ -88,10 +88,12 @@ int Fail(const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A stopped run leaves no temporary file beside its target.
+  // A stopped run leaves no temporary file beside its target, and neither
+  // does a write past the file size limit.
   kelvane::RemoveTemporaryFilesOnStop();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  kelvane::FailWritesPastTheFileSizeLimit();
   try {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     Run(kelvane::cli::ParseCommandLine(arguments));
   } catch (const kelvane::cli::UsageError& error) {
     return Fail(error, kExitUsage);

@@ -25,7 +25,7 @@ constexpr std::size_t kSlotCount = 16;
 std::array<Slot, kSlotCount> slots;
 static_assert(std::atomic<int>::is_always_lock_free);
 
-constexpr std::array<int, 3> kStoppingSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> kStoppingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 extern "C" void RemoveTemporaryFilesAndStop(int signal) {
   for (Slot& slot : slots) {
@@ -62,6 +62,8 @@ void RemoveTemporaryFilesOnStop() {
     ::sigaction(signal, &handler, nullptr);
   }
 }
+
+void FailWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 TemporaryFileCleanup::TemporaryFileCleanup(const std::string& path) : slot_(Claim(path)) {}
 

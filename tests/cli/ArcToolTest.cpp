@@ -4,6 +4,7 @@
 
 #include "support/CaseName.hpp"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -359,6 +360,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcToolStreams, testing::Values(
                "header\n" + kExampleText}),
     testing_support::CaseName());
 
+// A full circle whose tracks are far from zero length: some 40 bytes of text
+// for every point.
+Arguments LargeArc(const std::string& points, const Arguments& extra) {
+  return With({"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "1e7", "--points", points,
+               "--width", "10"}, extra);
+}
+
+// kelvane-arc started by the shell after `ulimit` (as "-f 64"), so that the
+// limit is the tool's alone.
+ProcessResult RunToolLimited(const std::string& limit, const Arguments& arguments) {
+  return RunInShell("ulimit " + limit + " && exec \"$0\" \"$@\"", "", arguments);
+}
+
+// SIGXFSZ would end the run with its temporary file left; ignored, the
+// write past the limit fails as a full disk does.
+TEST(ArcTool, FileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  WriteBytes(target, "old");
+  const ProcessResult result = RunToolLimited("-f 64", LargeArc("200000", {"-o", target}));
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + target + ": File too large\n");
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_EQ(dir.EntryCount(), 1U);
+}
+
 class ArcToolStopped : public testing::TestWithParam<int> {};
 
 // Stopped part way through a long write, the run removes its temporary file,
@@ -385,7 +413,18 @@ TEST_P(ArcToolStopped, LeavesNoTemporaryFile) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ArcToolStopped, testing::Values(SIGINT, SIGTERM, SIGHUP),
+// SIGQUIT's default action leaves a core file, which is not what the test
+// is about: the tool started under this inherits a limit of none.
+class NoCoreFiles : public testing::Environment {
+ public:
+  void SetUp() override {
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+  }
+};
+const testing::Environment* const kNoCoreFiles = testing::AddGlobalTestEnvironment(new NoCoreFiles);
+
+INSTANTIATE_TEST_SUITE_P(Signals, ArcToolStopped, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
 
 class ArcToolInformation : public testing::TestWithParam<const char*> {};

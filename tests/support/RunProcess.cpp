@@ -33,14 +33,35 @@ class SpawnActions {
   posix_spawn_file_actions_t actions_;
 };
 
+// A signal ignored here (SIGXFSZ while a test limits file sizes, SIGHUP
+// under nohup) would stay ignored in the child and hide what it does.
+class DefaultSignals {
+ public:
+  DefaultSignals() {
+    posix_spawnattr_init(&attributes_);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes_, &all);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+  }
+  ~DefaultSignals() { posix_spawnattr_destroy(&attributes_); }
+  DefaultSignals(const DefaultSignals&) = delete;
+  DefaultSignals& operator=(const DefaultSignals&) = delete;
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
+
 pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, const SpawnActions& actions) {
   std::vector<std::string> argvStrings{program};
   argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& s : argvStrings) argv.push_back(s.data());
   argv.push_back(nullptr);
+  const DefaultSignals signals;
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ) != 0) {
+  if (posix_spawnp(&pid, program.c_str(), actions.get(), signals.get(), argv.data(), environ) != 0) {
     throw std::runtime_error("cannot start " + program);
   }
   return pid;

@@ -21,7 +21,8 @@ struct ProcessOptions {
 };
 
 // Runs a program with the given arguments and collects its exit status and
-// both outputs.
+// both outputs. It starts with every signal's default action, whatever this
+// process ignores.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const ProcessOptions& options = {});
 
