@@ -1,6 +1,7 @@
 // kelvane-arc: the arc generator for scripts and batch work.
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,11 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::KiCadRangeError& error) {
     return Fail(error, kExitFailure);
+  } catch (const std::bad_alloc&) {
+    // Unwound this far, every writer has removed its temporary file. The
+    // message is a literal: there may be no memory to make one in.
+    std::cerr << "kelvane-arc: out of memory\n";
+    return kExitFailure;
   }
   return 0;
 }

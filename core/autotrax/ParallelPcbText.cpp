@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -64,8 +63,8 @@ class BlockWorkers {
     for (unsigned k = 0; k < count; ++k) {
       try {
         threads_.emplace_back([&job, &blocks] { Work(job, blocks); });
-      } catch (const std::system_error&) {
-        break;  // the system has no more threads to give: go on with those started
+      } catch (const std::exception&) {
+        break;  // the system has no more threads or memory to give: go on with those started
       }
     }
   }

@@ -387,6 +387,42 @@ TEST(ArcTool, FileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
+// Under every address space limit from 8 MB, where the tool barely starts,
+// to 48 MB, a run either writes the whole file, or says it ran out of memory,
+// exits with 1 and leaves the old file and no temporary one: never an abort.
+// The limits come every half megabyte, finer than the room a worker thread's
+// stack and blocks take, so that some fall where a worker starts and then
+// finds no memory for its blocks. AddressSanitizer cannot run in so little.
+TEST(ArcTool, OutOfMemoryIsToldAndLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
+  TempDir dir;
+  const std::string target = dir.File("arc.pcb");
+  const Arguments arc = LargeArc("200000", {"--threads", "2", "-o", target});
+  ASSERT_EQ(RunTool(arc).exitStatus, 0);
+  const std::string whole = ReadBytes(target);
+  int outOfMemory = 0;
+  for (int kilobytes = 8192; kilobytes <= 49152; kilobytes += 512) {
+    SCOPED_TRACE(kilobytes);
+    WriteBytes(target, "old");
+    const ProcessResult result = RunToolLimited("-v " + std::to_string(kilobytes), arc);
+    ASSERT_EQ(result.signal, 0) << result.err;
+    EXPECT_EQ(dir.EntryCount(), 1U);
+    if (result.exitStatus == 0) {
+      EXPECT_TRUE(ReadBytes(target) == whole) << "not the whole text";
+      continue;
+    }
+    EXPECT_EQ(ReadBytes(target), "old");
+    // The dynamic loader itself may find no room for the libraries.
+    if (result.exitStatus == 127) continue;
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "kelvane-arc: out of memory\n");
+    ++outOfMemory;
+  }
+  EXPECT_GT(outOfMemory, 0) << "no limit ran it out of memory";
+}
+
 class ArcToolStopped : public testing::TestWithParam<int> {};
 
 // Stopped part way through a long write, the run removes its temporary file,
