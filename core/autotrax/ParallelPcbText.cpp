@@ -112,7 +112,10 @@ GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::strin
     throw;
   }
   const std::int64_t blockCount = (tracks + kBlockTracks - 1) / kBlockTracks;
-  const auto workerCount = static_cast<unsigned>(std::min<std::int64_t>(threads, blockCount));
+  // Workers beyond the processors would make nothing faster, yet each holds
+  // its stack and its slots of the ring.
+  const unsigned processors = std::max(1U, std::thread::hardware_concurrency());
+  const auto workerCount = static_cast<unsigned>(std::min<std::int64_t>(std::min(threads, processors), blockCount));
   OrderedBlocks<TrackBlock> blocks(blockCount, kSlotsPerWorker * workerCount);
   BlockWorkers workers(job, blocks, workerCount);
   if (!workers.Started()) return GeneratePcbText(arc, lineBreak, emit, parts);

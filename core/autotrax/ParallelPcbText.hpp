@@ -15,9 +15,10 @@ inline constexpr std::int64_t kParallelMinimumTracks = 1 << 16;
 
 // The same text as GeneratePcbText, byte for byte and emitted in the same
 // order, with the tracks made in ordered blocks on up to `threads` worker
-// threads. Every block starts from its own step index, so no block depends
-// on another's result. A floating-point error stops it as in GeneratePcbText:
-// every line before the failing track is emitted, then the error is rethrown.
+// threads, and no more than the processors. Every block starts from its own
+// step index, so no block depends on another's result. A floating-point
+// error stops it as in GeneratePcbText: every line before the failing track
+// is emitted, then the error is rethrown.
 // Memory stays bounded: workers run at most a few blocks ahead of `emit`.
 GenerationSummary GeneratePcbTextInParallel(const ArcParameters& arc, std::string_view lineBreak, const ByteSink& emit,
                                             PcbTextParts parts, unsigned threads);

@@ -423,6 +423,27 @@ TEST(ArcTool, OutOfMemoryIsToldAndLeavesNothingBehind) {
   EXPECT_GT(outOfMemory, 0) << "no limit ran it out of memory";
 }
 
+// The most memory a run held at once, in kilobytes, as GNU time tells it: a
+// child's own count starts from the memory of the process that started it.
+long PeakKilobytesOf(const Arguments& arguments) {
+  TempDir dir;
+  const Arguments timed = With({"-f", "%M", "-o", dir.File("peak"), KELVANE_ARC_PATH}, arguments);
+  const ProcessResult result = testing_support::RunProcess("/usr/bin/time", timed);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  const std::string peak = ReadBytes(dir.File("peak"));
+  return peak.empty() ? 0 : std::stol(peak);
+}
+
+// Workers beyond the processors would each hold a stack and a few blocks
+// for nothing: asked for 1024 threads, the tool holds no more memory than
+// a few times what its default of one per processor holds.
+TEST(ArcTool, ThreadsBeyondTheProcessorsTakeNoMoreMemory) {
+  const Arguments arc = LargeArc("2000000", {"-o", "/dev/null"});
+  const long byDefault = PeakKilobytesOf(arc);
+  EXPECT_GT(byDefault, 0);
+  EXPECT_LE(PeakKilobytesOf(With(arc, {"--threads", "1024"})), 3 * byDefault);
+}
+
 class ArcToolStopped : public testing::TestWithParam<int> {};
 
 // Stopped part way through a long write, the run removes its temporary file,
@@ -754,7 +775,7 @@ TEST_P(ArcToolThreads, GiveWhatOneThreadGives) {
   const ProcessResult one = RunTool(With(GetParam().arguments, {"--threads", "1"}));
   ASSERT_EQ(one.exitStatus, GetParam().exitStatus) << one.err;
   ASSERT_GT(one.out.size(), 1000000U);
-  for (const char* threads : {"2", "3", "8", "16"}) {
+  for (const char* threads : {"2", "3", "8", "16", "1024"}) {
     SCOPED_TRACE(threads);
     const ProcessResult many = RunTool(With(GetParam().arguments, {"--threads", threads}));
     EXPECT_EQ(many.exitStatus, one.exitStatus);

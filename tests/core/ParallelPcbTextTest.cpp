@@ -4,6 +4,7 @@
 
 #include "support/CaseName.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -116,6 +117,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ParallelPcbTextThreads, testing::Values(
     ThreadsCase{"OneTrackShortOfTheMinimum", kParallelMinimumTracks - 1, false},
     ThreadsCase{"TheMinimum", kParallelMinimumTracks, true}),
     testing_support::CaseName());
+
+// Asked for far more threads than there are processors, it starts no more
+// workers than processors: each would hold a stack and its slots of the ring
+// for nothing. The text stays the one thread's.
+TEST(ParallelPcbTextWork, NoMoreWorkersThanProcessors) {
+  const ArcParameters arc{0, 0, 0, 360, 1e6L, 1000000, 1, 1};
+  const Outcome one = Collect([&](const auto& emit) { return GeneratePcbText(arc, "\r\n", emit); });
+  const std::set<std::string> before = ThreadsNow();
+  std::set<std::string> workers;
+  std::string text;
+  GeneratePcbTextInParallel(arc, "\r\n", [&](std::string_view bytes) {
+    text.append(bytes);
+    for (const std::string& thread : ThreadsNow()) {
+      if (!before.contains(thread)) workers.insert(thread);
+    }
+  }, PcbTextParts::Whole, 1024);
+  EXPECT_GE(workers.size(), 1U);
+  EXPECT_LE(workers.size(), std::max(1U, std::thread::hardware_concurrency()));
+  EXPECT_TRUE(text == one.text) << "the text differs from the one thread's";
+}
 
 // A write that fails part way stops the workers and reaches the caller: it is
 // the last write tried.
