@@ -693,6 +693,13 @@ TEST(ArcTool, IntoAddsToTheBoardAndRefusesOtherFiles) {
   const ProcessResult device = RunTool(Example({"--into", "/dev/null"}));
   EXPECT_EQ(device.exitStatus, 1);
   EXPECT_EQ(device.err, "kelvane-arc: /dev/null: not a regular file\n");
+  // A FIFO that no program writes is refused at once, not waited on.
+  const std::string fifo = dir.File("fifo.pcb");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const ProcessResult pipe = RunTool(Example({"--into", fifo}));
+  EXPECT_EQ(pipe.exitStatus, 1);
+  EXPECT_EQ(pipe.err, "kelvane-arc: " + fifo + ": not a regular file\n");
+  ASSERT_EQ(::unlink(fifo.c_str()), 0);
   const ProcessResult missing = RunTool(Example({"--into", dir.File("missing.pcb")}));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.err, "kelvane-arc: " + dir.File("missing.pcb") + ": No such file or directory\n");
