@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -410,6 +411,57 @@ TEST(SafeFileWriter, ShortAndInterruptedWritesLoseNothing) {
   // Should the write have failed, a writer's open lets the reader finish.
   ::close(::open(dir.File("fifo").c_str(), O_WRONLY | O_NONBLOCK));
   EXPECT_TRUE(read.get() == bytes);
+}
+
+// A reader that opens the FIFO only after a signal has cut the writer's wait
+// for it short: the writer waits again and the reader gets every byte. The
+// kernel names the call a waiting thread is in, so each step waits for the
+// writer to be in its open.
+volatile std::sig_atomic_t signalsTaken = 0;
+extern "C" void TakeSignal(int) { signalsTaken = signalsTaken + 1; }
+
+bool WaitingToOpen(pid_t thread) {
+  const std::string call = ReadBytes("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  return call.starts_with(std::to_string(SYS_openat) + " ");
+}
+
+// Gives up after a long while only so that a broken writer fails the test
+// instead of hanging it.
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 100000; ++tries) {
+    if (condition()) return true;
+    ::usleep(200);
+  }
+  return false;
+}
+
+TEST(SafeFileWriter, FifoOpenedLateWhileASignalInterruptsTheWait) {
+  if (ReadBytes("/proc/self/syscall").empty()) GTEST_SKIP() << "the kernel does not say which call a thread is in";
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct sigaction taking {};
+  taking.sa_handler = TakeSignal;  // without SA_RESTART: the open returns EINTR
+  sigemptyset(&taking.sa_mask);
+  struct sigaction saved {};
+  ::sigaction(SIGUSR1, &taking, &saved);
+  signalsTaken = 0;
+  const pid_t writer = ::gettid();
+  const pthread_t writerThread = ::pthread_self();
+  std::future<std::string> read = std::async(std::launch::async, [&] {
+    const bool interrupted = WaitFor([&] { return WaitingToOpen(writer); }) &&
+                             ::pthread_kill(writerThread, SIGUSR1) == 0 &&
+                             WaitFor([&] { return signalsTaken == 1 && WaitingToOpen(writer); });
+    if (!interrupted) {
+      ::close(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+      return std::string("the writer was never seen waiting");
+    }
+    return ReadBytes(fifo);
+  });
+  EXPECT_NO_THROW(WriteFile(fifo, "PCB FILE 4\r\nENDPCB\r\n"));
+  EXPECT_EQ(read.get(), "PCB FILE 4\r\nENDPCB\r\n");
+  EXPECT_EQ(signalsTaken, 1);
+  ::sigaction(SIGUSR1, &saved, nullptr);
 }
 
 std::optional<FileRefusal> RefusalOfOpening(const std::string& path, AbsentReader absentReader) {
