@@ -1,16 +1,22 @@
 // What the main window tells stays readable: a field marked as not read in
-// full, in a light palette and a dark one.
+// full, in a light palette and a dark one, and the status line, which holds
+// two lines at most and never pushes the fields out of view.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "support/UiTestSupport.hpp"
 #include "look/MarkedField.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "mainwindow/StatusLine.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -135,6 +141,49 @@ class ReadabilityTest : public QObject {
     const double measured = contrastRatio(first, second);
     QVERIFY2(qAbs(measured - ratio) < 0.01, qPrintable(QString::number(measured)));
     QCOMPARE(contrastRatio(second, first), contrastRatio(first, second));
+  }
+
+  // Layer 0, a width of 0 and tracks of no length: three warnings, then the
+  // chords' figures, more than two lines hold.
+  void longStatusKeepsTheFieldsInView() {
+    StartWith(lightPalette_);
+    TypeInto(ui_->layerCombo->lineEdit(), QStringLiteral("0 - Select one"));
+    CreateArc(*ui_, {"1000", "1000", "0", "90", "1", "8", "0"});
+    const QString whole = ui_->statusLine->text();
+    QVERIFY2(whole.contains(QStringLiteral("names no layer")) && whole.contains(QStringLiteral("width of 0")) &&
+                 whole.contains(QStringLiteral("zero length")),
+             qPrintable(whole));
+    auto* line = qobject_cast<StatusLine*>(ui_->statusLine);
+    QVERIFY(line != nullptr);
+    // Once the window is laid out for the new text.
+    QTRY_COMPARE(line->height(), line->minimumSizeHint().height());
+    QVERIFY(line->height() <= 2 * line->fontMetrics().lineSpacing() + line->contentsMargins().top() +
+                                  line->contentsMargins().bottom());
+    for (QWidget* field : {static_cast<QWidget*>(ui_->widthEdit), static_cast<QWidget*>(ui_->layerCombo)}) {
+      QCOMPARE(field->visibleRegion().boundingRect(), field->rect());
+    }
+    QCOMPARE(ui_->codeEdit->visibleRegion().boundingRect(), ui_->codeEdit->rect());
+    QCOMPARE(line->shownLines().size(), StatusLine::kMostLines);
+    QVERIFY(line->shownLines().constLast().endsWith(QChar(0x2026)));
+    QVERIFY(line->isCutShort());
+  }
+
+  // The tooltip shows the whole of a text cut short, and nothing for one
+  // shown whole.
+  void tooltipHoldsWhatIsCutShort() {
+    StartWith(lightPalette_);
+    TypeInto(ui_->layerCombo->lineEdit(), QStringLiteral("0 - Select one"));
+    CreateArc(*ui_, {"1000", "1000", "0", "90", "1", "8", "0"});
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), ui_->statusLine->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui_->statusLine, &hover);
+    QTRY_COMPARE(QToolTip::text(), ui_->statusLine->text());
+    QToolTip::hideText();
+    CreateQuarterArc(*ui_);
+    const auto* line = qobject_cast<StatusLine*>(ui_->statusLine);
+    QVERIFY(!line->isCutShort());
+    QCOMPARE(line->shownLines().join(' '), ui_->statusLine->text());
+    QApplication::sendEvent(ui_->statusLine, &hover);
+    QTRY_COMPARE(QToolTip::text(), QString());
   }
 };
 

@@ -32,6 +32,7 @@
 #include "mainwindow/KiCadOptionsMenu.hpp"
 #include "mainwindow/PreviewPlace.hpp"
 #include "mainwindow/RecentBoardsMenu.hpp"
+#include "mainwindow/StatusLine.hpp"
 #include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "dialogs/HelpWindow.hpp"
@@ -194,8 +195,8 @@ void MainWindow::createCodeWindow() {
   codeEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   codeEdit_->setTabChangesFocus(true);
   codeEdit_->setPlainText(QStringLiteral("\n"));  // one empty line
-  statusLine_ = named(new QLabel(this), "statusLine");
-  statusLine_->setWordWrap(true);  // a warning and the chords' figures take two lines
+  // A warning and the chords' figures take two lines; more is cut short.
+  statusLine_ = named(new StatusLine(this), "statusLine");
   statusBar()->addWidget(statusLine_, 1);
 }
 
