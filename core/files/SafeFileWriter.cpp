@@ -63,8 +63,8 @@ class Descriptor {
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path, AbsentReader absentReader)
-    : requested_(path), target_(LocateTarget(path)) {
+SafeFileWriter::SafeFileWriter(const std::string& path, AbsentReader absentReader, mode_t newFileMode)
+    : requested_(path), target_(LocateTarget(path)), newFileMode_(newFileMode) {
   try {
     Open(absentReader);
   } catch (...) {
@@ -120,10 +120,10 @@ void SafeFileWriter::OpenInPlace(AbsentReader absentReader) {
 
 void SafeFileWriter::CreateTemporary() {
   const std::string folder = FolderOf(target_.path);
-  // A new file is created with 0666 for the umask to narrow; a replacement
-  // starts private and takes the old file's mode on Commit. It is opened for
-  // reading too, for a copy of its bytes into the target.
-  const mode_t mode = target_.kind == TargetKind::NewFile ? 0666 : 0600;
+  // A new file is created with its mode for the umask to narrow; a
+  // replacement starts private and takes the old file's mode on Commit. It is
+  // opened for reading too, for a copy of its bytes into the target.
+  const mode_t mode = target_.kind == TargetKind::NewFile ? newFileMode_ : 0600;
   int error = EEXIST;
   for (int tries = 0; tries < kMostNameTries && error == EEXIST; ++tries) {
     std::string name = folder + "/" + std::string(kTemporaryPrefix) + RandomLetters();

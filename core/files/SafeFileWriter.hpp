@@ -36,7 +36,10 @@ enum class AbsentReader { Wait, Refuse };
 // FileRefusal for a refusal of the writer's own.
 class SafeFileWriter {
  public:
-  explicit SafeFileWriter(const std::string& path, AbsentReader absentReader = AbsentReader::Wait);
+  // A new file gets `newFileMode` as the umask leaves it: a copy of a
+  // private file is made no more readable than the file.
+  explicit SafeFileWriter(const std::string& path, AbsentReader absentReader = AbsentReader::Wait,
+                          mode_t newFileMode = 0666);
   ~SafeFileWriter();
   SafeFileWriter(const SafeFileWriter&) = delete;
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -70,6 +73,7 @@ class SafeFileWriter {
   std::unique_ptr<TemporaryFileCleanup> cleanup_;
   int fd_ = -1;
   Finish finish_ = Finish::Close;
+  mode_t newFileMode_;
 };
 
 }  // namespace kelvane

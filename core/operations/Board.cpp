@@ -1,11 +1,15 @@
 #include "operations/Board.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <set>
 #include <tuple>
 
 #include "arc/ArcGenerator.hpp"
 #include "autotrax/BoardEditing.hpp"
 #include "autotrax/BoardReader.hpp"
+#include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
 #include "operations/WholeFile.hpp"
@@ -106,7 +110,11 @@ ArcTrackCount CountArcTracksOn(const Board& board, const ArcParameters& arc) {
 void KeepBackup(const BoardFile& opened, const RecordsAddition& addition) {
   const std::optional<std::string> name =
       BackupName(opened.path, addition.backup, addition.simpleBackupSuffix);
-  if (name) WriteWholeFile(*name, opened.bytes);
+  if (!name) return;
+  // Under the lock the path names the locked board, whose mode the backup takes.
+  struct stat board {};
+  if (::stat(opened.path.c_str(), &board) != 0) throw FileError(errno, opened.path);
+  WriteCopyOfFile(*name, opened.bytes, board.st_mode);
 }
 
 }  // namespace

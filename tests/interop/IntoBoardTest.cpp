@@ -3,6 +3,7 @@
 // layer no board keeps refused; pcb-rnd reads every board written.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -122,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BackupCase{"GivenControlBeforeVersionControl", {"--backup=simple"}, {}, "board.pcb~", "numbered"},
                     BackupCase{"SimpleBackupSuffix", {"--backup=simple"}, {}, "board.pcb.bak", {}, ".bak"}),
     testing_support::CaseName());
+
+// A private board's backup is as private as the board.
+TEST_F(IntoBoard, ABackupIsNoMoreReadableThanTheBoard) {
+  ASSERT_EQ(::chmod(Board().c_str(), 0600), 0);
+  const ::mode_t umask = ::umask(022);
+  const testing_support::ProcessResult run =
+      RunProcess(KELVANE_ARC_PATH, ArcInto(Board(), 1000, {"--backup=numbered"}));
+  ::umask(umask);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  struct stat backup {};
+  ASSERT_EQ(::stat(dir_.File("board.pcb.~1~").c_str(), &backup), 0);
+  EXPECT_EQ(backup.st_mode & 0777, 0600U);
+}
 
 TEST_F(IntoBoard, BadBackupControlIsAUsageError) {
   const testing_support::ProcessResult run = RunProcess(KELVANE_ARC_PATH, ArcInto(Board(), 1000, {"--backup=n"}));
