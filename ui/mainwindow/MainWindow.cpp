@@ -29,6 +29,7 @@
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
 #include "mainwindow/ChordStatement.hpp"
+#include "mainwindow/CreateFailure.hpp"
 #include "mainwindow/KiCadOptionsMenu.hpp"
 #include "mainwindow/PreviewPlace.hpp"
 #include "mainwindow/RecentBoardsMenu.hpp"
@@ -373,7 +374,11 @@ void MainWindow::createTracks() {
                 [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
   } catch (const FloatingPointError&) {
     createdArc_.CutShort();
-    showCreated(text, fieldWarning);  // the lines made before the error stay
+    // The lines made before the error stay; the error box says what failed,
+    // the status line why.
+    QStringList told{createFailureCause(request.arc), fieldWarning};
+    told.removeAll(QString());
+    showCreated(text, told.join(' '));
     throw;
   }
   createdArc_.Created(request.arc);
