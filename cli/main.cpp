@@ -7,6 +7,7 @@
 
 #include "cli/CommandLine.hpp"
 #include "files/FileError.hpp"
+#include "files/PipeSize.hpp"
 #include "files/TemporaryFileCleanup.hpp"
 #include "kelvane/Version.hpp"
 #include "kicad/KiCadBoard.hpp"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   // does a write past the file size limit.
   kelvane::RemoveTemporaryFilesOnStop();
   kelvane::FailWritesPastTheFileSizeLimit();
+  kelvane::EnlargePipe(1);
   try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     Run(kelvane::cli::ParseCommandLine(arguments));

@@ -20,7 +20,12 @@ namespace {
 constexpr std::int64_t kBlockTracks = 4096;
 constexpr std::size_t kSlotsPerWorker = 2;
 
-struct TrackBlock {
+// Each block on cache lines of its own: the workers fill neighbouring blocks
+// at once, and blocks packed together made each worker's writes throw the
+// others' lines out of their caches.
+constexpr std::size_t kCacheLine = 64;
+
+struct alignas(kCacheLine) TrackBlock {
   std::string text;
   GenerationSummary summary;
   std::exception_ptr error;  // the text holds the lines before it
