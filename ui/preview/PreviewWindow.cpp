@@ -37,21 +37,14 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   applyWindowLook(this);
   canvas_ = new PreviewCanvas(this);
   canvas_->setObjectName(QStringLiteral("canvas"));
-  auto* menuBar = new QMenuBar(this);
-  menuBar->setObjectName(QStringLiteral("previewMenuBar"));
-  QMenu* viewMenu = menuBar->addMenu(tr("&View"));
-  viewMenu->setObjectName(QStringLiteral("previewViewMenu"));
-  const LayerNumbers hidden = savedHiddenLayers();
-  auto* layersMenu = new LayersMenu(hidden, viewMenu);
-  viewMenu->addMenu(layersMenu);
-  canvas_->setHiddenLayers(hidden);
   legend_ = new LayerLegend(this);
   legend_->setObjectName(QStringLiteral("legend"));
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setWordWrap(true);
   summary_->setMinimumWidth(summary_->fontMetrics().averageCharWidth() * kLeastSummaryCharacters);
-  pointer_ = new ElidedLabel(tr("X -99999.9 mil, Y -99999.9 mil"), this);
+  // As wide as the pointer's line is on a board of up to 100 inches.
+  pointer_ = new ElidedLabel(pointerText({-99999.9, -99999.9}), this);
   pointer_->setObjectName(QStringLiteral("pointer"));
   pointer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* footer = new QHBoxLayout;
@@ -59,7 +52,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   footer->addWidget(pointer_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->setMenuBar(menuBar);
+  layout->setMenuBar(createMenuBar());
   layout->addWidget(canvas_, 1);
   layout->addWidget(legend_);
   layout->addLayout(footer);
@@ -69,11 +62,24 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   connect(updateTimer_, &QTimer::timeout, this, &PreviewWindow::updateDrawing);
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
-  connect(layersMenu, &LayersMenu::hiddenLayersChanged, this, &PreviewWindow::hideLayers);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(kWantedSize);
+}
+
+// View > Layers, its items as the settings last left them.
+QMenuBar* PreviewWindow::createMenuBar() {
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("previewMenuBar"));
+  QMenu* viewMenu = menuBar->addMenu(tr("&View"));
+  viewMenu->setObjectName(QStringLiteral("previewViewMenu"));
+  const LayerNumbers hidden = savedHiddenLayers();
+  auto* layersMenu = new LayersMenu(hidden, viewMenu);
+  viewMenu->addMenu(layersMenu);
+  canvas_->setHiddenLayers(hidden);
+  connect(layersMenu, &LayersMenu::hiddenLayersChanged, this, &PreviewWindow::hideLayers);
+  return menuBar;
 }
 
 void PreviewWindow::showArc() {
@@ -167,8 +173,10 @@ QString PreviewWindow::summaryText(const QString& boardName) const {
   return drawn + board + notesText(tr("; not read: "), reading_.unreadable) + notesText(tr("; to check: "), toCheck);
 }
 
-void PreviewWindow::showPointer(QPointF mils) {
-  pointer_->setWholeText(tr("X %1 mil, Y %2 mil").arg(mils.x(), 0, 'f', 1).arg(mils.y(), 0, 'f', 1));
+QString PreviewWindow::pointerText(QPointF mils) const {
+  return tr("X %1 mil, Y %2 mil").arg(mils.x(), 0, 'f', 1).arg(mils.y(), 0, 'f', 1);
 }
+
+void PreviewWindow::showPointer(QPointF mils) { pointer_->setWholeText(pointerText(mils)); }
 
 }  // namespace kelvane::ui

@@ -12,6 +12,7 @@
 #include "preview/DrawingLayers.hpp"
 
 class QLabel;
+class QMenuBar;
 class QPlainTextEdit;
 class QTimer;
 
@@ -56,6 +57,8 @@ class PreviewWindow : public QWidget {
  private:
   void scheduleUpdate();
   void placeBesideMainWindow();
+  QMenuBar* createMenuBar();
+  QString pointerText(QPointF mils) const;
   void showPointer(QPointF mils);
   void hideLayers(const LayerNumbers& hidden);
   QString notesText(const QString& label, const std::vector<LineNote>& notes) const;
