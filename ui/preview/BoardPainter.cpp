@@ -152,7 +152,8 @@ void Painter::paintArc(const BoardArc& arc) {
 void Painter::paintPad(const BoardPad& pad) {
   const QSizeF size(std::max(pixels(pad.xSize), 1.0), std::max(pixels(pad.ySize), 1.0));
   const QPointF centre = screen(pad.x, pad.y);
-  const bool known = pad.shape >= static_cast<int>(PadShape::Round) && pad.shape <= static_cast<int>(PadShape::RoundedRectangle);
+  const bool known =
+      pad.shape >= static_cast<int>(PadShape::Round) && pad.shape <= static_cast<int>(PadShape::RoundedRectangle);
   fillShape(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size),
             known ? static_cast<PadShape>(pad.shape) : PadShape::Round, mutedColour(pad.layer));
   drillHole(pad.x, pad.y, pad.drill);

@@ -22,7 +22,9 @@ constexpr int kMostCoarsenings = 64;
 
 int widestLabel(const std::vector<GridLine>& lines, GridStep step, const QFontMetrics& metrics) {
   int widest = 0;
-  for (const GridLine& line : lines) widest = std::max(widest, metrics.horizontalAdvance(gridLabel(line.multiple, step)));
+  for (const GridLine& line : lines) {
+    widest = std::max(widest, metrics.horizontalAdvance(gridLabel(line.multiple, step)));
+  }
   return widest;
 }
 

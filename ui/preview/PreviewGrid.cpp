@@ -32,7 +32,8 @@ long double finestStepNear(long double magnitude) { return std::fabs(magnitude) 
 QString gridLabel(std::int64_t multiple, GridStep step) {
   const bool negative = multiple < 0;
   // The magnitude as an unsigned value, so that the lowest int64 has one too.
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(multiple) : static_cast<std::uint64_t>(multiple);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(multiple) : static_cast<std::uint64_t>(multiple);
   std::string digits = std::to_string(magnitude * static_cast<std::uint64_t>(step.factor));
   if (digits != "0" && step.exponent > 0) digits.append(static_cast<std::size_t>(step.exponent), '0');
   if (step.exponent < 0) {
