@@ -311,7 +311,8 @@ constexpr std::array kOptions{
                "write only the FT records, without the opening and\nclosing lines",
                [](Command& c, std::string_view, const std::string&) { c.request.parts = PcbTextParts::RecordsOnly; }},
     Option{"--threads", ValueKind::Number, "N", false,
-               "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one)",
+               "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one;\n"
+               "never more than the processors)",
                SetThreads},
     Option{"--help", ValueKind::None, "", false, "show this text",
                [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
