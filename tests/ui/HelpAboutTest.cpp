@@ -62,14 +62,17 @@ class HelpAboutTest : public QObject {
     QTest::newRow("two spaces inside") << 1 << "radius and position, not limited to the 4  quadrents ";
     QTest::newRow("empty") << 3 << "";
     QTest::newRow("indented") << 8 << "     ie 500 = 1/2 inch.";
-    QTest::newRow("last") << 22 << "    the new pcb file into your design.";
+    QTest::newRow("last of the first steps") << 22 << "    the new pcb file into your design.";
+    QTest::newRow("what came since") << 24 << "More:";
+    QTest::newRow("where a KiCad paste lands") << 40 << "    with Ctrl+V and the centre follows the cursor.";
+    QTest::newRow("last") << 47 << "    line, for scripts: kelvane-arc --help.";
   }
 
   void helpTextLineByLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), 23);
+    QCOMPARE(document->blockCount(), 48);
     QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 

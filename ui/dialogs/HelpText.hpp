@@ -5,8 +5,9 @@
 
 namespace kelvane::ui {
 
-// The help window's text, line by line, spaces as they stand.
-inline constexpr std::array<std::string_view, 23> kHelpLines{
+// The help window's text, line by line, spaces as they stand: the first
+// steps as the help has always read, then what came since.
+inline constexpr std::array<std::string_view, 48> kHelpLines{
     "Kelvane is an utility used to create arcs of any ",
     "radius and position, not limited to the 4  quadrents ",
     "available in Autotrax.  ",
@@ -30,6 +31,31 @@ inline constexpr std::array<std::string_view, 23> kHelpLines{
     "    into the PCB file, or click on save to file, to",
     "    save the code in a new PCB file, and import",
     "    the new pcb file into your design.",
+    "",
+    "More:",
+    "- File > Open Board shows a board in the preview",
+    "    behind the arc. A click on a pad, via or part",
+    "    there puts its centre into X and Y Offset.",
+    "- File > Add to Board puts the code window's",
+    "    tracks into a board, just before its ENDPCB,",
+    "    after asking. The board is read again as it is",
+    "    then, so nothing another program saved is lost.",
+    "    Edit > Undo Add to Board takes them out again.",
+    "- In the preview, + and - zoom, the arrows move",
+    "    the view, 0 or Home fits it. View > Layers",
+    "    hides and shows layers.",
+    "- Edit > Copy Tracks copies the FT records alone,",
+    "    to paste into a board file.",
+    "- Edit > Copy for KiCad copies the arc as a KiCad",
+    "    board with its centre at 0,0: in KiCad paste",
+    "    with Ctrl+V and the centre follows the cursor.",
+    "    File > Export KiCad Board writes it to a file.",
+    "    Net names the copper's net. Edit > KiCad",
+    "    Options: KiCad's frame takes X and Y as KiCad",
+    "    shows them (Y down); true arcs make one arc",
+    "    track, which KiCad 6 and later read.",
+    "- kelvane-arc does the same from the command",
+    "    line, for scripts: kelvane-arc --help.",
 };
 
 }  // namespace kelvane::ui
