@@ -1,7 +1,10 @@
 #include "dialogs/FileDialogs.hpp"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 
 namespace kelvane::ui {
@@ -16,6 +19,13 @@ QString folderKey(const QFileDialog* dialog) {
 void openInKeptFolder(QFileDialog* dialog) {
   const QString folder = QSettings().value(folderKey(dialog)).toString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog->setDirectory(folder);
+}
+
+// Qt's dialog leaves the list of names that complete the typed one open
+// once it has accepted, over whatever window is below.
+void closeCompletionList(const QFileDialog* dialog) {
+  const auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (nameEdit != nullptr && nameEdit->completer() != nullptr) nameEdit->completer()->popup()->hide();
 }
 
 void keepFolderOfAccepted(const QFileDialog* dialog) {
@@ -34,6 +44,7 @@ QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
   dialog->setNameFilters(filters);
   openInKeptFolder(dialog);
   QObject::connect(dialog, &QDialog::accepted, dialog, [dialog] { keepFolderOfAccepted(dialog); });
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { closeCompletionList(dialog); });
   return dialog;
 }
 

@@ -211,6 +211,8 @@ void MainWindow::createButtons() {
 void MainWindow::createSaveDialog() {
   saveDialog_ = makeSaveDialog(this, "saveDialog", {tr("pcb files (*.pcb)"), tr("all files (*)")});
   kiCadDialog_ = makeSaveDialog(this, "kiCadDialog", {tr("KiCad boards (*.kicad_pcb)"), tr("all files (*)")});
+  kiCadDialog_->setWindowTitle(tr("Export KiCad Board"));
+  kiCadDialog_->setLabelText(QFileDialog::Accept, tr("&Export"));
 }
 
 // One dialog picks the board for Open Board and Add to Board, so both start
@@ -410,8 +412,10 @@ void MainWindow::showCreated(const std::string& text, const QString& status) {
 
 void MainWindow::save() {
   const std::optional<QString> path = askForSavePath(saveDialog_, QStringLiteral("pcb"), lastSaveName_);
+  if (!path) return;
   // A FIFO that no program reads would freeze the window: refused instead.
-  if (path) WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()), AbsentReader::Refuse);
+  WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()), AbsentReader::Refuse);
+  statusLine_->setText(tr("Saved %1.").arg(QFileInfo(*path).fileName()));
 }
 
 // The board of the last Create's arc as the KiCad options and the net say,
@@ -450,14 +454,17 @@ QString MainWindow::kiCadNote() const {
   return sameText ? QString() : tr(" The code window's text since is not in it.");
 }
 
-std::optional<QString> MainWindow::chooseBoard() {
+// The dialog is titled and its button named for the action it serves.
+std::optional<QString> MainWindow::chooseBoard(const QString& title, const QString& accept) {
+  boardDialog_->setWindowTitle(title);
+  boardDialog_->setLabelText(QFileDialog::Accept, accept);
   boardDialog_->selectNameFilter(boardDialog_->nameFilters().constFirst());
   if (boardDialog_->exec() != QDialog::Accepted || boardDialog_->selectedFiles().isEmpty()) return std::nullopt;
   return boardDialog_->selectedFiles().constFirst();
 }
 
 void MainWindow::openBoard() {
-  const std::optional<QString> path = chooseBoard();
+  const std::optional<QString> path = chooseBoard(tr("Open Board"), tr("&Open"));
   if (path) openBoardFile(*path);
 }
 
@@ -479,7 +486,7 @@ void MainWindow::openBoardFile(const QString& path) {
 // checked before the question, and read again after it, as it is then.
 void MainWindow::addToBoard() {
   const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
-  const std::optional<QString> path = chooseBoard();
+  const std::optional<QString> path = chooseBoard(tr("Add to Board"), tr("&Add"));
   if (!path) return;
   CheckBoardLayers(fileName(*path), tracks);
   const BoardFile board = OpenBoardToAdd(fileName(*path));

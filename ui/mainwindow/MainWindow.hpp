@@ -97,7 +97,7 @@ class MainWindow : public QMainWindow {
   KiCadBoardText kiCadBoard(KiCadPlacement placement) const;
   QString kiCadNote() const;
   bool confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere);
-  std::optional<QString> chooseBoard();
+  std::optional<QString> chooseBoard(const QString& title, const QString& accept);
   void showBoard(const QString& path, Board board);
 
   // A number field with its label, for the warnings after Create.

@@ -1,0 +1,173 @@
+// The file dialogs as the user meets them: each titled and its button named
+// for its action, the file-name completion list gone with the dialog once
+// it accepts, and Save's word on what it saved.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support/UiTestSupport.hpp"
+#include "mainwindow/MainWindow.hpp"
+
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+
+namespace {
+
+const QByteArray kEmptyBoard = "PCB FILE 4\r\nENDPCB\r\n";
+
+QPushButton* AcceptButton(const QFileDialog* dialog) {
+  const auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  const QDialogButtonBox::StandardButton which =
+      dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+  return buttons->button(which);
+}
+
+}  // namespace
+
+class FileDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Program> ui_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  void WriteBoard(const QString& name) {
+    QFile file(dir_->filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(kEmptyBoard) != kEmptyBoard.size()) qFatal("no board");
+  }
+
+  // Chooses the menu item of `action`, with an arc created first where the
+  // action needs one.
+  void Choose(const QString& action) {
+    auto* item = Find<QAction>(ui_->window, action.toLatin1().constData());
+    if (action != QStringLiteral("openBoardAction")) CreateQuarterArc(*ui_);
+    ChooseMenuItem(ui_->window, ui_->fileMenu, item);
+  }
+
+ private slots:
+  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+
+  void init() {
+    ShownErrors().clear();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
+    for (QFileDialog* dialog : {ui_->saveDialog, ui_->boardDialog, ui_->kiCadDialog}) dialog->setDirectory(dir_->path());
+  }
+
+  void cleanup() {
+    StopWatchingForModals();
+    ui_.reset();
+    window_.reset();
+    dir_.reset();
+  }
+
+  // Typed a key at a time, the name opens the list of the folder's names
+  // that begin so; the dialog accepts with the list open, and the list goes
+  // with the dialog. (Save then asks before it replaces the file.)
+  void completionListGoesWithTheDialog_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Save") << "saveAction" << ".pcb";
+    QTest::newRow("Open Board") << "openBoardAction" << ".pcb";
+    QTest::newRow("Export KiCad Board") << "exportKiCadAction" << ".kicad_pcb";
+  }
+
+  void completionListGoesWithTheDialog() {
+    QFETCH(QString, action);
+    QFETCH(QString, suffix);
+    const QString typed = QStringLiteral("board-1") + suffix;
+    WriteBoard(typed);
+    WriteBoard(QStringLiteral("board-10") + suffix);
+    QAbstractItemView* list = nullptr;
+    bool listShown = false;
+    bool accepted = false;
+    const auto acted = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+      auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      nameEdit->setFocus();
+      QTest::keyClicks(nameEdit, typed);
+      list = nameEdit->completer()->popup();
+      listShown = QTest::qWaitFor([list] { return list->isVisible(); });
+      // Save's and Export's dialogs accept at once; Open's closes the list
+      // first.
+      QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+      if (dialog->isVisible()) QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+      accepted = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+    });
+    QString asked;
+    AnswerQuestion(Answer::Escape, &asked);
+    Choose(action);
+    QVERIFY(*acted);
+    QVERIFY(listShown);
+    QVERIFY(accepted);
+    QVERIFY(!list->isVisible());
+  }
+
+  // Each dialog says what it is for. Open Board and Add to Board share one
+  // dialog, so Open's words come back after an Add.
+  void dialogNamedForItsAction_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Open Board") << QStringList{"openBoardAction"} << "Open Board" << "&Open";
+    QTest::newRow("Add to Board") << QStringList{"addToBoardAction"} << "Add to Board" << "&Add";
+    QTest::newRow("Open Board after Add") << QStringList{"addToBoardAction", "openBoardAction"} << "Open Board"
+                                          << "&Open";
+    QTest::newRow("Export KiCad Board") << QStringList{"exportKiCadAction"} << "Export KiCad Board" << "&Export";
+  }
+
+  void dialogNamedForItsAction() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    QString shownTitle;
+    QString shownButton;
+    for (const QString& action : actions) {
+      const auto seen = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        shownTitle = dialog->windowTitle();
+        shownButton = AcceptButton(dialog)->text();
+        dialog->reject();
+      });
+      Choose(action);
+      QVERIFY(*seen);
+    }
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownButton, button);
+  }
+
+  void saveSaysWhatItSaved() {
+    CreateQuarterArc(*ui_);
+    const auto typed = AnswerFileDialog(dir_->filePath(QStringLiteral("arc.pcb")));
+    QTest::mouseClick(ui_->saveButton, Qt::LeftButton);
+    QVERIFY(*typed);
+    QVERIFY(ShownErrors().empty());
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Saved arc.pcb."));
+  }
+
+  // Nothing was saved, and the status line says nothing of a save.
+  void cancelledSaveSaysNothing() {
+    CreateQuarterArc(*ui_);
+    const QString before = ui_->statusLine->text();
+    const auto cancelled = CancelFileDialog();
+    QTest::mouseClick(ui_->saveButton, Qt::LeftButton);
+    QVERIFY(*cancelled);
+    QCOMPARE(ui_->statusLine->text(), before);
+  }
+};
+
+QTEST_MAIN(FileDialogTest)
+#include "FileDialogTest.moc"
