@@ -49,6 +49,9 @@ namespace {
 
 constexpr QSize kOuterSize(487, 331);
 constexpr QPoint kScreenPosition(192, 107);
+constexpr QRect kCodeWindowGeometry(248, 56, 185, 193);
+// Between the controls and the window's edge at the least.
+constexpr int kLeastMargin = 4;
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name) {
@@ -120,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(new BoardDrops(this), &BoardDrops::boardDropped, this, guarded(this, &MainWindow::openBoardFile),
           Qt::QueuedConnection);
   setTabOrders();
+  setMinimumToShowEveryControl();
   move(kScreenPosition);
   resize(kOuterSize);
   createButton_->setFocus();
@@ -190,7 +194,7 @@ void MainWindow::createFields() {
 
 void MainWindow::createCodeWindow() {
   codeEdit_ = named(new QPlainTextEdit(centralWidget()), "codeEdit");
-  codeEdit_->setGeometry(248, 56, 185, 193);
+  codeEdit_->setGeometry(kCodeWindowGeometry);
   codeEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   codeEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   codeEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -287,6 +291,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::fitOuterSize() {
   const QSize frame = frameGeometry().size() - geometry().size();
   if (frame.width() > 0 || frame.height() > 0) resize(kOuterSize - frame);
+}
+
+// Every control in view, with the status line's two lines below them.
+void MainWindow::setMinimumToShowEveryControl() {
+  QRect controls;
+  for (const QWidget* control : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls |= control->geometry();
+  }
+  const int statusHeight =
+      statusBar()->sizeHint().height() + statusLine_->fontMetrics().lineSpacing() * (StatusLine::kMostLines - 1);
+  setMinimumSize(controls.right() + 1 + kLeastMargin,
+                 menuBar()->sizeHint().height() + controls.bottom() + 1 + kLeastMargin + statusHeight);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  growCodeWindow();
+}
+
+// The code window takes all the room the window has beyond its designed
+// size, so that maximised it fills the space right of the fields; the
+// fields and buttons stay where they were laid out.
+void MainWindow::growCodeWindow() {
+  const QSize beyond = (frameGeometry().size() - kOuterSize).expandedTo(QSize(0, 0));
+  codeEdit_->setGeometry(QRect(kCodeWindowGeometry.topLeft(), kCodeWindowGeometry.size() + beyond));
 }
 
 void MainWindow::showHelp() { helpWindow_->exec(); }

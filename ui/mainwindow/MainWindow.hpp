@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createFields();
@@ -83,6 +84,8 @@ class MainWindow : public QMainWindow {
   void createActionsAndMenus();
   void setTabOrders();
   void fitOuterSize();
+  void setMinimumToShowEveryControl();
+  void growCodeWindow();
 
   ArcParameters readArcParameters() const;
   int selectedLayer() const;
