@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 #include "support/UiTestSupport.hpp"
@@ -64,15 +66,17 @@ class HelpAboutTest : public QObject {
     QTest::newRow("indented") << 8 << "     ie 500 = 1/2 inch.";
     QTest::newRow("last of the first steps") << 22 << "    the new pcb file into your design.";
     QTest::newRow("what came since") << 24 << "More:";
-    QTest::newRow("where a KiCad paste lands") << 40 << "    with Ctrl+V and the centre follows the cursor.";
-    QTest::newRow("last") << 47 << "    line, for scripts: kelvane-arc --help.";
+    QTest::newRow("a board named at start") << 29 << "    too, as does one named at start: kelvane";
+    QTest::newRow("where a KiCad paste lands") << 44 << "    with Ctrl+V and the centre follows the cursor.";
+    QTest::newRow("the units") << 50 << "- View > Units gives the lengths in mil (1/1000";
+    QTest::newRow("last") << 53 << "    line, for scripts: kelvane-arc --help.";
   }
 
   void helpTextLineByLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), 48);
+    QCOMPARE(document->blockCount(), 54);
     QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 
@@ -85,6 +89,22 @@ class HelpAboutTest : public QObject {
     QVERIFY(!ui_->helpText->isReadOnly());
     QCOMPARE(ui_->helpText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(ui_->helpWindow->font(), ui_->window->font());
+  }
+
+  // The first steps fill the window, each line on one line as they always
+  // were; what came since is reached by the scroll bar.
+  void firstStepsFitAndTheRestScrolls() {
+    OpenFromMenu<HelpWindow>(ui_->helpAction, [this](HelpWindow* help) {
+      const QTextDocument* document = ui_->helpText->document();
+      for (int line = 0; line < 23; ++line) {
+        QVERIFY2(document->findBlockByNumber(line).layout()->lineCount() == 1,
+                 qPrintable(document->findBlockByNumber(line).text()));
+      }
+      const QScrollBar* bar = ui_->helpText->verticalScrollBar();
+      QVERIFY(bar->isVisible());
+      QVERIFY(bar->maximum() > 0);
+      help->close();
+    });
   }
 
   void helpIsModalAndKeepsPlaceAndEdits() {

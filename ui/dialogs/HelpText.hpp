@@ -7,7 +7,7 @@ namespace kelvane::ui {
 
 // The help window's text, line by line, spaces as they stand: the first
 // steps as the help has always read, then what came since.
-inline constexpr std::array<std::string_view, 48> kHelpLines{
+inline constexpr std::array<std::string_view, 54> kHelpLines{
     "Kelvane is an utility used to create arcs of any ",
     "radius and position, not limited to the 4  quadrents ",
     "available in Autotrax.  ",
@@ -36,14 +36,18 @@ inline constexpr std::array<std::string_view, 48> kHelpLines{
     "- File > Open Board shows a board in the preview",
     "    behind the arc. A click on a pad, via or part",
     "    there puts its centre into X and Y Offset.",
+    "    A .pcb file dropped on the window opens so",
+    "    too, as does one named at start: kelvane",
+    "    board.pcb. File > Open Recent Board has the",
+    "    last eight boards opened or added to.",
     "- File > Add to Board puts the code window's",
     "    tracks into a board, just before its ENDPCB,",
     "    after asking. The board is read again as it is",
     "    then, so nothing another program saved is lost.",
     "    Edit > Undo Add to Board takes them out again.",
-    "- In the preview, + and - zoom, the arrows move",
-    "    the view, 0 or Home fits it. View > Layers",
-    "    hides and shows layers.",
+    "- In the preview, + and - zoom about the centre,",
+    "    the arrows move the view, 0 or Home fits it.",
+    "    View > Layers hides and shows layers.",
     "- Edit > Copy Tracks copies the FT records alone,",
     "    to paste into a board file.",
     "- Edit > Copy for KiCad copies the arc as a KiCad",
@@ -54,6 +58,8 @@ inline constexpr std::array<std::string_view, 48> kHelpLines{
     "    Options: KiCad's frame takes X and Y as KiCad",
     "    shows them (Y down); true arcs make one arc",
     "    track, which KiCad 6 and later read.",
+    "- View > Units gives the lengths in mil (1/1000",
+    "    of an inch) or in mm.",
     "- kelvane-arc does the same from the command",
     "    line, for scripts: kelvane-arc --help.",
 };

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 
 #include "dialogs/HelpText.hpp"
@@ -11,6 +13,17 @@
 namespace kelvane::ui {
 
 namespace {
+
+// Narrow enough that the first steps' lines still fit beside the bar, as
+// they were laid out to fit the text's width.
+constexpr int kScrollBarWidth = 8;
+
+class SlimScrollBar : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_ScrollBarExtent ? kScrollBarWidth : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 QString helpTextLines() {
   QStringList lines;
@@ -29,10 +42,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   helpText_->setGeometry(16, 24, 241, 313);
   helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   helpText_->setTabChangesFocus(true);
-  // Like the main window's code window it has no scroll bars: the whole text
-  // fits, and a bar would take the width its lines need.
+  // The first steps fit the window as they always did; what came since is
+  // below them, reached by the scroll bar.
   helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* slim = new SlimScrollBar;
+  slim->setParent(this);
+  helpText_->verticalScrollBar()->setStyle(slim);
   QPalette palette = helpText_->palette();
   palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
   helpText_->setPalette(palette);
