@@ -14,9 +14,7 @@
 
 namespace {
 
-kelvane::ArcParameters BenchmarkArc(std::int32_t points) {
-  return {1000, 1000, -30, 300, 500, points, 10, 1};
-}
+kelvane::ArcParameters BenchmarkArc(std::int32_t points) { return {1000, 1000, -30, 300, 500, points, 10, 1}; }
 
 void BM_Generate(benchmark::State& state) {
   const kelvane::ArcParameters arc = BenchmarkArc(static_cast<std::int32_t>(state.range(0)));

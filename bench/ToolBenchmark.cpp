@@ -52,9 +52,10 @@ RunResult RunTool(std::vector<std::string> arguments) {
 
 // No --threads argument: the default, one worker per core.
 void BM_ToolToDevNull(benchmark::State& state) {
-  std::vector<std::string> arguments{"--x", "1000", "--y", "1000", "--start", "-30", "--end", "300", "--radius",
-                                     "500000", "--points", std::to_string(state.range(0)), "--width", "10",
-                                     "-o", "/dev/null"};
+  std::vector<std::string> arguments{"--x",      "1000",   "--y",      "1000",
+                                     "--start",  "-30",    "--end",    "300",
+                                     "--radius", "500000", "--points", std::to_string(state.range(0)),
+                                     "--width",  "10",     "-o",       "/dev/null"};
   if (state.range(1) > 0) arguments.insert(arguments.end(), {"--threads", std::to_string(state.range(1))});
   long maxResident = 0;
   for (auto _ : state) {

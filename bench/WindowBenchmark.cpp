@@ -6,12 +6,12 @@
 
 #include "MinimumStatistic.hpp"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -79,7 +79,10 @@ void BM_SetPlainText(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_SetPlainText)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+BENCHMARK(BM_SetPlainText)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
 
 void Press(QWidget* widget, Qt::Key key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -142,7 +145,11 @@ void BM_PreviewEdit(benchmark::State& state) {
   PlaceCaretInTheMiddle(codeEdit, state.range(0), false);
   TypeWithThePreviewShown(state, codeEdit, QStringLiteral("7"));
 }
-BENCHMARK(BM_PreviewEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+BENCHMARK(BM_PreviewEdit)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
 
 // The same, but the track's first X becomes 1000000000 mils and back: a
 // track reaching far off the screen.
@@ -155,7 +162,10 @@ void BM_PreviewFarEdit(benchmark::State& state) {
   codeEdit->setTextCursor(field);
   TypeWithThePreviewShown(state, codeEdit, QStringLiteral("0"));
 }
-BENCHMARK(BM_PreviewFarEdit)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+BENCHMARK(BM_PreviewFarEdit)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
 
 // The board of 200000 records in the preview behind an arc of 1000 points,
 // as the window shows a board after Open Board.

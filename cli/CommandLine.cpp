@@ -1,9 +1,9 @@
 #include "cli/CommandLine.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <array>
 #include <thread>
 #include <vector>
 
@@ -122,7 +122,8 @@ BackupControl BackupControlOf(std::string_view option, std::string_view text) {
 void SetBackup(Command& command, std::string_view option, const std::string& text) {
   const char* fromEnvironment = std::getenv("VERSION_CONTROL");
   if (!text.empty()) command.backup = BackupControlOf(option, text);
-  else if (fromEnvironment != nullptr && *fromEnvironment != '\0') command.backup = BackupControlOf("VERSION_CONTROL", fromEnvironment);
+  else if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+    command.backup = BackupControlOf("VERSION_CONTROL", fromEnvironment);
   else command.backup = BackupControl::Existing;
   // A suffix with a slash would put the backup in another folder.
   const char* suffix = std::getenv("SIMPLE_BACKUP_SUFFIX");
@@ -223,101 +224,127 @@ void SetUnit(Command& command, std::string_view option, const std::string& text)
 
 constexpr std::array kOptions{
     Option{"--x", ValueKind::Number, "TEXT", true, "centre X",
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.centreX = Length(c, n, t); }},
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.centreX = Length(c, n, t); }},
     Option{"--y", ValueKind::Number, "TEXT", true, "centre Y",
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.centreY = Length(c, n, t); }},
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.centreY = Length(c, n, t); }},
     Option{"--start", ValueKind::Number, "TEXT", true, "start angle in degrees, clockwise from straight up",
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.startAngle = RealValue(n, t); }},
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.startAngle = RealValue(n, t); }},
     Option{"--end", ValueKind::Number, "TEXT", true, "end angle in degrees",
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.endAngle = RealValue(n, t); }},
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.endAngle = RealValue(n, t); }},
     Option{"--radius", ValueKind::Number, "TEXT", true, "radius",
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.radius = Length(c, n, t); }},
-    Option{"--points", ValueKind::Number, "TEXT", true, "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.points = IntegerValue(n, t); }, {},
-               "--max-error"},
-    Option{"--max-error", ValueKind::Number, "E", false,
-               "instead of --points: the fewest segments whose chords\nstay within E of the true arc",
-               SetMaxError, {}, "--points"},
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.radius = Length(c, n, t); }},
+    Option{"--points",
+           ValueKind::Number,
+           "TEXT",
+           true,
+           "number of segments (decimal, or hex as $1F, x1F, 0x1F)",
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.points = IntegerValue(n, t); },
+           {},
+           "--max-error"},
+    Option{"--max-error",
+           ValueKind::Number,
+           "E",
+           false,
+           "instead of --points: the fewest segments whose chords\nstay within E of the true arc",
+           SetMaxError,
+           {},
+           "--points"},
     Option{"--width", ValueKind::Number, "TEXT", true, "line width", SetWidth},
     Option{"--layer", ValueKind::Number, "N", false, kLayerHelp.View(),
-               [](Command& c, std::string_view n, const std::string& t) { c.request.arc.layer = LayerValue(n, t); },
-               kLayerChoices.View()},
-    Option{"--unit", ValueKind::Choice, "mil|mm", false,
-               "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the points of --corner, --from\n"
-               "and --to, the sizes of --vias, --pads and --via):\nthousandths of an inch (the default) or millimetres",
-               SetUnit, "mil mm", {}, true},
-    Option{"--format", ValueKind::Choice, "autotrax|kicad", false,
-               "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
-               SetFormat, "autotrax kicad", {}, true},
-    Option{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments",
-               SetNet},
+           [](Command& c, std::string_view n, const std::string& t) { c.request.arc.layer = LayerValue(n, t); },
+           kLayerChoices.View()},
+    Option{
+        "--unit",
+        ValueKind::Choice,
+        "mil|mm",
+        false,
+        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the points of --corner, --from\n"
+        "and --to, the sizes of --vias, --pads and --via):\nthousandths of an inch (the default) or millimetres",
+        SetUnit,
+        "mil mm",
+        {},
+        true},
+    Option{"--format",
+           ValueKind::Choice,
+           "autotrax|kicad",
+           false,
+           "the PCB text (the default), or a KiCad board with one\nsegment or line per chord",
+           SetFormat,
+           "autotrax kicad",
+           {},
+           true},
+    Option{"--net", ValueKind::Text, "NAME", false, "the net of the KiCad board's copper segments", SetNet},
     Option{"--arcs", ValueKind::None, "", false,
-               "a KiCad 6 board with one arc track (or graphic arc)\nin place of the segments, which KiCad 5 cannot read",
-               [](Command& c, std::string_view, const std::string&) { c.request.kiCadForm = KiCadForm::Arcs; }},
+           "a KiCad 6 board with one arc track (or graphic arc)\nin place of the segments, which KiCad 5 cannot read",
+           [](Command& c, std::string_view, const std::string&) { c.request.kiCadForm = KiCadForm::Arcs; }},
     Option{"--relative", ValueKind::None, "", false,
-               "the KiCad board with the arc's centre at (0, 0), as\nthe window copies it: a paste puts the centre on\n"
-               "the cursor",
-               [](Command& c, std::string_view, const std::string&) { c.request.placement = KiCadPlacement::CentredOnOrigin; }},
+           "the KiCad board with the arc's centre at (0, 0), as\nthe window copies it: a paste puts the centre on\n"
+           "the cursor",
+           [](Command& c, std::string_view, const std::string&) {
+             c.request.placement = KiCadPlacement::CentredOnOrigin;
+           }},
     Option{"--kicad-frame", ValueKind::None, "", false,
-               "--x and --y as KiCad shows them, Y growing down: the\ncentre lands there and the arc still turns\n"
-               "clockwise from straight above it",
-               [](Command& c, std::string_view, const std::string&) { c.request.kiCadFrame = true; }},
+           "--x and --y as KiCad shows them, Y growing down: the\ncentre lands there and the arc still turns\n"
+           "clockwise from straight above it",
+           [](Command& c, std::string_view, const std::string&) { c.request.kiCadFrame = true; }},
     Option{"--vias", ValueKind::Number, "DIAMETER:DRILL", false,
-               "a via on each of the arc's points (without its tracks)",
-               SetVias},
-    Option{"--pads", ValueKind::Number, "XSIZE:YSIZE:SHAPE:DRILL", false,
-               "a pad on each of the arc's points, on its layer, named\n1, 2, ...; SHAPE 1 round, 2 rectangle, 3 octagon, 4\n"
-               "rounded rectangle; DRILL 0 for a surface pad",
-               SetPads},
+           "a via on each of the arc's points (without its tracks)", SetVias},
+    Option{
+        "--pads", ValueKind::Number, "XSIZE:YSIZE:SHAPE:DRILL", false,
+        "a pad on each of the arc's points, on its layer, named\n1, 2, ...; SHAPE 1 round, 2 rectangle, 3 octagon, 4\n"
+        "rounded rectangle; DRILL 0 for a surface pad",
+        SetPads},
     Option{"--tracks", ValueKind::None, "", false, "with --vias or --pads: the arc's tracks as well",
-               [](Command& c, std::string_view, const std::string&) { c.ring.tracks = true; }},
+           [](Command& c, std::string_view, const std::string&) { c.ring.tracks = true; }},
     Option{"--turns", ValueKind::Number, "T", false,
-               "instead of an arc's --end: a coil of T turns (T need\nnot be whole), its radius growing clockwise from\n"
-               "--radius at --start; --points chords a turn",
-               [](Command& c, std::string_view n, const std::string& t) { c.coil.coil.turns = RealValue(n, t); }},
+           "instead of an arc's --end: a coil of T turns (T need\nnot be whole), its radius growing clockwise from\n"
+           "--radius at --start; --points chords a turn",
+           [](Command& c, std::string_view n, const std::string& t) { c.coil.coil.turns = RealValue(n, t); }},
     Option{"--pitch", ValueKind::Number, "P", false, "with --turns: the radius grows by P each turn",
-               [](Command& c, std::string_view n, const std::string& t) { c.coil.coil.pitch = Length(c, n, t); }},
+           [](Command& c, std::string_view n, const std::string& t) { c.coil.coil.pitch = Length(c, n, t); }},
     Option{"--layers", ValueKind::Number, "L1,L2,...", false,
-               "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, outward on the\n"
-               "first, inward on the next, its field adding up",
-               SetLayers},
+           "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, outward on the\n"
+           "first, inward on the next, its field adding up",
+           SetLayers},
     Option{"--via", ValueKind::Number, "DIAMETER:DRILL", false, "with --layers: the vias between the coil's layers",
-               SetVia},
+           SetVia},
     Option{"--corner", ValueKind::Number, "X:Y", false,
-               "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
-               "its legs to --from and --to",
-               [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.corner = PointValue(c, n, t); }},
+           "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
+           "its legs to --from and --to",
+           [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.corner = PointValue(c, n, t); }},
     Option{"--from", ValueKind::Number, "X1:Y1", false, "with --corner: the far end of the first leg",
-               [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.from = PointValue(c, n, t); }},
+           [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.from = PointValue(c, n, t); }},
     Option{"--to", ValueKind::Number, "X2:Y2", false, "with --corner: the far end of the second leg",
-               [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.to = PointValue(c, n, t); }},
-    Option{"--trim", ValueKind::None, "", false,
-               "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
-               [](Command& c, std::string_view, const std::string&) { c.corner.trim = true; }},
+           [](Command& c, std::string_view n, const std::string& t) { c.corner.corner.to = PointValue(c, n, t); }},
+    Option{
+        "--trim", ValueKind::None, "", false,
+        "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
+        [](Command& c, std::string_view, const std::string&) { c.corner.trim = true; }},
     Option{"-o", ValueKind::File, "FILE", false,
-               "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
-               SetOutputFile},
-    Option{"--into", ValueKind::File, "BOARD", false,
-               "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
-               SetBoard},
+           "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
+           SetOutputFile},
+    Option{
+        "--into", ValueKind::File, "BOARD", false,
+        "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
+        SetBoard},
     Option{"--backup", ValueKind::Attached, "CONTROL", false,
-               "with --into: keep the board as it was beside it, as cp\n"
-               "--backup names it: none, simple (BOARD~), numbered\n"
-               "(BOARD.~1~) or existing, the default (numbered where\n"
-               "numbered backups are, else simple); VERSION_CONTROL and\n"
-               "SIMPLE_BACKUP_SUFFIX are followed",
-               SetBackup},
+           "with --into: keep the board as it was beside it, as cp\n"
+           "--backup names it: none, simple (BOARD~), numbered\n"
+           "(BOARD.~1~) or existing, the default (numbered where\n"
+           "numbered backups are, else simple); VERSION_CONTROL and\n"
+           "SIMPLE_BACKUP_SUFFIX are followed",
+           SetBackup},
     Option{"--records-only", ValueKind::None, "", false,
-               "write only the FT records, without the opening and\nclosing lines",
-               [](Command& c, std::string_view, const std::string&) { c.request.parts = PcbTextParts::RecordsOnly; }},
+           "write only the FT records, without the opening and\nclosing lines",
+           [](Command& c, std::string_view, const std::string&) { c.request.parts = PcbTextParts::RecordsOnly; }},
     Option{"--threads", ValueKind::Number, "N", false,
-               "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one;\n"
-               "never more than the processors)",
-               SetThreads},
+           "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one;\n"
+           "never more than the processors)",
+           SetThreads},
     Option{"--help", ValueKind::None, "", false, "show this text",
-               [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
+           [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowHelp; }},
     Option{"--version", ValueKind::None, "", false, "show the version",
-               [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowVersion; }},
+           [](Command& c, std::string_view, const std::string&) { c.action = CommandAction::ShowVersion; }},
 };
 
 using Given = std::array<std::optional<std::string>, kOptions.size()>;
@@ -415,7 +442,8 @@ void ApplyValues(Command& command, const Given& given) {
   for (bool first : {true, false}) {
     for (std::size_t k = 0; k < kOptions.size(); ++k) {
       const Option& option = kOptions[k];
-      if (option.kind != ValueKind::None && option.readFirst == first && given[k]) option.apply(command, option.name, *given[k]);
+      if (option.kind != ValueKind::None && option.readFirst == first && given[k])
+        option.apply(command, option.name, *given[k]);
     }
   }
 }
@@ -473,7 +501,8 @@ void ChooseCoil(Command& command, const Given& given) {
     ArcParameters outerTurn = arc;
     outerTurn.endAngle = CheckedAdd(arc.startAngle, 360);
     outerTurn.radius = OuterRadius(coil);
-    const std::optional<std::int32_t> points = FewestPointsWithin(outerTurn, static_cast<double>(*command.maxErrorMils));
+    const std::optional<std::int32_t> points =
+        FewestPointsWithin(outerTurn, static_cast<double>(*command.maxErrorMils));
     if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
     coil.pointsPerTurn = *points;
   } else {
@@ -481,7 +510,7 @@ void ChooseCoil(Command& command, const Given& given) {
   }
   if (const std::optional<CoilProblem> problem = ProblemOf(coil)) {
     static constexpr std::array<std::string_view, 6> kOptionOf{"--radius", "--pitch",  "--turns",
-                                                              "--points", "--layers", "--via"};
+                                                               "--points", "--layers", "--via"};
     std::string_view option = kOptionOf.at(static_cast<std::size_t>(problem->field));
     if (problem->field == CoilField::Points && command.maxErrorMils) option = "--max-error";
     if (problem->field == CoilField::Layers && !given[IndexOf("--layers")]) option = "--layer";
@@ -494,7 +523,8 @@ void ChooseCoil(Command& command, const Given& given) {
 // The fewest points whose chords keep within --max-error.
 void ChoosePoints(Command& command) {
   if (!command.maxErrorMils) return;
-  const std::optional<std::int32_t> points = FewestPointsWithin(command.request.arc, static_cast<double>(*command.maxErrorMils));
+  const std::optional<std::int32_t> points =
+      FewestPointsWithin(command.request.arc, static_cast<double>(*command.maxErrorMils));
   if (!points) throw UsageError("--max-error: no number of points up to 2147483647 keeps within it");
   command.request.arc.points = *points;
 }
@@ -551,7 +581,7 @@ std::string SynopsisLines() {
   std::size_t lineStart = 0;
   for (const Option& option : kOptions) {
     if (option.name == "--help" || option.name == "--version") continue;  // they run no arc
-    if (!option.required && !option.alternative.empty()) continue;  // shown with the one it stands for
+    if (!option.required && !option.alternative.empty()) continue;        // shown with the one it stands for
     const std::string part = Synopsis(option);
     if (text.size() - lineStart + 1 + part.size() > kUsageWidth) {
       lineStart = text.size() + 1;
@@ -681,16 +711,20 @@ std::string BashCompletionScript() {
          "_kelvane_arc() {\n"
          "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
          "  case $prev in\n"
-         "    " + NamesOfKind(ValueKind::File) + ")\n"
+         "    " +
+         NamesOfKind(ValueKind::File) +
+         ")\n"
          "      compopt -o filenames 2>/dev/null\n"
          "      COMPREPLY=($(compgen -f -- \"$cur\"))\n"
          "      return ;;\n" +
-         ChoiceCases() +
-         "    " + NamesOfKind(ValueKind::Number) + "|" + NamesOfKind(ValueKind::Text) + ")\n"
+         ChoiceCases() + "    " + NamesOfKind(ValueKind::Number) + "|" + NamesOfKind(ValueKind::Text) +
+         ")\n"
          "      COMPREPLY=()\n"
          "      return ;;\n"
          "  esac\n"
-         "  COMPREPLY=($(compgen -W \"" + AllNames() + "\" -- \"$cur\"))\n"
+         "  COMPREPLY=($(compgen -W \"" +
+         AllNames() +
+         "\" -- \"$cur\"))\n"
          "}\n"
          "complete -F _kelvane_arc kelvane-arc\n";
 }

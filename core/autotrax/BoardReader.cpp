@@ -219,7 +219,7 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
   const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine.trimmed : sameLine);
   if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
     Problem(dataLine, "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) +
-                           " or " + std::string(layout.componentKeyword) + " record");
+                          " or " + std::string(layout.componentKeyword) + " record");
     return;
   }
   std::string text;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "numbers/FloatingPointError.hpp"
 #include "autotrax/OrderedBlocks.hpp"
 #include "autotrax/PcbText.hpp"
+#include "numbers/FloatingPointError.hpp"
 
 namespace kelvane {
 
@@ -49,7 +49,8 @@ void MakeBlock(const ArcJob& job, std::int64_t index, TrackBlock& block) {
   const std::int64_t first = index * kBlockTracks;
   const std::int64_t last = std::min<std::int64_t>(first + kBlockTracks - 1, job.arc.points);
   try {
-    const MilPoint previous = first == 0 ? job.start : PointOnCircle(job.arc, AngleOfStep(job.arc, job.step, first - 1));
+    const MilPoint previous =
+        first == 0 ? job.start : PointOnCircle(job.arc, AngleOfStep(job.arc, job.step, first - 1));
     PcbTextWriter pcb(block.text, job.lineBreak);
     GenerateChordRange(job.arc, job.step, first, last, previous, [&](const MilPoint& next, const MilPoint& from) {
       const TrackSegment track = MakeTrack(next, from, job.arc);

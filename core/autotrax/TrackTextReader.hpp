@@ -46,9 +46,9 @@ struct TrackTextLine {
   // width, layer and last field, beyond 32.
   enum class Kind : std::uint8_t { Blank, Opening, Closing, TrackRecord, TrackData, OutOfRange, Other };
   Kind kind = Kind::Blank;
-  bool crInside = false;   // a CR within it: the file's lines end in CR alone
-  std::int32_t last = 1;   // the last field of TrackData, 1 where it is left out
-  TrackSegment track;      // of TrackData
+  bool crInside = false;  // a CR within it: the file's lines end in CR alone
+  std::int32_t last = 1;  // the last field of TrackData, 1 where it is left out
+  TrackSegment track;     // of TrackData
 
   friend bool operator==(const TrackTextLine&, const TrackTextLine&) = default;
 };

@@ -19,13 +19,13 @@ struct ControlName {
 };
 
 constexpr std::array<ControlName, 8> kControlNames{{{"none", BackupControl::None},
-                                                     {"off", BackupControl::None},
-                                                     {"simple", BackupControl::Simple},
-                                                     {"never", BackupControl::Simple},
-                                                     {"existing", BackupControl::Existing},
-                                                     {"nil", BackupControl::Existing},
-                                                     {"numbered", BackupControl::Numbered},
-                                                     {"t", BackupControl::Numbered}}};
+                                                    {"off", BackupControl::None},
+                                                    {"simple", BackupControl::Simple},
+                                                    {"never", BackupControl::Simple},
+                                                    {"existing", BackupControl::Existing},
+                                                    {"nil", BackupControl::Existing},
+                                                    {"numbered", BackupControl::Numbered},
+                                                    {"t", BackupControl::Numbered}}};
 
 std::string BaseNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

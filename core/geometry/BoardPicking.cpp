@@ -16,12 +16,14 @@ bool OnPad(const BoardPad& pad, MilPoint at, Extended tolerance) {
   const auto within = [tolerance](Extended offset, std::int64_t size) {
     return std::fabs(offset) <= std::fabs(static_cast<Extended>(size)) / 2 + tolerance;
   };
-  return within(at.x - static_cast<Extended>(pad.x), pad.xSize) && within(at.y - static_cast<Extended>(pad.y), pad.ySize);
+  return within(at.x - static_cast<Extended>(pad.x), pad.xSize) &&
+         within(at.y - static_cast<Extended>(pad.y), pad.ySize);
 }
 
 std::string PadDescription(const Board& board, const BoardPad& pad) {
   std::string text = "pad " + pad.name;
-  if (pad.place.component >= 0) text += " of " + board.components[static_cast<std::size_t>(pad.place.component)].designator;
+  if (pad.place.component >= 0)
+    text += " of " + board.components[static_cast<std::size_t>(pad.place.component)].designator;
   return text;
 }
 

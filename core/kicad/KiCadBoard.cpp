@@ -40,7 +40,8 @@ std::string LayerName(std::string_view name, FileVersion version) {
   return version == FileVersion::KiCad6 ? QuotedForKiCad(name) : std::string(name);
 }
 
-void AppendDeclaration(std::string& text, int number, std::string_view name, std::string_view type, FileVersion version) {
+void AppendDeclaration(std::string& text, int number, std::string_view name, std::string_view type,
+                       FileVersion version) {
   text.append("    (").append(std::to_string(number)).append(" ").append(LayerName(name, version)).append(" ");
   text.append(type).append(")\n");
 }
@@ -87,16 +88,28 @@ std::string ItemTail(const KiCadArc& arc, const KiCadLayer& layer, std::int64_t 
 }
 
 std::string Coordinates(std::string_view name, const NanometrePoint& point) {
-  return std::string(" (").append(name).append(" ").append(Millimetres(point.x)).append(" ").append(Millimetres(point.y)).append(")");
+  return std::string(" (")
+      .append(name)
+      .append(" ")
+      .append(Millimetres(point.x))
+      .append(" ")
+      .append(Millimetres(point.y))
+      .append(")");
 }
 
 // A via on each of the arc's points, worked out whole before any is written.
 std::string Vias(const KiCadArc& kicad, const ArcParameters& arc, FileVersion version) {
   if (!kicad.vias) return {};
-  const std::string tail = std::string(" (size ").append(Millimetres(NanometresOf(kicad.vias->diameter)))
-                               .append(") (drill ").append(Millimetres(NanometresOf(kicad.vias->drill)))
-                               .append(") (layers ").append(LayerName("F.Cu", version)).append(" ")
-                               .append(LayerName("B.Cu", version)).append(")").append(NetOf(kicad));
+  const std::string tail = std::string(" (size ")
+                               .append(Millimetres(NanometresOf(kicad.vias->diameter)))
+                               .append(") (drill ")
+                               .append(Millimetres(NanometresOf(kicad.vias->drill)))
+                               .append(") (layers ")
+                               .append(LayerName("F.Cu", version))
+                               .append(" ")
+                               .append(LayerName("B.Cu", version))
+                               .append(")")
+                               .append(NetOf(kicad));
   std::string text;
   GenerateRingPoints(arc, [&](const MilPoint& point) {
     text.append("  (via").append(Coordinates("at", KiCadPointOf(point))).append(tail);

@@ -27,7 +27,8 @@ NanometrePoint KiCadPointOf(const MilPoint& mils) { return {NanometresOf(mils.x)
 std::string Millimetres(std::int64_t nanometres) {
   constexpr std::uint64_t kPerMillimetre = 1000000;
   const bool negative = nanometres < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(nanometres) : static_cast<std::uint64_t>(nanometres);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(nanometres) : static_cast<std::uint64_t>(nanometres);
   std::string text(negative ? "-" : "");
   text.append(std::to_string(magnitude / kPerMillimetre));
   std::uint64_t fraction = magnitude % kPerMillimetre;
@@ -47,9 +48,11 @@ bool IsValidUtf8(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[i]);
     // The continuation bytes a lead byte takes, and the least code point
     // that needs them (so that no overlong form passes).
-    const int more = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                                 : lead >= 0xF0 && lead <= 0xF4    ? 3
-                                                                   : -1;
+    const int more = lead < 0x80                    ? 0
+                     : lead >= 0xC2 && lead <= 0xDF ? 1
+                     : lead >= 0xE0 && lead <= 0xEF ? 2
+                     : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                    : -1;
     if (more < 0 || text.size() - i <= static_cast<std::size_t>(more)) return false;
     char32_t code = more == 0 ? lead : lead & (0x3F >> more);
     for (int k = 1; k <= more; ++k) {
@@ -68,11 +71,21 @@ std::string QuotedForKiCad(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
     switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escaped[5];

@@ -18,8 +18,7 @@ inline Extended CheckedResult(Extended result) {
   if (std::isfinite(result)) [[likely]] {
     return result;
   }
-  ThrowFloatingPointError(std::isnan(result) ? FloatingPointFault::InvalidOperation
-                                             : FloatingPointFault::Overflow);
+  ThrowFloatingPointError(std::isnan(result) ? FloatingPointFault::InvalidOperation : FloatingPointFault::Overflow);
 }
 
 inline Extended CheckedAdd(Extended a, Extended b) { return CheckedResult(a + b); }
@@ -28,9 +27,8 @@ inline Extended CheckedMultiply(Extended a, Extended b) { return CheckedResult(a
 
 inline Extended CheckedDivide(Extended dividend, Extended divisor) {
   if (divisor == 0) [[unlikely]] {
-    ThrowFloatingPointError(dividend == 0 || std::isnan(dividend)
-                                ? FloatingPointFault::InvalidOperation
-                                : FloatingPointFault::DivisionByZero);
+    ThrowFloatingPointError(dividend == 0 || std::isnan(dividend) ? FloatingPointFault::InvalidOperation
+                                                                  : FloatingPointFault::DivisionByZero);
   }
   return CheckedResult(dividend / divisor);
 }

@@ -17,8 +17,6 @@ const char* FloatingPointFaultMessage(FloatingPointFault fault) noexcept {
 FloatingPointError::FloatingPointError(FloatingPointFault fault)
     : std::runtime_error(FloatingPointFaultMessage(fault)), fault_(fault) {}
 
-void ThrowFloatingPointError(FloatingPointFault fault) {
-  throw FloatingPointError(fault);
-}
+void ThrowFloatingPointError(FloatingPointFault fault) { throw FloatingPointError(fault); }
 
 }  // namespace kelvane

@@ -21,9 +21,7 @@ namespace {
 
 using TrackKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int32_t, std::int32_t>;
 
-TrackKey KeyOf(const TrackSegment& track) {
-  return {track.x1, track.y1, track.x2, track.y2, track.width, track.layer};
-}
+TrackKey KeyOf(const TrackSegment& track) { return {track.x1, track.y1, track.x2, track.y2, track.width, track.layer}; }
 
 // The board's own free tracks, the records an add would repeat.
 std::set<TrackKey> FreeTracksOf(const Board& board) {
@@ -108,8 +106,7 @@ ArcTrackCount CountArcTracksOn(const Board& board, const ArcParameters& arc) {
 }
 
 void KeepBackup(const BoardFile& opened, const RecordsAddition& addition) {
-  const std::optional<std::string> name =
-      BackupName(opened.path, addition.backup, addition.simpleBackupSuffix);
+  const std::optional<std::string> name = BackupName(opened.path, addition.backup, addition.simpleBackupSuffix);
   if (!name) return;
   // Under the lock the path names the locked board, whose mode the backup takes.
   struct stat board {};
@@ -180,7 +177,8 @@ void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition)
   const BoardFile opened = ReadLockedBoard(path, lock);
   const std::vector<TextEdit> edits = addition.edits ? addition.edits(opened) : std::vector<TextEdit>{};
   KeepBackup(opened, addition);
-  ReplaceWithRecords(opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); }, edits);
+  ReplaceWithRecords(
+      opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); }, edits);
 }
 
 AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
@@ -198,8 +196,8 @@ AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, con
   AddRecordsToBoard(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix});
   added.tracksAlreadyThere = count.already;
   if (count.already > 0 && warn) {
-    warn({ArcWarningKind::AlreadyOnBoard, std::to_string(count.already) + " of " + std::to_string(count.total) +
-                                              " tracks are already on the board"});
+    warn({ArcWarningKind::AlreadyOnBoard,
+          std::to_string(count.already) + " of " + std::to_string(count.total) + " tracks are already on the board"});
   }
   return added;
 }

@@ -46,8 +46,8 @@ BoardFile OpenBoardToAdd(const std::string& path);
 // What an add put into a board, to take it out again.
 struct BoardAddition {
   std::string path;
-  std::string records;      // the bytes added
-  std::size_t offset = 0;   // where they went
+  std::string records;     // the bytes added
+  std::size_t offset = 0;  // where they went
   std::size_t tracks = 0;
 };
 

@@ -52,8 +52,8 @@ std::vector<LegTrack> TracksAlong(const Board& board, const BoardPoint& corner, 
     if (track.place.component >= 0 || track.layer != layer) continue;
     const BoardPoint first{track.x1, track.y1};
     const BoardPoint second{track.x2, track.y2};
-    for (const auto& [atCorner, other, end] : {std::tuple{first, second, TrackEnd::First},
-                                               std::tuple{second, first, TrackEnd::Second}}) {
+    for (const auto& [atCorner, other, end] :
+         {std::tuple{first, second, TrackEnd::First}, std::tuple{second, first, TrackEnd::Second}}) {
       if (atCorner != corner) continue;
       if (const std::optional<Extended> length = AlongTheLeg(corner, other, leg.towards)) {
         found.push_back({&track, end, *length});

@@ -150,13 +150,12 @@ struct Overloaded : Makers... {
 };
 
 ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
-  return std::visit(
-      Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
-                 [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); },
-                 [&](const CornerRequest& corner) {
-                   return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn), std::nullopt};
-                 }},
-      request);
+  return std::visit(Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
+                               [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); },
+                               [&](const CornerRequest& corner) {
+                                 return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn), std::nullopt};
+                               }},
+                    request);
 }
 
 // The shape's records alone, with the board's line ends.
@@ -222,7 +221,8 @@ ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& additi
   const auto* corner = std::get_if<CornerRequest>(&addition.shape);
   // A corner's arc goes in as any arc does, its repeated tracks told.
   if (corner != nullptr && !corner->trim) {
-    const AddedArc added = AddArcToBoard(path, {ArcOfCorner(*corner), addition.backup, addition.simpleBackupSuffix}, warn);
+    const AddedArc added =
+        AddArcToBoard(path, {ArcOfCorner(*corner), addition.backup, addition.simpleBackupSuffix}, warn);
     return {added.made, std::nullopt};
   }
   CheckBoardLayers(path, addition.shape);

@@ -12,7 +12,8 @@ void WriteWholeFile(const std::string& path, const std::function<void(const Byte
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader) {
-  WriteWholeFile(path, [bytes](const ByteSink& out) { out(bytes); }, absentReader);
+  WriteWholeFile(
+      path, [bytes](const ByteSink& out) { out(bytes); }, absentReader);
 }
 
 void WriteCopyOfFile(const std::string& path, std::string_view bytes, mode_t mode) {

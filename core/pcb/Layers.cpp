@@ -2,8 +2,6 @@
 
 namespace kelvane {
 
-std::string LayerListItem(const Layer& layer) {
-  return std::to_string(layer.number).append(" - ").append(layer.name);
-}
+std::string LayerListItem(const Layer& layer) { return std::to_string(layer.number).append(" - ").append(layer.name); }
 
 }  // namespace kelvane

@@ -58,8 +58,8 @@ std::optional<CoilProblem> ProblemOf(const CoilParameters& coil) {
   if (!(coil.innerRadius >= 0)) return CoilProblem{CoilField::Radius, "a coil's inner radius is 0 or more"};
   if (!(coil.pitch > 0)) return CoilProblem{CoilField::Pitch, "a coil's pitch is more than 0"};
   if (coil.pitch < coil.width) {
-    return CoilProblem{CoilField::Pitch, "turns closer than the width of " + std::to_string(coil.width) +
-                                             " would touch"};
+    return CoilProblem{CoilField::Pitch,
+                       "turns closer than the width of " + std::to_string(coil.width) + " would touch"};
   }
   if (!(coil.turns > 0)) return CoilProblem{CoilField::Turns, "a coil has more than 0 turns"};
   if (coil.pointsPerTurn < 1) return CoilProblem{CoilField::Points, "a coil has at least 1 chord per turn"};
@@ -73,7 +73,8 @@ std::optional<CoilProblem> ProblemOf(const CoilParameters& coil) {
     if (!copper || distinct.size() != coil.layers.size()) {
       return CoilProblem{CoilField::Layers, "a coil's layers are copper layers 1 to 6, each used once"};
     }
-    if (!(coil.via.diameter > 0)) return CoilProblem{CoilField::Via, "missing: a coil on several layers needs the size of its vias"};
+    if (!(coil.via.diameter > 0))
+      return CoilProblem{CoilField::Via, "missing: a coil on several layers needs the size of its vias"};
   }
   return std::nullopt;
 }

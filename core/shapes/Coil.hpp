@@ -84,7 +84,7 @@ struct CoilFigures {
   BoardPoint finish;  // the last layer's end: outer after an odd number of layers
   std::int32_t finishLayer = 0;
   bool finishIsOuter = true;
-  Extended trackLengthMils = 0;  // of the tracks as written
+  Extended trackLengthMils = 0;    // of the tracks as written
   Extended innerDiameterMils = 0;  // at the track centres
   Extended outerDiameterMils = 0;
   // On a single layer: by the current-sheet expression for a circular

@@ -33,8 +33,8 @@ struct CornerFit {
   // tangent point to the second's, through the turn the legs make.
   Extended startAngle = 0;
   Extended endAngle = 0;
-  MilPoint firstTangent;   // where the arc meets the first leg
-  MilPoint secondTangent;  // and the second
+  MilPoint firstTangent;       // where the arc meets the first leg
+  MilPoint secondTangent;      // and the second
   Extended tangentLength = 0;  // from the corner to either tangent point
 };
 

@@ -51,8 +51,14 @@ Via ViaAt(const BoardPoint& centre, const ViaSize& size) {
 }
 
 Pad PadAt(const BoardPoint& centre, const PadSize& size, std::int32_t layer, std::int64_t number) {
-  return {centre.x,         centre.y, RoundToInt64(size.xSize), RoundToInt64(size.ySize), size.shape,
-          RoundToInt64(size.drill), layer,    std::to_string(number)};
+  return {centre.x,
+          centre.y,
+          RoundToInt64(size.xSize),
+          RoundToInt64(size.ySize),
+          size.shape,
+          RoundToInt64(size.drill),
+          layer,
+          std::to_string(number)};
 }
 
 RingReach ReachOf(const ViaSize& size) { return {RoundToInt64(size.diameter), "vias", "diameter"}; }

@@ -33,8 +33,8 @@ using Arguments = std::vector<std::string>;
 ProcessResult RunTool(const Arguments& arguments) { return testing_support::RunProcess(KELVANE_ARC_PATH, arguments); }
 
 Arguments Example(Arguments extra = {}) {
-  Arguments arguments{"--x", "1000", "--y", "1000", "--start", "0", "--end", "90",
-                      "--radius", "500", "--points", "2", "--width", "10"};
+  Arguments arguments{"--x", "1000",     "--y", "1000",     "--start", "0",       "--end",
+                      "90",  "--radius", "500", "--points", "2",       "--width", "10"};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return arguments;
 }
@@ -51,8 +51,8 @@ TEST(ArcTool, ExampleGoesToStandardOutputWithCrLf) {
 }
 
 TEST(ArcTool, FieldTextsFollowTheirKinds) {
-  const ProcessResult result = RunTool({"--x", "-200", "--y", "-3e2", "--start", "0", "--end", "0", "--radius",
-                                        ".0", "--points", "$1", "--width", "x0A", "--layer", "6"});
+  const ProcessResult result = RunTool({"--x", "-200", "--y", "-3e2", "--start", "0", "--end", "0", "--radius", ".0",
+                                        "--points", "$1", "--width", "x0A", "--layer", "6"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out,
             "PCB FILE 4\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nFT\r\n-200 -300 -200 -300 10 6 1\r\nENDPCB\r\n");
@@ -90,9 +90,9 @@ Arguments CoilArguments(const Arguments& extra = {}) {
 
 // A square corner at the origin, its legs down and to the right.
 Arguments CornerArguments(const Arguments& extra = {}) {
-  return With({"--corner", "0:0", "--from", "0:-1000", "--to", "1000:0", "--radius", "100", "--points", "4",
-               "--width", "10"},
-              extra);
+  return With(
+      {"--corner", "0:0", "--from", "0:-1000", "--to", "1000:0", "--radius", "100", "--points", "4", "--width", "10"},
+      extra);
 }
 
 // The arguments with the option's value replaced.
@@ -128,97 +128,104 @@ TEST_P(ArcToolUsage, OneLineOnStderrStatusTwoNothingWritten) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolUsage, testing::Values(
-    UsageCase{"NotANumber", With(Without("--radius"), {"--radius", "5OO"}),
-              "--radius: '5OO' is not a number in the extended range"},
-    UsageCase{"CommaDecimal", With(Without("--x"), {"--x", "1,5"}),
-              "--x: '1,5' is not a number in the extended range"},
-    UsageCase{"TrailingBlank", With(Without("--width"), {"--width", "10 "}), "--width: '10 ' is not a 32-bit integer"},
-    UsageCase{"LeadingBlank", With(Without("--x"), {"--x", " 5"}), "--x: ' 5' is not a number in the extended range"},
-    UsageCase{"BackupWithoutInto", Example({"--backup"}), "--backup: for --into only"},
-    UsageCase{"OutOfRange", With(Without("--points"), {"--points", "2147483648"}),
-              "--points: '2147483648' is not a 32-bit integer"},
-    UsageCase{"Missing", Without("--y"), "--y: missing (see --help)"},
-    UsageCase{"Repeated", Example({"--radius", "5"}), "--radius: given twice, as '500' and '5'"},
-    UsageCase{"Unknown", Example({"--colour", "red"}), "unknown option '--colour' (see --help)"},
-    UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
-    UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"},
-    UsageCase{"IntoWithOutput", Example({"--into", "board.pcb"}), "--into: not together with -o"},
-    UsageCase{"IntoWithRecordsOnly", Example({"--records-only"}), "--records-only: not together with --into", "--into"},
-    UsageCase{"IntoKiCad", Example({"--format", "kicad"}), "--into: not together with --format kicad", "--into"},
-    UsageCase{"EmptyOutputName", Example({"-o", ""}), "-o: '' is not a file name", ""},
-    UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"},
-    UsageCase{"LayerWithoutKiCadCounterpart", Example({"--format", "kicad", "--layer", "9"}),
-              "--layer: 9 has no KiCad counterpart"},
-    UsageCase{"NoLayerInKiCad", Example({"--format", "kicad", "--layer", "-1"}), "--layer: -1 has no KiCad counterpart"},
-    UsageCase{"NetForAutotrax", Example({"--net", "GND"}), "--net: for --format kicad only"},
-    UsageCase{"ArcsForAutotrax", Example({"--arcs"}), "--arcs: for --format kicad only"},
-    UsageCase{"RelativeForAutotrax", Example({"--relative"}), "--relative: for --format kicad only"},
-    UsageCase{"KiCadFrameForAutotrax", Example({"--kicad-frame"}), "--kicad-frame: for --format kicad only"},
-    UsageCase{"RecordsOnlyInKiCad", Example({"--format", "kicad", "--records-only"}),
-              "--records-only: not together with --format kicad"},
-    UsageCase{"OtherFormat", Example({"--format", "gerber"}), "--format: 'gerber' is not autotrax or kicad"},
-    UsageCase{"OtherUnit", Example({"--unit", "inch"}), "--unit: 'inch' is not mil or mm"},
-    UsageCase{"PointsAndMaxError", Example({"--max-error", "1"}), "--max-error: not together with --points"},
-    UsageCase{"NeitherPointsNorMaxError", Without("--points"), "--points: missing (see --help)"},
-    UsageCase{"MaxErrorNotPositive", With(Without("--points"), {"--max-error", "0"}),
-              "--max-error: '0' is not a positive length"},
-    UsageCase{"MaxErrorBeyondAnyCount", With(Without("--points"), {"--max-error", "1e-20"}),
-              "--max-error: no number of points up to 2147483647 keeps within it"},
-    UsageCase{"NoThreads", Example({"--threads", "0"}), "--threads: '0' is not a number of threads from 1 to 1024"},
-    UsageCase{"TooManyThreads", Example({"--threads", "1025"}),
-              "--threads: '1025' is not a number of threads from 1 to 1024"},
-    UsageCase{"WidthBeyond32BitsOfMils", With(Without("--width"), {"--unit", "mm", "--width", "1e9"}),
-              "--width: '1e9' is beyond a 32-bit number of mils"},
-    UsageCase{"ViasWithPads", Example({"--vias", "40:20", "--pads", "60:60:1:30"}), "--pads: not together with --vias"},
-    UsageCase{"PadsInKiCad", Example({"--format", "kicad", "--pads", "60:60:1:0"}),
-              "--pads: not together with --format kicad, where pads need a footprint"},
-    UsageCase{"TracksWithoutARing", Example({"--tracks"}), "--tracks: for --vias or --pads only"},
-    UsageCase{"ViaOfOneSize", Example({"--vias", "40"}), "--vias: '40' is not 2 numbers split by colons"},
-    UsageCase{"PadOfFiveFields", Example({"--pads", "60:60:1:0:1"}),
-              "--pads: '60:60:1:0:1' is not 4 numbers split by colons"},
-    UsageCase{"PadShapeBeyondTheFour", Example({"--pads", "60:60:5:0"}),
-              "--pads: '5' is not a pad shape: 1 round, 2 rectangle, 3 octagon or 4 rounded rectangle"},
-    UsageCase{"NegativeDrill", Example({"--vias", "40:-1"}), "--vias: '-1' is a negative size"},
-    UsageCase{"SizeNotANumber", Example({"--vias", "40:x"}), "--vias: 'x' is not a number in the extended range"},
-    UsageCase{"EndOfACoil", CoilArguments({"--end", "90"}), "--end: not together with --turns"},
-    UsageCase{"CoilWithoutPitch", With(Without("--end"), {"--turns", "2"}), "--pitch: missing (see --help)"},
-    UsageCase{"PitchWithoutTurns", Example({"--pitch", "20"}), "--pitch: for --turns only"},
-    UsageCase{"TurnsThatTouch", Replaced(CoilArguments(), "--pitch", "9.9"),
-              "--pitch: turns closer than the width of 10 would touch"},
-    UsageCase{"LayersWithLayer", CoilArguments({"--layers", "1,6", "--via", "30:15", "--layer", "1"}),
-              "--layers: not together with --layer"},
-    UsageCase{"ALayerTwice", CoilArguments({"--layers", "1,6,1", "--via", "30:15"}),
-              "--layers: a coil's layers are copper layers 1 to 6, each used once"},
-    UsageCase{"SilkAmongTheLayers", CoilArguments({"--layers", "1,7", "--via", "30:15"}),
-              "--layers: a coil's layers are copper layers 1 to 6, each used once"},
-    UsageCase{"LayerNotANumber", CoilArguments({"--layers", "1,top"}), "--layers: 'top' is not a 32-bit integer"},
-    UsageCase{"NoViaBetweenLayers", CoilArguments({"--layers", "1,6"}),
-              "--via: missing: a coil on several layers needs the size of its vias"},
-    UsageCase{"CoilInKiCad", CoilArguments({"--format", "kicad"}), "--turns: not together with --format kicad"},
-    UsageCase{"RingOfACoil", CoilArguments({"--vias", "40:20"}), "--vias: not together with --turns"},
-    UsageCase{"CoilOfNegativeRadius", Replaced(CoilArguments(), "--radius", "-5"),
-              "--radius: a coil's inner radius is 0 or more"},
-    UsageCase{"NoTurns", Replaced(CoilArguments(), "--turns", "0"), "--turns: a coil has more than 0 turns"},
-    UsageCase{"NoChordsPerTurn", Replaced(CoilArguments(), "--points", "0"),
-              "--points: a coil has at least 1 chord per turn"},
-    UsageCase{"CentreOfACorner", CornerArguments({"--x", "5"}), "--x: not together with --corner"},
-    UsageCase{"CornerWithoutItsSecondLeg", {"--corner", "0:0", "--from", "0:-1000", "--radius", "100", "--points",
-                                            "4", "--width", "10"},
-              "--to: missing (see --help)"},
-    UsageCase{"LegWithoutCorner", Example({"--from", "0:-1000"}), "--from: for --corner only"},
-    UsageCase{"CornerAndCoil", CornerArguments({"--turns", "2", "--pitch", "20"}),
-              "--corner: not together with --turns"},
-    UsageCase{"TrimWithoutInto", CornerArguments({"--trim"}), "--trim: for --into only"},
-    UsageCase{"ViasOnACorner", CornerArguments({"--vias", "40:20"}), "--vias: not together with --corner"},
-    UsageCase{"CornerOfOneNumber", Replaced(CornerArguments(), "--corner", "5"),
-              "--corner: '5' is not 2 numbers split by colons"},
-    UsageCase{"LegShorterThanTheTangent", Replaced(CornerArguments(), "--from", "0:-60"),
-              "--from: the first leg is 60.0 mils long, shorter than the tangent length of 100.0 mils"},
-    UsageCase{"LegsInLine", Replaced(CornerArguments(), "--to", "0:1000"),
-              "--to: the legs are in line, so no arc is tangent to both"},
-    UsageCase{"CornerOfNoRadius", Replaced(CornerArguments(), "--radius", "0"),
-              "--radius: a rounded corner's radius is more than 0"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToolUsage,
+    testing::Values(
+        UsageCase{"NotANumber", With(Without("--radius"), {"--radius", "5OO"}),
+                  "--radius: '5OO' is not a number in the extended range"},
+        UsageCase{"CommaDecimal", With(Without("--x"), {"--x", "1,5"}),
+                  "--x: '1,5' is not a number in the extended range"},
+        UsageCase{"TrailingBlank", With(Without("--width"), {"--width", "10 "}),
+                  "--width: '10 ' is not a 32-bit integer"},
+        UsageCase{"LeadingBlank", With(Without("--x"), {"--x", " 5"}),
+                  "--x: ' 5' is not a number in the extended range"},
+        UsageCase{"BackupWithoutInto", Example({"--backup"}), "--backup: for --into only"},
+        UsageCase{"OutOfRange", With(Without("--points"), {"--points", "2147483648"}),
+                  "--points: '2147483648' is not a 32-bit integer"},
+        UsageCase{"Missing", Without("--y"), "--y: missing (see --help)"},
+        UsageCase{"Repeated", Example({"--radius", "5"}), "--radius: given twice, as '500' and '5'"},
+        UsageCase{"Unknown", Example({"--colour", "red"}), "unknown option '--colour' (see --help)"},
+        UsageCase{"NoValue", Example({"--layer"}), "--layer: missing its value"},
+        UsageCase{"LayerOutOfRange", Example({"--layer", "14"}), "--layer: '14' is not a layer from -1 to 13"},
+        UsageCase{"IntoWithOutput", Example({"--into", "board.pcb"}), "--into: not together with -o"},
+        UsageCase{"IntoWithRecordsOnly", Example({"--records-only"}), "--records-only: not together with --into",
+                  "--into"},
+        UsageCase{"IntoKiCad", Example({"--format", "kicad"}), "--into: not together with --format kicad", "--into"},
+        UsageCase{"EmptyOutputName", Example({"-o", ""}), "-o: '' is not a file name", ""},
+        UsageCase{"FlagTwice", Example({"--records-only", "--records-only"}), "--records-only: given twice"},
+        UsageCase{"LayerWithoutKiCadCounterpart", Example({"--format", "kicad", "--layer", "9"}),
+                  "--layer: 9 has no KiCad counterpart"},
+        UsageCase{"NoLayerInKiCad", Example({"--format", "kicad", "--layer", "-1"}),
+                  "--layer: -1 has no KiCad counterpart"},
+        UsageCase{"NetForAutotrax", Example({"--net", "GND"}), "--net: for --format kicad only"},
+        UsageCase{"ArcsForAutotrax", Example({"--arcs"}), "--arcs: for --format kicad only"},
+        UsageCase{"RelativeForAutotrax", Example({"--relative"}), "--relative: for --format kicad only"},
+        UsageCase{"KiCadFrameForAutotrax", Example({"--kicad-frame"}), "--kicad-frame: for --format kicad only"},
+        UsageCase{"RecordsOnlyInKiCad", Example({"--format", "kicad", "--records-only"}),
+                  "--records-only: not together with --format kicad"},
+        UsageCase{"OtherFormat", Example({"--format", "gerber"}), "--format: 'gerber' is not autotrax or kicad"},
+        UsageCase{"OtherUnit", Example({"--unit", "inch"}), "--unit: 'inch' is not mil or mm"},
+        UsageCase{"PointsAndMaxError", Example({"--max-error", "1"}), "--max-error: not together with --points"},
+        UsageCase{"NeitherPointsNorMaxError", Without("--points"), "--points: missing (see --help)"},
+        UsageCase{"MaxErrorNotPositive", With(Without("--points"), {"--max-error", "0"}),
+                  "--max-error: '0' is not a positive length"},
+        UsageCase{"MaxErrorBeyondAnyCount", With(Without("--points"), {"--max-error", "1e-20"}),
+                  "--max-error: no number of points up to 2147483647 keeps within it"},
+        UsageCase{"NoThreads", Example({"--threads", "0"}), "--threads: '0' is not a number of threads from 1 to 1024"},
+        UsageCase{"TooManyThreads", Example({"--threads", "1025"}),
+                  "--threads: '1025' is not a number of threads from 1 to 1024"},
+        UsageCase{"WidthBeyond32BitsOfMils", With(Without("--width"), {"--unit", "mm", "--width", "1e9"}),
+                  "--width: '1e9' is beyond a 32-bit number of mils"},
+        UsageCase{"ViasWithPads", Example({"--vias", "40:20", "--pads", "60:60:1:30"}),
+                  "--pads: not together with --vias"},
+        UsageCase{"PadsInKiCad", Example({"--format", "kicad", "--pads", "60:60:1:0"}),
+                  "--pads: not together with --format kicad, where pads need a footprint"},
+        UsageCase{"TracksWithoutARing", Example({"--tracks"}), "--tracks: for --vias or --pads only"},
+        UsageCase{"ViaOfOneSize", Example({"--vias", "40"}), "--vias: '40' is not 2 numbers split by colons"},
+        UsageCase{"PadOfFiveFields", Example({"--pads", "60:60:1:0:1"}),
+                  "--pads: '60:60:1:0:1' is not 4 numbers split by colons"},
+        UsageCase{"PadShapeBeyondTheFour", Example({"--pads", "60:60:5:0"}),
+                  "--pads: '5' is not a pad shape: 1 round, 2 rectangle, 3 octagon or 4 rounded rectangle"},
+        UsageCase{"NegativeDrill", Example({"--vias", "40:-1"}), "--vias: '-1' is a negative size"},
+        UsageCase{"SizeNotANumber", Example({"--vias", "40:x"}), "--vias: 'x' is not a number in the extended range"},
+        UsageCase{"EndOfACoil", CoilArguments({"--end", "90"}), "--end: not together with --turns"},
+        UsageCase{"CoilWithoutPitch", With(Without("--end"), {"--turns", "2"}), "--pitch: missing (see --help)"},
+        UsageCase{"PitchWithoutTurns", Example({"--pitch", "20"}), "--pitch: for --turns only"},
+        UsageCase{"TurnsThatTouch", Replaced(CoilArguments(), "--pitch", "9.9"),
+                  "--pitch: turns closer than the width of 10 would touch"},
+        UsageCase{"LayersWithLayer", CoilArguments({"--layers", "1,6", "--via", "30:15", "--layer", "1"}),
+                  "--layers: not together with --layer"},
+        UsageCase{"ALayerTwice", CoilArguments({"--layers", "1,6,1", "--via", "30:15"}),
+                  "--layers: a coil's layers are copper layers 1 to 6, each used once"},
+        UsageCase{"SilkAmongTheLayers", CoilArguments({"--layers", "1,7", "--via", "30:15"}),
+                  "--layers: a coil's layers are copper layers 1 to 6, each used once"},
+        UsageCase{"LayerNotANumber", CoilArguments({"--layers", "1,top"}), "--layers: 'top' is not a 32-bit integer"},
+        UsageCase{"NoViaBetweenLayers", CoilArguments({"--layers", "1,6"}),
+                  "--via: missing: a coil on several layers needs the size of its vias"},
+        UsageCase{"CoilInKiCad", CoilArguments({"--format", "kicad"}), "--turns: not together with --format kicad"},
+        UsageCase{"RingOfACoil", CoilArguments({"--vias", "40:20"}), "--vias: not together with --turns"},
+        UsageCase{"CoilOfNegativeRadius", Replaced(CoilArguments(), "--radius", "-5"),
+                  "--radius: a coil's inner radius is 0 or more"},
+        UsageCase{"NoTurns", Replaced(CoilArguments(), "--turns", "0"), "--turns: a coil has more than 0 turns"},
+        UsageCase{"NoChordsPerTurn", Replaced(CoilArguments(), "--points", "0"),
+                  "--points: a coil has at least 1 chord per turn"},
+        UsageCase{"CentreOfACorner", CornerArguments({"--x", "5"}), "--x: not together with --corner"},
+        UsageCase{"CornerWithoutItsSecondLeg",
+                  {"--corner", "0:0", "--from", "0:-1000", "--radius", "100", "--points", "4", "--width", "10"},
+                  "--to: missing (see --help)"},
+        UsageCase{"LegWithoutCorner", Example({"--from", "0:-1000"}), "--from: for --corner only"},
+        UsageCase{"CornerAndCoil", CornerArguments({"--turns", "2", "--pitch", "20"}),
+                  "--corner: not together with --turns"},
+        UsageCase{"TrimWithoutInto", CornerArguments({"--trim"}), "--trim: for --into only"},
+        UsageCase{"ViasOnACorner", CornerArguments({"--vias", "40:20"}), "--vias: not together with --corner"},
+        UsageCase{"CornerOfOneNumber", Replaced(CornerArguments(), "--corner", "5"),
+                  "--corner: '5' is not 2 numbers split by colons"},
+        UsageCase{"LegShorterThanTheTangent", Replaced(CornerArguments(), "--from", "0:-60"),
+                  "--from: the first leg is 60.0 mils long, shorter than the tangent length of 100.0 mils"},
+        UsageCase{"LegsInLine", Replaced(CornerArguments(), "--to", "0:1000"),
+                  "--to: the legs are in line, so no arc is tangent to both"},
+        UsageCase{"CornerOfNoRadius", Replaced(CornerArguments(), "--radius", "0"),
+                  "--radius: a rounded corner's radius is more than 0"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -238,20 +245,27 @@ TEST_P(ArcToolArithmetic, KeepsLinesMadeBeforeTheErrorStatusOne) {
   EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolArithmetic, testing::Values(
-    ArithmeticCase{"ZeroPoints", With(Without("--points"), {"--points", "0"}), "PCB FILE 4\r\n",
-                   "Floating point division by zero"},
-    ArithmeticCase{"ZeroPointsEqualAngles", {"--x", "0", "--y", "0", "--start", "7", "--end", "7", "--radius", "5", "--points", "0", "--width", "1"},
-                   "PCB FILE 4\r\n", "Invalid floating point operation"},
-    ArithmeticCase{"CoordinateLeavesInt64", {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90",
-                                             "--radius", "1e18", "--points", "2", "--width", "1"},
-                   "PCB FILE 4\r\nFT\r\n8500000000000000000 1000000000000000000 8500000000000000000 "
-                   "1000000000000000000 1 1 1\r\nFT\r\n9207106781186547524 707106781186547524 "
-                   "8500000000000000000 1000000000000000000 1 1 1\r\n",
-                   "Invalid floating point operation"},
-    ArithmeticCase{"Overflow", {"--x", "0", "--y", "-1.1e4932", "--start", "0", "--end", "180", "--radius",
-                                "1.1e4932", "--points", "1", "--width", "1"},
-                   "PCB FILE 4\r\nFT\r\n0 0 0 0 1 1 1\r\n", "Floating point overflow"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToolArithmetic,
+    testing::Values(ArithmeticCase{"ZeroPoints", With(Without("--points"), {"--points", "0"}), "PCB FILE 4\r\n",
+                                   "Floating point division by zero"},
+                    ArithmeticCase{"ZeroPointsEqualAngles",
+                                   {"--x", "0", "--y", "0", "--start", "7", "--end", "7", "--radius", "5", "--points",
+                                    "0", "--width", "1"},
+                                   "PCB FILE 4\r\n",
+                                   "Invalid floating point operation"},
+                    ArithmeticCase{"CoordinateLeavesInt64",
+                                   {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90", "--radius", "1e18",
+                                    "--points", "2", "--width", "1"},
+                                   "PCB FILE 4\r\nFT\r\n8500000000000000000 1000000000000000000 8500000000000000000 "
+                                   "1000000000000000000 1 1 1\r\nFT\r\n9207106781186547524 707106781186547524 "
+                                   "8500000000000000000 1000000000000000000 1 1 1\r\n",
+                                   "Invalid floating point operation"},
+                    ArithmeticCase{"Overflow",
+                                   {"--x", "0", "--y", "-1.1e4932", "--start", "0", "--end", "180", "--radius",
+                                    "1.1e4932", "--points", "1", "--width", "1"},
+                                   "PCB FILE 4\r\nFT\r\n0 0 0 0 1 1 1\r\n",
+                                   "Floating point overflow"}),
     testing_support::CaseName());
 
 TEST(ArcTool, OutputFileIsWrittenWhole) {
@@ -278,7 +292,8 @@ TEST(ArcTool, WriteErrorIsReportedWithStatusOne) {
   const std::string target = dir.File("missing") + "/arc.pcb";
   const ProcessResult result = RunTool(Example({"-o", target}));
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "kelvane-arc: cannot create a file in '" + dir.File("missing") + "': No such file or directory\n");
+  EXPECT_EQ(result.err,
+            "kelvane-arc: cannot create a file in '" + dir.File("missing") + "': No such file or directory\n");
 }
 
 TEST(ArcTool, LargeArcStreamsEveryTrack) {
@@ -347,24 +362,26 @@ TEST_P(ArcToolStreams, TakeTheArcWhereTheyStand) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolStreams, testing::Values(
-    StreamCase{"StandardOutputAfterAHeader", R"({ echo header; "$0" "$@" -o /dev/stdout; } > "$F")",
-               "header\n" + kExampleText},
-    StreamCase{"StandardOutputAppending", R"(echo old > "$F"; "$0" "$@" -o /dev/stdout >> "$F")",
-               "old\n" + kExampleText},
-    StreamCase{"StandardErrorAppending", R"(echo old > "$F"; "$0" "$@" -o /dev/stderr 2>> "$F")",
-               "old\n" + kExampleText},
-    StreamCase{"DescriptorThree", R"({ echo header >&3; "$0" "$@" -o /dev/fd/3; } 3> "$F")",
-               "header\n" + kExampleText},
-    StreamCase{"StandardOutputByItsFilesName", R"({ echo header; "$0" "$@" -o "$F"; } > "$F")",
-               "header\n" + kExampleText}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToolStreams,
+    testing::Values(StreamCase{"StandardOutputAfterAHeader", R"({ echo header; "$0" "$@" -o /dev/stdout; } > "$F")",
+                               "header\n" + kExampleText},
+                    StreamCase{"StandardOutputAppending", R"(echo old > "$F"; "$0" "$@" -o /dev/stdout >> "$F")",
+                               "old\n" + kExampleText},
+                    StreamCase{"StandardErrorAppending", R"(echo old > "$F"; "$0" "$@" -o /dev/stderr 2>> "$F")",
+                               "old\n" + kExampleText},
+                    StreamCase{"DescriptorThree", R"({ echo header >&3; "$0" "$@" -o /dev/fd/3; } 3> "$F")",
+                               "header\n" + kExampleText},
+                    StreamCase{"StandardOutputByItsFilesName", R"({ echo header; "$0" "$@" -o "$F"; } > "$F")",
+                               "header\n" + kExampleText}),
     testing_support::CaseName());
 
 // A full circle whose tracks are far from zero length: some 40 bytes of text
 // for every point.
 Arguments LargeArc(const std::string& points, const Arguments& extra) {
-  return With({"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "1e7", "--points", points,
-               "--width", "10"}, extra);
+  return With(
+      {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "1e7", "--points", points, "--width", "10"},
+      extra);
 }
 
 // kelvane-arc started by the shell after `ulimit` (as "-f 64"), so that the
@@ -461,7 +478,8 @@ TEST_P(ArcToolStopped, LeavesNoTemporaryFile) {
     return false;
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!writing() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!writing() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(writing());
   tool.Signal(GetParam());
   const ProcessResult result = tool.Wait();
@@ -482,20 +500,24 @@ class NoCoreFiles : public testing::Environment {
 const testing::Environment* const kNoCoreFiles = testing::AddGlobalTestEnvironment(new NoCoreFiles);
 
 INSTANTIATE_TEST_SUITE_P(Signals, ArcToolStopped, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
-                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+                         [](const testing::TestParamInfo<int>& signal) {
+                           return std::string(sigabbrev_np(signal.param));
+                         });
 
 class ArcToolInformation : public testing::TestWithParam<const char*> {};
 
 // --help and --version say so when their text cannot be written.
 TEST_P(ArcToolInformation, FailedWriteIsReported) {
-  const ProcessResult result = testing_support::RunProcess(KELVANE_ARC_PATH, {GetParam()},
-                                                           {.standardInput = "/dev/null", .standardOutput = "/dev/full"});
+  const ProcessResult result = testing_support::RunProcess(
+      KELVANE_ARC_PATH, {GetParam()}, {.standardInput = "/dev/null", .standardOutput = "/dev/full"});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err, "kelvane-arc: standard output: No space left on device\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ArcToolInformation, testing::Values("--help", "--version"),
-                         [](const testing::TestParamInfo<const char*>& option) { return std::string(option.param + 2); });
+                         [](const testing::TestParamInfo<const char*>& option) {
+                           return std::string(option.param + 2);
+                         });
 
 // The records alone are the full output without its first and last lines.
 TEST(ArcTool, RecordsOnlyAreTheRecordsOfTheFullOutput) {
@@ -513,8 +535,8 @@ TEST(ArcTool, MillimetresBecomeMils) {
                                     "--radius", "12.7", "--points", "2", "--width", "0.254"});
   EXPECT_EQ(mm.exitStatus, 0);
   EXPECT_EQ(mm.out, kExampleText);
-  for (const auto& [width, written] : {std::pair{"0.0127", " 0 1 1\r\n"}, std::pair{"0.0381", " 2 1 1\r\n"},
-                                       std::pair{"0.25", " 10 1 1\r\n"}}) {
+  for (const auto& [width, written] :
+       {std::pair{"0.0127", " 0 1 1\r\n"}, std::pair{"0.0381", " 2 1 1\r\n"}, std::pair{"0.25", " 10 1 1\r\n"}}) {
     const ProcessResult result = RunTool({"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "0",
                                           "--radius", "0", "--points", "1", "--width", width, "--records-only"});
     EXPECT_TRUE(result.out.ends_with(written)) << width << ": " << result.out;
@@ -538,15 +560,19 @@ TEST_P(ArcToolMaxError, ChoosesTheFewestPoints) {
   EXPECT_EQ(TrackRecordCount(result.out), GetParam().tracks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolMaxError, testing::Values(
-    // 2 acos(1 - 1/500) is 7.25 degrees: 90 degrees take 13 steps, as the
-    // window's status line says for this arc.
-    MaxErrorCase{"OneMilOnAQuarter", With(Without("--points"), {"--max-error", "1"}), 14},
-    // In millimetres: 2 acos(1 - 0.01/12.7) is 4.548 degrees, 20 steps.
-    MaxErrorCase{"Millimetres", {"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius",
-                                 "12.7", "--max-error", "0.01", "--width", "0.25"}, 21},
-    MaxErrorCase{"AnErrorBeyondTheArc", With(Without("--points"), {"--max-error", "5000"}), 2}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ArcToolMaxError,
+                         testing::Values(
+                             // 2 acos(1 - 1/500) is 7.25 degrees: 90 degrees take 13 steps, as the
+                             // window's status line says for this arc.
+                             MaxErrorCase{"OneMilOnAQuarter", With(Without("--points"), {"--max-error", "1"}), 14},
+                             // In millimetres: 2 acos(1 - 0.01/12.7) is 4.548 degrees, 20 steps.
+                             MaxErrorCase{"Millimetres",
+                                          {"--unit", "mm", "--x", "0", "--y", "0", "--start", "0", "--end", "90",
+                                           "--radius", "12.7", "--max-error", "0.01", "--width", "0.25"},
+                                          21},
+                             MaxErrorCase{"AnErrorBeyondTheArc", With(Without("--points"), {"--max-error", "5000"}),
+                                          2}),
+                         testing_support::CaseName());
 
 struct RingCase {
   const char* name;
@@ -566,24 +592,26 @@ TEST_P(ArcToolRings, StandOnTheTracksEnds) {
   EXPECT_EQ(result.out, GetParam().out);
 }
 
-const std::string kExampleVias =
-    "FV\r\n1000 1500 40 20\r\nFV\r\n1354 1354 40 20\r\nFV\r\n1500 1000 40 20\r\n";
+const std::string kExampleVias = "FV\r\n1000 1500 40 20\r\nFV\r\n1354 1354 40 20\r\nFV\r\n1500 1000 40 20\r\n";
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolRings, testing::Values(
-    RingCase{"Vias", Example({"--vias", "40:20"}), "PCB FILE 4\r\n" + kExampleVias + "ENDPCB\r\n"},
-    RingCase{"ViasAfterTheTracks", Example({"--vias", "40:20", "--tracks"}),
-             kExampleText.substr(0, kExampleText.size() - 8) + kExampleVias + "ENDPCB\r\n"},
-    RingCase{"RecordsOnly", Example({"--vias", "40:20", "--records-only"}), kExampleVias},
-    RingCase{"SizesInMillimetresRounded", {"--unit", "mm", "--x", "25.4", "--y", "25.4", "--start", "0", "--end",
-                                           "90", "--radius", "12.7", "--points", "2", "--width", "0.254",
-                                           "--vias", "1.016:0.5"},
-             "PCB FILE 4\r\n" + kExampleVias + "ENDPCB\r\n"},
-    RingCase{"PadsNamedInOrderOnTheLayer", Example({"--pads", "60:80:2:0", "--layer", "6", "--records-only"}),
-             "FP\r\n1000 1500 60 80 2 0 1 6\r\n1\r\nFP\r\n1354 1354 60 80 2 0 1 6\r\n2\r\n"
-             "FP\r\n1500 1000 60 80 2 0 1 6\r\n3\r\n"},
-    RingCase{"WholeTurnsLastPointOnce", {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "100",
-                                         "--points", "4", "--width", "10", "--vias", "40:20", "--records-only"},
-             "FV\r\n0 100 40 20\r\nFV\r\n100 0 40 20\r\nFV\r\n0 -100 40 20\r\nFV\r\n-100 0 40 20\r\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToolRings,
+    testing::Values(RingCase{"Vias", Example({"--vias", "40:20"}), "PCB FILE 4\r\n" + kExampleVias + "ENDPCB\r\n"},
+                    RingCase{"ViasAfterTheTracks", Example({"--vias", "40:20", "--tracks"}),
+                             kExampleText.substr(0, kExampleText.size() - 8) + kExampleVias + "ENDPCB\r\n"},
+                    RingCase{"RecordsOnly", Example({"--vias", "40:20", "--records-only"}), kExampleVias},
+                    RingCase{"SizesInMillimetresRounded",
+                             {"--unit", "mm", "--x", "25.4", "--y", "25.4", "--start", "0", "--end", "90", "--radius",
+                              "12.7", "--points", "2", "--width", "0.254", "--vias", "1.016:0.5"},
+                             "PCB FILE 4\r\n" + kExampleVias + "ENDPCB\r\n"},
+                    RingCase{"PadsNamedInOrderOnTheLayer",
+                             Example({"--pads", "60:80:2:0", "--layer", "6", "--records-only"}),
+                             "FP\r\n1000 1500 60 80 2 0 1 6\r\n1\r\nFP\r\n1354 1354 60 80 2 0 1 6\r\n2\r\n"
+                             "FP\r\n1500 1000 60 80 2 0 1 6\r\n3\r\n"},
+                    RingCase{"WholeTurnsLastPointOnce",
+                             {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "100", "--points",
+                              "4", "--width", "10", "--vias", "40:20", "--records-only"},
+                             "FV\r\n0 100 40 20\r\nFV\r\n100 0 40 20\r\nFV\r\n0 -100 40 20\r\nFV\r\n-100 0 40 20\r\n"}),
     testing_support::CaseName());
 
 // Outward from (1000, 1100) on a radius 5 mils larger each quarter turn.
@@ -652,8 +680,9 @@ TEST(ArcTool, RingGoesIntoTheBoardBeforeItsClosingLine) {
   WriteBytes(board, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
   const ProcessResult result = RunTool(Example({"--vias", "40:20", "--into", board}));
   EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFV\n1000 1500 40 20\nFV\n1354 1354 40 20\nFV\n"
-                              "1500 1000 40 20\nENDPCB\n");
+  EXPECT_EQ(ReadBytes(board),
+            "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFV\n1000 1500 40 20\nFV\n1354 1354 40 20\nFV\n"
+            "1500 1000 40 20\nENDPCB\n");
   const ProcessResult padsOnNoLayer = RunTool(Example({"--pads", "60:60:1:0", "--layer", "0", "--into", board}));
   EXPECT_EQ(padsOnNoLayer.exitStatus, 1);
   EXPECT_EQ(padsOnNoLayer.err,
@@ -665,8 +694,8 @@ TEST(ArcTool, KiCadArithmeticErrorWritesNothing) {
   TempDir dir;
   const std::string board = dir.File("arc.kicad_pcb");
   WriteBytes(board, "old");
-  const Arguments overflowing{"--x", "3.7e14", "--y", "0", "--start", "0", "--end", "90", "--radius", "5",
-                              "--points", "2", "--width", "1", "--format", "kicad"};
+  const Arguments overflowing{"--x",      "3.7e14", "--y",      "0", "--start", "0", "--end",    "90",
+                              "--radius", "5",      "--points", "2", "--width", "1", "--format", "kicad"};
   const ProcessResult toStdout = RunTool(overflowing);
   EXPECT_EQ(toStdout.exitStatus, 1);
   EXPECT_EQ(toStdout.out, "");
@@ -688,8 +717,9 @@ TEST(ArcTool, IntoAddsToTheBoardAndRefusesOtherFiles) {
   const std::string board = dir.File("board.pcb");
   WriteBytes(board, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
   EXPECT_EQ(RunTool(Example({"--into", board})).exitStatus, 0);
-  EXPECT_EQ(ReadBytes(board), "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n1000 1500 1000 1500 10 1 1\nFT\n"
-                              "1354 1354 1000 1500 10 1 1\nFT\n1500 1000 1354 1354 10 1 1\nENDPCB\n");
+  EXPECT_EQ(ReadBytes(board),
+            "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n1000 1500 1000 1500 10 1 1\nFT\n"
+            "1354 1354 1000 1500 10 1 1\nFT\n1500 1000 1354 1354 10 1 1\nENDPCB\n");
   const ProcessResult device = RunTool(Example({"--into", "/dev/null"}));
   EXPECT_EQ(device.exitStatus, 1);
   EXPECT_EQ(device.err, "kelvane-arc: /dev/null: not a regular file\n");
@@ -735,36 +765,40 @@ TEST_P(ArcToolWarnings, AreToldNotRefused) {
   EXPECT_TRUE(warned.out.ends_with("ENDPCB\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolWarnings, testing::Values(
-    WarningCase{"None", Example(), ""},
-    WarningCase{"PromptLayer", Example({"--layer", "0"}),
-                "warning: layer 0 is no board layer, so the board program drops these tracks\n"},
-    WarningCase{"NoLayer", Example({"--layer", "-1"}),
-                "warning: layer -1 is no board layer, so the board program drops these tracks\n"},
-    WarningCase{"ZeroWidth", With(Without("--width"), {"--width", "0"}),
-                "warning: a width of 0 makes tracks of no width\n"},
-    WarningCase{"NegativeWidth", With(Without("--width"), {"--width", "-3"}),
-                "warning: a width of -3 makes tracks of no width\n"},
-    WarningCase{"WidthInMillimetresRoundingToZero", With(Without("--width"), {"--unit", "mm", "--width", "0.01"}),
-                "warning: a width of 0.01 mm rounds to 0 mils, which makes tracks of no width\n"},
-    WarningCase{"NegativeWidthInMillimetres", With(Without("--width"), {"--unit", "mm", "--width", "-0.1"}),
-                "warning: a width of -0.1 mm makes tracks of no width\n"},
-    WarningCase{"NegativeRadius", With(Without("--radius"), {"--radius", "-500"}),
-                "warning: a negative radius mirrors the arc through its centre\n"},
-    WarningCase{"ZeroLengthTracks", With(Without("--points"), {"--points", "10000"}),
-                "warning: 9022 tracks after the first round to zero length; 555 points or fewer avoid that\n"},
-    WarningCase{"ViaRingOverlapping", Example({"--vias", "400:20"}),
-                "warning: neighbouring vias overlap: their centres stand 382.9 mils apart, less than their diameter "
-                "of 400 mils; 1 point avoids that\n"},
-    WarningCase{"PadRingByItsLargerSize", Example({"--pads", "20:390:2:0"}),
-                "warning: neighbouring pads overlap: their centres stand 382.9 mils apart, less than their larger "
-                "size of 390 mils; 1 point avoids that\n"},
-    WarningCase{"AllAtOnce", {"--x", "0", "--y", "0", "--start", "0", "--end", "0", "--radius", "-1", "--points",
-                              "3", "--width", "0", "--layer", "0"},
-                "warning: layer 0 is no board layer, so the board program drops these tracks\n"
-                "warning: a width of 0 makes tracks of no width\n"
-                "warning: a negative radius mirrors the arc through its centre\n"
-                "warning: 3 tracks after the first round to zero length\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToolWarnings,
+    testing::Values(
+        WarningCase{"None", Example(), ""},
+        WarningCase{"PromptLayer", Example({"--layer", "0"}),
+                    "warning: layer 0 is no board layer, so the board program drops these tracks\n"},
+        WarningCase{"NoLayer", Example({"--layer", "-1"}),
+                    "warning: layer -1 is no board layer, so the board program drops these tracks\n"},
+        WarningCase{"ZeroWidth", With(Without("--width"), {"--width", "0"}),
+                    "warning: a width of 0 makes tracks of no width\n"},
+        WarningCase{"NegativeWidth", With(Without("--width"), {"--width", "-3"}),
+                    "warning: a width of -3 makes tracks of no width\n"},
+        WarningCase{"WidthInMillimetresRoundingToZero", With(Without("--width"), {"--unit", "mm", "--width", "0.01"}),
+                    "warning: a width of 0.01 mm rounds to 0 mils, which makes tracks of no width\n"},
+        WarningCase{"NegativeWidthInMillimetres", With(Without("--width"), {"--unit", "mm", "--width", "-0.1"}),
+                    "warning: a width of -0.1 mm makes tracks of no width\n"},
+        WarningCase{"NegativeRadius", With(Without("--radius"), {"--radius", "-500"}),
+                    "warning: a negative radius mirrors the arc through its centre\n"},
+        WarningCase{"ZeroLengthTracks", With(Without("--points"), {"--points", "10000"}),
+                    "warning: 9022 tracks after the first round to zero length; 555 points or fewer avoid that\n"},
+        WarningCase{
+            "ViaRingOverlapping", Example({"--vias", "400:20"}),
+            "warning: neighbouring vias overlap: their centres stand 382.9 mils apart, less than their diameter "
+            "of 400 mils; 1 point avoids that\n"},
+        WarningCase{"PadRingByItsLargerSize", Example({"--pads", "20:390:2:0"}),
+                    "warning: neighbouring pads overlap: their centres stand 382.9 mils apart, less than their larger "
+                    "size of 390 mils; 1 point avoids that\n"},
+        WarningCase{"AllAtOnce",
+                    {"--x", "0", "--y", "0", "--start", "0", "--end", "0", "--radius", "-1", "--points", "3", "--width",
+                     "0", "--layer", "0"},
+                    "warning: layer 0 is no board layer, so the board program drops these tracks\n"
+                    "warning: a width of 0 makes tracks of no width\n"
+                    "warning: a negative radius mirrors the arc through its centre\n"
+                    "warning: 3 tracks after the first round to zero length\n"}),
     testing_support::CaseName());
 
 struct ThreadsCase {
@@ -791,12 +825,15 @@ TEST_P(ArcToolThreads, GiveWhatOneThreadGives) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArcToolThreads, testing::Values(
-    ThreadsCase{"WithZeroLengthWarning", With(Without("--points"), {"--points", "300001"}), 0},
-    ThreadsCase{"RecordsOnly", With(Without("--points"), {"--points", "300001", "--records-only"}), 0},
-    // x leaves the 64-bit range at about 46 degrees, in the middle of a block.
-    ThreadsCase{"CoordinateLeavesInt64MidArc", {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90",
-                                                "--radius", "1e18", "--points", "300000", "--width", "1"}, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcToolThreads,
+    testing::Values(ThreadsCase{"WithZeroLengthWarning", With(Without("--points"), {"--points", "300001"}), 0},
+                    ThreadsCase{"RecordsOnly", With(Without("--points"), {"--points", "300001", "--records-only"}), 0},
+                    // x leaves the 64-bit range at about 46 degrees, in the middle of a block.
+                    ThreadsCase{"CoordinateLeavesInt64MidArc",
+                                {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90", "--radius", "1e18",
+                                 "--points", "300000", "--width", "1"},
+                                1}),
     testing_support::CaseName());
 
 TEST(ArcTool, ThreadsAddToABoardAsOneThreadDoes) {

@@ -39,19 +39,20 @@ TEST_P(Completion, OffersWhatTheOptionTakes) {
   EXPECT_EQ(Offered(GetParam().words, dir.path().string()), GetParam().offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, Completion, testing::Values(
-    CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
-    CompletionCase{"EveryOptionStartingSo", {"--r"}, "--radius\n--records-only\n--relative\n"},
-    CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
-    CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
-    CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
-    CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"},
-    CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
-    CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
-    CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
-    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
-    CompletionCase{"ShapeOptions", {"--t"}, "--threads\n--to\n--tracks\n--trim\n--turns\n"},
-    CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Words, Completion,
+    testing::Values(CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
+                    CompletionCase{"EveryOptionStartingSo", {"--r"}, "--radius\n--records-only\n--relative\n"},
+                    CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
+                    CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
+                    CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
+                    CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"},
+                    CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
+                    CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
+                    CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
+                    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
+                    CompletionCase{"ShapeOptions", {"--t"}, "--threads\n--to\n--tracks\n--trim\n--turns\n"},
+                    CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"}),
     testing_support::CaseName());
 
 }  // namespace

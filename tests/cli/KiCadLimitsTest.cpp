@@ -28,11 +28,12 @@ struct RefusalCase {
 
 // A small KiCad arc with some of its options given other values.
 std::vector<std::string> KiCadArc(const std::vector<std::pair<std::string, std::string>>& changed) {
-  std::vector<std::pair<std::string, std::string>> options{{"--x", "0"},        {"--y", "0"},      {"--start", "0"},
-                                                           {"--end", "90"},     {"--radius", "100"},
-                                                           {"--points", "4"},   {"--width", "10"}};
+  std::vector<std::pair<std::string, std::string>> options{{"--x", "0"},     {"--y", "0"},        {"--start", "0"},
+                                                           {"--end", "90"},  {"--radius", "100"}, {"--points", "4"},
+                                                           {"--width", "10"}};
   for (const auto& [name, value] : changed) {
-    const auto same = std::find_if(options.begin(), options.end(), [&](const auto& option) { return option.first == name; });
+    const auto same =
+        std::find_if(options.begin(), options.end(), [&](const auto& option) { return option.first == name; });
     if (same != options.end()) same->second = value;
     else options.insert(options.begin(), {name, value});
   }
@@ -62,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 84546 mils is 2147.4684 mm: the arc's next point is past the limit.
         RefusalCase{"CentreBeyondKiCad", KiCadArc({{"--x", "84546"}}), 1,
                     "the arc reaches 2148.440416 mm, beyond the 2147.483647 mm that KiCad holds"},
-        RefusalCase{"LatePointBeyondKiCad",
-                    KiCadArc({{"--unit", "mm"}, {"--x", "2100"}, {"--radius", "60"}, {"--points", "100000"}, {"--width", "1"}}),
-                    1, "the arc reaches 2147.48372 mm, beyond the 2147.483647 mm that KiCad holds"},
+        RefusalCase{
+            "LatePointBeyondKiCad",
+            KiCadArc({{"--unit", "mm"}, {"--x", "2100"}, {"--radius", "60"}, {"--points", "100000"}, {"--width", "1"}}),
+            1, "the arc reaches 2147.48372 mm, beyond the 2147.483647 mm that KiCad holds"},
         RefusalCase{"WidthBeyondKiCad", KiCadArc({{"--unit", "mm"}, {"--width", "2200"}}), 1,
                     "the arc reaches 2200 mm, beyond the 2147.483647 mm that KiCad holds"},
         RefusalCase{"NetNotUtf8", KiCadArc({{"--net", "V\xb5+"}}), 2, "--net: not valid UTF-8"},
@@ -85,8 +87,9 @@ TEST(KiCadWidth, UnderAMilIsNoWidthWarning) {
 // paste onto a layer the board has not got.
 TEST(KiCadLayers, AnInnerLayerIsNoted) {
   for (const auto& [layer, note] : {std::pair{"1", ""}, std::pair{"6", ""},
-                                    std::pair{"3", "warning: In2.Cu is an inner layer: KiCad refuses to paste these "
-                                                   "tracks into a board without it\n"}}) {
+                                    std::pair{"3",
+                                              "warning: In2.Cu is an inner layer: KiCad refuses to paste these "
+                                              "tracks into a board without it\n"}}) {
     const testing_support::ProcessResult run = RunProcess(KELVANE_ARC_PATH, KiCadArc({{"--layer", layer}}));
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, note) << "layer " << layer;

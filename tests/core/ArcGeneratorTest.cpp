@@ -38,14 +38,13 @@ TrackSegment Track(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
 
 TEST(ArcGenerator, QuarterArcInTwoSteps) {
   EXPECT_EQ(Tracks(Arc(1000, 1000, 0, 90, 500, 2)),
-            (std::vector{Track(1000, 1500, 1000, 1500), Track(1354, 1354, 1000, 1500),
-                         Track(1500, 1000, 1354, 1354)}));
+            (std::vector{Track(1000, 1500, 1000, 1500), Track(1354, 1354, 1000, 1500), Track(1500, 1000, 1354, 1354)}));
 }
 
 TEST(ArcGenerator, CrossingZeroDegrees) {
   EXPECT_EQ(Tracks(Arc(2000, 3000, -15, 15, 250, 3)),
-            (std::vector{Track(1935, 3241, 1935, 3241), Track(1978, 3249, 1935, 3241),
-                         Track(2022, 3249, 1978, 3249), Track(2065, 3241, 2022, 3249)}));
+            (std::vector{Track(1935, 3241, 1935, 3241), Track(1978, 3249, 1935, 3241), Track(2022, 3249, 1978, 3249),
+                         Track(2065, 3241, 2022, 3249)}));
 }
 
 TEST(ArcGenerator, EndBelowStartRunsAnticlockwise) {
@@ -77,26 +76,32 @@ TEST_P(RadiusZeroRounding, HalfwayGoesToEven) {
   EXPECT_EQ(tracks[1].x2, GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Centres, RadiusZeroRounding, testing::Values(
-    RoundingCase{2.5L, 2}, RoundingCase{3.5L, 4}, RoundingCase{-2.5L, -2}, RoundingCase{-3.5L, -4},
-    RoundingCase{2.4999999999999999999L, 2}, RoundingCase{-200, -200},
-    // Only extended precision tells this from one half.
-    RoundingCase{TextToExtended("0.50000000000000000010"), 1},
-    RoundingCase{0x1p62L, std::int64_t{1} << 62},
-    RoundingCase{0x1p63L - 1.5L, std::numeric_limits<std::int64_t>::max() - 1},
-    RoundingCase{0x1p63L - 1, std::numeric_limits<std::int64_t>::max()},
-    RoundingCase{-0x1p63L, std::numeric_limits<std::int64_t>::min()}));
+INSTANTIATE_TEST_SUITE_P(Centres, RadiusZeroRounding,
+                         testing::Values(RoundingCase{2.5L, 2}, RoundingCase{3.5L, 4}, RoundingCase{-2.5L, -2},
+                                         RoundingCase{-3.5L, -4}, RoundingCase{2.4999999999999999999L, 2},
+                                         RoundingCase{-200, -200},
+                                         // Only extended precision tells this from one half.
+                                         RoundingCase{TextToExtended("0.50000000000000000010"), 1},
+                                         RoundingCase{0x1p62L, std::int64_t{1} << 62},
+                                         RoundingCase{0x1p63L - 1.5L, std::numeric_limits<std::int64_t>::max() - 1},
+                                         RoundingCase{0x1p63L - 1, std::numeric_limits<std::int64_t>::max()},
+                                         RoundingCase{-0x1p63L, std::numeric_limits<std::int64_t>::min()}));
 
 // The same points worked out here with sine and cosine taken separately.
 TEST(ArcGenerator, AgreesWithPointsComputedIndependently) {
   const ArcParameters arc = Arc(-1234.5L, 777.25L, -37.5L, 301, 1234.567L, 97);
   const std::vector<TrackSegment> tracks = Tracks(arc);
   ASSERT_EQ(tracks.size(), 98U);
-  const auto x = [&](Extended a) { return std::llrint(arc.centreX + arc.radius * std::sin(a / 360 * (2 * std::numbers::pi_v<Extended>))); };
-  const auto y = [&](Extended a) { return std::llrint(arc.centreY + arc.radius * std::cos(a / 360 * (2 * std::numbers::pi_v<Extended>))); };
+  const auto x = [&](Extended a) {
+    return std::llrint(arc.centreX + arc.radius * std::sin(a / 360 * (2 * std::numbers::pi_v<Extended>)));
+  };
+  const auto y = [&](Extended a) {
+    return std::llrint(arc.centreY + arc.radius * std::cos(a / 360 * (2 * std::numbers::pi_v<Extended>)));
+  };
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const Extended a = (arc.endAngle - arc.startAngle) / 97 * static_cast<Extended>(i) + arc.startAngle;
-    const Extended previous = i == 0 ? arc.startAngle : (arc.endAngle - arc.startAngle) / 97 * static_cast<Extended>(i - 1) + arc.startAngle;
+    const Extended previous =
+        i == 0 ? arc.startAngle : (arc.endAngle - arc.startAngle) / 97 * static_cast<Extended>(i - 1) + arc.startAngle;
     EXPECT_EQ(tracks[i], (TrackSegment{x(a), y(a), x(previous), y(previous), 10, 1})) << "track " << i;
   }
 }
@@ -124,19 +129,25 @@ TEST_P(GenerationError, StopsWhereItArisesKeepingEarlierTracks) {
   EXPECT_EQ(tracks.size(), c.tracksBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GenerationError, testing::Values(
-    ErrorCase{"ZeroPointsDifferentAngles", Arc(1000, 1000, 0, 90, 500, 0), 0, FloatingPointFault::DivisionByZero},
-    ErrorCase{"ZeroPointsEqualAngles", Arc(1000, 1000, 45, 45, 500, 0), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"EveryFieldAtItsPrompt", Arc(0, 0, 0, 0, 0, 0), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"CoordinateBeyondInt64AtStart", Arc(1e19L, 0, 0, 90, 0, 2), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"HalfBelow2To63RoundsTo2To63", Arc(0x1p63L - 0.5L, 0, 0, 0, 0, 1), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"CoordinateLeavesInt64MidArc", Arc(8.5e18L, 0, 0, 90, 1e18L, 2), 2, FloatingPointFault::InvalidOperation},
-    ErrorCase{"SumOverflowsMidArc", Arc(0, -1.1e4932L, 0, 180, 1.1e4932L, 1), 1, FloatingPointFault::Overflow},
-    ErrorCase{"StartAngleBeyond2To63Radians", Arc(0, 0, 6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"StartPointFailsEvenForNegativeN", Arc(0, 0, 6e20L, 0, 10, -1), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"AngleReaches2To63RadiansMidArc", Arc(0, 0, 0, 1e21L, 10, 2), 2, FloatingPointFault::InvalidOperation},
-    ErrorCase{"LargeNegativeStartAngle", Arc(0, 0, -6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
-    ErrorCase{"LargeNegativeEndAngleMidArc", Arc(0, 0, 0, -1e21L, 10, 2), 2, FloatingPointFault::InvalidOperation}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GenerationError,
+    testing::Values(
+        ErrorCase{"ZeroPointsDifferentAngles", Arc(1000, 1000, 0, 90, 500, 0), 0, FloatingPointFault::DivisionByZero},
+        ErrorCase{"ZeroPointsEqualAngles", Arc(1000, 1000, 45, 45, 500, 0), 0, FloatingPointFault::InvalidOperation},
+        ErrorCase{"EveryFieldAtItsPrompt", Arc(0, 0, 0, 0, 0, 0), 0, FloatingPointFault::InvalidOperation},
+        ErrorCase{"CoordinateBeyondInt64AtStart", Arc(1e19L, 0, 0, 90, 0, 2), 0, FloatingPointFault::InvalidOperation},
+        ErrorCase{"HalfBelow2To63RoundsTo2To63", Arc(0x1p63L - 0.5L, 0, 0, 0, 0, 1), 0,
+                  FloatingPointFault::InvalidOperation},
+        ErrorCase{"CoordinateLeavesInt64MidArc", Arc(8.5e18L, 0, 0, 90, 1e18L, 2), 2,
+                  FloatingPointFault::InvalidOperation},
+        ErrorCase{"SumOverflowsMidArc", Arc(0, -1.1e4932L, 0, 180, 1.1e4932L, 1), 1, FloatingPointFault::Overflow},
+        ErrorCase{"StartAngleBeyond2To63Radians", Arc(0, 0, 6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
+        ErrorCase{"StartPointFailsEvenForNegativeN", Arc(0, 0, 6e20L, 0, 10, -1), 0,
+                  FloatingPointFault::InvalidOperation},
+        ErrorCase{"AngleReaches2To63RadiansMidArc", Arc(0, 0, 0, 1e21L, 10, 2), 2,
+                  FloatingPointFault::InvalidOperation},
+        ErrorCase{"LargeNegativeStartAngle", Arc(0, 0, -6e20L, 0, 10, 3), 0, FloatingPointFault::InvalidOperation},
+        ErrorCase{"LargeNegativeEndAngleMidArc", Arc(0, 0, 0, -1e21L, 10, 2), 2, FloatingPointFault::InvalidOperation}),
     testing_support::CaseName());
 
 struct SinCosCase {
@@ -160,14 +171,14 @@ TEST_P(SinCosDomain, EndsJustBelowTwoTo63) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Radians, SinCosDomain, testing::Values(
-    SinCosCase{"JustBelow", std::nextafter(0x1p63L, 0.0L), true},
-    SinCosCase{"NegativeJustAbove", std::nextafter(-0x1p63L, 0.0L), true},
-    SinCosCase{"Exactly", 0x1p63L, false},
-    SinCosCase{"NegativeExactly", -0x1p63L, false},
-    SinCosCase{"FarNegative", -1e30L, false},
-    SinCosCase{"Infinite", INFINITY, false}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Radians, SinCosDomain,
+                         testing::Values(SinCosCase{"JustBelow", std::nextafter(0x1p63L, 0.0L), true},
+                                         SinCosCase{"NegativeJustAbove", std::nextafter(-0x1p63L, 0.0L), true},
+                                         SinCosCase{"Exactly", 0x1p63L, false},
+                                         SinCosCase{"NegativeExactly", -0x1p63L, false},
+                                         SinCosCase{"FarNegative", -1e30L, false},
+                                         SinCosCase{"Infinite", INFINITY, false}),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace kelvane

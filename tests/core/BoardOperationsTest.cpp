@@ -53,8 +53,9 @@ TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, AddTracks,
     testing::Values(
-        AddCase{"CrLf", "PCB FILE 4\r\nFT\r\n1 2 3 4 5 6 1\r\nENDPCB\r\n",
-                "PCB FILE 4\r\nFT\r\n1 2 3 4 5 6 1\r\nFT\r\n10 20 30 40 8 1 1\r\nFT\r\n-5 0 10 20 12 6 1\r\nENDPCB\r\n"},
+        AddCase{
+            "CrLf", "PCB FILE 4\r\nFT\r\n1 2 3 4 5 6 1\r\nENDPCB\r\n",
+            "PCB FILE 4\r\nFT\r\n1 2 3 4 5 6 1\r\nFT\r\n10 20 30 40 8 1 1\r\nFT\r\n-5 0 10 20 12 6 1\r\nENDPCB\r\n"},
         AddCase{"Lf", "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n",
                 "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n10 20 30 40 8 1 1\nFT\n-5 0 10 20 12 6 1\nENDPCB\n"},
         AddCase{"ClosingLineWithoutLineEnd", "PCB FILE 4\nENDPCB",

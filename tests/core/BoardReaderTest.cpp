@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/CaseName.hpp"
-#include "autotrax/BoardReader.hpp"
 #include "autotrax/BoardEditing.hpp"
+#include "autotrax/BoardReader.hpp"
+#include "support/CaseName.hpp"
 
 namespace kelvane {
 namespace {
@@ -21,15 +21,14 @@ std::string Lines(const std::vector<std::string>& lines, const std::string& end 
 }
 
 TEST(BoardReader, ReadsEveryFreeRecordKind) {
-  const BoardReading reading = ReadBoard(Lines({
-      "PCB FILE 4",             // 1
-      "FT", "100 200 300 400 10 6 1",  // 2-3
-      "FA", "500 500 100 12 8 7",      // 4-5
-      "FV", "640 560 50 32",           // 6-7
-      "FP", "140 620 40 60 2 30 1 13", "7",  // 8-10
-      "FF", "0 0 200 100 6",           // 11-12
-      "FS", "100 600 60 1 6 7", "HELLO WORLD",  // 13-15
-      "ENDPCB"}));                     // 16
+  const BoardReading reading = ReadBoard(Lines({"PCB FILE 4",                             // 1
+                                                "FT", "100 200 300 400 10 6 1",           // 2-3
+                                                "FA", "500 500 100 12 8 7",               // 4-5
+                                                "FV", "640 560 50 32",                    // 6-7
+                                                "FP", "140 620 40 60 2 30 1 13", "7",     // 8-10
+                                                "FF", "0 0 200 100 6",                    // 11-12
+                                                "FS", "100 600 60 1 6 7", "HELLO WORLD",  // 13-15
+                                                "ENDPCB"}));                              // 16
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   const Board& board = reading.board;
   ASSERT_EQ(board.tracks.size(), 1U);
@@ -65,18 +64,32 @@ TEST(BoardReader, ReadsEveryFreeRecordKind) {
 // A component's records belong to it; its reference point is the first two
 // numbers of the line after its strings' placements.
 TEST(BoardReader, ReadsComponentsAndTheirRecords) {
-  const BoardReading reading = ReadBoard(Lines({
-      "PCB FILE 5",                                                      // 1
-      "COMP", "U1", "DIP8", "555", "315 415 60 0 0 7", "309 481 60 0 0 7", "340 360 1 1 1",  // 2-8
-      "CA", "490 410 25 12 10 7",                                        // 9-10
-      "CP 340 360 50 50 2 32 1 13", "1",                                 // 11-12
-      "CT", "390 410 465 410 10 7 1",                                    // 13-14
-      "CV", "400 100 50 20",                                             // 15-16
-      "CF", "0 0 10 10 7",                                               // 17-18
-      "CS", "1000 4100 55 0 4 7", "%a.parent.refdes%",                  // 19-21
-      "ENDCOMP",                                                         // 22
-      "FT", "0 0 1 1 10 1 1",                                            // 23-24
-      "ENDPCB"}, "\n"));
+  const BoardReading reading = ReadBoard(Lines({"PCB FILE 5",  // 1
+                                                "COMP",
+                                                "U1",
+                                                "DIP8",
+                                                "555",
+                                                "315 415 60 0 0 7",
+                                                "309 481 60 0 0 7",
+                                                "340 360 1 1 1",  // 2-8
+                                                "CA",
+                                                "490 410 25 12 10 7",  // 9-10
+                                                "CP 340 360 50 50 2 32 1 13",
+                                                "1",  // 11-12
+                                                "CT",
+                                                "390 410 465 410 10 7 1",  // 13-14
+                                                "CV",
+                                                "400 100 50 20",  // 15-16
+                                                "CF",
+                                                "0 0 10 10 7",  // 17-18
+                                                "CS",
+                                                "1000 4100 55 0 4 7",
+                                                "%a.parent.refdes%",  // 19-21
+                                                "ENDCOMP",            // 22
+                                                "FT",
+                                                "0 0 1 1 10 1 1",  // 23-24
+                                                "ENDPCB"},
+                                               "\n"));
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   const Board& board = reading.board;
   EXPECT_EQ(board.version, 5);
@@ -102,13 +115,12 @@ TEST(BoardReader, ReadsComponentsAndTheirRecords) {
 
 // Other programs leave out the final 1 or write an 8th field after it.
 TEST(BoardReader, ReadsTracksOfSixToEightNumbers) {
-  const BoardReading reading = ReadBoard(Lines({
-      "PCB FILE 4",                                                               // 1
-      "FT", "100 200 300 400 10 6",                                               // 2-3
-      "FT 1 2 3 4 12 7 1 0",                                                      // 4
-      "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "1 2",              // 5-11
-      "CT", "5 6 7 8 14 13 1 0", "CT", "9 10 11 12 16 1",                         // 12-15
-      "ENDCOMP", "ENDPCB"}));
+  const BoardReading reading = ReadBoard(Lines({"PCB FILE 4",                                                   // 1
+                                                "FT", "100 200 300 400 10 6",                                   // 2-3
+                                                "FT 1 2 3 4 12 7 1 0",                                          // 4
+                                                "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "1 2",  // 5-11
+                                                "CT", "5 6 7 8 14 13 1 0", "CT", "9 10 11 12 16 1",             // 12-15
+                                                "ENDCOMP", "ENDPCB"}));
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   const std::vector<BoardTrack>& tracks = reading.board.tracks;
   ASSERT_EQ(tracks.size(), 4U);
@@ -128,16 +140,29 @@ TEST(BoardReader, ReadsTracksOfSixToEightNumbers) {
 // A number beyond its field reads as the nearest the field holds, never
 // wrapped: layer 4294967297 is no layer 1, and 2^64 + 1 is no 1.
 TEST(BoardReader, SaturatesNumbersBeyondTheirFields) {
-  const BoardReading reading = ReadBoard(Lines({
-      "PCB FILE 4",
-      "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "18446744073709551617 -18446744073709551617",
-      "CP", "9223372036854775808 0 99999999999999999999999 10 4294967298 0 1 -4294967295", "1",
-      "ENDCOMP",
-      "FT", "18446744073709551617 -18446744073709551617 9223372036854775808 0 10 4294967297 1",
-      "FA", "0 0 18446744073709551617 4294967297 10 -4294967295",
-      "FV", "0 0 -99999999999999999999999 18446744073709551617",
-      "FS", "0 0 18446744073709551617 4294967297 1 4294967297", "TEXT",
-      "ENDPCB"}));
+  const BoardReading reading =
+      ReadBoard(Lines({"PCB FILE 4",
+                       "COMP",
+                       "U1",
+                       "DIP8",
+                       "",
+                       "1 2 3 4 5 6",
+                       "1 2 3 4 5 6",
+                       "18446744073709551617 -18446744073709551617",
+                       "CP",
+                       "9223372036854775808 0 99999999999999999999999 10 4294967298 0 1 -4294967295",
+                       "1",
+                       "ENDCOMP",
+                       "FT",
+                       "18446744073709551617 -18446744073709551617 9223372036854775808 0 10 4294967297 1",
+                       "FA",
+                       "0 0 18446744073709551617 4294967297 10 -4294967295",
+                       "FV",
+                       "0 0 -99999999999999999999999 18446744073709551617",
+                       "FS",
+                       "0 0 18446744073709551617 4294967297 1 4294967297",
+                       "TEXT",
+                       "ENDPCB"}));
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   const Board& board = reading.board;
   EXPECT_EQ(std::vector({board.components.at(0).x, board.components.at(0).y}), std::vector({INT64_MAX, INT64_MIN}));
@@ -157,8 +182,8 @@ TEST(BoardReader, SaturatesNumbersBeyondTheirFields) {
 }
 
 TEST(BoardReader, ReadsNetDefinitions) {
-  const BoardReading reading = ReadBoard(Lines({"PCB FILE 4", "NETDEF", "VCC", "0", "(", "U1-8", "R1-1", ")",
-                                                "NETDEF", "GND", "(", "U1-4", ")", "ENDPCB"}));
+  const BoardReading reading = ReadBoard(Lines(
+      {"PCB FILE 4", "NETDEF", "VCC", "0", "(", "U1-8", "R1-1", ")", "NETDEF", "GND", "(", "U1-4", ")", "ENDPCB"}));
   ASSERT_TRUE(reading.problems.empty()) << FirstProblem(reading);
   ASSERT_EQ(reading.board.nets.size(), 2U);
   EXPECT_EQ(reading.board.nets[0].name, "VCC");
@@ -178,39 +203,46 @@ class BoardProblems : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(BoardProblems, NameTheLine) { EXPECT_EQ(FirstProblem(ReadBoard(GetParam().text)), GetParam().firstProblem); }
 
-INSTANTIATE_TEST_SUITE_P(Boards, BoardProblems, testing::Values(
-    ProblemCase{"Empty", "", "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
-    ProblemCase{"NoOpening", Lines({"FT", "1 2 3 4 5 6 1", "ENDPCB"}),
-                "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
-    ProblemCase{"OtherVersion", Lines({"PCB FILE 6", "ENDPCB"}),
-                "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
-    ProblemCase{"NoClosing", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1"}), "line 3: no closing line \"ENDPCB\""},
-    ProblemCase{"TextAfterClosing", Lines({"PCB FILE 4", "ENDPCB", "", "FT", "1 2 3 4 5 6 1"}),
-                "line 4: after the closing line \"ENDPCB\""},
-    ProblemCase{"SecondBoardAfterClosing", Lines({"PCB FILE 4", "ENDPCB", "PCB FILE 4", "ENDPCB"}),
-                "line 3: after the closing line \"ENDPCB\""},
-    ProblemCase{"NoRecord", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "HELLO", "ENDPCB"}), "line 4: not a record"},
-    ProblemCase{"ShortTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5", "ENDPCB"}),
-                "line 3: not the 6 to 8 numbers of a FT or CT record"},
-    ProblemCase{"LongTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1 0 9", "ENDPCB"}),
-                "line 3: not the 6 to 8 numbers of a FT or CT record"},
-    ProblemCase{"LongComponentTrack", Lines({"PCB FILE 4", "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6",
-                                             "1 2", "CT", "1 2 3 4 5 6 1 0 9", "ENDCOMP", "ENDPCB"}),
-                "line 10: not the 6 to 8 numbers of a FT or CT record"},
-    ProblemCase{"LetterInPad", Lines({"PCB FILE 4", "FP", "1 2 3 4 x 6 1 13", "1", "ENDPCB"}),
-                "line 3: not the 8 numbers of a FP or CP record"},
-    ProblemCase{"PadWithoutName", Lines({"PCB FILE 4", "FP", "1 2 3 4 1 6 1 13"}),
-                "line 3: a record without its text line"},
-    ProblemCase{"ComponentWithoutEnd", Lines({"PCB FILE 4", "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6",
-                                              "1 2", "CT", "1 2 3 4 5 6 1", "ENDPCB"}),
-                "line 2: COMP without its ENDCOMP"},
-    ProblemCase{"StrayEndOfComponent", Lines({"PCB FILE 4", "ENDCOMP", "ENDPCB"}), "line 2: ENDCOMP without its COMP"},
-    ProblemCase{"NetWithoutEnd", Lines({"PCB FILE 4", "NETDEF", "GND", "(", "U1-1", "ENDPCB"}),
-                "line 2: NETDEF without its closing \")\""},
-    ProblemCase{"DosEndOfFileAfterTheLastLine", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "ENDPCB"}) + "\x1a", ""},
-    ProblemCase{"DosEndOfFileRightAfterClosing", "PCB FILE 4\nENDPCB\x1a", ""},
-    ProblemCase{"DosEndOfFileBeforeClosing", "PCB FILE 4\n\x1a\nENDPCB\n", "line 2: not a record"},
-    ProblemCase{"CrOnly", "PCB FILE 4\rFT\r1 2 3 4 5 6 1\rENDPCB\r", "line 1: lines end in CR only"}),
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardProblems,
+    testing::Values(ProblemCase{"Empty", "", "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
+                    ProblemCase{"NoOpening", Lines({"FT", "1 2 3 4 5 6 1", "ENDPCB"}),
+                                "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
+                    ProblemCase{"OtherVersion", Lines({"PCB FILE 6", "ENDPCB"}),
+                                "line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\""},
+                    ProblemCase{"NoClosing", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1"}),
+                                "line 3: no closing line \"ENDPCB\""},
+                    ProblemCase{"TextAfterClosing", Lines({"PCB FILE 4", "ENDPCB", "", "FT", "1 2 3 4 5 6 1"}),
+                                "line 4: after the closing line \"ENDPCB\""},
+                    ProblemCase{"SecondBoardAfterClosing", Lines({"PCB FILE 4", "ENDPCB", "PCB FILE 4", "ENDPCB"}),
+                                "line 3: after the closing line \"ENDPCB\""},
+                    ProblemCase{"NoRecord", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "HELLO", "ENDPCB"}),
+                                "line 4: not a record"},
+                    ProblemCase{"ShortTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5", "ENDPCB"}),
+                                "line 3: not the 6 to 8 numbers of a FT or CT record"},
+                    ProblemCase{"LongTrack", Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1 0 9", "ENDPCB"}),
+                                "line 3: not the 6 to 8 numbers of a FT or CT record"},
+                    ProblemCase{"LongComponentTrack",
+                                Lines({"PCB FILE 4", "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "1 2",
+                                       "CT", "1 2 3 4 5 6 1 0 9", "ENDCOMP", "ENDPCB"}),
+                                "line 10: not the 6 to 8 numbers of a FT or CT record"},
+                    ProblemCase{"LetterInPad", Lines({"PCB FILE 4", "FP", "1 2 3 4 x 6 1 13", "1", "ENDPCB"}),
+                                "line 3: not the 8 numbers of a FP or CP record"},
+                    ProblemCase{"PadWithoutName", Lines({"PCB FILE 4", "FP", "1 2 3 4 1 6 1 13"}),
+                                "line 3: a record without its text line"},
+                    ProblemCase{"ComponentWithoutEnd",
+                                Lines({"PCB FILE 4", "COMP", "U1", "DIP8", "", "1 2 3 4 5 6", "1 2 3 4 5 6", "1 2",
+                                       "CT", "1 2 3 4 5 6 1", "ENDPCB"}),
+                                "line 2: COMP without its ENDCOMP"},
+                    ProblemCase{"StrayEndOfComponent", Lines({"PCB FILE 4", "ENDCOMP", "ENDPCB"}),
+                                "line 2: ENDCOMP without its COMP"},
+                    ProblemCase{"NetWithoutEnd", Lines({"PCB FILE 4", "NETDEF", "GND", "(", "U1-1", "ENDPCB"}),
+                                "line 2: NETDEF without its closing \")\""},
+                    ProblemCase{"DosEndOfFileAfterTheLastLine",
+                                Lines({"PCB FILE 4", "FT", "1 2 3 4 5 6 1", "ENDPCB"}) + "\x1a", ""},
+                    ProblemCase{"DosEndOfFileRightAfterClosing", "PCB FILE 4\nENDPCB\x1a", ""},
+                    ProblemCase{"DosEndOfFileBeforeClosing", "PCB FILE 4\n\x1a\nENDPCB\n", "line 2: not a record"},
+                    ProblemCase{"CrOnly", "PCB FILE 4\rFT\r1 2 3 4 5 6 1\rENDPCB\r", "line 1: lines end in CR only"}),
     testing_support::CaseName());
 
 }  // namespace

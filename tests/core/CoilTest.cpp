@@ -92,8 +92,8 @@ TEST(Coil, InductanceOfOneLayerByTheCurrentSheetExpression) {
   const double inner = 500 * 25.4e-6;
   const double outer = 662.5 * 25.4e-6;
   const double rho = (outer - inner) / (outer + inner);
-  const double expected = 4e-7 * std::numbers::pi * 3.25 * 3.25 * (outer + inner) / 2 / 2 *
-                          (std::log(2.46 / rho) + 0.20 * rho * rho);
+  const double expected =
+      4e-7 * std::numbers::pi * 3.25 * 3.25 * (outer + inner) / 2 / 2 * (std::log(2.46 / rho) + 0.20 * rho * rho);
   ASSERT_TRUE(figures.inductanceHenries.has_value());
   EXPECT_NEAR(static_cast<double>(*figures.inductanceHenries), expected, expected * 1e-12);
   EXPECT_EQ(DescribeCoil(figures).back(),
@@ -137,15 +137,24 @@ TEST_P(CoilProblems, AreRefusedWithTheirField) {
   EXPECT_THROW(MakeCoil(coil), std::invalid_argument);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, CoilProblems, testing::Values(
-    ProblemCase{"TurnsThatTouch", [](CoilParameters& c) { c.pitch = 9.5L; }, CoilField::Pitch},
-    ProblemCase{"NoPitch", [](CoilParameters& c) { c.pitch = 0; }, CoilField::Pitch},
-    ProblemCase{"NegativeRadius", [](CoilParameters& c) { c.innerRadius = -1; }, CoilField::Radius},
-    ProblemCase{"NoTurns", [](CoilParameters& c) { c.turns = 0; }, CoilField::Turns},
-    ProblemCase{"NoChords", [](CoilParameters& c) { c.pointsPerTurn = 0; }, CoilField::Points},
-    ProblemCase{"ALayerTwice", [](CoilParameters& c) { c.layers = {1, 6, 1}; }, CoilField::Layers},
-    ProblemCase{"SilkAmongThem", [](CoilParameters& c) { c.layers = {1, 7}; }, CoilField::Layers},
-    ProblemCase{"NoVia", [](CoilParameters& c) { c.via = {}; }, CoilField::Via}),
+INSTANTIATE_TEST_SUITE_P(
+    Values, CoilProblems,
+    testing::Values(ProblemCase{"TurnsThatTouch", [](CoilParameters& c) { c.pitch = 9.5L; }, CoilField::Pitch},
+                    ProblemCase{"NoPitch", [](CoilParameters& c) { c.pitch = 0; }, CoilField::Pitch},
+                    ProblemCase{"NegativeRadius", [](CoilParameters& c) { c.innerRadius = -1; }, CoilField::Radius},
+                    ProblemCase{"NoTurns", [](CoilParameters& c) { c.turns = 0; }, CoilField::Turns},
+                    ProblemCase{"NoChords", [](CoilParameters& c) { c.pointsPerTurn = 0; }, CoilField::Points},
+                    ProblemCase{"ALayerTwice",
+                                [](CoilParameters& c) {
+                                  c.layers = {1, 6, 1};
+                                },
+                                CoilField::Layers},
+                    ProblemCase{"SilkAmongThem",
+                                [](CoilParameters& c) {
+                                  c.layers = {1, 7};
+                                },
+                                CoilField::Layers},
+                    ProblemCase{"NoVia", [](CoilParameters& c) { c.via = {}; }, CoilField::Via}),
     testing_support::CaseName());
 
 }  // namespace

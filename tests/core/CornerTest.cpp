@@ -35,7 +35,7 @@ Expected WorkedOut(const CornerCase& c) {
   const double toCentre = c.radius / std::sin(between / 2);
   const double bx = u1x + u2x, by = u1y + u2y, bl = std::hypot(bx, by);
   return {c.cx + toCentre * bx / bl, c.cy + toCentre * by / bl, c.cx + tangent * u1x,
-          c.cy + tangent * u1y,       c.cx + tangent * u2x,       c.cy + tangent * u2y};
+          c.cy + tangent * u1y,      c.cx + tangent * u2x,      c.cy + tangent * u2y};
 }
 
 CornerRequest Request(const CornerCase& c) {
@@ -64,8 +64,8 @@ TEST_P(RoundedCorner, RunsFromTangentPointToTangentPointOnTheCircle) {
   EXPECT_NEAR(static_cast<double>(tracks.back().x1), expected.secondX, 1);
   EXPECT_NEAR(static_cast<double>(tracks.back().y1), expected.secondY, 1);
   for (const TrackSegment& track : tracks) {
-    const double distance = std::hypot(static_cast<double>(track.x1) - expected.centreX,
-                                       static_cast<double>(track.y1) - expected.centreY);
+    const double distance =
+        std::hypot(static_cast<double>(track.x1) - expected.centreX, static_cast<double>(track.y1) - expected.centreY);
     EXPECT_NEAR(distance, c.radius, 1);
   }
   // The arc bulges towards the corner: its middle is nearer the corner than
@@ -75,13 +75,14 @@ TEST_P(RoundedCorner, RunsFromTangentPointToTangentPointOnTheCircle) {
             std::hypot(expected.centreX - c.cx, expected.centreY - c.cy));
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, RoundedCorner, testing::Values(
-    CornerCase{"RightTurnSquare", 0, 0, 0, -1000, 1000, 0, 100},
-    CornerCase{"LeftTurnSquare", 1000, 1000, 1000, 0, 0, 1000, 250},
-    CornerCase{"Acute", 500, 500, 2500, 900, 2400, 1300, 50},
-    CornerCase{"Obtuse", -300, 200, -1300, 200, 400, 900, 800},
-    CornerCase{"OffTheGrid", 1234.5, -777.25, 3000.125, -2000, -100, -3000.5, 333.3}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Corners, RoundedCorner,
+                         testing::Values(CornerCase{"RightTurnSquare", 0, 0, 0, -1000, 1000, 0, 100},
+                                         CornerCase{"LeftTurnSquare", 1000, 1000, 1000, 0, 0, 1000, 250},
+                                         CornerCase{"Acute", 500, 500, 2500, 900, 2400, 1300, 50},
+                                         CornerCase{"Obtuse", -300, 200, -1300, 200, 400, 900, 800},
+                                         CornerCase{"OffTheGrid", 1234.5, -777.25, 3000.125, -2000, -100, -3000.5,
+                                                    333.3}),
+                         testing_support::CaseName());
 
 struct RefusedCase {
   const char* name;
@@ -102,18 +103,30 @@ TEST_P(RefusedCorner, SaysWhyAndWhichValue) {
 }
 
 // A square corner's tangent length is the radius.
-INSTANTIATE_TEST_SUITE_P(Corners, RefusedCorner, testing::Values(
-    RefusedCase{"FirstLegShort", {{0, 0}, {0, -99}, {1000, 0}, 100}, CornerField::From,
-                "the first leg is 99.0 mils long, shorter than the tangent length of 100.0 mils"},
-    RefusedCase{"SecondLegShort", {{0, 0}, {0, -1000}, {99.5L, 0}, 100}, CornerField::To,
-                "the second leg is 99.5 mils long, shorter than the tangent length of 100.0 mils"},
-    RefusedCase{"InLine", {{0, 0}, {0, -1000}, {0, 1000}, 100}, CornerField::To,
-                "the legs are in line, so no arc is tangent to both"},
-    RefusedCase{"Folded", {{0, 0}, {0, -1000}, {0, -500}, 100}, CornerField::To,
-                "the legs are in line, so no arc is tangent to both"},
-    RefusedCase{"NoLeg", {{0, 0}, {0, 0}, {1000, 0}, 100}, CornerField::From, "the first leg has no length"},
-    RefusedCase{"NoRadius", {{0, 0}, {0, -1000}, {1000, 0}, 0}, CornerField::Radius,
-                "a rounded corner's radius is more than 0"}),
+INSTANTIATE_TEST_SUITE_P(
+    Corners, RefusedCorner,
+    testing::Values(RefusedCase{"FirstLegShort",
+                                {{0, 0}, {0, -99}, {1000, 0}, 100},
+                                CornerField::From,
+                                "the first leg is 99.0 mils long, shorter than the tangent length of 100.0 mils"},
+                    RefusedCase{"SecondLegShort",
+                                {{0, 0}, {0, -1000}, {99.5L, 0}, 100},
+                                CornerField::To,
+                                "the second leg is 99.5 mils long, shorter than the tangent length of 100.0 mils"},
+                    RefusedCase{"InLine",
+                                {{0, 0}, {0, -1000}, {0, 1000}, 100},
+                                CornerField::To,
+                                "the legs are in line, so no arc is tangent to both"},
+                    RefusedCase{"Folded",
+                                {{0, 0}, {0, -1000}, {0, -500}, 100},
+                                CornerField::To,
+                                "the legs are in line, so no arc is tangent to both"},
+                    RefusedCase{
+                        "NoLeg", {{0, 0}, {0, 0}, {1000, 0}, 100}, CornerField::From, "the first leg has no length"},
+                    RefusedCase{"NoRadius",
+                                {{0, 0}, {0, -1000}, {1000, 0}, 0},
+                                CornerField::Radius,
+                                "a rounded corner's radius is more than 0"}),
     testing_support::CaseName());
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "support/CaseName.hpp"
-#include "numbers/FloatingPointError.hpp"
 #include "kicad/KiCadBoard.hpp"
+#include "numbers/FloatingPointError.hpp"
+#include "support/CaseName.hpp"
 
 namespace kelvane {
 namespace {
@@ -23,10 +23,12 @@ class KiCadMillimetres : public testing::TestWithParam<MillimetreCase> {};
 
 TEST_P(KiCadMillimetres, AreTheExactDecimal) { EXPECT_EQ(Millimetres(GetParam().nanometres), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Values, KiCadMillimetres, testing::Values(
-    MillimetreCase{0, "0"}, MillimetreCase{25400000, "25.4"}, MillimetreCase{-1, "-0.000001"},
-    MillimetreCase{1000000, "1"}, MillimetreCase{-38100001, "-38.100001"}, MillimetreCase{120, "0.00012"},
-    MillimetreCase{INT64_MAX, "9223372036854.775807"}, MillimetreCase{INT64_MIN, "-9223372036854.775808"}));
+INSTANTIATE_TEST_SUITE_P(Values, KiCadMillimetres,
+                         testing::Values(MillimetreCase{0, "0"}, MillimetreCase{25400000, "25.4"},
+                                         MillimetreCase{-1, "-0.000001"}, MillimetreCase{1000000, "1"},
+                                         MillimetreCase{-38100001, "-38.100001"}, MillimetreCase{120, "0.00012"},
+                                         MillimetreCase{INT64_MAX, "9223372036854.775807"},
+                                         MillimetreCase{INT64_MIN, "-9223372036854.775808"}));
 
 TEST(KiCadBoard, QuotesAndEscapesStrings) {
   EXPECT_EQ(QuotedForKiCad("GND"), "\"GND\"");
@@ -52,14 +54,16 @@ TEST_P(KiCadLayers, MapOrHaveNoCounterpart) {
   EXPECT_EQ(layer->use, GetParam().use);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, KiCadLayers, testing::Values(
-    LayerCase{1, "F.Cu", KiCadLayerUse::Copper}, LayerCase{2, "In1.Cu", KiCadLayerUse::Copper},
-    LayerCase{5, "In4.Cu", KiCadLayerUse::Copper}, LayerCase{6, "B.Cu", KiCadLayerUse::Copper},
-    LayerCase{7, "F.SilkS", KiCadLayerUse::Graphic}, LayerCase{8, "B.SilkS", KiCadLayerUse::Graphic},
-    LayerCase{11, "Edge.Cuts", KiCadLayerUse::Graphic}, LayerCase{9, std::nullopt, KiCadLayerUse::Copper},
-    LayerCase{10, std::nullopt, KiCadLayerUse::Copper}, LayerCase{12, std::nullopt, KiCadLayerUse::Copper},
-    LayerCase{13, std::nullopt, KiCadLayerUse::Copper}, LayerCase{0, std::nullopt, KiCadLayerUse::Copper},
-    LayerCase{-1, std::nullopt, KiCadLayerUse::Copper}));
+INSTANTIATE_TEST_SUITE_P(
+    Layers, KiCadLayers,
+    testing::Values(
+        LayerCase{1, "F.Cu", KiCadLayerUse::Copper}, LayerCase{2, "In1.Cu", KiCadLayerUse::Copper},
+        LayerCase{5, "In4.Cu", KiCadLayerUse::Copper}, LayerCase{6, "B.Cu", KiCadLayerUse::Copper},
+        LayerCase{7, "F.SilkS", KiCadLayerUse::Graphic}, LayerCase{8, "B.SilkS", KiCadLayerUse::Graphic},
+        LayerCase{11, "Edge.Cuts", KiCadLayerUse::Graphic}, LayerCase{9, std::nullopt, KiCadLayerUse::Copper},
+        LayerCase{10, std::nullopt, KiCadLayerUse::Copper}, LayerCase{12, std::nullopt, KiCadLayerUse::Copper},
+        LayerCase{13, std::nullopt, KiCadLayerUse::Copper}, LayerCase{0, std::nullopt, KiCadLayerUse::Copper},
+        LayerCase{-1, std::nullopt, KiCadLayerUse::Copper}));
 
 std::string Board(const KiCadArc& arc) {
   std::string text;
@@ -81,7 +85,8 @@ KiCadArc QuarterArc(std::int32_t layer, std::string net = {}) {
 // even number of copper layers.
 TEST(KiCadBoard, WritesTheChordsForTheirLayer) {
   EXPECT_EQ(Board(QuarterArc(1, "GND")),
-            "(kicad_pcb (version 20171130) (host kelvane " KELVANE_VERSION ")\n"
+            "(kicad_pcb (version 20171130) (host kelvane " KELVANE_VERSION
+            ")\n"
             "  (general\n    (thickness 1.6)\n  )\n  (page A4)\n"
             "  (layers\n    (0 F.Cu signal)\n    (31 B.Cu signal)\n  )\n"
             "  (net 0 \"\")\n  (net 1 \"GND\")\n"
@@ -89,8 +94,9 @@ TEST(KiCadBoard, WritesTheChordsForTheirLayer) {
             "  (segment (start 34.380256 -34.380256) (end 38.1 -25.4) (width 0.254) (layer F.Cu) (net 1))\n"
             ")\n");
   const std::string silk = Board(QuarterArc(7, "GND"));
-  EXPECT_NE(silk.find("    (31 B.Cu signal)\n    (37 F.SilkS user)\n  )\n  (net 0 \"\")\n  (gr_line (start 25.4 -38.1)"),
-            std::string::npos);
+  EXPECT_NE(
+      silk.find("    (31 B.Cu signal)\n    (37 F.SilkS user)\n  )\n  (net 0 \"\")\n  (gr_line (start 25.4 -38.1)"),
+      std::string::npos);
   EXPECT_NE(silk.find("(layer F.SilkS) (width 0.254))"), std::string::npos);
   EXPECT_EQ(silk.find("GND"), std::string::npos);
   const std::string inner = Board(QuarterArc(4));

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "numbers/FloatingPointError.hpp"
 #include "autotrax/ParallelPcbText.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
+#include "numbers/FloatingPointError.hpp"
 
 namespace kelvane {
 namespace {
@@ -53,9 +53,8 @@ TEST_P(ParallelPcbText, IsTheOneThreadTextForEveryWorkerCount) {
   ASSERT_GT(one.text.size(), 1000000U);
   for (unsigned threads : {1U, 2U, 3U, 8U, 16U}) {
     SCOPED_TRACE(threads);
-    const Outcome many = Collect([&](const auto& emit) {
-      return GeneratePcbTextInParallel(c.arc, c.lineBreak, emit, c.parts, threads);
-    });
+    const Outcome many = Collect(
+        [&](const auto& emit) { return GeneratePcbTextInParallel(c.arc, c.lineBreak, emit, c.parts, threads); });
     EXPECT_TRUE(many.text == one.text) << "the text differs from the one thread's";
     EXPECT_EQ(many.error, one.error);
     EXPECT_EQ(many.summary.tracks, one.summary.tracks);
@@ -63,15 +62,19 @@ TEST_P(ParallelPcbText, IsTheOneThreadTextForEveryWorkerCount) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParallelPcbText, testing::Values(
-    // Not a whole number of blocks; most tracks round to no length.
-    ArcCase{"Whole", {1000, 1000, -30, 300, 500, 300001, 10, 1}, PcbTextParts::Whole, "\r\n"},
-    ArcCase{"RecordsWithLf", {-7.25L, 3e6L, 0, 360, 123456.5L, 299999, 8, 6}, PcbTextParts::RecordsOnly, "\n"},
-    // x passes INT64_MAX at about 46 degrees: the text stops in mid-block.
-    ArcCase{"CoordinateLeavesInt64MidArc", {8.5e18L, 0, 0, 90, 1e18L, 300000, 1, 1}, PcbTextParts::Whole, "\r\n"},
-    // The last step alone fails.
-    ArcCase{"LastPointLeavesInt64", {9.2e18L, 0, -90, 90, 23372036855775807.0L, 262143, 1, 1},
-            PcbTextParts::Whole, "\r\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParallelPcbText,
+    testing::Values(
+        // Not a whole number of blocks; most tracks round to no length.
+        ArcCase{"Whole", {1000, 1000, -30, 300, 500, 300001, 10, 1}, PcbTextParts::Whole, "\r\n"},
+        ArcCase{"RecordsWithLf", {-7.25L, 3e6L, 0, 360, 123456.5L, 299999, 8, 6}, PcbTextParts::RecordsOnly, "\n"},
+        // x passes INT64_MAX at about 46 degrees: the text stops in mid-block.
+        ArcCase{"CoordinateLeavesInt64MidArc", {8.5e18L, 0, 0, 90, 1e18L, 300000, 1, 1}, PcbTextParts::Whole, "\r\n"},
+        // The last step alone fails.
+        ArcCase{"LastPointLeavesInt64",
+                {9.2e18L, 0, -90, 90, 23372036855775807.0L, 262143, 1, 1},
+                PcbTextParts::Whole,
+                "\r\n"}),
     testing_support::CaseName());
 
 // The threads of this process as the kernel lists them, by their ids.
@@ -103,20 +106,23 @@ TEST_P(ParallelPcbTextThreads, WriteOnTheCallingThreadWithWorkersOnlyForLargeArc
   bool othersWrote = false;
   bool workersSeen = false;
   std::string text;
-  GeneratePcbTextInParallel(arc, "\r\n", [&](std::string_view bytes) {
-    othersWrote = othersWrote || std::this_thread::get_id() != caller;
-    text.append(bytes);
-    for (const std::string& thread : ThreadsNow()) workersSeen = workersSeen || !before.contains(thread);
-  }, PcbTextParts::Whole, 8);
+  GeneratePcbTextInParallel(
+      arc, "\r\n",
+      [&](std::string_view bytes) {
+        othersWrote = othersWrote || std::this_thread::get_id() != caller;
+        text.append(bytes);
+        for (const std::string& thread : ThreadsNow()) workersSeen = workersSeen || !before.contains(thread);
+      },
+      PcbTextParts::Whole, 8);
   EXPECT_FALSE(othersWrote);
   EXPECT_EQ(workersSeen, GetParam().startsWorkers);
   EXPECT_TRUE(text == one.text) << "the text differs from the one thread's";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ParallelPcbTextThreads, testing::Values(
-    ThreadsCase{"OneTrackShortOfTheMinimum", kParallelMinimumTracks - 1, false},
-    ThreadsCase{"TheMinimum", kParallelMinimumTracks, true}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Sizes, ParallelPcbTextThreads,
+                         testing::Values(ThreadsCase{"OneTrackShortOfTheMinimum", kParallelMinimumTracks - 1, false},
+                                         ThreadsCase{"TheMinimum", kParallelMinimumTracks, true}),
+                         testing_support::CaseName());
 
 // Asked for far more threads than there are processors, it starts no more
 // workers than processors: each would hold a stack and its slots of the ring
@@ -127,12 +133,15 @@ TEST(ParallelPcbTextWork, NoMoreWorkersThanProcessors) {
   const std::set<std::string> before = ThreadsNow();
   std::set<std::string> workers;
   std::string text;
-  GeneratePcbTextInParallel(arc, "\r\n", [&](std::string_view bytes) {
-    text.append(bytes);
-    for (const std::string& thread : ThreadsNow()) {
-      if (!before.contains(thread)) workers.insert(thread);
-    }
-  }, PcbTextParts::Whole, 1024);
+  GeneratePcbTextInParallel(
+      arc, "\r\n",
+      [&](std::string_view bytes) {
+        text.append(bytes);
+        for (const std::string& thread : ThreadsNow()) {
+          if (!before.contains(thread)) workers.insert(thread);
+        }
+      },
+      PcbTextParts::Whole, 1024);
   EXPECT_GE(workers.size(), 1U);
   EXPECT_LE(workers.size(), std::max(1U, std::thread::hardware_concurrency()));
   EXPECT_TRUE(text == one.text) << "the text differs from the one thread's";

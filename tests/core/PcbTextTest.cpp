@@ -57,36 +57,39 @@ constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(Lines, TrackData, testing::Values(
-    DataLineCase{{-200, -300, -200, -300, 10, 1}, "-200 -300 -200 -300 10 1 1"},
-    DataLineCase{{0, 0, 0, 0, 0, -1}, "0 0 0 0 0 -1 1"},
-    DataLineCase{{kMin64, kMax64, kMin64, kMax64, kMin32, 13},
-                 "-9223372036854775808 9223372036854775807 -9223372036854775808 9223372036854775807 -2147483648 13 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TrackData,
+    testing::Values(
+        DataLineCase{{-200, -300, -200, -300, 10, 1}, "-200 -300 -200 -300 10 1 1"},
+        DataLineCase{{0, 0, 0, 0, 0, -1}, "0 0 0 0 0 -1 1"},
+        DataLineCase{
+            {kMin64, kMax64, kMin64, kMax64, kMin32, 13},
+            "-9223372036854775808 9223372036854775807 -9223372036854775808 9223372036854775807 -2147483648 13 1"}));
 
 // Four lowest 64-bit coordinates with the lowest width and layer make the
 // longest line there is; it must fill its buffer exactly.
 TEST(TrackData, LongestLineFillsItsBuffer) {
   const std::string line = TrackDataLine({kMin64, kMin64, kMin64, kMin64, kMin32, kMin32});
-  EXPECT_EQ(line, "-9223372036854775808 -9223372036854775808 -9223372036854775808 -9223372036854775808 "
-                  "-2147483648 -2147483648 1");
+  EXPECT_EQ(line,
+            "-9223372036854775808 -9223372036854775808 -9223372036854775808 -9223372036854775808 "
+            "-2147483648 -2147483648 1");
   EXPECT_EQ(line.size(), kMaxTrackDataLength);
 }
 
 // The writer copies digits from one track to the next; whatever runs on or
 // breaks off, every record must read as its own track formatted afresh.
 TEST(PcbTextWriter, EveryRecordIsItsTrackWhateverCameBefore) {
-  const std::vector<TrackSegment> tracks{
-      {5, 5, 5, 5, 10, 1},                      // the first, of no length
-      {7, -3, 5, 5, 10, 1},                     // runs on from it
-      {7, -3, 7, -3, 10, 1},                    // no length, on the last point
-      {9, 9, 7, -3, 10, 1},                     // runs on
-      {9, 9, 1, 1, 10, 1},                      // breaks off: the second point is new
-      {-3, 7, 9, 9, 10, 1},                     // x and y swapped against a kept point
-      {2, 2, -3, 7, 12, 1},                     // another width
-      {4, 4, 2, 2, 12, 6},                      // another layer
-      {kMin64, kMax64, 4, 4, kMin32, -1},       // the widest numbers
-      {kMax64, kMin64, kMin64, kMax64, kMax32, 13},
-      {1, 1, kMax64, kMin64, 10, 1}};
+  const std::vector<TrackSegment> tracks{{5, 5, 5, 5, 10, 1},                 // the first, of no length
+                                         {7, -3, 5, 5, 10, 1},                // runs on from it
+                                         {7, -3, 7, -3, 10, 1},               // no length, on the last point
+                                         {9, 9, 7, -3, 10, 1},                // runs on
+                                         {9, 9, 1, 1, 10, 1},                 // breaks off: the second point is new
+                                         {-3, 7, 9, 9, 10, 1},                // x and y swapped against a kept point
+                                         {2, 2, -3, 7, 12, 1},                // another width
+                                         {4, 4, 2, 2, 12, 6},                 // another layer
+                                         {kMin64, kMax64, 4, 4, kMin32, -1},  // the widest numbers
+                                         {kMax64, kMin64, kMin64, kMax64, kMax32, 13},
+                                         {1, 1, kMax64, kMin64, 10, 1}};
   for (std::string_view lineBreak : {"\r\n", "\n"}) {
     std::string text;
     std::string expected;

@@ -59,13 +59,13 @@ TEST_P(RingPoints, AreTheTracksEndsOnce) {
   EXPECT_EQ(RingCentres(GetParam().arc), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arcs, RingPoints, testing::Values(
-    RingCase{"Quarter", Arc(0, 90, 500, 7), false},
-    RingCase{"AnticlockwiseCrossingZero", Arc(30, -200, 321.7L, 13), false},
-    RingCase{"WholeTurn", Arc(10, 370, 250, 12), true},
-    RingCase{"WholeTurnAnticlockwise", Arc(0, -360, 250, 9), true},
-    RingCase{"MoreThanATurn", Arc(0, 400, 250, 10), false}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Arcs, RingPoints,
+                         testing::Values(RingCase{"Quarter", Arc(0, 90, 500, 7), false},
+                                         RingCase{"AnticlockwiseCrossingZero", Arc(30, -200, 321.7L, 13), false},
+                                         RingCase{"WholeTurn", Arc(10, 370, 250, 12), true},
+                                         RingCase{"WholeTurnAnticlockwise", Arc(0, -360, 250, 9), true},
+                                         RingCase{"MoreThanATurn", Arc(0, 400, 250, 10), false}),
+                         testing_support::CaseName());
 
 TEST(RingPoints, ViasAndPadsTakeTheirSizesRoundedAndPadsTheirNumbers) {
   EXPECT_EQ(ViaAt({10, -20}, {39.5L, 20.5L}), (Via{10, -20, 40, 20}));
@@ -91,19 +91,23 @@ constexpr RingReach kVias40{40, "vias", "diameter"};
 
 // On the true circle 200 sin(180 / N) >= 40 up to N = 15; the distances are
 // those of the centres rounded, worked out apart from the program.
-INSTANTIATE_TEST_SUITE_P(Rings, RingOverlap, testing::Values(
-    OverlapCase{"ApartIsNotTold", Arc(0, 360, 100, 15), kVias40, ""},
-    OverlapCase{"WholeTurn", Arc(0, 360, 100, 16), kVias40,
-                "neighbouring vias overlap: their centres stand 38.6 mils apart, less than their diameter of 40 "
-                "mils; 15 points or fewer avoid that"},
-    OverlapCase{"PadsByTheirLargerSize", Arc(0, 90, 100, 4), RingReach{60, "pads", "larger size"},
-                "neighbouring pads overlap: their centres stand 38.6 mils apart, less than their larger size of 60 "
-                "mils; 2 points or fewer avoid that"},
-    OverlapCase{"OnePointIsTheMost", Arc(0, 90, 100, 2), RingReach{100, "pads", "larger size"},
-                "neighbouring pads overlap: their centres stand 75.8 mils apart, less than their larger size of 100 "
-                "mils; 1 point avoids that"},
-    OverlapCase{"NoCountAvoidsIt", Arc(0, 90, 10, 3), kVias40,
-                "neighbouring vias overlap: their centres stand 4.2 mils apart, less than their diameter of 40 mils"}),
+INSTANTIATE_TEST_SUITE_P(
+    Rings, RingOverlap,
+    testing::Values(
+        OverlapCase{"ApartIsNotTold", Arc(0, 360, 100, 15), kVias40, ""},
+        OverlapCase{"WholeTurn", Arc(0, 360, 100, 16), kVias40,
+                    "neighbouring vias overlap: their centres stand 38.6 mils apart, less than their diameter of 40 "
+                    "mils; 15 points or fewer avoid that"},
+        OverlapCase{"PadsByTheirLargerSize", Arc(0, 90, 100, 4), RingReach{60, "pads", "larger size"},
+                    "neighbouring pads overlap: their centres stand 38.6 mils apart, less than their larger size of 60 "
+                    "mils; 2 points or fewer avoid that"},
+        OverlapCase{
+            "OnePointIsTheMost", Arc(0, 90, 100, 2), RingReach{100, "pads", "larger size"},
+            "neighbouring pads overlap: their centres stand 75.8 mils apart, less than their larger size of 100 "
+            "mils; 1 point avoids that"},
+        OverlapCase{
+            "NoCountAvoidsIt", Arc(0, 90, 10, 3), kVias40,
+            "neighbouring vias overlap: their centres stand 4.2 mils apart, less than their diameter of 40 mils"}),
     testing_support::CaseName());
 
 // The count told is the largest whose rounded centres keep apart, for many

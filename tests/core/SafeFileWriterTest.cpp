@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "files/FileError.hpp"
+#include "files/SafeFileWriter.hpp"
 #include "support/CaseName.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
-#include "files/FileError.hpp"
-#include "files/SafeFileWriter.hpp"
 
 namespace kelvane {
 namespace {
@@ -90,7 +90,8 @@ std::string AsUser(User user, const std::function<std::string()>& work) {
   ::close(ends[1]);
   std::string message;
   char buffer[512];
-  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(got));
   ::close(ends[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -139,14 +140,14 @@ TEST_P(SafeFileWriterMode, FollowsTheUmaskOrKeepsTheMode) {
   EXPECT_EQ(ReadBytes(path), "new");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SafeFileWriterMode, testing::Values(
-    ModeCase{"NewUnderUmask002", 002, std::nullopt, 0664},
-    ModeCase{"NewUnderUmask077", 077, std::nullopt, 0600},
-    ModeCase{"Kept0640", 022, 0640, 0640},
-    ModeCase{"KeptSetUserId", 022, 04755, 04755},
-    ModeCase{"KeptSetGroupId", 022, 02755, 02755},
-    ModeCase{"KeptSticky", 022, 01644, 01644}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Modes, SafeFileWriterMode,
+                         testing::Values(ModeCase{"NewUnderUmask002", 002, std::nullopt, 0664},
+                                         ModeCase{"NewUnderUmask077", 077, std::nullopt, 0600},
+                                         ModeCase{"Kept0640", 022, 0640, 0640},
+                                         ModeCase{"KeptSetUserId", 022, 04755, 04755},
+                                         ModeCase{"KeptSetGroupId", 022, 02755, 02755},
+                                         ModeCase{"KeptSticky", 022, 01644, 01644}),
+                         testing_support::CaseName());
 
 TEST(SafeFileWriter, AsRootKeepsTheOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
@@ -353,8 +354,9 @@ TEST_P(SafeFileWriterFifo, ReaderGetsEveryByte) {
   EXPECT_EQ(dir.EntryCount(), 2U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Named, SafeFileWriterFifo, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& link) { return link.param ? "ThroughALink" : "Directly"; });
+INSTANTIATE_TEST_SUITE_P(Named, SafeFileWriterFifo, testing::Bool(), [](const testing::TestParamInfo<bool>& link) {
+  return link.param ? "ThroughALink" : "Directly";
+});
 
 extern "C" void IgnoreAlarm(int) {}
 
@@ -538,11 +540,14 @@ TEST_P(SafeFileWriterStream, IsWrittenAtItsOffset) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, SafeFileWriterStream, testing::Values(
-    StreamCase{"DevFd", "/dev/fd/", O_WRONLY | O_TRUNC, "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
-    StreamCase{"ProcSelfFd", "/proc/self/fd/", O_WRONLY | O_TRUNC, "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
-    StreamCase{"Appending", "/dev/fd/", O_WRONLY | O_APPEND, "old\nheader\nPCB FILE 4\r\nENDPCB\r\nafter\n"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Streams, SafeFileWriterStream,
+                         testing::Values(StreamCase{"DevFd", "/dev/fd/", O_WRONLY | O_TRUNC,
+                                                    "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
+                                         StreamCase{"ProcSelfFd", "/proc/self/fd/", O_WRONLY | O_TRUNC,
+                                                    "header\nPCB FILE 4\r\nENDPCB\r\nafter\n"},
+                                         StreamCase{"Appending", "/dev/fd/", O_WRONLY | O_APPEND,
+                                                    "old\nheader\nPCB FILE 4\r\nENDPCB\r\nafter\n"}),
+                         testing_support::CaseName());
 
 TEST(SafeFileWriter, AHardLinkedFileIsWrittenInPlace) {
   TempDir dir;
@@ -687,12 +692,15 @@ TEST_P(SafeFileWriterOtherOwner, AsRootKeepsTheOwner) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, SafeFileWriterOtherOwner, testing::Values(
-    OwnerCase{"GroupWritable", 0664, ""},
-    OwnerCase{"SetUserId", 04775, "a new file cannot be given its owner and group, and writing it in place would "
-                                  "clear its set-user-ID or set-group-ID bit"},
-    OwnerCase{"SetGroupId", 02775, "a new file cannot be given its owner and group, and writing it in place would "
-                                   "clear its set-user-ID or set-group-ID bit"}),
+INSTANTIATE_TEST_SUITE_P(
+    Owners, SafeFileWriterOtherOwner,
+    testing::Values(OwnerCase{"GroupWritable", 0664, ""},
+                    OwnerCase{"SetUserId", 04775,
+                              "a new file cannot be given its owner and group, and writing it in place would "
+                              "clear its set-user-ID or set-group-ID bit"},
+                    OwnerCase{"SetGroupId", 02775,
+                              "a new file cannot be given its owner and group, and writing it in place would "
+                              "clear its set-user-ID or set-group-ID bit"}),
     testing_support::CaseName());
 
 }  // namespace

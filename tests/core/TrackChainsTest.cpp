@@ -3,8 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "support/CaseName.hpp"
 #include "geometry/TrackChains.hpp"
+#include "support/CaseName.hpp"
 
 namespace kelvane {
 namespace {
@@ -40,16 +40,18 @@ TEST_P(TrackChaining, JoinsOnlyTracksThatMeet) {
   EXPECT_EQ(TracksOf(chains), GetParam().tracks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, TrackChaining, testing::Values(
-    ChainCase{"None", {}, {}},
-    ChainCase{"One", {{10, 0, 0, 0, 5, 1}}, {2}},
-    ChainCase{"ZeroLengthThenChords", {{0, 0, 0, 0, 5, 1}, {10, 0, 0, 0, 5, 1}, {10, 10, 10, 0, 5, 1}}, {4}},
-    ChainCase{"GapOfOneMil", {{10, 0, 0, 0, 5, 1}, {20, 0, 11, 0, 5, 1}}, {2, 2}},
-    ChainCase{"BackFromTheStart", {{10, 0, 0, 0, 5, 1}, {-10, 0, 0, 0, 5, 1}}, {2, 2}},
-    ChainCase{"OtherWidth", {{10, 0, 0, 0, 5, 1}, {20, 0, 10, 0, 6, 1}}, {2, 2}},
-    ChainCase{"OtherLayer", {{10, 0, 0, 0, 5, 1}, {20, 0, 10, 0, 5, 6}}, {2, 2}},
-    ChainCase{"RejoinsAfterAGap", {{10, 0, 0, 0, 5, 1}, {30, 0, 20, 0, 5, 1}, {40, 0, 30, 0, 5, 1}}, {2, 3}},
-    ChainCase{"Extremes", {{INT64_MAX, INT64_MIN, INT64_MIN, INT64_MAX, 5, 1}, {0, 0, INT64_MAX, INT64_MIN, 5, 1}}, {3}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, TrackChaining,
+    testing::Values(
+        ChainCase{"None", {}, {}}, ChainCase{"One", {{10, 0, 0, 0, 5, 1}}, {2}},
+        ChainCase{"ZeroLengthThenChords", {{0, 0, 0, 0, 5, 1}, {10, 0, 0, 0, 5, 1}, {10, 10, 10, 0, 5, 1}}, {4}},
+        ChainCase{"GapOfOneMil", {{10, 0, 0, 0, 5, 1}, {20, 0, 11, 0, 5, 1}}, {2, 2}},
+        ChainCase{"BackFromTheStart", {{10, 0, 0, 0, 5, 1}, {-10, 0, 0, 0, 5, 1}}, {2, 2}},
+        ChainCase{"OtherWidth", {{10, 0, 0, 0, 5, 1}, {20, 0, 10, 0, 6, 1}}, {2, 2}},
+        ChainCase{"OtherLayer", {{10, 0, 0, 0, 5, 1}, {20, 0, 10, 0, 5, 6}}, {2, 2}},
+        ChainCase{"RejoinsAfterAGap", {{10, 0, 0, 0, 5, 1}, {30, 0, 20, 0, 5, 1}, {40, 0, 30, 0, 5, 1}}, {2, 3}},
+        ChainCase{
+            "Extremes", {{INT64_MAX, INT64_MIN, INT64_MIN, INT64_MAX, 5, 1}, {0, 0, INT64_MAX, INT64_MIN, 5, 1}}, {3}}),
     testing_support::CaseName());
 
 }  // namespace

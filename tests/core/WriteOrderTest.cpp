@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.hpp"
 #include "files/SafeFileWriter.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "arc/ArcGenerator.hpp"
-#include "numbers/FieldConversion.hpp"
 #include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbText.hpp"
+#include "numbers/FieldConversion.hpp"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzInput.hpp"
 #include "autotrax/BoardEditing.hpp"
 #include "autotrax/BoardReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
-#include "FuzzInput.hpp"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzInput.hpp"
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/TrackTextReader.hpp"
 #include "autotrax/PcbGrammar.hpp"
 #include "autotrax/PcbText.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "geometry/TrackChains.hpp"
-#include "FuzzInput.hpp"
 
 namespace {
 

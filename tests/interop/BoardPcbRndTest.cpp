@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "support/CaseName.hpp"
+#include "autotrax/BoardReader.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
+#include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
-#include "autotrax/BoardReader.hpp"
 
 namespace kelvane {
 namespace {
@@ -26,8 +26,8 @@ using testing_support::WriteBytes;
 
 // The arc added in these tests lies inside the board, so that pcb-rnd sizes
 // the board the same before and after.
-const std::vector<std::string> kArcAroundU1{"--x",      "1150", "--y",     "3850", "--start", "-30", "--end", "300",
-                                            "--radius", "400",  "--points", "24",  "--width", "12",  "--layer", "6"};
+const std::vector<std::string> kArcAroundU1{"--x",      "1150", "--y",      "3850", "--start", "-30", "--end",   "300",
+                                            "--radius", "400",  "--points", "24",   "--width", "12",  "--layer", "6"};
 
 std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& extra) {
   arguments.insert(arguments.end(), extra.begin(), extra.end());
@@ -65,7 +65,8 @@ TEST_F(PcbRndBoard, ReadsWhatPcbRndWrote) {
   EXPECT_EQ(board.fills.size(), 1U);
   EXPECT_FALSE(board.strings.empty());
   EXPECT_GT(std::count_if(board.tracks.begin(), board.tracks.end(),
-                          [](const BoardTrack& track) { return track.place.component < 0; }), 0);
+                          [](const BoardTrack& track) { return track.place.component < 0; }),
+            0);
   EXPECT_EQ(board.lineEnd, "\r\n");
 }
 
@@ -117,11 +118,11 @@ TEST_P(PcbRndBoardForms, IntoAddsTheTracksAndKeepsTheRest) {
   EXPECT_EQ(difference.added, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, PcbRndBoardForms, testing::Values(
-    FormCase{"CrLf", [](const std::string& bytes) { return bytes; }},
-    FormCase{"Lf", testing_support::WithLfLineEnds},
-    FormCase{"Version5", testing_support::AsVersion5}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Boards, PcbRndBoardForms,
+                         testing::Values(FormCase{"CrLf", [](const std::string& bytes) { return bytes; }},
+                                         FormCase{"Lf", testing_support::WithLfLineEnds},
+                                         FormCase{"Version5", testing_support::AsVersion5}),
+                         testing_support::CaseName());
 
 struct BrokenCase {
   const char* name;
@@ -153,25 +154,30 @@ std::string CrOnly(const std::string& bytes) {
   std::replace(text.begin(), text.end(), '\n', '\r');
   return text;
 }
-std::size_t LineCount(const std::string& bytes) { return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')); }
+std::size_t LineCount(const std::string& bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
 
 std::function<std::string(const std::string&)> Says(const std::string& message) {
   return [message](const std::string&) { return message; };
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, PcbRndBrokenBoards, testing::Values(
-    BrokenCase{"NoOpening", WithoutOpening, Says("line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\"")},
-    BrokenCase{"NoClosing", WithoutClosing,
-               [](const std::string& made) {
-                 return "line " + std::to_string(LineCount(made) - 1) + ": no closing line \"ENDPCB\"";
-               }},
-    BrokenCase{"TwoBoards", TwoBoards,
-               [](const std::string& made) {
-                 return "line " + std::to_string(LineCount(made) + 1) + ": after the closing line \"ENDPCB\"";
-               }},
-    BrokenCase{"StrayLine", WithAStrayLine, Says("line 2: not a record")},
-    BrokenCase{"CrOnly", CrOnly, Says("line 1: lines end in CR only")}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Boards, PcbRndBrokenBoards,
+                         testing::Values(BrokenCase{"NoOpening", WithoutOpening,
+                                                    Says("line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\"")},
+                                         BrokenCase{"NoClosing", WithoutClosing,
+                                                    [](const std::string& made) {
+                                                      return "line " + std::to_string(LineCount(made) - 1) +
+                                                             ": no closing line \"ENDPCB\"";
+                                                    }},
+                                         BrokenCase{"TwoBoards", TwoBoards,
+                                                    [](const std::string& made) {
+                                                      return "line " + std::to_string(LineCount(made) + 1) +
+                                                             ": after the closing line \"ENDPCB\"";
+                                                    }},
+                                         BrokenCase{"StrayLine", WithAStrayLine, Says("line 2: not a record")},
+                                         BrokenCase{"CrOnly", CrOnly, Says("line 1: lines end in CR only")}),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace kelvane

@@ -50,8 +50,9 @@ TEST(CoilInPcbRnd, TwoLayersOnTheSpiralMeetingTheirVia) {
   const testing_support::TempDir dir;
   const std::string file = dir.File("coil.pcb");
   const testing_support::ProcessResult made = testing_support::RunProcess(
-      KELVANE_ARC_PATH, {"--x", "2000", "--y", "1500", "--start", "45", "--radius", "300", "--turns", "3", "--pitch",
-                         "30", "--points", "24", "--width", "12", "--layers", "1,6", "--via", "40:20", "-o", file});
+      KELVANE_ARC_PATH,
+      {"--x", "2000",     "--y", "1500",    "--start", "45",       "--radius", "300",   "--turns", "3",  "--pitch",
+       "30",  "--points", "24",  "--width", "12",      "--layers", "1,6",      "--via", "40:20",   "-o", file});
   ASSERT_EQ(made.exitStatus, 0) << made.err;
   const testing_support::PcbRndImport imported = testing_support::ImportWithPcbRnd(file, dir.path().string());
   ASSERT_TRUE(imported.ran) << imported.log;

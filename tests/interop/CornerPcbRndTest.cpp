@@ -31,8 +31,8 @@ using Arguments = std::vector<std::string>;
 // A square corner at (3500, 3000), its legs down to (3500, 2000) and right
 // to (4500, 3000): an arc of radius 200 meets them at (3500, 2800) and
 // (3700, 3000), round the centre (3700, 2800).
-const Arguments kCorner{"--corner", "3500:3000", "--from", "3500:2000", "--to", "4500:3000", "--radius", "200",
-                        "--points", "8",         "--width", "12",       "--layer", "1"};
+const Arguments kCorner{"--corner", "3500:3000", "--from", "3500:2000", "--to", "4500:3000", "--radius",
+                        "200",      "--points",  "8",      "--width",   "12",   "--layer",   "1"};
 
 Arguments With(Arguments base, const Arguments& extra) {
   base.insert(base.end(), extra.begin(), extra.end());
@@ -47,7 +47,8 @@ using TrimOnAPcbRndBoard = testing_support::PcbRndBoardTest;
 
 TEST_F(TrimOnAPcbRndBoard, MovesExactlyTheTwoEndsAndAddsTheArc) {
   WriteBytes(Board(), testing_support::InsertedBeforeClosing(made_, kLegs));
-  const testing_support::ProcessResult trimmed = RunProcess(KELVANE_ARC_PATH, With(kCorner, {"--into", Board(), "--trim"}));
+  const testing_support::ProcessResult trimmed =
+      RunProcess(KELVANE_ARC_PATH, With(kCorner, {"--into", Board(), "--trim"}));
   ASSERT_EQ(trimmed.exitStatus, 0) << trimmed.err;
   EXPECT_EQ(trimmed.err, "");
   const testing_support::ProcessResult arc = RunProcess(KELVANE_ARC_PATH, With(kCorner, {"--records-only"}));
@@ -58,8 +59,8 @@ TEST_F(TrimOnAPcbRndBoard, MovesExactlyTheTwoEndsAndAddsTheArc) {
   ASSERT_TRUE(imported.ran) << imported.log;
   const auto runs = [&imported](double x1, double y1, double x2, double y2) {
     return std::ranges::count_if(imported.tracks, [&](const testing_support::ImportedTrack& track) {
-      return std::fabs(track.x1 - x1) + std::fabs(track.y1 - y1) + std::fabs(track.x2 - x2) +
-                 std::fabs(track.y2 - y2) < 0.01;
+      return std::fabs(track.x1 - x1) + std::fabs(track.y1 - y1) + std::fabs(track.x2 - x2) + std::fabs(track.y2 - y2) <
+             0.01;
     });
   };
   EXPECT_EQ(runs(3500, 2800, 3500, 2000), 1);
@@ -87,16 +88,19 @@ TEST_P(TrimRefused, LeavesTheBoardUntouched) {
   EXPECT_EQ(dir_.EntryCount(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, TrimRefused, testing::Values(
-    RefusalCase{"NoTrackAlongALeg", "", "no free track runs from the corner 3500:3000 towards 3500:2000 on layer 1"},
-    RefusalCase{"OnlyOnAnotherLayer", "FT\r\n3500 3000 3500 2000 12 6 1\r\nFT\r\n4500 3000 3500 3000 12 6 1\r\n",
-                "no free track runs from the corner 3500:3000 towards 3500:2000 on layer 1"},
-    RefusalCase{"TwoAlongTheSecondLeg", kLegs + "FT\r\n3500 3000 4000 3000 12 1 1\r\n",
-                "2 free tracks run from the corner 3500:3000 towards 4500:3000 on layer 1, and only one can be "
-                "trimmed"},
-    RefusalCase{"EndingBeforeTheArc", "FT\r\n3500 3000 3500 2900 12 1 1\r\nFT\r\n4500 3000 3500 3000 12 1 1\r\n",
-                "the track from the corner 3500:3000 towards 3500:2000 on layer 1 is 100.0 mils long, shorter than "
-                "the tangent length of 200.0 mils"}),
+INSTANTIATE_TEST_SUITE_P(
+    Boards, TrimRefused,
+    testing::Values(
+        RefusalCase{"NoTrackAlongALeg", "",
+                    "no free track runs from the corner 3500:3000 towards 3500:2000 on layer 1"},
+        RefusalCase{"OnlyOnAnotherLayer", "FT\r\n3500 3000 3500 2000 12 6 1\r\nFT\r\n4500 3000 3500 3000 12 6 1\r\n",
+                    "no free track runs from the corner 3500:3000 towards 3500:2000 on layer 1"},
+        RefusalCase{"TwoAlongTheSecondLeg", kLegs + "FT\r\n3500 3000 4000 3000 12 1 1\r\n",
+                    "2 free tracks run from the corner 3500:3000 towards 4500:3000 on layer 1, and only one can be "
+                    "trimmed"},
+        RefusalCase{"EndingBeforeTheArc", "FT\r\n3500 3000 3500 2900 12 1 1\r\nFT\r\n4500 3000 3500 3000 12 1 1\r\n",
+                    "the track from the corner 3500:3000 towards 3500:2000 on layer 1 is 100.0 mils long, shorter than "
+                    "the tangent length of 200.0 mils"}),
     testing_support::CaseName());
 
 }  // namespace

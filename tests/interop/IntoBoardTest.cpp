@@ -24,9 +24,9 @@ using testing_support::WriteBytes;
 
 // An arc of three tracks round (x, 3850) on Bottom.
 std::vector<std::string> ArcInto(const std::string& board, int x, std::vector<std::string> extra = {}) {
-  std::vector<std::string> arguments{"--x",      std::to_string(x), "--y",     "3850", "--start", "0", "--end", "90",
-                                     "--radius", "100",             "--points", "2",   "--width", "12", "--layer", "6",
-                                     "--into",   board};
+  std::vector<std::string> arguments{
+      "--x", std::to_string(x), "--y", "3850",    "--start", "0",       "--end", "90",     "--radius",
+      "100", "--points",        "2",   "--width", "12",      "--layer", "6",     "--into", board};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return arguments;
 }
@@ -34,7 +34,8 @@ std::vector<std::string> ArcInto(const std::string& board, int x, std::vector<st
 class IntoBoard : public testing_support::PcbRndBoardTest {
  protected:
   void ExpectPcbRndReads(const std::string& board) const {
-    EXPECT_FALSE(testing_support::PcbRndRecords(board, dir_.path().string()).empty()) << "pcb-rnd did not read " << board;
+    EXPECT_FALSE(testing_support::PcbRndRecords(board, dir_.path().string()).empty())
+        << "pcb-rnd did not read " << board;
   }
 };
 
@@ -115,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BackupCase{"Simple", {"--backup=simple"}, {}, "board.pcb~"},
                     BackupCase{"SimpleReplacesItsBackup", {"--backup=simple"}, {"board.pcb~"}, "board.pcb~"},
                     BackupCase{"Numbered", {"--backup=numbered"}, {}, "board.pcb.~1~"},
-                    BackupCase{"NumberedGoesOnFromTheHighest", {"--backup=t"}, {"board.pcb.~1~", "board.pcb.~9~"},
+                    BackupCase{"NumberedGoesOnFromTheHighest",
+                               {"--backup=t"},
+                               {"board.pcb.~1~", "board.pcb.~9~"},
                                "board.pcb.~10~"},
                     BackupCase{"ExistingIsSimpleWithoutNumberedOnes", {"--backup"}, {}, "board.pcb~"},
                     BackupCase{"ExistingIsNumberedWithThem", {"--backup=existing"}, {"board.pcb.~2~"}, "board.pcb.~3~"},
@@ -140,8 +143,7 @@ TEST_F(IntoBoard, ABackupIsNoMoreReadableThanTheBoard) {
 TEST_F(IntoBoard, BadBackupControlIsAUsageError) {
   const testing_support::ProcessResult run = RunProcess(KELVANE_ARC_PATH, ArcInto(Board(), 1000, {"--backup=n"}));
   EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_EQ(run.err,
-            "kelvane-arc: --backup: 'n' is not none, off, simple, never, existing, nil, numbered or t\n");
+  EXPECT_EQ(run.err, "kelvane-arc: --backup: 'n' is not none, off, simple, never, existing, nil, numbered or t\n");
   EXPECT_EQ(ReadBytes(Board()), made_);
 }
 

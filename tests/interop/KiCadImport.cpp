@@ -36,7 +36,8 @@ for d in board.GetDrawings():
 
 std::string FromHex(const std::string& hex) {
   std::string text;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
   return text;
 }
 
@@ -62,7 +63,8 @@ bool PcbnewAvailable() { return std::system("/usr/bin/python3 -c 'import pcbnew'
 
 KiCadImport ImportWithKiCad(const std::string& boardFile) {
   const ProcessResult result = RunProcess(kPython, {"-c", kListItems, boardFile});
-  return {result.exitStatus == 0, result.out + result.err, result.exitStatus == 0 ? ParseItems(result.out) : std::vector<KiCadItem>{}};
+  return {result.exitStatus == 0, result.out + result.err,
+          result.exitStatus == 0 ? ParseItems(result.out) : std::vector<KiCadItem>{}};
 }
 
 }  // namespace kelvane::testing_support

@@ -14,7 +14,7 @@ struct KiCadItem {
   std::string kind;  // "segment", "line", "via", or "arc" and "gr_arc" for arcs
   std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int64_t width = 0;  // a via's diameter
-  std::string layer;  // as KiCad names it, e.g. "F.Cu" or "F.Silkscreen"; a via's "F.Cu-B.Cu"
+  std::string layer;       // as KiCad names it, e.g. "F.Cu" or "F.Silkscreen"; a via's "F.Cu-B.Cu"
   // For arcs: the centre and radius KiCad finds through their three points.
   std::int64_t centreX = 0, centreY = 0;
   double radius = 0;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/CaseName.hpp"
 #include "interop/KiCadImport.hpp"
 #include "interop/PcbRndImport.hpp"
+#include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -51,8 +51,8 @@ std::vector<KiCadItem> WorkedOut(const BoardCase& c) {
   long double previous = c.start;
   for (int i = 0; i <= c.points; ++i) {
     const long double angle = step * i + c.start;
-    KiCadItem item{c.kind, x(previous), y(previous), x(angle),   y(angle), std::llrint(c.widthMils * 25400),
-                   c.layer, 0,           0,           0, c.net};
+    KiCadItem item{c.kind,  x(previous), y(previous), x(angle), y(angle), std::llrint(c.widthMils * 25400),
+                   c.layer, 0,           0,           0,        c.net};
     if (item.x1 != item.x2 || item.y1 != item.y2) items.push_back(item);
     previous = angle;
   }
@@ -68,7 +68,8 @@ class KiCadReadsBack : public testing::TestWithParam<BoardCase> {
  protected:
   std::string WriteBoard() {
     const std::string file = dir_.File("arc.kicad_pcb");
-    const auto result = testing_support::RunProcess(KELVANE_ARC_PATH, With(GetParam().arguments, {"--format", "kicad", "-o", file}));
+    const auto result =
+        testing_support::RunProcess(KELVANE_ARC_PATH, With(GetParam().arguments, {"--format", "kicad", "-o", file}));
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     return file;
   }
@@ -107,32 +108,92 @@ TEST_P(KiCadReadsBack, InPcbRnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, KiCadReadsBack, testing::Values(
-    BoardCase{"TopWithNet",
-              {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500", "--points", "8",
-               "--width", "10", "--layer", "1", "--net", "GND"},
-              1000, 1000, 0, 90, 500, 8, 10, "segment", "F.Cu", "GND", "F.Cu"},
-    BoardCase{"InnerLayerQuotedNet",
-              {"--x", "-1234.5", "--y", "777.25", "--start", "-37.5", "--end", "301", "--radius", "1234.567",
-               "--points", "97", "--width", "12", "--layer", "3", "--net", "A \"B\" \\C"},
-              -1234.5L, 777.25L, -37.5L, 301, 1234.567L, 97, 12, "segment", "In2.Cu", "A \"B\" \\C", "In2.Cu"},
-    BoardCase{"Utf8Net",
-              {"--x", "100", "--y", "200", "--start", "10", "--end", "80", "--radius", "300", "--points", "5",
-               "--width", "10", "--layer", "1", "--net", "V\u00b5+"},
-              100, 200, 10, 80, 300, 5, 10, "segment", "F.Cu", "V\u00b5+", "F.Cu"},
-    BoardCase{"BottomInMillimetres",
-              {"--unit", "mm", "--x", "25.4", "--y", "12.7", "--start", "-30", "--end", "300", "--radius", "10",
-               "--points", "60", "--width", "0.25", "--layer", "6"},
-              25.4L / kMillimetresPerMil, 12.7L / kMillimetresPerMil, -30, 300, 10 / kMillimetresPerMil, 60,
-              0.25L / kMillimetresPerMil, "segment", "B.Cu", "", "B.Cu"},
-    BoardCase{"TopSilkAnticlockwise",
-              {"--x", "1500", "--y", "1200", "--start", "300", "--end", "45", "--radius", "1000", "--points", "40",
-               "--width", "8", "--layer", "7"},
-              1500, 1200, 300, 45, 1000, 40, 8, "line", "F.Silkscreen", "", "F.SilkS"},
-    BoardCase{"Outline",
-              {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points", "72",
-               "--width", "5", "--layer", "11"},
-              0, 0, 0, 360, 2000, 72, 5, "line", "Edge.Cuts", "", "Edge.Cuts"}),
+INSTANTIATE_TEST_SUITE_P(
+    Boards, KiCadReadsBack,
+    testing::Values(BoardCase{"TopWithNet",
+                              {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500",
+                               "--points", "8", "--width", "10", "--layer", "1", "--net", "GND"},
+                              1000,
+                              1000,
+                              0,
+                              90,
+                              500,
+                              8,
+                              10,
+                              "segment",
+                              "F.Cu",
+                              "GND",
+                              "F.Cu"},
+                    BoardCase{"InnerLayerQuotedNet",
+                              {"--x", "-1234.5", "--y", "777.25", "--start", "-37.5", "--end", "301", "--radius",
+                               "1234.567", "--points", "97", "--width", "12", "--layer", "3", "--net", "A \"B\" \\C"},
+                              -1234.5L,
+                              777.25L,
+                              -37.5L,
+                              301,
+                              1234.567L,
+                              97,
+                              12,
+                              "segment",
+                              "In2.Cu",
+                              "A \"B\" \\C",
+                              "In2.Cu"},
+                    BoardCase{"Utf8Net",
+                              {"--x", "100", "--y", "200", "--start", "10", "--end", "80", "--radius", "300",
+                               "--points", "5", "--width", "10", "--layer", "1", "--net", "V\u00b5+"},
+                              100,
+                              200,
+                              10,
+                              80,
+                              300,
+                              5,
+                              10,
+                              "segment",
+                              "F.Cu",
+                              "V\u00b5+",
+                              "F.Cu"},
+                    BoardCase{"BottomInMillimetres",
+                              {"--unit", "mm", "--x", "25.4", "--y", "12.7", "--start", "-30", "--end", "300",
+                               "--radius", "10", "--points", "60", "--width", "0.25", "--layer", "6"},
+                              25.4L / kMillimetresPerMil,
+                              12.7L / kMillimetresPerMil,
+                              -30,
+                              300,
+                              10 / kMillimetresPerMil,
+                              60,
+                              0.25L / kMillimetresPerMil,
+                              "segment",
+                              "B.Cu",
+                              "",
+                              "B.Cu"},
+                    BoardCase{"TopSilkAnticlockwise",
+                              {"--x", "1500", "--y", "1200", "--start", "300", "--end", "45", "--radius", "1000",
+                               "--points", "40", "--width", "8", "--layer", "7"},
+                              1500,
+                              1200,
+                              300,
+                              45,
+                              1000,
+                              40,
+                              8,
+                              "line",
+                              "F.Silkscreen",
+                              "",
+                              "F.SilkS"},
+                    BoardCase{"Outline",
+                              {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points",
+                               "72", "--width", "5", "--layer", "11"},
+                              0,
+                              0,
+                              0,
+                              360,
+                              2000,
+                              72,
+                              5,
+                              "line",
+                              "Edge.Cuts",
+                              "",
+                              "Edge.Cuts"}),
     testing_support::CaseName());
 
 // The arc worked out here on its own, in nanometres on KiCad's board.
@@ -146,7 +207,8 @@ struct Circle {
   }
 };
 
-std::vector<KiCadItem> ReadBackWithPcbnew(const testing_support::TempDir& dir, const std::vector<std::string>& arguments) {
+std::vector<KiCadItem> ReadBackWithPcbnew(const testing_support::TempDir& dir,
+                                          const std::vector<std::string>& arguments) {
   const std::string file = dir.File("arc.kicad_pcb");
   std::vector<std::string> all = arguments;
   all.insert(all.end(), {"--format", "kicad", "-o", file});
@@ -197,19 +259,35 @@ TEST_P(KiCadArcs, ReadByPcbnewAsTrueArcs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arcs, KiCadArcs, testing::Values(
-    ArcsCase{"CopperWithNet",
-             {"--x", "1000", "--y", "500", "--start", "10", "--end", "100", "--radius", "100", "--points", "8",
-              "--width", "10", "--layer", "1", "--net", "GND"},
-             {25400000, -12700000, 2540000}, 10, 100, {"arc"}, "F.Cu", "GND"},
-    ArcsCase{"AnticlockwiseOnBottom",
-             {"--unit", "mm", "--x", "-20", "--y", "30.5", "--start", "300", "--end", "45", "--radius", "7.25",
-              "--points", "8", "--width", "0.2", "--layer", "6"},
-             {-20000000, -30500000, 7250000}, 300, 45, {"arc"}, "B.Cu", ""},
-    ArcsCase{"WholeOutlineInTwo",
-             {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points", "72",
-              "--width", "5", "--layer", "11"},
-             {0, 0, 50800000}, 0, 360, {"gr_arc", "gr_arc"}, "Edge.Cuts", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, KiCadArcs,
+    testing::Values(ArcsCase{"CopperWithNet",
+                             {"--x", "1000", "--y", "500", "--start", "10", "--end", "100", "--radius", "100",
+                              "--points", "8", "--width", "10", "--layer", "1", "--net", "GND"},
+                             {25400000, -12700000, 2540000},
+                             10,
+                             100,
+                             {"arc"},
+                             "F.Cu",
+                             "GND"},
+                    ArcsCase{"AnticlockwiseOnBottom",
+                             {"--unit", "mm", "--x", "-20", "--y", "30.5", "--start", "300", "--end", "45", "--radius",
+                              "7.25", "--points", "8", "--width", "0.2", "--layer", "6"},
+                             {-20000000, -30500000, 7250000},
+                             300,
+                             45,
+                             {"arc"},
+                             "B.Cu",
+                             ""},
+                    ArcsCase{"WholeOutlineInTwo",
+                             {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points",
+                              "72", "--width", "5", "--layer", "11"},
+                             {0, 0, 50800000},
+                             0,
+                             360,
+                             {"gr_arc", "gr_arc"},
+                             "Edge.Cuts",
+                             ""}),
     testing_support::CaseName());
 
 struct ViaRingCase {
@@ -246,19 +324,37 @@ TEST_P(KiCadViaRings, ReadByPcbnewOnTheArcsPoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rings, KiCadViaRings, testing::Values(
-    ViaRingCase{"WholeTurnOfVias",
-                {"--x", "1000", "--y", "500", "--start", "15", "--end", "375", "--radius", "300", "--points", "12",
-                 "--width", "10", "--vias", "40:20", "--net", "GND"},
-                {25400000, -12700000, 7620000}, 15, 375, 12, true, 0},
-    ViaRingCase{"ArcSegmentsThenVias",
-                {"--unit", "mm", "--x", "-20", "--y", "30.5", "--start", "300", "--end", "45", "--radius", "7.25",
-                 "--points", "9", "--width", "0.2", "--vias", "1.016:0.508", "--tracks", "--net", "GND"},
-                {-20000000, -30500000, 7250000}, 300, 45, 9, false, 9},
-    ViaRingCase{"KiCad6ArcThenVias",
-                {"--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius", "1000", "--points", "6",
-                 "--width", "10", "--vias", "40:20", "--tracks", "--arcs", "--net", "GND"},
-                {0, 0, 25400000}, 0, 90, 6, false, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Rings, KiCadViaRings,
+    testing::Values(ViaRingCase{"WholeTurnOfVias",
+                                {"--x", "1000", "--y", "500", "--start", "15", "--end", "375", "--radius", "300",
+                                 "--points", "12", "--width", "10", "--vias", "40:20", "--net", "GND"},
+                                {25400000, -12700000, 7620000},
+                                15,
+                                375,
+                                12,
+                                true,
+                                0},
+                    ViaRingCase{"ArcSegmentsThenVias",
+                                {"--unit",  "mm",    "--x",    "-20",         "--y",      "30.5",     "--start",
+                                 "300",     "--end", "45",     "--radius",    "7.25",     "--points", "9",
+                                 "--width", "0.2",   "--vias", "1.016:0.508", "--tracks", "--net",    "GND"},
+                                {-20000000, -30500000, 7250000},
+                                300,
+                                45,
+                                9,
+                                false,
+                                9},
+                    ViaRingCase{
+                        "KiCad6ArcThenVias",
+                        {"--x",      "0", "--y",     "0",  "--start", "0",     "--end",    "90",     "--radius", "1000",
+                         "--points", "6", "--width", "10", "--vias",  "40:20", "--tracks", "--arcs", "--net",    "GND"},
+                        {0, 0, 25400000},
+                        0,
+                        90,
+                        6,
+                        false,
+                        1}),
     testing_support::CaseName());
 
 // The clipboard's form: the centre on (0, 0), where a paste puts the cursor.

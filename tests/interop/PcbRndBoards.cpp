@@ -19,7 +19,8 @@ std::string Actions(const BoardPlan& plan, const std::string& netFile, const std
     if (part.loose) actions << "PasteBuffer(Restore)\n";
     actions << "PasteBuffer(ToLayout, " << part.x << ", " << part.y << ", mil)\n";
   }
-  if (plan.withFill) actions << "PolyNewFromRectangle(pcb, \"#3\", 100mil, 3000mil, 600mil, 3400mil, 10mil, clearpoly)\n";
+  if (plan.withFill)
+    actions << "PolyNewFromRectangle(pcb, \"#3\", 100mil, 3000mil, 600mil, 3400mil, 10mil, clearpoly)\n";
   if (!plan.nets.empty()) actions << "LoadFrom(Netlist, " << netFile << ")\n";
   actions << "SaveTo(LayoutAs, " << path << ", Protel autotrax)\n";
   return actions.str();
@@ -33,8 +34,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 bool StartsRecord(const std::string& line) {
-  static const std::set<std::string> kKeywords{"FT", "CT", "FA", "CA", "FV", "CV", "FP", "CP", "FF", "CF",
-                                               "FS", "CS", "COMP", "NETDEF", "ENDPCB", "PCB"};
+  static const std::set<std::string> kKeywords{"FT", "CT", "FA", "CA", "FV",   "CV",     "FP",     "CP",
+                                               "FF", "CF", "FS", "CS", "COMP", "NETDEF", "ENDPCB", "PCB"};
   return kKeywords.contains(line.substr(0, line.find(' ')));
 }
 
@@ -56,13 +57,16 @@ bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path) {
   for (const std::string& net : plan.nets) netLines += net + "\n";
   WriteBytes(netFile, netLines);
   WriteBytes(work.File("actions"), Actions(plan, netFile, path));
-  const ProcessResult result = RunProcess("pcb-rnd", {"--gui", "batch"}, {.standardInput = work.File("actions"), .standardOutput = {}});
+  const ProcessResult result =
+      RunProcess("pcb-rnd", {"--gui", "batch"}, {.standardInput = work.File("actions"), .standardOutput = {}});
   return result.exitStatus == 0 && ReadBytes(path).starts_with("PCB FILE 4\r\n");
 }
 
 std::string WithLfLineEnds(const std::string& bytes) { return Replaced(bytes, "\r\n", "\n"); }
 
-std::string AsVersion5(const std::string& bytes) { return "PCB FILE 5" + bytes.substr(std::string("PCB FILE 4").size()); }
+std::string AsVersion5(const std::string& bytes) {
+  return "PCB FILE 5" + bytes.substr(std::string("PCB FILE 4").size());
+}
 
 std::string InsertedBeforeClosing(const std::string& board, const std::string& records) {
   const std::size_t closing = board.rfind("ENDPCB");
@@ -86,7 +90,8 @@ std::vector<std::string> PcbRndRecords(const std::string& boardFile, const std::
   const std::string written = workFolder + "/pcb-rnd-wrote.pcb";
   const std::string actions = workFolder + "/pcb-rnd-actions";
   WriteBytes(actions, "SaveTo(LayoutAs, " + written + ", Protel autotrax)\n");
-  const ProcessResult result = RunProcess("pcb-rnd", {"--gui", "batch", boardFile}, {.standardInput = actions, .standardOutput = {}});
+  const ProcessResult result =
+      RunProcess("pcb-rnd", {"--gui", "batch", boardFile}, {.standardInput = actions, .standardOutput = {}});
   if (result.exitStatus != 0) return {};
   return RecordsOf(ReadBytes(written));
 }

@@ -46,8 +46,8 @@ std::vector<ImportedTrack> ReadTracks(const std::string& board) {
     if (std::regex_match(text, match, layerHeader)) {
       layer = match[1].matched ? match[1].str() : match[2].str();
     } else if (std::regex_search(text, match, line)) {
-      tracks.push_back({layer, ToMils(match[1]), height - ToMils(match[2]), ToMils(match[3]),
-                        height - ToMils(match[4]), ToMils(match[5])});
+      tracks.push_back({layer, ToMils(match[1]), height - ToMils(match[2]), ToMils(match[3]), height - ToMils(match[4]),
+                        ToMils(match[5])});
     }
   }
   return tracks;
@@ -93,7 +93,8 @@ PcbRndImport ImportWithPcbRnd(const std::string& pcbFile, const std::string& wor
   const std::string board = workFolder + "/board.lht";
   const std::string actions = workFolder + "/actions";
   WriteBytes(actions, "SaveTo(LayoutAs, " + board + ", lihata board v6)\n");
-  const ProcessResult result = RunProcess("pcb-rnd", {"--gui", "batch", pcbFile}, {.standardInput = actions, .standardOutput = {}});
+  const ProcessResult result =
+      RunProcess("pcb-rnd", {"--gui", "batch", pcbFile}, {.standardInput = actions, .standardOutput = {}});
   PcbRndImport import;
   import.log = result.out + result.err;
   const std::string text = ReadBytes(board);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "support/CaseName.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "interop/PcbRndImport.hpp"
+#include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
-#include "autotrax/TrackTextReader.hpp"
 
 namespace kelvane {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 using testing_support::ImportedTrack;
 using testing_support::TempDir;
 
-const std::map<std::int32_t, std::string> kPcbRndLayerNames{
-    {1, "top copper"}, {6, "bottom copper"}, {7, "top silk"}};
+const std::map<std::int32_t, std::string> kPcbRndLayerNames{{1, "top copper"}, {6, "bottom copper"}, {7, "top silk"}};
 
 struct ArcCase {
   const char* name;
@@ -60,14 +59,18 @@ TEST_P(PcbRndReadsBack, EveryTrackAsWritten) {
   ExpectSameTracks(written, imported.tracks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arcs, PcbRndReadsBack, testing::Values(
-    ArcCase{"QuarterOnTop", {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500",
-                             "--points", "8", "--width", "10", "--layer", "1"}},
-    ArcCase{"CrossingZeroOnBottom", {"--x", "2000", "--y", "3000", "--start", "-15", "--end", "15", "--radius",
-                                     "250", "--points", "3", "--width", "12", "--layer", "6"}},
-    ArcCase{"AnticlockwiseOnTopOverlay", {"--x", "1500", "--y", "1200", "--start", "300", "--end", "45",
-                                          "--radius", "1000", "--points", "40", "--width", "8", "--layer", "7"}}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Arcs, PcbRndReadsBack,
+                         testing::Values(ArcCase{"QuarterOnTop",
+                                                 {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90",
+                                                  "--radius", "500", "--points", "8", "--width", "10", "--layer", "1"}},
+                                         ArcCase{"CrossingZeroOnBottom",
+                                                 {"--x", "2000", "--y", "3000", "--start", "-15", "--end", "15",
+                                                  "--radius", "250", "--points", "3", "--width", "12", "--layer", "6"}},
+                                         ArcCase{
+                                             "AnticlockwiseOnTopOverlay",
+                                             {"--x", "1500", "--y", "1200", "--start", "300", "--end", "45", "--radius",
+                                              "1000", "--points", "40", "--width", "8", "--layer", "7"}}),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace kelvane

@@ -78,8 +78,8 @@ TEST_F(RingInPcbRnd, ViasStandOnTheArcsPointsWithTheirSizes) {
 }
 
 TEST_F(RingInPcbRnd, TracksAndViasTogether) {
-  const Arguments quarter{"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500",
-                          "--points", "8", "--width", "10"};
+  const Arguments quarter{"--x", "1000",     "--y", "1000",     "--start", "0",       "--end",
+                          "90",  "--radius", "500", "--points", "8",       "--width", "10"};
   const std::string file = dir_.File("both.pcb");
   ASSERT_EQ(RunProcess(KELVANE_ARC_PATH, With(quarter, {"--vias", "40:20", "--tracks", "-o", file})).exitStatus, 0);
   const testing_support::PcbRndImport imported = Import(file);

@@ -1,9 +1,9 @@
 #include "support/UiTestSupport.hpp"
 
-#include <QAction>
 #include <QAbstractItemView>
-#include <QCompleter>
+#include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -24,10 +24,10 @@
 
 #include "app/ProgramIdentity.hpp"
 #include "dialogs/AboutBox.hpp"
-#include "look/BevelPanel.hpp"
-#include "messages/ErrorReporting.hpp"
 #include "dialogs/HelpWindow.hpp"
+#include "look/BevelPanel.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "messages/ErrorReporting.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
 

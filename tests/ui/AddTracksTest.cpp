@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/MainWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
-#include "mainwindow/MainWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

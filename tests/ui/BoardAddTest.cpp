@@ -79,7 +79,8 @@ class BoardAddTest : public QObject {
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
   void init() {
-    QVERIFY2(kelvane::testing_support::PcbRndAvailable(), "pcb-rnd, which makes and reads the boards, is not installed");
+    QVERIFY2(kelvane::testing_support::PcbRndAvailable(),
+             "pcb-rnd, which makes and reads the boards, is not installed");
     ShownErrors().clear();
     dir_ = std::make_unique<TempDir>();
     QVERIFY(kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(), BoardFile()));
@@ -101,8 +102,7 @@ class BoardAddTest : public QObject {
       WriteBytes(BoardFile(), kelvane::testing_support::InsertedBeforeClosing(board_, kViaRecords));
       QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
     });
-    QCOMPARE(ReadBytes(BoardFile()),
-             kelvane::testing_support::InsertedBeforeClosing(board_, kViaRecords + Records()));
+    QCOMPARE(ReadBytes(BoardFile()), kelvane::testing_support::InsertedBeforeClosing(board_, kViaRecords + Records()));
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Added 4 tracks to board.pcb."));
     VerifyPcbRndReads();
   }

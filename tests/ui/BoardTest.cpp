@@ -13,16 +13,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "autotrax/BoardReader.hpp"
+#include "codewindow/FileBytes.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "preview/PreviewWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
-#include "autotrax/BoardReader.hpp"
-#include "mainwindow/MainWindow.hpp"
-#include "codewindow/FileBytes.hpp"
-#include "preview/PreviewCanvas.hpp"
-#include "preview/PreviewWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -135,8 +135,9 @@ class BoardTest : public QObject {
 
     TypeInto(ui_->xOffsetEdit, QStringLiteral("7"));
     QTest::mousePress(ui_->canvas, Qt::LeftButton, {}, onPin);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(onPin + QPoint(40, 0)), ui_->canvas->mapToGlobal(QPointF(onPin + QPoint(40, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(onPin + QPoint(40, 0)),
+                     ui_->canvas->mapToGlobal(QPointF(onPin + QPoint(40, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(ui_->canvas, &drag);
     QTest::mouseRelease(ui_->canvas, Qt::LeftButton, {}, onPin + QPoint(40, 0));
     QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("7"));

@@ -3,26 +3,26 @@
 // the code window and a reference text edit, given the same text one line to
 // a block, with the same keys, and compares them.
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <memory>
 #include <string>
 
+#include "autotrax/PcbTextGeneration.hpp"
+#include "autotrax/TrackTextReader.hpp"
+#include "codewindow/CodeText.hpp"
+#include "codewindow/FileBytes.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewWindow.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
-#include "autotrax/TrackTextReader.hpp"
-#include "autotrax/PcbTextGeneration.hpp"
-#include "codewindow/CodeText.hpp"
-#include "mainwindow/MainWindow.hpp"
-#include "codewindow/FileBytes.hpp"
-#include "preview/PreviewWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -79,8 +79,9 @@ class CodeWindowTest : public QObject {
 
   void ExpectSameState(const char* after) {
     QVERIFY2(ui_->codeEdit->textCursor().position() == reference_->textCursor().position(), after);
-    QVERIFY2(ui_->codeEdit->textCursor().selection().toPlainText() == reference_->textCursor().selection().toPlainText(),
-             after);
+    QVERIFY2(
+        ui_->codeEdit->textCursor().selection().toPlainText() == reference_->textCursor().selection().toPlainText(),
+        after);
     QVERIFY2(VisualLines(ui_->codeEdit) == VisualLines(reference_.get()), after);
     QVERIFY2(ui_->codeEdit->toPlainText() == reference_->toPlainText(), after);
   }
@@ -122,11 +123,16 @@ class CodeWindowTest : public QObject {
   }
 
   void caretMovesAndSelectsAsBefore() {
-    const Keys walk[] = {{Qt::Key_Down, {}, 70},         {Qt::Key_End, {}, 1},
-                         {Qt::Key_Home, {}, 1},          {Qt::Key_Right, {}, 40},
-                         {Qt::Key_Down, Qt::ShiftModifier, 9}, {Qt::Key_Left, Qt::ShiftModifier, 3},
-                         {Qt::Key_PageDown, {}, 2},      {Qt::Key_Up, {}, 5},
-                         {Qt::Key_End, Qt::ControlModifier, 1}, {Qt::Key_Up, Qt::ShiftModifier, 66},
+    const Keys walk[] = {{Qt::Key_Down, {}, 70},
+                         {Qt::Key_End, {}, 1},
+                         {Qt::Key_Home, {}, 1},
+                         {Qt::Key_Right, {}, 40},
+                         {Qt::Key_Down, Qt::ShiftModifier, 9},
+                         {Qt::Key_Left, Qt::ShiftModifier, 3},
+                         {Qt::Key_PageDown, {}, 2},
+                         {Qt::Key_Up, {}, 5},
+                         {Qt::Key_End, Qt::ControlModifier, 1},
+                         {Qt::Key_Up, Qt::ShiftModifier, 66},
                          {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 1}};
     for (const Keys& keys : walk) {
       Press(keys);
@@ -174,10 +180,16 @@ class CodeWindowTest : public QObject {
     };
     QVERIFY(readsAsWhole());
     ui_->codeEdit->setFocus();
-    const Keys edits[] = {{Qt::Key_Down, {}, 63}, {Qt::Key_End, {}, 1}, {Qt::Key_Delete, {}, 1},  // joins two blocks
-                          {Qt::Key_Down, {}, 100}, {Qt::Key_Return, {}, 2}, {Qt::Key_Up, {}, 300},
-                          {Qt::Key_Backspace, {}, 5}, {Qt::Key_Z, Qt::ControlModifier, 3},
-                          {Qt::Key_End, Qt::ControlModifier, 1}, {Qt::Key_Backspace, {}, 8}};
+    const Keys edits[] = {{Qt::Key_Down, {}, 63},
+                          {Qt::Key_End, {}, 1},
+                          {Qt::Key_Delete, {}, 1},  // joins two blocks
+                          {Qt::Key_Down, {}, 100},
+                          {Qt::Key_Return, {}, 2},
+                          {Qt::Key_Up, {}, 300},
+                          {Qt::Key_Backspace, {}, 5},
+                          {Qt::Key_Z, Qt::ControlModifier, 3},
+                          {Qt::Key_End, Qt::ControlModifier, 1},
+                          {Qt::Key_Backspace, {}, 8}};
     for (const Keys& keys : edits) {
       for (int i = 0; i < keys.times; ++i) QTest::keyClick(ui_->codeEdit, keys.key, keys.modifiers);
       QTest::keyClicks(ui_->codeEdit, QStringLiteral("FV 1"));

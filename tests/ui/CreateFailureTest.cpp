@@ -8,11 +8,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/UiTestSupport.hpp"
 #include "mainwindow/CreateFailure.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -58,8 +58,7 @@ class CreateFailureTest : public QObject {
     QTest::addColumn<kelvane::ArcParameters>("arc");
     QTest::addColumn<QString>("cause");
     QTest::newRow("every field 0") << Arc(0, 0, 0, 0, 0, 0) << "Number of points must be at least 1.";
-    QTest::newRow("0 points over a sweep") << Arc(1000, 1000, 0, 90, 500, 0)
-                                           << "Number of points must be at least 1.";
+    QTest::newRow("0 points over a sweep") << Arc(1000, 1000, 0, 90, 500, 0) << "Number of points must be at least 1.";
     QTest::newRow("X beyond") << Arc(1e19L, 0, 0, 90, 500, 2) << "X Offset is beyond what the format can hold.";
     QTest::newRow("Y beyond") << Arc(0, -1e19L, 0, 90, 500, 2) << "Y Offset is beyond what the format can hold.";
     QTest::newRow("radius beyond") << Arc(0, 0, 0, 90, 1e19L, 2) << "Radius is beyond what the format can hold.";
@@ -67,10 +66,11 @@ class CreateFailureTest : public QObject {
                                   << "X Offset and Radius together reach beyond what the format can hold.";
     QTest::newRow("Y and radius") << Arc(0, -8.5e18L, 90, 180, 1e18L, 2)
                                   << "Y Offset and Radius together reach beyond what the format can hold.";
-    QTest::newRow("start angle") << Arc(0, 0, 1e21L, 1e21L, 500, 2) << "Start Degrees is too large an angle to work with.";
+    QTest::newRow("start angle") << Arc(0, 0, 1e21L, 1e21L, 500, 2)
+                                 << "Start Degrees is too large an angle to work with.";
     QTest::newRow("end angle") << Arc(0, 0, 0, 1e21L, 500, 2) << "End Degrees is too large an angle to work with.";
-    QTest::newRow("the start angle first") << Arc(1e19L, 0, -1e21L, 0, 500, 0)
-                                           << "Start Degrees is too large an angle to work with.";
+    QTest::newRow("the start angle first")
+        << Arc(1e19L, 0, -1e21L, 0, 500, 0) << "Start Degrees is too large an angle to work with.";
     QTest::newRow("then the points") << Arc(1e19L, 0, 0, 90, 500, 0) << "Number of points must be at least 1.";
     QTest::newRow("a good arc") << Arc(1000, 1000, 0, 90, 500, 2) << "";
     QTest::newRow("no chords at all") << Arc(1e19L, 0, 0, 90, 500, -1) << "";
@@ -95,9 +95,11 @@ class CreateFailureTest : public QObject {
     QTest::newRow("every prompt") << QStringList() << "Invalid floating point operation."
                                   << "Number of points must be at least 1. Not a number: X Offset (read as 0)";
     QTest::newRow("0 points") << QStringList{"1000", "1000", "0", "90", "500", "0", "10"}
-                              << "Floating point division by zero." << "Number of points must be at least 1.";
+                              << "Floating point division by zero."
+                              << "Number of points must be at least 1.";
     QTest::newRow("X beyond") << QStringList{"1e19", "0", "0", "90", "500", "2", "10"}
-                              << "Invalid floating point operation." << "X Offset is beyond what the format can hold.";
+                              << "Invalid floating point operation."
+                              << "X Offset is beyond what the format can hold.";
   }
 
   void statusLineSaysWhyAfterTheErrorBox() {

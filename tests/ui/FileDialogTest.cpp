@@ -17,8 +17,8 @@
 #include <QTest>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -66,7 +66,8 @@ class FileDialogTest : public QObject {
     QVERIFY(dir_->isValid());
     window_ = StartProgram();
     ui_ = std::make_unique<Program>(window_.get());
-    for (QFileDialog* dialog : {ui_->saveDialog, ui_->boardDialog, ui_->kiCadDialog}) dialog->setDirectory(dir_->path());
+    for (QFileDialog* dialog : {ui_->saveDialog, ui_->boardDialog, ui_->kiCadDialog})
+      dialog->setDirectory(dir_->path());
   }
 
   void cleanup() {
@@ -82,9 +83,12 @@ class FileDialogTest : public QObject {
   void completionListGoesWithTheDialog_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("Save") << "saveAction" << ".pcb";
-    QTest::newRow("Open Board") << "openBoardAction" << ".pcb";
-    QTest::newRow("Export KiCad Board") << "exportKiCadAction" << ".kicad_pcb";
+    QTest::newRow("Save") << "saveAction"
+                          << ".pcb";
+    QTest::newRow("Open Board") << "openBoardAction"
+                                << ".pcb";
+    QTest::newRow("Export KiCad Board") << "exportKiCadAction"
+                                        << ".kicad_pcb";
   }
 
   void completionListGoesWithTheDialog() {
@@ -123,11 +127,14 @@ class FileDialogTest : public QObject {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Open Board") << QStringList{"openBoardAction"} << "Open Board" << "&Open";
-    QTest::newRow("Add to Board") << QStringList{"addToBoardAction"} << "Add to Board" << "&Add";
+    QTest::newRow("Open Board") << QStringList{"openBoardAction"} << "Open Board"
+                                << "&Open";
+    QTest::newRow("Add to Board") << QStringList{"addToBoardAction"} << "Add to Board"
+                                  << "&Add";
     QTest::newRow("Open Board after Add") << QStringList{"addToBoardAction", "openBoardAction"} << "Open Board"
                                           << "&Open";
-    QTest::newRow("Export KiCad Board") << QStringList{"exportKiCadAction"} << "Export KiCad Board" << "&Export";
+    QTest::newRow("Export KiCad Board") << QStringList{"exportKiCadAction"} << "Export KiCad Board"
+                                        << "&Export";
   }
 
   void dialogNamedForItsAction() {

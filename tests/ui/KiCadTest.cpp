@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "interop/KiCadImport.hpp"
+#include "mainwindow/MainWindow.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
-#include "mainwindow/MainWindow.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -36,9 +36,9 @@ const QStringList kFields{"1000", "1000", "0", "90", "500", "8", "10"};
 
 // The same board from kelvane-arc, with its options added.
 std::string ToolsBoard(const std::vector<std::string>& options = {}) {
-  std::vector<std::string> arguments{"--x",      "1000", "--y",     "1000", "--start", "0",  "--end",   "90",
-                                     "--radius", "500",  "--points", "8",   "--width", "10", "--layer", "6",
-                                     "--format", "kicad"};
+  std::vector<std::string> arguments{"--x",     "1000", "--y",      "1000", "--start",  "0",
+                                     "--end",   "90",   "--radius", "500",  "--points", "8",
+                                     "--width", "10",   "--layer",  "6",    "--format", "kicad"};
   arguments.insert(arguments.end(), options.begin(), options.end());
   return kelvane::testing_support::RunProcess(KELVANE_ARC_PATH, arguments).out;
 }
@@ -145,8 +145,10 @@ class KiCadTest : public QObject {
     QTest::keyClicks(ui_->codeEdit, QStringLiteral("an edit"));
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard({"--relative"}));
-    QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board. "
-                                      "The code window's text since is not in it." + kPasteNote);
+    QCOMPARE(ui_->statusLine->text(),
+             "Copied the last Create's arc as a KiCad board. "
+             "The code window's text since is not in it." +
+                 kPasteNote);
   }
 
   // The net and the options go into the copy as kelvane-arc's options do.
@@ -174,8 +176,9 @@ class KiCadTest : public QObject {
     for (const QString& option : options) arguments.push_back(option.toStdString());
     QCOMPARE(QApplication::clipboard()->text().toStdString(), ToolsBoard(arguments));
     const QString netNote = net.isEmpty() ? QString()
-                                          : QStringLiteral(" KiCad keeps the net %1 on a paste only if the board has it "
-                                                           "already; File > Append Board adds it.")
+                                          : QStringLiteral(
+                                                " KiCad keeps the net %1 on a paste only if the board has it "
+                                                "already; File > Append Board adds it.")
                                                 .arg(net);
     QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board." + netNote + kPasteNote);
   }
@@ -184,8 +187,10 @@ class KiCadTest : public QObject {
     TypeInto(ui_->layerCombo, QStringLiteral("3 - 2nd mid"));
     CreateArc(*ui_, kFields);
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
-    QCOMPARE(ui_->statusLine->text(), "Copied the last Create's arc as a KiCad board. In2.Cu is an inner layer: KiCad "
-                                      "refuses to paste these tracks into a board without it." + kPasteNote);
+    QCOMPARE(ui_->statusLine->text(),
+             "Copied the last Create's arc as a KiCad board. In2.Cu is an inner layer: KiCad "
+             "refuses to paste these tracks into a board without it." +
+                 kPasteNote);
   }
 
   // The options are kept from one run to the next.
@@ -206,8 +211,10 @@ class KiCadTest : public QObject {
     QTest::newRow("no Create yet") << false << "1 - Top"
                                    << "Create an arc first: the KiCad board is made of the last Create that ran to "
                                       "its end.";
-    QTest::newRow("ground plane") << true << "9 - Ground plane" << "Layer 9 has no KiCad counterpart.";
-    QTest::newRow("no layer") << true << "Top" << "Layer -1 has no KiCad counterpart.";
+    QTest::newRow("ground plane") << true << "9 - Ground plane"
+                                  << "Layer 9 has no KiCad counterpart.";
+    QTest::newRow("no layer") << true << "Top"
+                              << "Layer -1 has no KiCad counterpart.";
   }
 
   void refusals() {

@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "messages/ErrorReporting.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -46,8 +46,10 @@ class MainWindowTest : public QObject {
     ui_ = std::make_unique<Program>(window_.get());
   }
 
-  void cleanup() { ui_.reset();
-    window_.reset(); }
+  void cleanup() {
+    ui_.reset();
+    window_.reset();
+  }
 
   void controlsSitWhereTheyWereLaidOut_data() {
     QTest::addColumn<QString>("name");
@@ -73,14 +75,22 @@ class MainWindowTest : public QObject {
   void labelsNameTheirFieldsAndShowWholeBesideThem_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
-    QTest::newRow("X offset") << "xOffsetLabel" << "xOffsetEdit";
-    QTest::newRow("Y offset") << "yOffsetLabel" << "yOffsetEdit";
-    QTest::newRow("start angle") << "startAngleLabel" << "startAngleEdit";
-    QTest::newRow("end angle") << "endAngleLabel" << "endAngleEdit";
-    QTest::newRow("radius") << "radiusLabel" << "radiusEdit";
-    QTest::newRow("points") << "pointsLabel" << "pointsEdit";
-    QTest::newRow("layer") << "layerLabel" << "layerCombo";
-    QTest::newRow("width") << "widthLabel" << "widthEdit";
+    QTest::newRow("X offset") << "xOffsetLabel"
+                              << "xOffsetEdit";
+    QTest::newRow("Y offset") << "yOffsetLabel"
+                              << "yOffsetEdit";
+    QTest::newRow("start angle") << "startAngleLabel"
+                                 << "startAngleEdit";
+    QTest::newRow("end angle") << "endAngleLabel"
+                               << "endAngleEdit";
+    QTest::newRow("radius") << "radiusLabel"
+                            << "radiusEdit";
+    QTest::newRow("points") << "pointsLabel"
+                            << "pointsEdit";
+    QTest::newRow("layer") << "layerLabel"
+                           << "layerCombo";
+    QTest::newRow("width") << "widthLabel"
+                           << "widthEdit";
   }
 
   void labelsNameTheirFieldsAndShowWholeBesideThem() {
@@ -127,34 +137,50 @@ class MainWindowTest : public QObject {
     QCOMPARE(ui_->fileMenu->actions(),
              (QList<QAction*>{ui_->createAction, ui_->exitAction, ui_->saveAction, ui_->openBoardAction,
                               ui_->recentBoardsMenu->menuAction(), ui_->addToBoardAction, ui_->exportKiCadAction}));
-    QCOMPARE(ui_->editMenu->actions(),
-             (QList<QAction*>{ui_->undoAddAction, ui_->copyTracksAction, ui_->copyForKiCadAction,
-                              ui_->kiCadOptionsMenu->menuAction()}));
+    QCOMPARE(ui_->editMenu->actions(), (QList<QAction*>{ui_->undoAddAction, ui_->copyTracksAction,
+                                                        ui_->copyForKiCadAction, ui_->kiCadOptionsMenu->menuAction()}));
     QCOMPARE(ui_->helpMenu->actions(), (QList<QAction*>{ui_->aboutAction, ui_->helpAction}));
-    const QStringList texts{"Create",         "Exit",
-                            "Save",           "Open Board\u2026",
-                            "Open Recent Board", "Add to Board\u2026",
-                            "Export KiCad Board\u2026", "Undo Add to Board",
-                            "Copy Tracks",    "Copy for KiCad",
+    const QStringList texts{"Create",
+                            "Exit",
+                            "Save",
+                            "Open Board\u2026",
+                            "Open Recent Board",
+                            "Add to Board\u2026",
+                            "Export KiCad Board\u2026",
+                            "Undo Add to Board",
+                            "Copy Tracks",
+                            "Copy for KiCad",
                             "KiCad Options",
-                            "Preview",        "About",
+                            "Preview",
+                            "About",
                             "Help"};
-    const QList<QAction*> items{ui_->createAction,     ui_->exitAction,
-                                ui_->saveAction,       ui_->openBoardAction,
-                                ui_->recentBoardsMenu->menuAction(), ui_->addToBoardAction,
-                                ui_->exportKiCadAction, ui_->undoAddAction,
-                                ui_->copyTracksAction, ui_->copyForKiCadAction,
+    const QList<QAction*> items{ui_->createAction,
+                                ui_->exitAction,
+                                ui_->saveAction,
+                                ui_->openBoardAction,
+                                ui_->recentBoardsMenu->menuAction(),
+                                ui_->addToBoardAction,
+                                ui_->exportKiCadAction,
+                                ui_->undoAddAction,
+                                ui_->copyTracksAction,
+                                ui_->copyForKiCadAction,
                                 ui_->kiCadOptionsMenu->menuAction(),
-                                ui_->previewAction,    ui_->aboutAction,
+                                ui_->previewAction,
+                                ui_->aboutAction,
                                 ui_->helpAction};
-    const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                   QKeySequence(Qt::CTRL | Qt::Key_S),      QKeySequence(Qt::CTRL | Qt::Key_O),
-                                   QKeySequence(),                          QKeySequence(Qt::CTRL | Qt::Key_B),
-                                   QKeySequence(Qt::CTRL | Qt::Key_E),      QKeySequence(),
+    const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                   QKeySequence(Qt::CTRL | Qt::Key_S),
+                                   QKeySequence(Qt::CTRL | Qt::Key_O),
+                                   QKeySequence(),
+                                   QKeySequence(Qt::CTRL | Qt::Key_B),
+                                   QKeySequence(Qt::CTRL | Qt::Key_E),
+                                   QKeySequence(),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                                    QKeySequence(),
-                                   QKeySequence(),                          QKeySequence(),
+                                   QKeySequence(),
+                                   QKeySequence(),
                                    QKeySequence(Qt::Key_F1)};
     for (int i = 0; i < items.size(); ++i) {
       QCOMPARE(QString(items[i]->text()).remove('&'), texts[i]);
@@ -228,12 +254,18 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("layerField");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("item") << "6 - Bottom" << "6" << false;
-    QTest::newRow("last item") << "13 - Multi" << "13" << false;
-    QTest::newRow("completed as typed") << "6" << "6" << false;
-    QTest::newRow("no such item") << "Top" << "-1" << true;
-    QTest::newRow("beyond the list") << "14" << "-1" << true;
-    QTest::newRow("prompt item") << "0 - Select one" << "0" << true;
+    QTest::newRow("item") << "6 - Bottom"
+                          << "6" << false;
+    QTest::newRow("last item") << "13 - Multi"
+                               << "13" << false;
+    QTest::newRow("completed as typed") << "6"
+                                        << "6" << false;
+    QTest::newRow("no such item") << "Top"
+                                  << "-1" << true;
+    QTest::newRow("beyond the list") << "14"
+                                     << "-1" << true;
+    QTest::newRow("prompt item") << "0 - Select one"
+                                 << "0" << true;
   }
 
   void layerFollowsTheLayerText() {
@@ -276,9 +308,11 @@ class MainWindowTest : public QObject {
   void statusLineStatesTheChordsDeviation_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("statement");
-    QTest::newRow("quarter in 8") << QStringList{"1000", "1000", "0", "90", "500", "8", "10"}
+    QTest::newRow("quarter in 8")
+        << QStringList{"1000", "1000", "0", "90", "500", "8", "10"}
         << "Step 11.25 degrees, chords up to 2.41 mil off the arc; 13 points keep within 1 mil (0.91 mil).";
-    QTest::newRow("crossing 0") << QStringList{"2000", "3000", "-15", "15", "250", "3", "10"}
+    QTest::newRow("crossing 0")
+        << QStringList{"2000", "3000", "-15", "15", "250", "3", "10"}
         << "Step 10 degrees, chords up to 0.95 mil off the arc; 3 points keep within 1 mil (0.95 mil).";
     QTest::newRow("no chords") << QStringList{"0", "0", "0", "90", "500", "-1", "10"} << "";
   }
@@ -294,8 +328,8 @@ class MainWindowTest : public QObject {
   void everyPromptIsNamed() {
     ClickCreate();
     const QString warning = ui_->statusLine->text();
-    for (const QLabel* label : {ui_->xOffsetLabel, ui_->yOffsetLabel, ui_->startAngleLabel, ui_->endAngleLabel, ui_->radiusLabel,
-                                ui_->pointsLabel, ui_->widthLabel}) {
+    for (const QLabel* label : {ui_->xOffsetLabel, ui_->yOffsetLabel, ui_->startAngleLabel, ui_->endAngleLabel,
+                                ui_->radiusLabel, ui_->pointsLabel, ui_->widthLabel}) {
       QVERIFY2(warning.contains(label->text() + QStringLiteral(" (read as 0)")), qPrintable(warning));
     }
   }
@@ -318,9 +352,10 @@ class MainWindowTest : public QObject {
   }
 
   void tabWalksTheListedOrder() {
-    const QList<QWidget*> order{ui_->createButton, ui_->codeEdit, ui_->xOffsetEdit,     ui_->yOffsetEdit,
-                                ui_->startAngleEdit,   ui_->endAngleEdit, ui_->radiusEdit,     ui_->pointsEdit,
-                                ui_->layerCombo, ui_->saveButton, ui_->widthEdit, ui_->netEdit, ui_->createButton};
+    const QList<QWidget*> order{ui_->createButton,   ui_->codeEdit,     ui_->xOffsetEdit, ui_->yOffsetEdit,
+                                ui_->startAngleEdit, ui_->endAngleEdit, ui_->radiusEdit,  ui_->pointsEdit,
+                                ui_->layerCombo,     ui_->saveButton,   ui_->widthEdit,   ui_->netEdit,
+                                ui_->createButton};
     const auto focused = [this] {
       QWidget* focus = QApplication::focusWidget();
       return focus == ui_->layerCombo->lineEdit() ? ui_->layerCombo : focus;

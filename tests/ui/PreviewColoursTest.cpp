@@ -10,13 +10,13 @@
 #include <cmath>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "autotrax/Board.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "app/ProgramIdentity.hpp"
 #include "autotrax/Board.hpp"
 #include "mainwindow/MainWindow.hpp"
@@ -21,6 +20,7 @@
 #include "preview/LayerColours.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -61,7 +61,6 @@ class PreviewLayersTest : public QObject {
  private:
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<Program> ui_;
-
 
   void ShowHandMadeBoard() { ui_->preview->showBoard(HandMadeBoard(), QStringLiteral("hand.pcb")); }
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "app/ProgramIdentity.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -86,9 +86,11 @@ class PreviewPlacementTest : public QObject {
     const QRect preview = ui_->preview->frameGeometry();
     const QRect mainWindow = ui_->window->frameGeometry();
     QCOMPARE(ui_->preview->screen(), onScreen);
-    QVERIFY2(onScreen->availableGeometry().contains(preview),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(preview.x()).arg(preview.y()).arg(preview.width())
-                            .arg(preview.height())));
+    QVERIFY2(onScreen->availableGeometry().contains(preview), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                             .arg(preview.x())
+                                                                             .arg(preview.y())
+                                                                             .arg(preview.width())
+                                                                             .arg(preview.height())));
     QVERIFY(ui_->preview->width() >= ui_->preview->minimumSizeHint().width());
     QVERIFY(ui_->preview->height() >= ui_->preview->minimumSizeHint().height());
     if (side == QStringLiteral("over")) return;

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "autotrax/Board.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

@@ -14,7 +14,6 @@
 #include <limits>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "autotrax/Board.hpp"
 #include "autotrax/TrackTextReader.hpp"
 #include "mainwindow/MainWindow.hpp"
@@ -22,6 +21,7 @@
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewGrid.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -91,11 +91,15 @@ class PreviewTest : public QObject {
  private slots:
   void initTestCase() { RecordErrorsInsteadOfShowing(); }
 
-  void init() { window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get()); }
+  void init() {
+    window_ = StartProgram();
+    ui_ = std::make_unique<Program>(window_.get());
+  }
 
-  void cleanup() { ui_.reset();
-    window_.reset(); }
+  void cleanup() {
+    ui_.reset();
+    window_.reset();
+  }
 
   void opensBesideAUsableMainWindow() {
     OpenPreview(*ui_);
@@ -151,8 +155,8 @@ class PreviewTest : public QObject {
     TypeAtEndOfCodeWindow(QStringLiteral("FV 1 2\nFT\n1 2 3\n"));
     QTRY_COMPARE(ui_->preview->reading().unreadable.size(), std::size_t{2});
     QCOMPARE(ui_->summary->text(), QStringLiteral("3 tracks drawn; not read: line 9 (not a record of this program), "
-                                                      "line 11 (not the 6 or 7 numbers of a track); "
-                                                      "to check: line 9 (after the closing line \"ENDPCB\")"));
+                                                  "line 11 (not the 6 or 7 numbers of a track); "
+                                                  "to check: line 9 (after the closing line \"ENDPCB\")"));
   }
 
   void wheelZoomsAboutThePointerAndDragPans() {
@@ -176,9 +180,8 @@ class PreviewTest : public QObject {
     QApplication::sendEvent(canvas, &drag);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(80, 70));
     QVERIFY((canvas->toMils({80, 70}) - before).manhattanLength() < 1e-6);
-    QCOMPARE(ui_->pointer->text(), QStringLiteral("X %1 mil, Y %2 mil")
-                                           .arg(before.x(), 0, 'f', 1)
-                                           .arg(before.y(), 0, 'f', 1));
+    QCOMPARE(ui_->pointer->text(),
+             QStringLiteral("X %1 mil, Y %2 mil").arg(before.x(), 0, 'f', 1).arg(before.y(), 0, 'f', 1));
   }
 
   void theCanvasTakesFocusByTabAndClick() {
@@ -220,8 +223,8 @@ class PreviewTest : public QObject {
     CreateAndFocusCanvas();
     const double scale = ui_->canvas->pixelsPerMil();
     const QPointF centre = ViewCentre();
-    const QPointF expected = centre + QPointF(moved.x() * ui_->canvas->width() / scale,
-                                              moved.y() * ui_->canvas->height() / scale);
+    const QPointF expected =
+        centre + QPointF(moved.x() * ui_->canvas->width() / scale, moved.y() * ui_->canvas->height() / scale);
     PressInPreview(key, modifiers);
     QCOMPARE(ui_->canvas->pixelsPerMil(), scale * zoom);
     QVERIFY2((ViewCentre() - expected).manhattanLength() < 1e-9,

@@ -13,10 +13,10 @@
 #include <QToolTip>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "look/MarkedField.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "mainwindow/StatusLine.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -157,8 +157,8 @@ class ReadabilityTest : public QObject {
     QVERIFY(line != nullptr);
     // Once the window is laid out for the new text.
     QTRY_COMPARE(line->height(), line->minimumSizeHint().height());
-    QVERIFY(line->height() <= 2 * line->fontMetrics().lineSpacing() + line->contentsMargins().top() +
-                                  line->contentsMargins().bottom());
+    QVERIFY(line->height() <=
+            2 * line->fontMetrics().lineSpacing() + line->contentsMargins().top() + line->contentsMargins().bottom());
     for (QWidget* field : {static_cast<QWidget*>(ui_->widthEdit), static_cast<QWidget*>(ui_->layerCombo)}) {
       QCOMPARE(field->visibleRegion().boundingRect(), field->rect());
     }

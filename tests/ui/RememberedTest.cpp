@@ -13,10 +13,10 @@
 #include <QTest>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "mainwindow/UnitSetting.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -87,9 +87,12 @@ class RememberedTest : public QObject {
   void dialogOpensWhereItWasLastAccepted_data() {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Save") << "saveDialog" << "arc.pcb";
-    QTest::newRow("Export KiCad Board") << "kiCadDialog" << "arc.kicad_pcb";
-    QTest::newRow("Open Board") << "boardDialog" << "board.pcb";
+    QTest::newRow("Save") << "saveDialog"
+                          << "arc.pcb";
+    QTest::newRow("Export KiCad Board") << "kiCadDialog"
+                                        << "arc.kicad_pcb";
+    QTest::newRow("Open Board") << "boardDialog"
+                                << "board.pcb";
   }
 
   void dialogOpensWhereItWasLastAccepted() {

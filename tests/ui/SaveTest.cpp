@@ -1,6 +1,7 @@
 // Save driven through the real file dialog and question: the bytes written,
 // replacing, cancelling and every failure with the earlier file intact.
 
+#include <sys/stat.h>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -9,16 +10,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
-#include <sys/stat.h>
 #include <filesystem>
 #include <memory>
 
-#include "support/FileSizeLimit.hpp"
 #include "interop/PcbRndImport.hpp"
-#include "support/TempDir.hpp"
-#include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "messages/FileErrorMessage.hpp"
+#include "support/FileSizeLimit.hpp"
+#include "support/TempDir.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -45,7 +45,6 @@ class SaveTest : public QObject {
 
   QString Path(const QString& name) const { return QString::fromStdString(dir_->File(name.toStdString())); }
 
-
   // Saves through the button, typing `name` into the dialog.
   void SaveAs(const QString& name) {
     const auto typed = AnswerFileDialog(name);
@@ -53,7 +52,9 @@ class SaveTest : public QObject {
     QVERIFY(*typed);
   }
 
-  QByteArray Saved(const QString& name) const { return QByteArray::fromStdString(ReadBytes(dir_->File(name.toStdString()))); }
+  QByteArray Saved(const QString& name) const {
+    return QByteArray::fromStdString(ReadBytes(dir_->File(name.toStdString())));
+  }
 
   // The errors shown when the quarter arc is saved over "arc.pcb", which is
   // there already, and Yes is answered to replacing it.
@@ -262,7 +263,8 @@ class SaveTest : public QObject {
     QTest::addColumn<QString>("message");
     for (int code : {EACCES, EPERM, EROFS}) QTest::addRow("%d", code) << code << "File access denied";
     for (int code : {ENOSPC, EDQUOT}) QTest::addRow("%d", code) << code << "Disk full";
-    for (int code : {ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, EINVAL}) QTest::addRow("%d", code) << code << "Invalid filename";
+    for (int code : {ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, EINVAL})
+      QTest::addRow("%d", code) << code << "Invalid filename";
     QTest::newRow("EIO") << EIO << "I/O error 5";
   }
 

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "app/StartUp.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -38,7 +38,8 @@ struct Run {
 // The program run with `arguments`, with or without a display.
 Run RunKelvane(const QStringList& arguments, bool display) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
   if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   QProcess process;
   process.setProcessEnvironment(environment);
@@ -78,8 +79,8 @@ class StartUpTest : public QObject {
     QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: kelvane [BOARD]\n");
     QTest::newRow("-h") << QStringList{"-h"} << QByteArray("Usage: kelvane [BOARD]\n");
     QTest::newRow("help past a board") << QStringList{"board.pcb", "--help"} << QByteArray("Usage: kelvane [BOARD]\n");
-    QTest::newRow("help past Qt's option") << QStringList{"-style", "fusion", "--help"}
-                                           << QByteArray("Usage: kelvane [BOARD]\n");
+    QTest::newRow("help past Qt's option")
+        << QStringList{"-style", "fusion", "--help"} << QByteArray("Usage: kelvane [BOARD]\n");
   }
 
   void answeredWithoutADisplay() {
@@ -125,8 +126,7 @@ class StartUpTest : public QObject {
     const QString path = WriteBoard(name);
     MainWindow window;
     const Program ui(&window);
-    const QStringList arguments =
-        afterDashes ? QStringList{"kelvane", "--", path} : QStringList{"kelvane", path};
+    const QStringList arguments = afterDashes ? QStringList{"kelvane", "--", path} : QStringList{"kelvane", path};
     QCOMPARE(kelvane::app::start(window, arguments), std::optional<int>());
     QVERIFY(window.isVisible());
     QVERIFY(ShownErrors().empty());

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;

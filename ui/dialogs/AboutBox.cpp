@@ -41,8 +41,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   programIcon_->setScaledContents(true);
   programIcon_->setPixmap(programPicture());
   productName_ = makeLabel(panel_, "productName", {88, 16, 79, 13}, tr("Kelvane Maker"));
-  version_ = makeLabel(panel_, "version", {88, 40, 53, 13},
-                       tr("Version %1").arg(shortVersion(QString::fromLatin1(kVersion))));
+  version_ =
+      makeLabel(panel_, "version", {88, 40, 53, 13}, tr("Version %1").arg(shortVersion(QString::fromLatin1(kVersion))));
   copyright_ = makeLabel(panel_, "copyright", {8, 80, 157, 13}, tr("Copyright \u00a9 2026 the Kelvane developers"));
 
   okButton_ = new QPushButton(tr("OK"), this);

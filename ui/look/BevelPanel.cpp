@@ -1,7 +1,7 @@
 #include "look/BevelPanel.hpp"
 
-#include <QPainter>
 #include <qdrawutil.h>
+#include <QPainter>
 
 namespace kelvane::ui {
 

@@ -11,9 +11,7 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("kelvane::ui::CreateFailure", text); }
 
 // The processor forms sine and cosine only below 2^63 radians.
-bool turnsIntoAPoint(Extended degrees) {
-  return std::fabs(degrees / 360 * 2 * std::numbers::pi_v<Extended>) < 0x1p63L;
-}
+bool turnsIntoAPoint(Extended degrees) { return std::fabs(degrees / 360 * 2 * std::numbers::pi_v<Extended>) < 0x1p63L; }
 
 // A coordinate as the PCB text writes it: rounded into 64 bits.
 bool fitsTheFormat(Extended coordinate) {

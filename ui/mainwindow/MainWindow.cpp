@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,15 +17,14 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "numbers/FieldConversion.hpp"
-#include "numbers/FloatingPointError.hpp"
-#include "operations/ArcText.hpp"
-#include "operations/Board.hpp"
-#include "operations/TracksToAdd.hpp"
-#include "operations/WholeFile.hpp"
-#include "pcb/Layers.hpp"
+#include "codewindow/CodeText.hpp"
+#include "codewindow/FileBytes.hpp"
 #include "dialogs/AboutBox.hpp"
 #include "dialogs/FileDialogs.hpp"
+#include "dialogs/HelpWindow.hpp"
+#include "dialogs/SaveDialogs.hpp"
+#include "look/MarkedField.hpp"
+#include "look/WindowLook.hpp"
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
 #include "mainwindow/ChordStatement.hpp"
@@ -34,14 +33,15 @@
 #include "mainwindow/PreviewPlace.hpp"
 #include "mainwindow/RecentBoardsMenu.hpp"
 #include "mainwindow/StatusLine.hpp"
-#include "codewindow/CodeText.hpp"
 #include "messages/ErrorReporting.hpp"
-#include "dialogs/HelpWindow.hpp"
-#include "codewindow/FileBytes.hpp"
+#include "numbers/FieldConversion.hpp"
+#include "numbers/FloatingPointError.hpp"
+#include "operations/ArcText.hpp"
+#include "operations/Board.hpp"
+#include "operations/TracksToAdd.hpp"
+#include "operations/WholeFile.hpp"
+#include "pcb/Layers.hpp"
 #include "preview/PreviewWindow.hpp"
-#include "dialogs/SaveDialogs.hpp"
-#include "look/MarkedField.hpp"
-#include "look/WindowLook.hpp"
 
 namespace kelvane::ui {
 
@@ -153,20 +153,62 @@ struct MainWindow::NumberFieldLayout {
 };
 
 const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
-    {&MainWindow::xOffsetEdit_, "xOffsetEdit", {104, 60, 121, 21}, QT_TR_NOOP("X offset -in 1/1000s"), "xOffsetLabel",
-     {56, 64, 38, 13}, QT_TR_NOOP("X Offset"), FieldKind::Real},
-    {&MainWindow::yOffsetEdit_, "yOffsetEdit", {104, 83, 121, 21}, QT_TR_NOOP("Y offset - in 1/1000s"), "yOffsetLabel",
-     {56, 87, 38, 13}, QT_TR_NOOP("Y Offset"), FieldKind::Real},
-    {&MainWindow::startAngleEdit_, "startAngleEdit", {104, 106, 121, 21}, QT_TR_NOOP("Start degrees"),
-     "startAngleLabel", {29, 110, 65, 13}, QT_TR_NOOP("Start Degrees"), FieldKind::Real},
-    {&MainWindow::endAngleEdit_, "endAngleEdit", {104, 130, 121, 21}, QT_TR_NOOP("End degrees"), "endAngleLabel",
-     {32, 134, 62, 13}, QT_TR_NOOP("End Degrees"), FieldKind::Real},
-    {&MainWindow::radiusEdit_, "radiusEdit", {104, 153, 121, 21}, QT_TR_NOOP("Radius - in 1/1000s"), "radiusLabel",
-     {18, 157, 76, 13}, QT_TR_NOOP("Radius 1/1000s"), FieldKind::Real},
-    {&MainWindow::pointsEdit_, "pointsEdit", {104, 177, 121, 21}, QT_TR_NOOP("Number of points"), "pointsLabel",
-     {14, 181, 80, 13}, QT_TR_NOOP("Number of points"), FieldKind::Integer},
-    {&MainWindow::widthEdit_, "widthEdit", {104, 224, 121, 21}, QT_TR_NOOP("Line Width in 1/1000s"), "widthLabel",
-     {48, 228, 51, 13}, QT_TR_NOOP("Line Width"), FieldKind::Integer},
+    {&MainWindow::xOffsetEdit_,
+     "xOffsetEdit",
+     {104, 60, 121, 21},
+     QT_TR_NOOP("X offset -in 1/1000s"),
+     "xOffsetLabel",
+     {56, 64, 38, 13},
+     QT_TR_NOOP("X Offset"),
+     FieldKind::Real},
+    {&MainWindow::yOffsetEdit_,
+     "yOffsetEdit",
+     {104, 83, 121, 21},
+     QT_TR_NOOP("Y offset - in 1/1000s"),
+     "yOffsetLabel",
+     {56, 87, 38, 13},
+     QT_TR_NOOP("Y Offset"),
+     FieldKind::Real},
+    {&MainWindow::startAngleEdit_,
+     "startAngleEdit",
+     {104, 106, 121, 21},
+     QT_TR_NOOP("Start degrees"),
+     "startAngleLabel",
+     {29, 110, 65, 13},
+     QT_TR_NOOP("Start Degrees"),
+     FieldKind::Real},
+    {&MainWindow::endAngleEdit_,
+     "endAngleEdit",
+     {104, 130, 121, 21},
+     QT_TR_NOOP("End degrees"),
+     "endAngleLabel",
+     {32, 134, 62, 13},
+     QT_TR_NOOP("End Degrees"),
+     FieldKind::Real},
+    {&MainWindow::radiusEdit_,
+     "radiusEdit",
+     {104, 153, 121, 21},
+     QT_TR_NOOP("Radius - in 1/1000s"),
+     "radiusLabel",
+     {18, 157, 76, 13},
+     QT_TR_NOOP("Radius 1/1000s"),
+     FieldKind::Real},
+    {&MainWindow::pointsEdit_,
+     "pointsEdit",
+     {104, 177, 121, 21},
+     QT_TR_NOOP("Number of points"),
+     "pointsLabel",
+     {14, 181, 80, 13},
+     QT_TR_NOOP("Number of points"),
+     FieldKind::Integer},
+    {&MainWindow::widthEdit_,
+     "widthEdit",
+     {104, 224, 121, 21},
+     QT_TR_NOOP("Line Width in 1/1000s"),
+     "widthLabel",
+     {48, 228, 51, 13},
+     QT_TR_NOOP("Line Width"),
+     FieldKind::Integer},
 };
 
 void MainWindow::createFields() {
@@ -229,37 +271,44 @@ void MainWindow::createBoardDialog() {
 
 void MainWindow::createActionsAndMenus() {
   QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
-  createAction_ = named(fileMenu->addAction(tr("&Create"), this, guarded(this, &MainWindow::createTracks)), "createAction");
+  createAction_ =
+      named(fileMenu->addAction(tr("&Create"), this, guarded(this, &MainWindow::createTracks)), "createAction");
   createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   exitAction_ = named(fileMenu->addAction(tr("E&xit"), this, &QWidget::close), "exitAction");
   // Spelled out: some desktops' schemes bind no key to Quit.
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   saveAction_ = named(fileMenu->addAction(tr("&Save"), this, guarded(this, &MainWindow::save)), "saveAction");
   saveAction_->setShortcut(QKeySequence::Save);
-  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, guarded(this, &MainWindow::openBoard)), "openBoardAction");
+  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, guarded(this, &MainWindow::openBoard)),
+                           "openBoardAction");
   openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   recentBoardsMenu_ = new RecentBoardsMenu(fileMenu);
   fileMenu->addMenu(recentBoardsMenu_);
   connect(recentBoardsMenu_, &RecentBoardsMenu::boardChosen, this, guarded(this, &MainWindow::openBoardFile));
-  addToBoardAction_ = named(fileMenu->addAction(tr("Add to &Board\u2026"), this, guarded(this, &MainWindow::addToBoard)), "addToBoardAction");
+  addToBoardAction_ = named(
+      fileMenu->addAction(tr("Add to &Board\u2026"), this, guarded(this, &MainWindow::addToBoard)), "addToBoardAction");
   addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   exportKiCadAction_ =
-      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, guarded(this, &MainWindow::exportKiCadBoard)), "exportKiCadAction");
+      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, guarded(this, &MainWindow::exportKiCadBoard)),
+            "exportKiCadAction");
   exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
   QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
-  undoAddAction_ =
-      named(editMenu->addAction(tr("&Undo Add to Board"), this, guarded(this, &MainWindow::undoAddToBoard)), "undoAddAction");
+  undoAddAction_ = named(
+      editMenu->addAction(tr("&Undo Add to Board"), this, guarded(this, &MainWindow::undoAddToBoard)), "undoAddAction");
   undoAddAction_->setEnabled(false);
-  copyTracksAction_ = named(editMenu->addAction(tr("Copy &Tracks"), this, guarded(this, &MainWindow::copyTracks)), "copyTracksAction");
+  copyTracksAction_ =
+      named(editMenu->addAction(tr("Copy &Tracks"), this, guarded(this, &MainWindow::copyTracks)), "copyTracksAction");
   copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copyForKiCadAction_ = named(editMenu->addAction(tr("Copy for &KiCad"), this, guarded(this, &MainWindow::copyForKiCad)), "copyForKiCadAction");
+  copyForKiCadAction_ = named(
+      editMenu->addAction(tr("Copy for &KiCad"), this, guarded(this, &MainWindow::copyForKiCad)), "copyForKiCadAction");
   copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
   kiCadOptionsMenu_ = new KiCadOptionsMenu(this);
   editMenu->addMenu(kiCadOptionsMenu_);
 
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
-  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
+  previewAction_ =
+      named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
 
   QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
   aboutAction_ = named(helpMenu->addAction(tr("&About"), this, guarded(this, &MainWindow::showAbout)), "aboutAction");
@@ -268,8 +317,8 @@ void MainWindow::createActionsAndMenus() {
 }
 
 void MainWindow::setTabOrders() {
-  const QList<QWidget*> order{createButton_, codeEdit_,  xOffsetEdit_, yOffsetEdit_, startAngleEdit_, endAngleEdit_,
-                              radiusEdit_,   pointsEdit_, layerCombo_, saveButton_,  widthEdit_,     netEdit_};
+  const QList<QWidget*> order{createButton_, codeEdit_,   xOffsetEdit_, yOffsetEdit_, startAngleEdit_, endAngleEdit_,
+                              radiusEdit_,   pointsEdit_, layerCombo_,  saveButton_,  widthEdit_,      netEdit_};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -401,8 +450,9 @@ void MainWindow::createTracks() {
   std::string text;
   std::vector<ArcWarning> warnings;
   try {
-    MakeArcText(request, [&text](std::string_view chunk) { text.append(chunk); },
-                [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
+    MakeArcText(
+        request, [&text](std::string_view chunk) { text.append(chunk); },
+        [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
   } catch (const FloatingPointError&) {
     createdArc_.CutShort();
     // The lines made before the error stay; the error box says what failed,
@@ -459,8 +509,9 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
         if (warning.kind == ArcWarningKind::InnerKiCadLayer) made.notes += ' ' + asSentence(warning.text);
       });
   if (!net.isEmpty()) {
-    made.notes += tr(" KiCad keeps the net %1 on a paste only if the board has it already; File > Append Board adds it.")
-                      .arg(net);
+    made.notes +=
+        tr(" KiCad keeps the net %1 on a paste only if the board has it already; File > Append Board adds it.")
+            .arg(net);
   }
   return made;
 }

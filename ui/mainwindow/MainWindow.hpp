@@ -10,9 +10,9 @@
 #include "arc/ArcWarnings.hpp"
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "mainwindow/FieldProblems.hpp"
 #include "operations/Board.hpp"
 #include "operations/CreatedArc.hpp"
-#include "mainwindow/FieldProblems.hpp"
 
 class QAction;
 class QComboBox;

@@ -22,9 +22,7 @@ QString itemText(const QStringList& paths, qsizetype index) {
 
 }  // namespace
 
-QStringList savedRecentBoards() {
-  return QSettings().value(kKey).toStringList().mid(0, RecentBoardsMenu::kMostBoards);
-}
+QStringList savedRecentBoards() { return QSettings().value(kKey).toStringList().mid(0, RecentBoardsMenu::kMostBoards); }
 
 void saveRecentBoards(const QStringList& paths) { QSettings().setValue(kKey, paths); }
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "files/FileError.hpp"
-#include "messages/FileErrorMessage.hpp"
 #include "look/ProgramName.hpp"
+#include "messages/FileErrorMessage.hpp"
 
 namespace kelvane::ui {
 

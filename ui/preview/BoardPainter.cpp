@@ -102,10 +102,14 @@ void Painter::fillShape(const QRectF& box, PadShape shape, const QColor& colour)
       break;
     case PadShape::Octagon: {
       const double cut = corner * (2 - std::numbers::sqrt2);
-      painter_.drawPolygon(QPolygonF({{box.left() + cut, box.top()}, {box.right() - cut, box.top()},
-                                      {box.right(), box.top() + cut}, {box.right(), box.bottom() - cut},
-                                      {box.right() - cut, box.bottom()}, {box.left() + cut, box.bottom()},
-                                      {box.left(), box.bottom() - cut}, {box.left(), box.top() + cut}}));
+      painter_.drawPolygon(QPolygonF({{box.left() + cut, box.top()},
+                                      {box.right() - cut, box.top()},
+                                      {box.right(), box.top() + cut},
+                                      {box.right(), box.bottom() - cut},
+                                      {box.right() - cut, box.bottom()},
+                                      {box.left() + cut, box.bottom()},
+                                      {box.left(), box.bottom() - cut},
+                                      {box.left(), box.top() + cut}}));
       break;
     }
     case PadShape::Round:

@@ -205,9 +205,9 @@ void PreviewCanvas::wheelEvent(QWheelEvent* event) {
   const MilPoint anchor = toMilPoint(pointer);
   setView(view_.centre, view_.scale * std::pow(kZoomStep, event->angleDelta().y() / 120.0));
   // The point under the pointer stays there.
-  setView({anchor.x - (pointer.x() - width() / 2.0) / view_.scale,
-           anchor.y + (pointer.y() - height() / 2.0) / view_.scale},
-          view_.scale);
+  setView(
+      {anchor.x - (pointer.x() - width() / 2.0) / view_.scale, anchor.y + (pointer.y() - height() / 2.0) / view_.scale},
+      view_.scale);
   event->accept();
 }
 

@@ -3,20 +3,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "geometry/TrackChains.hpp"
 #include "codewindow/CodeWindowReading.hpp"
+#include "geometry/TrackChains.hpp"
+#include "look/WindowLook.hpp"
 #include "preview/ElidedLabel.hpp"
 #include "preview/HiddenLayersSetting.hpp"
 #include "preview/LayerLegend.hpp"
 #include "preview/LayersMenu.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/WindowPlacement.hpp"
-#include "look/WindowLook.hpp"
 
 namespace kelvane::ui {
 

@@ -6,8 +6,8 @@
 
 #include "arc/ArcTypes.hpp"
 #include "autotrax/Board.hpp"
-#include "geometry/BoardPicking.hpp"
 #include "autotrax/TrackTextReader.hpp"
+#include "geometry/BoardPicking.hpp"
 #include "operations/CreatedArc.hpp"
 #include "preview/DrawingLayers.hpp"
 

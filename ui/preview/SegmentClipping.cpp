@@ -10,10 +10,8 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& area) {
   const double dy = b.y() - a.y();
   // For each edge: the direction's component towards outside, and the room
   // between a and that edge.
-  const std::array<std::pair<double, double>, 4> edges{{{-dx, a.x() - area.left()},
-                                                        {dx, area.right() - a.x()},
-                                                        {-dy, a.y() - area.top()},
-                                                        {dy, area.bottom() - a.y()}}};
+  const std::array<std::pair<double, double>, 4> edges{
+      {{-dx, a.x() - area.left()}, {dx, area.right() - a.x()}, {-dy, a.y() - area.top()}, {dy, area.bottom() - a.y()}}};
   double enter = 0;
   double leave = 1;
   for (const auto& [outward, room] : edges) {

@@ -11,9 +11,9 @@ namespace kelvane::ui {
 // screen. The centre is kept in extended precision, so that the difference of
 // two coordinates far out is exact before it is scaled to pixels.
 struct ViewTransform {
-  MilPoint centre;    // shown at the middle of the canvas
+  MilPoint centre;     // shown at the middle of the canvas
   double scale = 0.1;  // pixels per mil
-  QSizeF size;        // of the canvas
+  QSizeF size;         // of the canvas
 
   QPointF toScreen(MilPoint mils) const {
     return {size.width() / 2 + static_cast<double>(mils.x - centre.x) * scale,
