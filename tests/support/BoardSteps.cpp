@@ -1,10 +1,27 @@
 #include "support/BoardSteps.hpp"
 
+#include <QFile>
 #include <QTest>
 
 #include "mainwindow/MainWindow.hpp"
 
 namespace kelvane::ui::testing {
+
+const QByteArray kResistorBoard =
+    "PCB FILE 4\r\n"
+    "COMP\r\nR1\r\nAXIAL0.4\r\n10k\r\n1000 1100 60 0 10 7\r\n1000 900 60 0 10 7\r\n1000 1000 1 1 1\r\n"
+    "CP\r\n1000 1000 60 60 1 32 1 13\r\n1\r\n"
+    "CP\r\n1400 1000 60 60 1 32 1 13\r\n2\r\n"
+    "ENDCOMP\r\n"
+    "ENDPCB\r\n";
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
+  return path;
+}
 
 QString AddToBoard(const Program& program, const QString& boardPath, Answer answer) {
   QString asked;

@@ -1,12 +1,21 @@
 #pragma once
 
-// A step on a board that the board window tests share.
+// A board and the steps on it that the board window tests share.
 
+#include <QByteArray>
 #include <QString>
 
 #include "support/UiTestSupport.hpp"
 
 namespace kelvane::ui::testing {
+
+// A resistor's two pads, as Autotrax writes a board: it opens with 1
+// component and 2 pads.
+extern const QByteArray kResistorBoard;
+
+// Writes `bytes` as the file at `path` and returns the path; a test stops at
+// once where it cannot.
+QString WriteFile(const QString& path, const QByteArray& bytes);
 
 // Chooses File > Add to Board…, types `boardPath` into the file dialog and
 // gives `answer` to the question; returns the question as AnswerQuestion

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,19 +28,6 @@
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
-namespace {
-
-// A resistor's two pads, as Autotrax writes a board.
-const QByteArray kBoard =
-    "PCB FILE 4\r\n"
-    "COMP\r\nR1\r\nAXIAL0.4\r\n10k\r\n1000 1100 60 0 10 7\r\n1000 900 60 0 10 7\r\n1000 1000 1 1 1\r\n"
-    "CP\r\n1000 1000 60 60 1 32 1 13\r\n1\r\n"
-    "CP\r\n1400 1000 60 60 1 32 1 13\r\n2\r\n"
-    "ENDCOMP\r\n"
-    "ENDPCB\r\n";
-
-}  // namespace
-
 class BoardOpeningTest : public QObject {
   Q_OBJECT
 
@@ -50,11 +36,7 @@ class BoardOpeningTest : public QObject {
   std::unique_ptr<Program> ui_;
   std::unique_ptr<QTemporaryDir> dir_;
 
-  QString WriteBoard(const QString& name) {
-    QFile file(dir_->filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(kBoard) != kBoard.size()) qFatal("cannot write the board");
-    return file.fileName();
-  }
+  QString WriteBoard(const QString& name) const { return WriteFile(dir_->filePath(name), kResistorBoard); }
 
   void Start() {
     ui_.reset();
@@ -166,11 +148,8 @@ class BoardOpeningTest : public QObject {
   // The error box tells of a dropped board that does not read; the window
   // goes on as before.
   void droppedBoardThatDoesNotReadIsToldInTheErrorBox() {
-    QFile file(dir_->filePath(QStringLiteral("broken.pcb")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a board\r\n");
-    file.close();
-    QVERIFY(DragAndDrop(ui_->window, {QUrl::fromLocalFile(file.fileName())}));
+    const QString broken = WriteFile(dir_->filePath(QStringLiteral("broken.pcb")), "not a board\r\n");
+    QVERIFY(DragAndDrop(ui_->window, {QUrl::fromLocalFile(broken)}));
     QTRY_COMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].title, QStringLiteral("Kelvane"));
     QVERIFY(!ui_->preview->isVisible());

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,14 +17,13 @@
 #include <memory>
 
 #include "mainwindow/MainWindow.hpp"
+#include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
 namespace {
-
-const QByteArray kEmptyBoard = "PCB FILE 4\r\nENDPCB\r\n";
 
 QPushButton* AcceptButton(const QFileDialog* dialog) {
   const auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -44,10 +42,7 @@ class FileDialogTest : public QObject {
   std::unique_ptr<Program> ui_;
   std::unique_ptr<QTemporaryDir> dir_;
 
-  void WriteBoard(const QString& name) {
-    QFile file(dir_->filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(kEmptyBoard) != kEmptyBoard.size()) qFatal("no board");
-  }
+  void WriteBoard(const QString& name) const { WriteFile(dir_->filePath(name), kResistorBoard); }
 
   // Chooses the menu item of `action`, with an arc created first where the
   // action needs one.

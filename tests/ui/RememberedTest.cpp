@@ -16,17 +16,12 @@
 #include "mainwindow/MainWindow.hpp"
 #include "mainwindow/UnitSetting.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 using kelvane::LengthUnit;
-
-namespace {
-
-const QByteArray kEmptyBoard = "PCB FILE 4\r\nENDPCB\r\n";
-
-}  // namespace
 
 class RememberedTest : public QObject {
   Q_OBJECT
@@ -99,9 +94,7 @@ class RememberedTest : public QObject {
     QFETCH(QString, dialog);
     QFETCH(QString, file);
     const QString folder = Folder(QStringLiteral("chosen"));
-    QFile board(folder + QStringLiteral("/board.pcb"));
-    QVERIFY(board.open(QIODevice::WriteOnly) && board.write(kEmptyBoard) == kEmptyBoard.size());
-    board.close();
+    const QString board = WriteFile(folder + QStringLiteral("/board.pcb"), kResistorBoard);
     AcceptIn(dialog, folder + '/' + file);
     Exit();
     Start();
@@ -112,10 +105,8 @@ class RememberedTest : public QObject {
   // was last accepted too.
   void addToBoardSharesOpenBoardsFolder() {
     const QString folder = Folder(QStringLiteral("boards"));
-    QFile board(folder + QStringLiteral("/board.pcb"));
-    QVERIFY(board.open(QIODevice::WriteOnly) && board.write(kEmptyBoard) == kEmptyBoard.size());
-    board.close();
-    AcceptIn(QStringLiteral("boardDialog"), board.fileName());
+    const QString board = WriteFile(folder + QStringLiteral("/board.pcb"), kResistorBoard);
+    AcceptIn(QStringLiteral("boardDialog"), board);
     Exit();
     Start();
     QString folderShown;

@@ -3,7 +3,6 @@
 // line opened into the preview.
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,21 +12,13 @@
 #include "app/StartUp.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
 namespace {
-
-// A resistor's two pads, as Autotrax writes a board.
-const QByteArray kBoard =
-    "PCB FILE 4\r\n"
-    "COMP\r\nR1\r\nAXIAL0.4\r\n10k\r\n1000 1100 60 0 10 7\r\n1000 900 60 0 10 7\r\n1000 1000 1 1 1\r\n"
-    "CP\r\n1000 1000 60 60 1 32 1 13\r\n1\r\n"
-    "CP\r\n1400 1000 60 60 1 32 1 13\r\n2\r\n"
-    "ENDCOMP\r\n"
-    "ENDPCB\r\n";
 
 struct Run {
   int status;
@@ -57,11 +48,7 @@ class StartUpTest : public QObject {
  private:
   QTemporaryDir dir_;
 
-  QString WriteBoard(const QString& name) {
-    QFile file(dir_.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(kBoard) != kBoard.size()) qFatal("cannot write the board");
-    return file.fileName();
-  }
+  QString WriteBoard(const QString& name) const { return WriteFile(dir_.filePath(name), kResistorBoard); }
 
  private slots:
   void initTestCase() {
