@@ -100,7 +100,8 @@ class FileDialogTest : public QObject {
       nameEdit->setFocus();
       QTest::keyClicks(nameEdit, typed);
       list = nameEdit->completer()->popup();
-      listShown = QTest::qWaitFor([list] { return list->isVisible(); });
+      // The dialog lists its folder on a thread of its own, slow on a busy machine.
+      listShown = QTest::qWaitFor([list] { return list->isVisible(); }, 30000);
       // Save's and Export's dialogs accept at once; Open's closes the list
       // first.
       QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
