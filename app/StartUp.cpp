@@ -76,15 +76,21 @@ std::optional<int> answerHelpOrVersion(int argc, const char* const* argv) {
   return std::nullopt;
 }
 
-std::optional<int> start(ui::MainWindow& window, const QStringList& arguments) {
+Start readStart(const QStringList& arguments) {
   const CommandLine line = readCommandLine(arguments);
   if (!line.unknownOptions.isEmpty()) {
-    return usageError(QStringLiteral("unknown option '%1'").arg(line.unknownOptions[0]));
+    return {usageError(QStringLiteral("unknown option '%1'").arg(line.unknownOptions[0])), std::nullopt};
   }
-  if (line.boards.size() > 1) return usageError(QStringLiteral("one board at most, not also '%1'").arg(line.boards[1]));
+  if (line.boards.size() > 1) {
+    return {usageError(QStringLiteral("one board at most, not also '%1'").arg(line.boards[1])), std::nullopt};
+  }
+  if (line.boards.isEmpty()) return {};
+  return {std::nullopt, line.boards[0]};
+}
+
+void showWindow(ui::MainWindow& window, const std::optional<QString>& board) {
   window.show();
-  if (!line.boards.isEmpty()) ui::guarded(&window, &ui::MainWindow::openBoardFile)(line.boards[0]);
-  return std::nullopt;
+  if (board) ui::guarded(&window, &ui::MainWindow::openBoardFile)(*board);
 }
 
 }  // namespace kelvane::app

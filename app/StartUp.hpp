@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -17,12 +18,19 @@ inline constexpr int kUsageErrorStatus = 2;
 // options are still among the arguments here and are left alone.
 std::optional<int> answerHelpOrVersion(int argc, const char* const* argv);
 
-// Starts the main window once the application has taken Qt's own options
-// out of `arguments`: an option the program does not know, or a second
-// board, is told on standard error and ends the program with
-// kUsageErrorStatus before any window shows. Otherwise the window shows and
-// the board named, if any, opens into the preview as File > Open Board
-// opens it.
-std::optional<int> start(ui::MainWindow& window, const QStringList& arguments);
+// What the command line asks of the start, once the application has taken
+// Qt's own options out of it: the board to open, if one is named. An option
+// the program does not know, or a second board, is told on standard error,
+// and the program is to end with kUsageErrorStatus before any window is
+// made.
+struct Start {
+  std::optional<int> exitStatus;
+  std::optional<QString> board;
+};
+Start readStart(const QStringList& arguments);
+
+// Shows the main window, and the board, if any, in the preview, opened as
+// File > Open Board opens it.
+void showWindow(ui::MainWindow& window, const std::optional<QString>& board);
 
 }  // namespace kelvane::app

@@ -1,6 +1,7 @@
 // Kelvane: start-up. Help and version are answered before the application
-// exists; then the main window makes the program's other windows, shows
-// itself with the board given, if any, and the program ends when it closes.
+// exists, a usage error before any window; then the main window makes the
+// program's other windows, shows itself with the board given, if any, and
+// the program ends when it closes.
 
 #include <QApplication>
 
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
   // and one past the file size limit fails and says so.
   kelvane::RemoveTemporaryFilesOnStop();
   kelvane::FailWritesPastTheFileSizeLimit();
+  const kelvane::app::Start start = kelvane::app::readStart(QApplication::arguments());
+  if (start.exitStatus) return *start.exitStatus;
   kelvane::ui::MainWindow window;
-  if (const std::optional<int> status = kelvane::app::start(window, QApplication::arguments())) return *status;
+  kelvane::app::showWindow(window, start.board);
   return QApplication::exec();
 }

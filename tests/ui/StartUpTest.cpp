@@ -3,6 +3,7 @@
 // line opened into the preview.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,12 +27,14 @@ struct Run {
   QByteArray err;
 };
 
-// The program run with `arguments`, with or without a display.
-Run RunKelvane(const QStringList& arguments, bool display) {
+// The program run with `arguments`, with or without a display, keeping
+// whatever settings it writes in `configFolder`, never in the user's.
+Run RunKelvane(const QStringList& arguments, bool display, const QString& configFolder) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
   if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(KELVANE_PATH), arguments);
@@ -47,6 +50,13 @@ class StartUpTest : public QObject {
 
  private:
   QTemporaryDir dir_;
+
+  // The start as the program makes it, with the arguments it is given.
+  static void Start(MainWindow& window, const QStringList& arguments) {
+    const kelvane::app::Start start = kelvane::app::readStart(arguments);
+    QCOMPARE(start.exitStatus, std::optional<int>());
+    kelvane::app::showWindow(window, start.board);
+  }
 
   QString WriteBoard(const QString& name) const { return WriteFile(dir_.filePath(name), kResistorBoard); }
 
@@ -73,7 +83,7 @@ class StartUpTest : public QObject {
   void answeredWithoutADisplay() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, begins);
-    const Run run = RunKelvane(arguments, false);
+    const Run run = RunKelvane(arguments, false, dir_.path());
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith(begins), run.out.constData());
     QCOMPARE(run.err, QByteArray());
@@ -88,14 +98,20 @@ class StartUpTest : public QObject {
                                 << QByteArray("kelvane: one board at most, not also 'b.pcb' (see --help)\n");
   }
 
+  // Before any window is made: the program writes nothing, settings
+  // included.
   void usageErrorsEndWithStatus2() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, error);
-    const Run run = RunKelvane(arguments, true);
+    const Run run = RunKelvane(arguments, true, dir_.path());
     QCOMPARE(run.status, kelvane::app::kUsageErrorStatus);
     // After whatever Qt itself has to say about the machine.
     QVERIFY2(run.err.endsWith(error), run.err.constData());
     QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("QtProject.conf"))));
+    const kelvane::app::Start start = kelvane::app::readStart(QStringList{"kelvane"} + arguments);
+    QCOMPARE(start.exitStatus, std::optional<int>(kelvane::app::kUsageErrorStatus));
+    QCOMPARE(start.board, std::optional<QString>());
   }
 
   // As File > Open Board opens it: into the preview, with the status line's
@@ -114,7 +130,7 @@ class StartUpTest : public QObject {
     MainWindow window;
     const Program ui(&window);
     const QStringList arguments = afterDashes ? QStringList{"kelvane", "--", path} : QStringList{"kelvane", path};
-    QCOMPARE(kelvane::app::start(window, arguments), std::optional<int>());
+    Start(window, arguments);
     QVERIFY(window.isVisible());
     QVERIFY(ShownErrors().empty());
     QCOMPARE(ui.statusLine->text(), QStringLiteral("Opened %1: 1 components, 2 pads.").arg(name));
@@ -125,7 +141,7 @@ class StartUpTest : public QObject {
   void boardThatDoesNotOpenIsToldInTheErrorBox() {
     MainWindow window;
     const Program ui(&window);
-    QCOMPARE(kelvane::app::start(window, {"kelvane", dir_.filePath("missing.pcb")}), std::optional<int>());
+    Start(window, {"kelvane", dir_.filePath("missing.pcb")});
     QVERIFY(window.isVisible());
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].title, QStringLiteral("Kelvane"));
@@ -135,7 +151,7 @@ class StartUpTest : public QObject {
   void withoutArgumentsOnlyTheWindowShows() {
     MainWindow window;
     const Program ui(&window);
-    QCOMPARE(kelvane::app::start(window, {"kelvane"}), std::optional<int>());
+    Start(window, {"kelvane"});
     QVERIFY(window.isVisible());
     QVERIFY(!ui.preview->isVisible());
     QCOMPARE(ui.statusLine->text(), QString());
