@@ -107,6 +107,7 @@ class FileDialogTest : public QObject {
       QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
       if (dialog->isVisible()) QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
       accepted = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+      if (dialog->isVisible()) dialog->reject();  // a failing row must not leave the test waiting
     });
     QString asked;
     AnswerQuestion(Answer::Escape, &asked);
