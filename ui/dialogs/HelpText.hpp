@@ -7,7 +7,7 @@ namespace kelvane::ui {
 
 // The help window's text, line by line, spaces as they stand: the first
 // steps as the help has always read, then what came since.
-inline constexpr std::array<std::string_view, 54> kHelpLines{
+inline constexpr std::array<std::string_view, 52> kHelpLines{
     "Kelvane is an utility used to create arcs of any ",
     "radius and position, not limited to the 4  quadrents ",
     "available in Autotrax.  ",
@@ -58,8 +58,6 @@ inline constexpr std::array<std::string_view, 54> kHelpLines{
     "    Options: KiCad's frame takes X and Y as KiCad",
     "    shows them (Y down); true arcs make one arc",
     "    track, which KiCad 6 and later read.",
-    "- View > Units gives the lengths in mil (1/1000",
-    "    of an inch) or in mm.",
     "- kelvane-arc does the same from the command",
     "    line, for scripts: kelvane-arc --help.",
 };
