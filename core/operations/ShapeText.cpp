@@ -148,6 +148,9 @@ template <typename... Makers>
 struct Overloaded : Makers... {
   using Makers::operator()...;
 };
+// clang 14, which builds the fuzzers, deduces an aggregate's arguments only so.
+template <typename... Makers>
+Overloaded(Makers...) -> Overloaded<Makers...>;
 
 ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
   return std::visit(Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
