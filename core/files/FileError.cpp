@@ -17,15 +17,15 @@ FileError FileError::CannotCreateIn(int code, const std::string& folder) {
 }
 
 FileRefusal FileRefusal::WriteProtected(const std::string& path) {
-  return FileRefusal(EACCES, path, path + ": write-protected");
+  return FileRefusal(FileRefusalReason::WriteProtected, EACCES, path, path + ": write-protected");
 }
 
 FileRefusal FileRefusal::NoReader(const std::string& path) {
-  return FileRefusal(ENXIO, path, "no program is reading " + path);
+  return FileRefusal(FileRefusalReason::NoReader, ENXIO, path, "no program is reading " + path);
 }
 
 FileRefusal FileRefusal::CannotKeep(const std::string& path, const std::string& why) {
-  return FileRefusal(EPERM, path, path + ": " + why);
+  return FileRefusal(FileRefusalReason::CannotKeep, EPERM, path, path + ": " + why);
 }
 
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& pathForErrors) {

@@ -26,7 +26,10 @@ class FileError : public std::runtime_error {
 };
 
 // A file the writer will not write for a reason of its own, which the
-// message tells whole: the system's error code alone would not say it.
+// message tells whole: the system's error code alone would not say it. The
+// reason is there too, for a front end that tells it in words of its own.
+enum class FileRefusalReason { WriteProtected, NoReader, CannotKeep };
+
 class FileRefusal : public FileError {
  public:
   // "PATH: write-protected": the file has no write bit at all, which root
@@ -38,8 +41,13 @@ class FileRefusal : public FileError {
   // "PATH: why", for a file that no way of writing leaves whole.
   static FileRefusal CannotKeep(const std::string& path, const std::string& why);
 
+  FileRefusalReason reason() const noexcept { return reason_; }
+
  private:
-  using FileError::FileError;
+  FileRefusal(FileRefusalReason reason, int code, const std::string& path, const std::string& message)
+      : FileError(code, path, message), reason_(reason) {}
+
+  FileRefusalReason reason_;
 };
 
 // Writes all of `size` bytes to fd, going on after short writes and

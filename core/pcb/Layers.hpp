@@ -89,7 +89,4 @@ inline constexpr auto kLayersInPaintOrder = [] {
   return order;
 }();
 
-// "1 - Top": the layer as an item of the window's layer list.
-std::string LayerListItem(const Layer& layer);
-
 }  // namespace kelvane

@@ -10,7 +10,10 @@
 namespace kelvane::ui {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("kelvane::ui::SaveDialogs", text); }
+// The context of this file's texts in the translations.
+struct SaveDialogs {
+  Q_DECLARE_TR_FUNCTIONS(kelvane::ui::SaveDialogs)
+};
 }  // namespace
 
 QFileDialog* makeSaveDialog(QWidget* parent, const char* name, const QStringList& filters) {
@@ -32,7 +35,7 @@ std::optional<QString> askForSavePath(QFileDialog* dialog, const QString& suffix
 }
 
 bool confirmReplace(QWidget* parent) {
-  QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("File exists, Replace?"),
+  QMessageBox question(QMessageBox::Question, SaveDialogs::tr("Confirm"), SaveDialogs::tr("File exists, Replace?"),
                        QMessageBox::Yes | QMessageBox::No, parent);
   question.setDefaultButton(QMessageBox::Yes);
   question.setEscapeButton(QMessageBox::No);

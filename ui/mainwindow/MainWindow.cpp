@@ -34,6 +34,7 @@
 #include "mainwindow/RecentBoardsMenu.hpp"
 #include "mainwindow/StatusLine.hpp"
 #include "messages/ErrorReporting.hpp"
+#include "messages/UserError.hpp"
 #include "numbers/FieldConversion.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
@@ -42,6 +43,7 @@
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "wording/LayerNames.hpp"
 
 namespace kelvane::ui {
 
@@ -223,7 +225,7 @@ void MainWindow::createFields() {
   layerCombo_->setGeometry(104, 200, 121, 21);
   layerCombo_->setEditable(true);
   layerCombo_->setInsertPolicy(QComboBox::NoInsert);
-  for (const Layer& layer : kLayers) layerCombo_->addItem(QString::fromStdString(LayerListItem(layer)));
+  for (const Layer& layer : kLayers) layerCombo_->addItem(layerListItem(layer));
   // The list shows "1 - Top" from the start, so that is the layer written.
   layerCombo_->setCurrentIndex(kTopLayer);
   makeLabel(centralWidget(), "layerLabel", {70, 204, 26, 13}, tr("Layer"), layerCombo_);
@@ -440,9 +442,8 @@ void MainWindow::createTracks() {
   request.arc = readArcParameters();
   request.lineBreak = "\n";
   if (request.arc.points > kMostCodeWindowPoints) {
-    const std::string limit = std::to_string(kMostCodeWindowPoints);
-    throw std::runtime_error("More than " + limit + " points: the code window holds at most " + limit +
-                             ". Use kelvane-arc for larger arcs");
+    throw UserError(tr("More than %1 points: the code window holds at most %1. Use kelvane-arc for larger arcs")
+                        .arg(kMostCodeWindowPoints));
   }
   const QString fieldWarning = markFieldProblems();
   // The lines are gathered here and shown in one go: the same text as one

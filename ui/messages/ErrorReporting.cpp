@@ -5,7 +5,10 @@
 
 #include "files/FileError.hpp"
 #include "look/ProgramName.hpp"
+#include "messages/FaultMessage.hpp"
 #include "messages/FileErrorMessage.hpp"
+#include "messages/UserError.hpp"
+#include "numbers/FloatingPointError.hpp"
 
 namespace kelvane::ui {
 
@@ -29,10 +32,13 @@ QString withFullStop(const QString& message) {
 }
 
 // A refusal of the writer's own says why in words that name the file, which
-// the message for its error code alone would not.
+// the message for its error code alone would not. The core's errors that
+// the window knows are told in the window's words, so that they translate.
 QString errorMessageOf(const std::exception& error) {
-  if (dynamic_cast<const FileRefusal*>(&error) != nullptr) return QString::fromLocal8Bit(error.what());
+  if (const auto* own = dynamic_cast<const UserError*>(&error)) return own->message();
+  if (const auto* refusal = dynamic_cast<const FileRefusal*>(&error)) return fileRefusalMessage(*refusal);
   if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return fileErrorMessage(fileError->code());
+  if (const auto* fault = dynamic_cast<const FloatingPointError*>(&error)) return faultMessage(fault->fault());
   return QString::fromLocal8Bit(error.what());
 }
 

@@ -4,6 +4,7 @@
 
 #include "pcb/Layers.hpp"
 #include "preview/LayerColours.hpp"
+#include "wording/LayerNames.hpp"
 
 namespace kelvane::ui {
 
@@ -18,9 +19,7 @@ LayerLegend::LayerLegend(QWidget* parent) : QLabel(parent) {
 void LayerLegend::showLayers(const LayerNumbers& layers) {
   QStringList entries;
   for (int layer : layers) {
-    const Layer* entry = LayerOf(layer);
-    const QString name = IsBoardLayer(layer) ? QString::fromUtf8(entry->name.data(), qsizetype(entry->name.size()))
-                                             : tr("layer %1").arg(layer);
+    const QString name = IsBoardLayer(layer) ? layerName(*LayerOf(layer)) : tr("layer %1").arg(layer);
     entries << QStringLiteral("<span style=\"background-color:%1; color:%2\">&nbsp;&#9632;&nbsp;</span>&nbsp;%3")
                    .arg(previewBackground().name(), layerColour(layer).name(),
                         name.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));

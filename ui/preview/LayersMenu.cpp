@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "pcb/Layers.hpp"
+#include "wording/LayerNames.hpp"
 
 namespace kelvane::ui {
 
@@ -10,7 +11,7 @@ LayersMenu::LayersMenu(const LayerNumbers& hidden, QWidget* parent) : QMenu(tr("
   setObjectName(QStringLiteral("layersMenu"));
   for (const Layer& layer : kLayers) {
     if (!layer.onBoard) continue;
-    QAction* item = addAction(QString::fromStdString(LayerListItem(layer)));
+    QAction* item = addAction(layerListItem(layer));
     item->setObjectName(QStringLiteral("layer%1Action").arg(layer.number));
     item->setData(layer.number);
     item->setCheckable(true);
