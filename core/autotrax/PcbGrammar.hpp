@@ -36,6 +36,10 @@ std::optional<int> OpeningVersion(std::string_view trimmedLine);
 // A track's data line starts with these: X1 Y1 X2 Y2 width layer. This
 // program and Autotrax write a final 1 after them.
 inline constexpr std::size_t kTrackNumbers = 6;
+// A via's: X Y diameter drill; a pad's: X Y xsize ysize shape drill, the 1 of
+// its plane connection, layer.
+inline constexpr std::size_t kViaNumbers = 4;
+inline constexpr std::size_t kPadNumbers = 8;
 
 // The numbers of one data line, as many as any record has together with the
 // fields some writers add.

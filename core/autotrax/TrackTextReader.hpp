@@ -2,8 +2,9 @@
 
 // Reads the text of tracks that this program writes and the code window
 // holds, as it may stand after the user's edits: "PCB FILE 4", "FT" records
-// each followed by its data line, "ENDPCB". Any other record is a line it
-// cannot read: boards are the board reader's.
+// each followed by its data line, the "FV" and "FP" records of the rings and
+// coils, "ENDPCB". Any other record is a line it cannot read: boards are the
+// board reader's.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +13,16 @@
 #include <vector>
 
 #include "arc/ArcTypes.hpp"
+#include "autotrax/Board.hpp"
 #include "autotrax/LineNote.hpp"
 
 namespace kelvane {
 
 struct TrackTextReading {
   std::vector<TrackSegment> tracks;
+  // Those the shapes write; a pad's name is not kept, only where it stands.
+  std::vector<BoardVia> vias;
+  std::vector<BoardPad> pads;
   // Lines that could not be read, and so gave no track.
   std::vector<LineNote> unreadable;
   // Where the text is not one whole PCB text: a missing opening or closing
@@ -44,11 +49,26 @@ TrackTextReading ReadTrackText(std::string_view text);
 struct TrackTextLine {
   // OutOfRange: a track's numbers, one of them beyond 64 bits or, for the
   // width, layer and last field, beyond 32.
-  enum class Kind : std::uint8_t { Blank, Opening, Closing, TrackRecord, TrackData, OutOfRange, Other };
+  enum class Kind : std::uint8_t {
+    Blank,
+    Opening,
+    Closing,
+    TrackRecord,
+    ViaRecord,
+    PadRecord,
+    TrackData,
+    ViaData,  // X Y diameter drill
+    PadData,  // X Y xsize ysize shape drill plane layer
+    OutOfRange,
+    Other
+  };
   Kind kind = Kind::Blank;
   bool crInside = false;  // a CR within it: the file's lines end in CR alone
   std::int32_t last = 1;  // the last field of TrackData, 1 where it is left out
-  TrackSegment track;     // of TrackData
+  // Of TrackData; of ViaData and PadData their first four numbers in its
+  // ends, a pad's shape as its width and its layer as its layer.
+  TrackSegment track;
+  std::int64_t drill = 0;  // of ViaData and PadData
 
   friend bool operator==(const TrackTextLine&, const TrackTextLine&) = default;
 };
@@ -69,6 +89,8 @@ class TrackTextReader {
 
   void Record(const TrackTextLine& line);
   void Data(const TrackTextLine& line);
+  void ViaData(const TrackTextLine& line);
+  void PadData(const TrackTextLine& line);
   void Unreadable(const TrackTextLine& line, const char* reason);
   void Warn(std::string reason) { reading_.warnings.push_back({number_, std::move(reason)}); }
   void Incomplete(std::size_t number, std::string reason) {
@@ -78,7 +100,9 @@ class TrackTextReader {
   TrackTextReading reading_;
   std::size_t number_ = 0;
   Place place_ = Place::BeforeOpening;
-  bool dataExpected_ = false;
+  // What the next line must be after a record's keyword line or a pad's data.
+  enum class Expected { Record, TrackData, ViaData, PadData, PadName };
+  Expected expected_ = Expected::Record;
   bool toldAfterClosing_ = false;
 };
 

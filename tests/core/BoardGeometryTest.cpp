@@ -11,6 +11,7 @@
 #include "autotrax/BoardReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/CornerPicking.hpp"
 #include "support/CaseName.hpp"
 
 namespace kelvane {
@@ -144,6 +145,50 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{
             "ComponentFarOutCentredToTheMil", kFarBoard,
             Pick{{9007199254741003.0L, 0}, 0, BoardPick{PickKind::Component, {9007199254741003, 0}, "U9 (FAR)"}}}),
+    testing_support::CaseName());
+
+// An L of two tracks on Top meeting at (1000, 1000), the second written the
+// other way round; a T of three on Bottom at (3000, 1000); a corner that a
+// component's track shares; a zero-length track beside the L's far end.
+const std::string kCornerBoard =
+    "PCB FILE 4\r\n"
+    "FT\r\n1000 1000 1000 2000 10 1 1\r\n"
+    "FT\r\n2000 1000 1000 1000 10 1 1\r\n"
+    "FT\r\n1000 2000 1000 2000 10 1 1\r\n"
+    "FT\r\n3000 1000 3000 2000 10 6 1\r\n"
+    "FT\r\n3000 1000 4000 1000 10 6 1\r\n"
+    "FT\r\n3000 1000 2500 1000 10 6 1\r\n"
+    "FT\r\n5000 1000 5000 2000 10 1 1\r\n"
+    "COMP\r\nR1\r\nAXIAL\r\n1k\r\n0 0 60 0 10 7\r\n0 0 60 0 10 7\r\n0 0 1 1 1\r\n"
+    "CT\r\n5000 1000 6000 1000 10 1 1\r\n"
+    "ENDCOMP\r\n"
+    "ENDPCB\r\n";
+
+struct CornerCase {
+  const char* name;
+  MilPoint at;
+  Extended tolerance;
+  std::optional<CornerPick> pick;
+  friend void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CornerPicking : public testing::TestWithParam<CornerCase> {};
+
+TEST_P(CornerPicking, PicksTheSharedEndOfTwoFreeTracks) {
+  const BoardReading reading = ReadBoard(kCornerBoard);
+  ASSERT_TRUE(reading.problems.empty());
+  EXPECT_EQ(PickCorner(reading.board, GetParam().at, GetParam().tolerance), GetParam().pick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, CornerPicking,
+    testing::Values(CornerCase{"OnTheCorner", {1000, 1000}, 0, CornerPick{{1000, 1000}, {1000, 2000}, {2000, 1000}, 1}},
+                    CornerCase{
+                        "WithinTheTolerance", {1003, 996}, 5, CornerPick{{1000, 1000}, {1000, 2000}, {2000, 1000}, 1}},
+                    CornerCase{"BeyondTheTolerance", {1010, 1000}, 5, std::nullopt},
+                    CornerCase{"AnEndWithAZeroLengthTrack", {1000, 2000}, 5, std::nullopt},
+                    CornerCase{"ThreeTracksMeet", {3000, 1000}, 5, std::nullopt},
+                    CornerCase{"OneOfThemAComponents", {5000, 1000}, 5, std::nullopt}),
     testing_support::CaseName());
 
 }  // namespace

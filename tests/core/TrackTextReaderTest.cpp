@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {}},
         ReadCase{"UnknownRecord",
-                 Whole("FV\n1 2 3\n"),
+                 Whole("FA\n1 2 3\n"),
                  {},
                  {{2, "not a record of this program"}, {3, "not a record of this program"}},
                  {}},
@@ -127,8 +127,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "PCB FILE 4\rFT\r1000 1500 1000 1500 10 1 1\rENDPCB\r",
                  {},
                  {{1, "lines end in CR only"}},
-                 {kNoOpening, {1, "no closing line \"ENDPCB\" after it"}}}),
+                 {kNoOpening, {1, "no closing line \"ENDPCB\" after it"}}},
+        ReadCase{"ViasAndPadsBesideTracks",
+                 Whole("FT\n1000 1500 1000 1500 10 1 1\nFV\n1 2 3\nFP\n1 2 3 4 5 6 1\n1\nFV\n1 2 3 4\n"),
+                 {kFirst},
+                 {{5, "not the 4 numbers of a via"}, {7, "not the 8 numbers of a pad"}},
+                 {}},
+        ReadCase{"PadCutShort",
+                 "PCB FILE 4\nFP\n1 2 3 4 5 6 1 8\n",
+                 {},
+                 {{3, "a pad record without its name line"}},
+                 {{3, "no closing line \"ENDPCB\" after it"}}}),
     testing_support::CaseName());
+
+// The shapes' records as they write them, a pad's name line whatever it
+// holds, blank or a keyword.
+TEST(TrackText, ReadsViasAndPads) {
+  const TrackTextReading reading =
+      ReadTrackText(Whole("FV\n1000 1500 60 30\nFP\n-5 7 80 70 3 0 1 1\n\nFP\n9 9 50 50 1 28 1 13\nFT\n"));
+  EXPECT_TRUE(reading.Whole());
+  ASSERT_EQ(reading.vias.size(), 1u);
+  EXPECT_EQ(std::vector<std::int64_t>(
+                {reading.vias[0].x, reading.vias[0].y, reading.vias[0].diameter, reading.vias[0].drill}),
+            std::vector<std::int64_t>({1000, 1500, 60, 30}));
+  ASSERT_EQ(reading.pads.size(), 2u);
+  const BoardPad& first = reading.pads[0];
+  EXPECT_EQ(
+      std::vector<std::int64_t>({first.x, first.y, first.xSize, first.ySize, first.shape, first.drill, first.layer}),
+      std::vector<std::int64_t>({-5, 7, 80, 70, 3, 0, 1}));
+  EXPECT_EQ(reading.pads[1].layer, 13);
+  EXPECT_EQ(reading.pads[1].drill, 28);
+  EXPECT_TRUE(reading.tracks.empty());  // the FT was the second pad's name
+}
 
 }  // namespace
 }  // namespace kelvane
