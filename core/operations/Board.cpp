@@ -9,6 +9,7 @@
 #include "arc/ArcGenerator.hpp"
 #include "autotrax/BoardEditing.hpp"
 #include "autotrax/BoardReader.hpp"
+#include "autotrax/TrackTextReader.hpp"
 #include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
@@ -59,21 +60,53 @@ BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLoc
 void CheckReplaceable(const std::string& path) { LocateTarget(path); }
 
 // Replaces the board file with its own bytes, edited, and, just before its
-// closing line, whatever `writeRecords` hands to the sink.
-void ReplaceWithRecords(const BoardFile& opened, const std::function<void(const ByteSink& out)>& writeRecords,
-                        const std::vector<TextEdit>& edits = {}) {
+// closing line, whatever `writeRecords` hands to the sink; tells where the
+// edits and the records went, and what they replaced.
+BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<void(const ByteSink& out)>& writeRecords,
+                                 const std::vector<TextEdit>& edits = {}) {
   const std::string_view bytes = opened.bytes;
+  BoardAddition addition{opened.path, {}, 0, 0, 0, 0, {}};
   WriteWholeFile(opened.path, [&](const ByteSink& out) {
+    addition.records.clear();
+    addition.changed.clear();
     std::size_t at = 0;
+    std::size_t written = 0;
+    const auto copy = [&](std::string_view part) {
+      out(part);
+      written += part.size();
+    };
     for (const TextEdit& edit : edits) {
-      out(bytes.substr(at, edit.offset - at));
-      out(edit.text);
+      copy(bytes.substr(at, edit.offset - at));
+      addition.changed.push_back({written, std::string(bytes.substr(edit.offset, edit.length)), edit.text});
+      copy(edit.text);
       at = edit.offset + edit.length;
     }
-    out(bytes.substr(at, opened.board.closingOffset - at));
-    writeRecords(out);
+    copy(bytes.substr(at, opened.board.closingOffset - at));
+    addition.offset = written;
+    writeRecords([&](std::string_view records) {
+      out(records);
+      addition.records.append(records);
+    });
     out(bytes.substr(opened.board.closingOffset));
   });
+  const TrackTextReading added = ReadTrackText(addition.records);
+  addition.tracks = added.tracks.size();
+  addition.vias = added.vias.size();
+  addition.pads = added.pads.size();
+  return addition;
+}
+
+// Puts back the bytes an add changed, the last first so that the offsets of
+// those before stay true; refused where any is no longer as the add left it.
+void PutBackChanged(const BoardAddition& addition, std::string& bytes) {
+  for (auto change = addition.changed.rbegin(); change != addition.changed.rend(); ++change) {
+    if (bytes.compare(change->offset, change->after.size(), change->after) != 0) {
+      throw BoardError(addition.path +
+                       ": the track ends the add moved are no longer as it left them; nothing was "
+                       "taken out");
+    }
+    bytes.replace(change->offset, change->after.size(), change->before);
+  }
 }
 
 // Where the records stand in the text as whole lines, the place nearest
@@ -153,9 +186,9 @@ AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegme
   std::optional<BoardFile> fresh;
   const bool unchanged = seen != nullptr && seen->bytes == bytes;
   const BoardFile& opened = unchanged ? *seen : fresh.emplace(ReadBoardText(path, std::move(bytes)));
-  BoardAddition addition{path, TrackRecords(tracks, opened.board.lineEnd), opened.board.closingOffset, tracks.size()};
-  ReplaceWithRecords(opened, [&addition](const ByteSink& out) { out(addition.records); });
-  return {WithTracksBeforeClosing(opened.board, tracks, addition.records.size()), std::move(addition)};
+  const std::string records = TrackRecords(tracks, opened.board.lineEnd);
+  BoardAddition addition = ReplaceWithRecords(opened, [&records](const ByteSink& out) { out(records); });
+  return {WithTracksBeforeClosing(opened.board, tracks, records.size()), std::move(addition)};
 }
 
 Board TakeOutAddition(const BoardAddition& addition) {
@@ -168,16 +201,17 @@ Board TakeOutAddition(const BoardAddition& addition) {
   }
   std::string bytes = opened.bytes;
   bytes.erase(*at, addition.records.size());
+  if (!addition.changed.empty()) PutBackChanged(addition, bytes);
   WriteWholeFile(addition.path, bytes);
   return ReadBoardText(addition.path, std::move(bytes)).board;
 }
 
-void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
+BoardAddition AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
   std::optional<ReplacedFileLock> lock;
   const BoardFile opened = ReadLockedBoard(path, lock);
   const std::vector<TextEdit> edits = addition.edits ? addition.edits(opened) : std::vector<TextEdit>{};
   KeepBackup(opened, addition);
-  ReplaceWithRecords(
+  return ReplaceWithRecords(
       opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); }, edits);
 }
 
@@ -193,11 +227,14 @@ AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, con
     records.lineBreak = opened.board.lineEnd;
     added.made = MakeTextOnly(records, out, warn);
   };
-  AddRecordsToBoard(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix});
+  added.addition = AddRecordsToBoard(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix});
   added.tracksAlreadyThere = count.already;
   if (count.already > 0 && warn) {
+    const std::string already = std::to_string(count.already);
+    const std::string total = std::to_string(count.total);
     warn({ArcWarningKind::AlreadyOnBoard,
-          std::to_string(count.already) + " of " + std::to_string(count.total) + " tracks are already on the board"});
+          already + " of " + total + " tracks are already on the board",
+          {already, total}});
   }
   return added;
 }

@@ -43,12 +43,23 @@ BoardFile OpenBoard(const std::string& path);
 // a board that could not be written is refused before anything is asked.
 BoardFile OpenBoardToAdd(const std::string& path);
 
+// Bytes an add changed before its records, such as a corner's trimmed track
+// ends: where they stand in the board as added, and what they were.
+struct ChangedBytes {
+  std::size_t offset = 0;
+  std::string before;
+  std::string after;
+};
+
 // What an add put into a board, to take it out again.
 struct BoardAddition {
   std::string path;
   std::string records;     // the bytes added
   std::size_t offset = 0;  // where they went
-  std::size_t tracks = 0;
+  std::size_t tracks = 0;  // the records among them
+  std::size_t vias = 0;
+  std::size_t pads = 0;
+  std::vector<ChangedBytes> changed;  // in the order they stand
 };
 
 struct AddedTracks {
@@ -73,9 +84,10 @@ std::size_t TracksAlreadyOn(const Board& board, std::span<const TrackSegment> tr
 AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks,
                              const BoardFile* seen = nullptr);
 
-// Takes an addition's records out of the board as it is now, every other
-// byte as it is, and gives the board as it then is. Throws BoardError when
-// those records are no longer there as they were added.
+// Takes an addition's records out of the board as it is now, and puts back
+// the bytes it changed, every other byte as it is, and gives the board as it
+// then is. Throws BoardError when those records, or the changed bytes, are
+// no longer there as they were added.
 Board TakeOutAddition(const BoardAddition& addition);
 
 // Records to add to a board, made from the board as it is read under its
@@ -91,9 +103,10 @@ struct RecordsAddition {
 };
 
 // Locks the board, reads it, works out the edits, keeps its backup if asked
-// and replaces it whole, edited, with the records before its closing line. Should the making fail, the
-// board is left as it was.
-void AddRecordsToBoard(const std::string& path, const RecordsAddition& addition);
+// and replaces it whole, edited, with the records before its closing line.
+// Should the making fail, the board is left as it was. Gives what was added
+// and changed, to take it out again.
+BoardAddition AddRecordsToBoard(const std::string& path, const RecordsAddition& addition);
 
 struct ArcAddition {
   ArcRequest request;
@@ -105,6 +118,7 @@ struct ArcAddition {
 struct AddedArc {
   ArcTextResult made;
   std::size_t tracksAlreadyThere = 0;
+  BoardAddition addition;
 };
 
 // Adds the arc's tracks, made straight into the board file, as kelvane-arc

@@ -109,9 +109,9 @@ void TellRingValueWarnings(const RingRequest& ring, const WarningSink& warn) {
     return;
   }
   if (ring.pads) {
-    if (auto layer = LayerWarning(ring.arc.arc.layer)) warn({ArcWarningKind::Layer, std::move(*layer)});
+    if (auto layer = LayerWarning(ring.arc.arc.layer)) warn(*layer);
   }
-  if (auto radius = RadiusWarning(ring.arc.arc.radius)) warn({ArcWarningKind::Radius, std::move(*radius)});
+  if (auto radius = RadiusWarning(ring.arc.arc.radius)) warn(*radius);
 }
 
 ShapeResult MakeCoilTextOnly(const CoilRequest& request, const ByteSink& out) {
@@ -131,7 +131,7 @@ ShapeResult MakeCoilTextOnly(const CoilRequest& request, const ByteSink& out) {
           [&](const Via& via) { AppendViaRecord(chunks.Text(), via, request.lineBreak); });
     });
   });
-  return {{}, FiguresOf(request.coil, length)};
+  return {{}, FiguresOf(request.coil, length), {}};
 }
 
 // The width's and the first layer's warnings, as the arc's; the other
@@ -156,7 +156,7 @@ ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, 
   return std::visit(Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
                                [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); },
                                [&](const CornerRequest& corner) {
-                                 return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn), std::nullopt};
+                                 return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn), std::nullopt, {}};
                                }},
                     request);
 }
@@ -226,7 +226,7 @@ ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& additi
   if (corner != nullptr && !corner->trim) {
     const AddedArc added =
         AddArcToBoard(path, {ArcOfCorner(*corner), addition.backup, addition.simpleBackupSuffix}, warn);
-    return {added.made, std::nullopt};
+    return {added.made, std::nullopt, added.addition};
   }
   CheckBoardLayers(path, addition.shape);
   TellShapeValueWarnings(addition.shape, warn);
@@ -238,7 +238,7 @@ ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& additi
   if (corner != nullptr) {
     edits = [corner](const BoardFile& opened) { return TrimEdits(opened, corner->corner, ArcOfCorner(*corner).arc); };
   }
-  AddRecordsToBoard(path, {writeRecords, edits, addition.backup, addition.simpleBackupSuffix});
+  result.addition = AddRecordsToBoard(path, {writeRecords, edits, addition.backup, addition.simpleBackupSuffix});
   return result;
 }
 

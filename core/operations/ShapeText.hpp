@@ -50,6 +50,8 @@ struct ShapeResult {
   ArcTextResult made;  // of the arc's tracks, where they are written
   // A coil's ends, length and inductance, for its user.
   std::optional<CoilFigures> coil;
+  // What AddShapeToBoard added and changed, to take it out again.
+  BoardAddition addition;
 };
 
 // Tells what the shape's values warn of, as MakeShapeText does first.

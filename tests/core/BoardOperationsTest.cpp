@@ -8,6 +8,7 @@
 
 #include "autotrax/BoardReader.hpp"
 #include "operations/Board.hpp"
+#include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
 
@@ -82,6 +83,30 @@ TEST(OpenBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
     EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 6 to 8 numbers of a FT or CT record");
   }
   EXPECT_EQ(ReadBytes(path), "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
+}
+
+// A corner rounded with its legs trimmed, then the add taken out again: the
+// trimmed ends are put back with the records taken out, every byte as before.
+TEST(TakeOutAddition, PutsBackTheTrimmedEndsOfACorner) {
+  const TempDir dir;
+  const std::string path = dir.File("corner.pcb");
+  const std::string before =
+      "PCB FILE 4\r\nFT\r\n1000 1000 1000 2000 10 1 1\r\nFT\r\n2000 1000 1000 1000 10 1 1\r\nENDPCB\r\n";
+  WriteBytes(path, before);
+  CornerRequest corner;
+  corner.arc.arc.points = 4;
+  corner.arc.arc.width = 10;
+  corner.arc.arc.layer = 1;
+  corner.corner = {{1000, 1000}, {1000, 2000}, {2000, 1000}, 200};
+  corner.trim = true;
+  const ShapeResult added = AddShapeToBoard(path, {corner});
+  const std::string trimmed = ReadBytes(path);
+  const std::string legs = "PCB FILE 4\r\nFT\r\n1000 1200 1000 2000 10 1 1\r\nFT\r\n2000 1000 1200 1000 10 1 1\r\n";
+  EXPECT_EQ(trimmed.substr(0, legs.size()), legs);
+  EXPECT_EQ(added.addition.changed.size(), 4u);  // each number moved
+  EXPECT_EQ(added.addition.tracks, 5u);
+  TakeOutAddition(added.addition);
+  EXPECT_EQ(ReadBytes(path), before);
 }
 
 }  // namespace
