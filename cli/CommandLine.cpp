@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::size_t kUsageWidth = 79;
 constexpr std::size_t kHelpColumn = 21;
-constexpr Extended kMillimetresPerMil = 0.0254L;
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -48,7 +47,7 @@ std::int32_t IntegerValue(std::string_view option, std::string_view text) {
 // precision.
 Extended Length(const Command& command, std::string_view option, std::string_view text) {
   const Extended value = RealValue(option, text);
-  return command.unit == LengthUnit::Mil ? value : CheckedDivide(value, kMillimetresPerMil);
+  return CheckedResult(MilsOf(value, command.unit));
 }
 
 // Any layer of the table, or none.
@@ -81,11 +80,9 @@ void SetWidth(Command& command, std::string_view option, const std::string& text
     command.request.arc.width = IntegerValue(option, text);
     return;
   }
-  command.request.widthMils = Length(command, option, text);
-  command.request.widthUnit = LengthUnit::Millimetre;
-  const Extended mils = std::rint(*command.request.widthMils);
-  if (!(mils >= INT32_MIN && mils <= INT32_MAX)) Reject(option, text, "is beyond a 32-bit number of mils");
-  command.request.arc.width = static_cast<std::int32_t>(mils);
+  if (!SetWidthInMillimetres(command.request, RealValue(option, text))) {
+    Reject(option, text, "is beyond a 32-bit number of mils");
+  }
 }
 
 void SetMaxError(Command& command, std::string_view option, const std::string& text) {

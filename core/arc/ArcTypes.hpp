@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numbers/Extended.hpp"
+#include "numbers/Lengths.hpp"
 #include "pcb/Track.hpp"
 
 namespace kelvane {
@@ -19,8 +20,5 @@ struct ArcParameters {
   std::int32_t width = 0;
   std::int32_t layer = -1;
 };
-
-// The unit lengths were given in; the arc itself is always in mils.
-enum class LengthUnit { Mil, Millimetre };
 
 }  // namespace kelvane

@@ -11,7 +11,6 @@ namespace kelvane {
 namespace {
 // Two points at least this far apart never round to the same integer point.
 constexpr double kSurelyDistinctMils = std::numbers::sqrt2;
-constexpr Extended kMillimetresPerMil = 0.0254L;
 
 // The fewest digits that give the value back: 0.01 as "0.01".
 std::string Shortest(double value) {

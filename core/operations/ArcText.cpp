@@ -1,5 +1,7 @@
 #include "operations/ArcText.hpp"
 
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "autotrax/ParallelPcbText.hpp"
@@ -34,6 +36,16 @@ KiCadArc KiCadArcOf(const ArcRequest& request) {
   kicad.placement = request.placement;
   kicad.kiCadFrame = request.kiCadFrame;
   return kicad;
+}
+
+bool SetWidthInMillimetres(ArcRequest& request, Extended millimetres) {
+  const Extended mils = MilsOf(millimetres, LengthUnit::Millimetre);
+  const Extended whole = std::rint(mils);
+  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return false;
+  request.arc.width = static_cast<std::int32_t>(whole);
+  request.widthMils = mils;
+  request.widthUnit = LengthUnit::Millimetre;
+  return true;
 }
 
 void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {

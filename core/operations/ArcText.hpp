@@ -40,6 +40,11 @@ struct ArcRequest {
   bool kiCadFrame = false;
 };
 
+// Sets a width given in millimetres: kept exact in mils for a KiCad board
+// and the warnings, rounded to whole mils for the PCB text. False, and the
+// request as it was, where the whole mils are beyond 32 bits.
+bool SetWidthInMillimetres(ArcRequest& request, Extended millimetres);
+
 // Warnings are told as they arise: those of the values before any byte is
 // made, so that they stand before an error that cuts the making short.
 using WarningSink = std::function<void(const ArcWarning&)>;

@@ -11,7 +11,6 @@ namespace kelvane {
 namespace {
 
 constexpr Extended kMetresPerMil = 25.4e-6L;
-constexpr Extended kMillimetresPerMil = 0.0254L;
 // The magnetic constant as it was defined, 4 pi 10^-7 H/m: the SI value of
 // 2019 differs from it in the tenth digit, far below the estimate's error.
 constexpr Extended kMagneticConstant = 4e-7L * std::numbers::pi_v<Extended>;

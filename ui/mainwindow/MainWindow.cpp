@@ -32,7 +32,9 @@
 #include "mainwindow/KiCadOptionsMenu.hpp"
 #include "mainwindow/PreviewPlace.hpp"
 #include "mainwindow/RecentBoardsMenu.hpp"
+#include "mainwindow/LengthText.hpp"
 #include "mainwindow/StatusLine.hpp"
+#include "mainwindow/UnitsMenu.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FieldConversion.hpp"
@@ -119,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createSaveDialog();
   createBoardDialog();
   createActionsAndMenus();
+  showLengthsIn(unitsMenu_->unit());
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
   // A dropped board opens once the drop is over, so that an error box does
   // not keep the program that dragged it waiting.
@@ -152,6 +155,9 @@ struct MainWindow::NumberFieldLayout {
   QRect labelGeometry;
   const char* labelText;
   FieldKind kind;
+  // A length's prompt and label in millimetres; null for the others.
+  const char* millimetrePrompt;
+  const char* millimetreLabel;
 };
 
 const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
@@ -162,7 +168,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "xOffsetLabel",
      {56, 64, 38, 13},
      QT_TR_NOOP("X Offset"),
-     FieldKind::Real},
+     FieldKind::Real,
+     QT_TR_NOOP("X offset - in mm"),
+     QT_TR_NOOP("X Offset mm")},
     {&MainWindow::yOffsetEdit_,
      "yOffsetEdit",
      {104, 83, 121, 21},
@@ -170,7 +178,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "yOffsetLabel",
      {56, 87, 38, 13},
      QT_TR_NOOP("Y Offset"),
-     FieldKind::Real},
+     FieldKind::Real,
+     QT_TR_NOOP("Y offset - in mm"),
+     QT_TR_NOOP("Y Offset mm")},
     {&MainWindow::startAngleEdit_,
      "startAngleEdit",
      {104, 106, 121, 21},
@@ -178,7 +188,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "startAngleLabel",
      {29, 110, 65, 13},
      QT_TR_NOOP("Start Degrees"),
-     FieldKind::Real},
+     FieldKind::Real,
+     nullptr,
+     nullptr},
     {&MainWindow::endAngleEdit_,
      "endAngleEdit",
      {104, 130, 121, 21},
@@ -186,7 +198,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "endAngleLabel",
      {32, 134, 62, 13},
      QT_TR_NOOP("End Degrees"),
-     FieldKind::Real},
+     FieldKind::Real,
+     nullptr,
+     nullptr},
     {&MainWindow::radiusEdit_,
      "radiusEdit",
      {104, 153, 121, 21},
@@ -194,7 +208,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "radiusLabel",
      {18, 157, 76, 13},
      QT_TR_NOOP("Radius 1/1000s"),
-     FieldKind::Real},
+     FieldKind::Real,
+     QT_TR_NOOP("Radius - in mm"),
+     QT_TR_NOOP("Radius mm")},
     {&MainWindow::pointsEdit_,
      "pointsEdit",
      {104, 177, 121, 21},
@@ -202,7 +218,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "pointsLabel",
      {14, 181, 80, 13},
      QT_TR_NOOP("Number of points"),
-     FieldKind::Integer},
+     FieldKind::Integer,
+     nullptr,
+     nullptr},
     {&MainWindow::widthEdit_,
      "widthEdit",
      {104, 224, 121, 21},
@@ -210,7 +228,9 @@ const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
      "widthLabel",
      {48, 228, 51, 13},
      QT_TR_NOOP("Line Width"),
-     FieldKind::Integer},
+     FieldKind::Integer,
+     QT_TR_NOOP("Line Width in mm"),
+     QT_TR_NOOP("Line Width mm")},
 };
 
 void MainWindow::createFields() {
@@ -218,7 +238,7 @@ void MainWindow::createFields() {
     auto* edit = named(new QLineEdit(tr(layout.prompt), centralWidget()), layout.name);
     edit->setGeometry(layout.geometry);
     QLabel* label = makeLabel(centralWidget(), layout.labelName, layout.labelGeometry, tr(layout.labelText), edit);
-    numberFields_.push_back({edit, label, layout.kind});
+    numberFields_.push_back({edit, label, layout.kind, &layout});
     this->*layout.member = edit;
   }
   layerCombo_ = named(new QComboBox(centralWidget()), "layerCombo");
@@ -311,6 +331,9 @@ void MainWindow::createActionsAndMenus() {
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
   previewAction_ =
       named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
+  unitsMenu_ = new UnitsMenu(this);
+  viewMenu->addMenu(unitsMenu_);
+  connect(unitsMenu_, &UnitsMenu::unitChosen, this, guarded(this, &MainWindow::setUnit));
 
   QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
   aboutAction_ = named(helpMenu->addAction(tr("&About"), this, guarded(this, &MainWindow::showAbout)), "aboutAction");
@@ -398,25 +421,62 @@ void MainWindow::copyForKiCad() {
 }
 
 void MainWindow::useCentre(const BoardPick& pick) {
-  xOffsetEdit_->setText(QString::number(pick.centre.x));
-  yOffsetEdit_->setText(QString::number(pick.centre.y));
-  statusLine_->setText(tr("Centre set to %1, %2: %3.")
-                           .arg(pick.centre.x)
-                           .arg(pick.centre.y)
-                           .arg(QString::fromStdString(pick.description)));
+  const QString x = lengthText(pick.centre.x, unit_);
+  const QString y = lengthText(pick.centre.y, unit_);
+  xOffsetEdit_->setText(x);
+  yOffsetEdit_->setText(y);
+  const QString description = QString::fromStdString(pick.description);
+  statusLine_->setText(unit_ == LengthUnit::Mil ? tr("Centre set to %1, %2: %3.").arg(x, y, description)
+                                                : tr("Centre set to %1, %2 mm: %3.").arg(x, y, description));
 }
 
-ArcParameters MainWindow::readArcParameters() const {
-  ArcParameters arc;
-  arc.centreX = TextToExtended(fieldTextBytes(xOffsetEdit_->text()));
-  arc.centreY = TextToExtended(fieldTextBytes(yOffsetEdit_->text()));
+void MainWindow::setUnit(LengthUnit unit) {
+  showLengthsIn(unit);
+  statusLine_->setText(unit == LengthUnit::Mil
+                           ? tr("Lengths are in mils.")
+                           : tr("Lengths are in millimetres; the code window stays in mils, the format's unit."));
+}
+
+void MainWindow::showLengthsIn(LengthUnit unit) {
+  const bool millimetres = unit == LengthUnit::Millimetre;
+  for (NumberField& field : numberFields_) {
+    const NumberFieldLayout& layout = *field.layout;
+    if (layout.millimetrePrompt == nullptr) continue;
+    const QString oldPrompt = tr(unit_ == LengthUnit::Millimetre ? layout.millimetrePrompt : layout.prompt);
+    const FieldKind kind = millimetres ? FieldKind::Real : layout.kind;
+    field.edit->setText(field.edit->text() == oldPrompt
+                            ? tr(millimetres ? layout.millimetrePrompt : layout.prompt)
+                            : convertedLength(field.edit->text(), field.kind, kind, unit_, unit));
+    field.kind = kind;
+    field.label->setText(tr(millimetres ? layout.millimetreLabel : layout.labelText));
+    placeLabel(field.label, layout.labelGeometry, Qt::AlignRight);
+  }
+  unit_ = unit;
+}
+
+Extended MainWindow::lengthInMils(const QLineEdit* field) const {
+  return MilsOf(TextToExtended(fieldTextBytes(field->text())), unit_);
+}
+
+// The fields as Create reads them; lengths typed in millimetres are the
+// mils they make in extended precision, as kelvane-arc --unit mm takes them.
+ArcRequest MainWindow::readArcRequest() const {
+  ArcRequest request;
+  ArcParameters& arc = request.arc;
+  arc.centreX = lengthInMils(xOffsetEdit_);
+  arc.centreY = lengthInMils(yOffsetEdit_);
   arc.startAngle = TextToExtended(fieldTextBytes(startAngleEdit_->text()));
   arc.endAngle = TextToExtended(fieldTextBytes(endAngleEdit_->text()));
-  arc.radius = TextToExtended(fieldTextBytes(radiusEdit_->text()));
+  arc.radius = lengthInMils(radiusEdit_);
   arc.points = TextToInt32(fieldTextBytes(pointsEdit_->text()));
-  arc.width = TextToInt32(fieldTextBytes(widthEdit_->text()));
   arc.layer = selectedLayer();
-  return arc;
+  const std::string width = fieldTextBytes(widthEdit_->text());
+  if (unit_ == LengthUnit::Mil) {
+    arc.width = TextToInt32(width);
+  } else if (!SetWidthInMillimetres(request, TextToExtended(width))) {
+    throw std::runtime_error(tr("Line Width is beyond what the format can hold.").toStdString());
+  }
+  return request;
 }
 
 // The item whose text the layer field shows, -1 when it shows none.
@@ -438,8 +498,7 @@ QString MainWindow::markFieldProblems() {
 }
 
 void MainWindow::createTracks() {
-  ArcRequest request;
-  request.arc = readArcParameters();
+  ArcRequest request = readArcRequest();
   request.lineBreak = "\n";
   if (request.arc.points > kMostCodeWindowPoints) {
     throw UserError(tr("More than %1 points: the code window holds at most %1. Use kelvane-arc for larger arcs")
@@ -476,9 +535,9 @@ QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParamete
   for (const ArcWarning& warning : warnings) {
     // The layer field's own warning has told of the layer already.
     if (warning.kind == ArcWarningKind::Layer) continue;
-    parts << asSentence(warning.text);
+    parts << warningSentence(warning);
   }
-  const QString chords = chordStatement(arc);
+  const QString chords = chordStatement(arc, unit_);
   if (!chords.isEmpty()) parts << chords;
   return parts.join(' ');
 }

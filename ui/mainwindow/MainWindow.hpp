@@ -11,6 +11,7 @@
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "mainwindow/FieldProblems.hpp"
+#include "operations/ArcText.hpp"
 #include "operations/Board.hpp"
 #include "operations/CreatedArc.hpp"
 
@@ -30,6 +31,7 @@ class PreviewPlace;
 class KiCadOptionsMenu;
 class PreviewWindow;
 class RecentBoardsMenu;
+class UnitsMenu;
 
 // The main window: the arc's fields and layer, the code window that holds the
 // PCB text, Create and Save. It owns the help window, the about box and the
@@ -69,6 +71,9 @@ class MainWindow : public QMainWindow {
   void undoAddToBoard();
   // Puts a pad's, via's or component's centre into the offset fields.
   void useCentre(const kelvane::BoardPick& pick);
+  // Shows the lengths in `unit`: the labels and prompts say it, and the
+  // numbers typed are the same lengths in it.
+  void setUnit(kelvane::LengthUnit unit);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -83,11 +88,13 @@ class MainWindow : public QMainWindow {
   void createBoardDialog();
   void createActionsAndMenus();
   void setTabOrders();
+  void showLengthsIn(LengthUnit unit);
   void fitOuterSize();
   void setMinimumToShowEveryControl();
   void growCodeWindow();
 
-  ArcParameters readArcParameters() const;
+  ArcRequest readArcRequest() const;
+  Extended lengthInMils(const QLineEdit* field) const;
   int selectedLayer() const;
   QString markFieldProblems();
   void showCreated(const std::string& text, const QString& status);
@@ -104,12 +111,13 @@ class MainWindow : public QMainWindow {
   void showBoard(const QString& path, Board board);
 
   // A number field with its label, for the warnings after Create.
+  struct NumberFieldLayout;
   struct NumberField {
     QLineEdit* edit;
     QLabel* label;
     FieldKind kind;
+    const NumberFieldLayout* layout;
   };
-  struct NumberFieldLayout;
   static const NumberFieldLayout kNumberFields[];
 
   std::vector<NumberField> numberFields_;
@@ -139,6 +147,7 @@ class MainWindow : public QMainWindow {
   QAction* copyTracksAction_;
   QAction* copyForKiCadAction_;
   KiCadOptionsMenu* kiCadOptionsMenu_;
+  UnitsMenu* unitsMenu_;
   QAction* exportKiCadAction_;
   QAction* previewAction_;
   QAction* aboutAction_;
@@ -151,6 +160,7 @@ class MainWindow : public QMainWindow {
   QString lastSaveName_;
   QString lastKiCadName_;
   CreatedArc createdArc_;
+  LengthUnit unit_ = LengthUnit::Mil;
   // The last add, for Undo Add to Board.
   std::optional<BoardAddition> lastAddition_;
   bool shownBefore_ = false;
