@@ -7,7 +7,7 @@ namespace kelvane::ui {
 
 // The help window's text, line by line, spaces as they stand: the first
 // steps as the help has always read, then what came since.
-inline constexpr std::array<std::string_view, 52> kHelpLines{
+inline constexpr std::array<std::string_view, 55> kHelpLines{
     "Kelvane is an utility used to create arcs of any ",
     "radius and position, not limited to the 4  quadrents ",
     "available in Autotrax.  ",
@@ -58,6 +58,9 @@ inline constexpr std::array<std::string_view, 52> kHelpLines{
     "    Options: KiCad's frame takes X and Y as KiCad",
     "    shows them (Y down); true arcs make one arc",
     "    track, which KiCad 6 and later read.",
+    "- View > Units: Millimetre reads X and Y Offset,",
+    "    Radius and Line Width in mm; the code window",
+    "    stays in mils, the format's unit.",
     "- kelvane-arc does the same from the command",
     "    line, for scripts: kelvane-arc --help.",
 };
