@@ -20,23 +20,34 @@ std::string Shortest(double value) {
 }
 }  // namespace
 
-std::optional<std::string> LayerWarning(std::int32_t layer) {
+std::optional<ArcWarning> LayerWarning(std::int32_t layer) {
   if (IsBoardLayer(layer)) return std::nullopt;
-  return "layer " + std::to_string(layer) + " is no board layer, so the board program drops these tracks";
+  const std::string number = std::to_string(layer);
+  return ArcWarning{ArcWarningKind::Layer,
+                    "layer " + number + " is no board layer, so the board program drops these tracks",
+                    {number}};
 }
 
-std::optional<std::string> WidthWarning(const WidthAsGiven& given, std::int32_t wholeMils) {
+std::optional<ArcWarning> WidthWarning(const WidthAsGiven& given, std::int32_t wholeMils) {
   const bool noWidth = given.writtenExact ? !(given.mils > 0) : wholeMils <= 0;
   if (!noWidth) return std::nullopt;
-  if (given.unit == LengthUnit::Mil) return "a width of " + std::to_string(wholeMils) + " makes tracks of no width";
-  const std::string millimetres = Shortest(static_cast<double>(given.mils * kMillimetresPerMil)) + " mm";
-  if (given.mils > 0) return "a width of " + millimetres + " rounds to 0 mils, which makes tracks of no width";
-  return "a width of " + millimetres + " makes tracks of no width";
+  if (given.unit == LengthUnit::Mil) {
+    const std::string mils = std::to_string(wholeMils);
+    return ArcWarning{ArcWarningKind::Width, "a width of " + mils + " makes tracks of no width", {mils}};
+  }
+  const std::string millimetres = Shortest(static_cast<double>(given.mils * kMillimetresPerMil));
+  if (given.mils > 0) {
+    return ArcWarning{ArcWarningKind::WidthRoundsToNothing,
+                      "a width of " + millimetres + " mm rounds to 0 mils, which makes tracks of no width",
+                      {millimetres}};
+  }
+  return ArcWarning{
+      ArcWarningKind::WidthInMillimetres, "a width of " + millimetres + " mm makes tracks of no width", {millimetres}};
 }
 
-std::optional<std::string> RadiusWarning(Extended radius) {
+std::optional<ArcWarning> RadiusWarning(Extended radius) {
   if (!(radius < 0)) return std::nullopt;
-  return std::string("a negative radius mirrors the arc through its centre");
+  return ArcWarning{ArcWarningKind::Radius, "a negative radius mirrors the arc through its centre", {}};
 }
 
 std::optional<std::int64_t> MostPointsWithChordsOf(const ArcParameters& arc, double leastChord) {
@@ -53,23 +64,27 @@ std::optional<std::int64_t> MostPointsWithoutZeroLength(const ArcParameters& arc
   return MostPointsWithChordsOf(arc, kSurelyDistinctMils);
 }
 
-std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks) {
+std::optional<ArcWarning> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks) {
   if (zeroLengthTracks == 0) return std::nullopt;
-  std::string text = std::to_string(zeroLengthTracks) + (zeroLengthTracks == 1 ? " track" : " tracks") +
-                     " after the first round to zero length";
+  const std::string tracks = std::to_string(zeroLengthTracks);
+  ArcWarning warning{ArcWarningKind::ZeroLength,
+                     tracks + (zeroLengthTracks == 1 ? " track" : " tracks") + " after the first round to zero length",
+                     {tracks}};
   const std::optional<std::int64_t> most = MostPointsWithoutZeroLength(arc);
-  if (most && *most > 0) text += "; " + std::to_string(*most) + " points or fewer avoid that";
-  return text;
+  if (most && *most > 0) {
+    warning.kind = ArcWarningKind::ZeroLengthAvoidable;
+    warning.values.push_back(std::to_string(*most));
+    warning.text += "; " + warning.values.back() + " points or fewer avoid that";
+  }
+  return warning;
 }
 
 std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc, const WidthAsGiven& width) {
   std::vector<ArcWarning> warnings;
-  const auto add = [&warnings](ArcWarningKind kind, std::optional<std::string> text) {
-    if (text) warnings.push_back({kind, std::move(*text)});
-  };
-  add(ArcWarningKind::Layer, LayerWarning(arc.layer));
-  add(ArcWarningKind::Width, WidthWarning(width, arc.width));
-  add(ArcWarningKind::Radius, RadiusWarning(arc.radius));
+  for (std::optional<ArcWarning> warning :
+       {LayerWarning(arc.layer), WidthWarning(width, arc.width), RadiusWarning(arc.radius)}) {
+    if (warning) warnings.push_back(std::move(*warning));
+  }
   return warnings;
 }
 

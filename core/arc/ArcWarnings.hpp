@@ -12,7 +12,31 @@
 
 namespace kelvane {
 
-std::optional<std::string> LayerWarning(std::int32_t layer);
+// Each kind says which values its warning carries, in their order.
+enum class ArcWarningKind {
+  Layer,                 // the layer
+  Width,                 // the width in whole mils
+  WidthInMillimetres,    // the width in millimetres
+  WidthRoundsToNothing,  // the width in millimetres, which round to 0 mils
+  Radius,                // none
+  ZeroLength,            // the tracks of zero length
+  ZeroLengthAvoidable,   // the tracks of zero length, the most points that make none
+  AlreadyOnBoard,        // tracks that an add repeats: those, all the tracks
+  InnerKiCadLayer,       // a KiCad layer that a pasted-into board may lack: its name
+  RingOverlap,           // vias or pads on an arc's points that overlap their neighbours; text only
+};
+
+// The text is the warning in English, as the command line tells it; the
+// values are the figures and names in it, for a front end that words the
+// kind in a language of its own.
+struct ArcWarning {
+  ArcWarningKind kind = ArcWarningKind::Layer;
+  std::string text;
+  std::vector<std::string> values{};
+  friend bool operator==(const ArcWarning&, const ArcWarning&) = default;
+};
+
+std::optional<ArcWarning> LayerWarning(std::int32_t layer);
 // The width as the user gave it: in mils, exact, and the unit it was given
 // in; and whether it is written exact (a KiCad board) or rounded to whole
 // mils (the PCB text, whose width is arc.width).
@@ -24,27 +48,11 @@ struct WidthAsGiven {
 
 // A width that makes tracks of no width: 0 or less as written, judged on the
 // exact width where that is what is written.
-std::optional<std::string> WidthWarning(const WidthAsGiven& given, std::int32_t wholeMils);
-std::optional<std::string> RadiusWarning(Extended radius);
+std::optional<ArcWarning> WidthWarning(const WidthAsGiven& given, std::int32_t wholeMils);
+std::optional<ArcWarning> RadiusWarning(Extended radius);
 // Tracks after the first whose two ends round to the same point, with the
 // most points that are sure to give none.
-std::optional<std::string> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks);
-
-enum class ArcWarningKind {
-  Layer,
-  Width,
-  Radius,
-  ZeroLength,
-  AlreadyOnBoard,   // tracks that an add repeats
-  InnerKiCadLayer,  // a KiCad layer that a pasted-into board may lack
-  RingOverlap,      // vias or pads on an arc's points that overlap their neighbours
-};
-
-struct ArcWarning {
-  ArcWarningKind kind = ArcWarningKind::Layer;
-  std::string text;
-  friend bool operator==(const ArcWarning&, const ArcWarning&) = default;
-};
+std::optional<ArcWarning> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks);
 
 // What the arc's values warn of before any track is made: the layer, the
 // width and the radius, in that order.

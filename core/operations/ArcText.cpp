@@ -13,11 +13,14 @@ namespace {
 
 // KiCad refuses a paste of tracks on a layer the board has not got, and a
 // new board has only the outer two.
-std::optional<std::string> InnerLayerNote(const ArcRequest& request) {
+std::optional<ArcWarning> InnerLayerNote(const ArcRequest& request) {
   if (request.format != ArcFormat::KiCad) return std::nullopt;
   const std::optional<KiCadLayer> layer = KiCadLayerOf(request.arc.layer);
   if (!layer || layer->use != KiCadLayerUse::Copper || layer->number == 0 || layer->number == 31) return std::nullopt;
-  return std::string(layer->name) + " is an inner layer: KiCad refuses to paste these tracks into a board without it";
+  const std::string name(layer->name);
+  return ArcWarning{ArcWarningKind::InnerKiCadLayer,
+                    name + " is an inner layer: KiCad refuses to paste these tracks into a board without it",
+                    {name}};
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
   const WidthAsGiven width{request.widthMils.value_or(request.arc.width), request.widthUnit,
                            request.format == ArcFormat::KiCad};
   for (const ArcWarning& warning : WarningsOfValues(request.arc, width)) warn(warning);
-  if (auto inner = InnerLayerNote(request)) warn({ArcWarningKind::InnerKiCadLayer, std::move(*inner)});
+  if (auto inner = InnerLayerNote(request)) warn(*inner);
 }
 
 ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
@@ -64,7 +67,7 @@ ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const
   ArcTextResult result;
   result.summary = GeneratePcbTextInParallel(request.arc, request.lineBreak, out, request.parts, request.threads);
   auto zeroLength = ZeroLengthWarning(request.arc, result.summary.zeroLengthTracks);
-  if (zeroLength && warn) warn({ArcWarningKind::ZeroLength, std::move(*zeroLength)});
+  if (zeroLength && warn) warn(*zeroLength);
   return result;
 }
 
