@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
+#include "arc/BlocksInOrder.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
 #include "files/ByteSink.hpp"
 
 namespace kelvane {
 
-// Arcs with fewer tracks than this are made on the calling thread: starting
-// threads would cost more than it saves.
-inline constexpr std::int64_t kParallelMinimumTracks = 1 << 16;
+// Arcs with fewer tracks than this are made on the calling thread.
+inline constexpr std::int64_t kParallelMinimumTracks = kParallelMinimumSteps;
 
 // The same text as GeneratePcbText, byte for byte and emitted in the same
 // order, with the tracks made in ordered blocks on up to `threads` worker

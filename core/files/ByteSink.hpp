@@ -9,4 +9,9 @@ namespace kelvane {
 // output, a string.
 using ByteSink = std::function<void(std::string_view)>;
 
+// What becomes of the bytes a sink was handed when the making throws: kept
+// where they went (standard output, a device, a FIFO), or discarded with the
+// temporary file they went to, the target left as it was.
+enum class PartialOutput { Kept, Discarded };
+
 }  // namespace kelvane

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ByteSink.hpp"
 #include "files/ExtendedAttributes.hpp"
 #include "files/FileTarget.hpp"
 
@@ -46,6 +47,10 @@ class SafeFileWriter {
 
   void Write(std::string_view bytes);
   void Commit();
+
+  // What a writer destroyed without Commit leaves of the bytes written:
+  // discarded with its temporary file, or kept in a target written where it is.
+  PartialOutput Partial() const { return finish_ == Finish::Close ? PartialOutput::Kept : PartialOutput::Discarded; }
 
  private:
   enum class Finish {

@@ -1,8 +1,11 @@
 #include "kicad/KiCadBoard.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "arc/ArcGenerator.hpp"
+#include "arc/BlocksInOrder.hpp"
 #include "kelvane/Version.hpp"
 
 namespace kelvane {
@@ -23,16 +26,6 @@ ArcParameters PlacedArc(const KiCadArc& kicad) {
   }
   if (kicad.kiCadFrame) arc.centreY = -arc.centreY;
   return arc;
-}
-
-// Hands over each chord whose ends are two different nanometre points.
-template <typename ChordSink>
-void GenerateNanometreChords(const ArcParameters& arc, ChordSink&& onChord) {
-  GenerateChords(arc, [&onChord](const MilPoint& next, const MilPoint& previous) {
-    const NanometrePoint end = KiCadPointOf(next);
-    const NanometrePoint start = KiCadPointOf(previous);
-    if (start != end) onChord(start, end);
-  });
 }
 
 // KiCad 6 quotes layer names; KiCad 5 writes them bare.
@@ -87,53 +80,19 @@ std::string ItemTail(const KiCadArc& arc, const KiCadLayer& layer, std::int64_t 
   return tail.append(" (layer ").append(name).append(") (width ").append(Millimetres(width)).append("))\n");
 }
 
-std::string Coordinates(std::string_view name, const NanometrePoint& point) {
-  return std::string(" (")
-      .append(name)
-      .append(" ")
-      .append(Millimetres(point.x))
-      .append(" ")
-      .append(Millimetres(point.y))
-      .append(")");
-}
-
-// A via on each of the arc's points, worked out whole before any is written.
-std::string Vias(const KiCadArc& kicad, const ArcParameters& arc, FileVersion version) {
-  if (!kicad.vias) return {};
-  const std::string tail = std::string(" (size ")
-                               .append(Millimetres(NanometresOf(kicad.vias->diameter)))
-                               .append(") (drill ")
-                               .append(Millimetres(NanometresOf(kicad.vias->drill)))
-                               .append(") (layers ")
-                               .append(LayerName("F.Cu", version))
-                               .append(" ")
-                               .append(LayerName("B.Cu", version))
-                               .append(")")
-                               .append(NetOf(kicad));
-  std::string text;
-  GenerateRingPoints(arc, [&](const MilPoint& point) {
-    text.append("  (via").append(Coordinates("at", KiCadPointOf(point))).append(tail);
-  });
-  return text;
-}
-
-void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
-                   const ByteSink& emit) {
-  GenerateNanometreChords(arc, [](const NanometrePoint&, const NanometrePoint&) {});
-  const std::string vias = Vias(kicad, arc, FileVersion::KiCad5);
-  const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad5);
-  const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
-  std::string chunk = Header(kicad, layer, FileVersion::KiCad5);
-  if (kicad.tracks) {
-    GenerateNanometreChords(arc, [&](const NanometrePoint& start, const NanometrePoint& end) {
-      chunk.append(head).append(Coordinates("start", start)).append(Coordinates("end", end)).append(tail);
-      if (chunk.size() >= kChunkSize) {
-        emit(chunk);
-        chunk.clear();
-      }
-    });
-  }
-  emit(chunk.append(vias).append(")\n"));
+// " (at 25.4 -38.1)": a point with its name.
+void AppendCoordinates(std::string& text, std::string_view name, const NanometrePoint& point) {
+  char line[8 + 2 * kMostMillimetreCharacters];
+  char* at = line;
+  *at++ = ' ';
+  *at++ = '(';
+  at = std::copy(name.begin(), name.end(), at);
+  *at++ = ' ';
+  at = WriteMillimetres(at, point.x);
+  *at++ = ' ';
+  at = WriteMillimetres(at, point.y);
+  *at++ = ')';
+  text.append(line, at);
 }
 
 struct ArcPiece {
@@ -155,18 +114,198 @@ std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
   return result;
 }
 
+// The arc's steps are made in blocks of this many, on worker threads where
+// the arc is long (see BlocksInOrder.hpp): first its chords, then the vias
+// on its points.
+constexpr std::int64_t kBlockSteps = 4096;
+
+struct alignas(kCacheLine) KiCadBlock {
+  std::string text;
+  std::exception_ptr error;  // the text holds the items before it
+};
+
+// What every block is made from, formed once before any block: the start
+// point and the step as GenerateChords forms them, and the items' lines.
+struct KiCadJob {
+  const ArcParameters& arc;
+  MilPoint start;
+  Extended step = 0;
+  std::int64_t chordBlocks = 0;  // blocks of chords; those after them are of vias
+  std::int64_t viaBlocks = 0;
+  std::string chordHead, chordTail;
+  bool lastViaIsFirst = false;
+  std::string viaTail;
+  std::exception_ptr viaError;  // of the vias' size or drill, told where the vias begin
+  bool write = true;            // false for a run that only finds the first error
+
+  std::int64_t Blocks() const { return chordBlocks + viaBlocks; }
+};
+
+std::int64_t BlocksOf(std::int64_t steps) { return steps <= 0 ? 0 : (steps + kBlockSteps - 1) / kBlockSteps; }
+
+// The point of step i, as GenerateChords makes it.
+MilPoint PointOfStep(const KiCadJob& job, std::int64_t i) {
+  return PointOnCircle(job.arc, AngleOfStep(job.arc, job.step, i));
+}
+
+// The chords of a block's steps whose ends are two different nanometre
+// points, each from the point of the step before it.
+void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text) {
+  NanometrePoint previous = KiCadPointOf(first == 0 ? job.start : PointOfStep(job, first - 1));
+  for (std::int64_t i = first; i <= last; ++i) {
+    const NanometrePoint next = KiCadPointOf(PointOfStep(job, i));
+    if (job.write && next != previous) {
+      text.append(job.chordHead);
+      AppendCoordinates(text, "start", previous);
+      AppendCoordinates(text, "end", next);
+      text.append(job.chordTail);
+    }
+    previous = next;
+  }
+}
+
+// A via on each of a block's points, but the last where it is the first.
+void MakeVias(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text) {
+  if (job.viaError) std::rethrow_exception(job.viaError);
+  if (job.lastViaIsFirst && last == job.arc.points) --last;
+  for (std::int64_t i = first; i <= last; ++i) {
+    const NanometrePoint at = KiCadPointOf(PointOfStep(job, i));
+    if (!job.write) continue;
+    text.append("  (via");
+    AppendCoordinates(text, "at", at);
+    text.append(job.viaTail);
+  }
+}
+
+void MakeBlock(const KiCadJob& job, std::int64_t index, KiCadBlock& block) {
+  block.text.clear();
+  block.error = nullptr;
+  const bool chords = index < job.chordBlocks;
+  const std::int64_t first = (chords ? index : index - job.chordBlocks) * kBlockSteps;
+  const std::int64_t last = std::min<std::int64_t>(first + kBlockSteps - 1, job.arc.points);
+  try {
+    if (chords) MakeChords(job, first, last, block.text);
+    else MakeVias(job, first, last, block.text);
+  } catch (...) {
+    block.error = std::current_exception();
+  }
+}
+
+// Every block in order, on worker threads for a long arc: `take` is handed
+// each, and rethrows its error.
+template <typename Take>
+void MakeKiCadBlocks(const KiCadJob& job, unsigned threads, const Take& take) {
+  const auto make = [&job](std::int64_t index, KiCadBlock& block) { MakeBlock(job, index, block); };
+  const bool parallel = threads > 1 && job.arc.points >= kParallelMinimumSteps - 1;
+  if (!parallel || !MakeBlocksInOrder<KiCadBlock>(job.Blocks(), BlockWorkerCount(threads, job.Blocks()), make, take)) {
+    MakeBlocksInOrder<KiCadBlock>(job.Blocks(), 0, make, take);
+  }
+}
+
+// Whether no point of the arc can fail, so that a run that only looks for
+// the first error would find none: every value finite, the angles far below
+// the 2^63 radians sine takes, and the farthest a point can lie, the centre's
+// distance plus the radius, within what KiCad holds once in nanometres. The
+// rounding of each operation is monotonic, so no point computed lies beyond.
+bool CertainlyWithinKiCad(const ArcParameters& arc) {
+  constexpr Extended kMostDegrees = 1e15L;
+  const auto finite = [](Extended value) { return std::isfinite(value); };
+  if (!(finite(arc.centreX) && finite(arc.centreY) && finite(arc.radius) && finite(arc.startAngle) &&
+        finite(arc.endAngle)) ||
+      arc.points < 1) {
+    return false;
+  }
+  if (!(std::fabs(arc.startAngle) <= kMostDegrees && std::fabs(arc.endAngle) <= kMostDegrees)) return false;
+  const Extended reach = std::fmax(std::fabs(arc.centreX), std::fabs(arc.centreY)) + std::fabs(arc.radius);
+  return reach * kNanometresPerMil <= static_cast<Extended>(kKiCadMostNanometres);
+}
+
+// The job of the arc's chords (for `chords`, with their lines) and of its
+// vias, the start point and step formed where any is made; a
+// FloatingPointError there comes before any byte.
+KiCadJob JobOf(const KiCadArc& kicad, const ArcParameters& arc, const std::string* chordHead,
+               const std::string* chordTail, FileVersion version) {
+  KiCadJob job{arc, {}, 0, 0, 0, {}, {}, false, {}, nullptr, true};
+  if (chordHead == nullptr && !kicad.vias) return job;
+  job.start = PointOnCircle(arc, arc.startAngle);
+  if (arc.points < 0) return job;
+  job.step = StepOf(arc);
+  const std::int64_t steps = static_cast<std::int64_t>(arc.points) + 1;
+  if (chordHead != nullptr) {
+    job.chordBlocks = BlocksOf(steps);
+    job.chordHead = *chordHead;
+    job.chordTail = *chordTail;
+  }
+  if (kicad.vias) {
+    job.viaBlocks = BlocksOf(steps);
+    job.lastViaIsFirst = EndsWhereItStarts(arc);
+    try {
+      job.viaTail = std::string(" (size ")
+                        .append(Millimetres(NanometresOf(kicad.vias->diameter)))
+                        .append(") (drill ")
+                        .append(Millimetres(NanometresOf(kicad.vias->drill)))
+                        .append(") (layers ")
+                        .append(LayerName("F.Cu", version))
+                        .append(" ")
+                        .append(LayerName("B.Cu", version))
+                        .append(")")
+                        .append(NetOf(kicad));
+    } catch (...) {
+      job.viaError = std::current_exception();
+    }
+  }
+  return job;
+}
+
+// The board: `opening` (its header and whatever items are made whole
+// before it), the job's blocks, then the closing parenthesis. Where the
+// bytes made before an error would be kept, the blocks are first made
+// without writing, unless no error can arise, so that on an error nothing
+// is emitted.
+void WriteBoard(const std::string& opening, KiCadJob& job, const KiCadWriting& writing, const ByteSink& emit) {
+  const auto rethrow = [](const KiCadBlock& block) {
+    if (block.error) std::rethrow_exception(block.error);
+  };
+  if (writing.partial == PartialOutput::Kept && !(CertainlyWithinKiCad(job.arc) && !job.viaError)) {
+    job.write = false;
+    MakeKiCadBlocks(job, writing.threads, rethrow);
+    job.write = true;
+  }
+  std::string chunk = opening;
+  MakeKiCadBlocks(job, writing.threads, [&](const KiCadBlock& block) {
+    chunk.append(block.text);
+    if (chunk.size() >= kChunkSize || block.error) {
+      emit(chunk);
+      chunk.clear();
+    }
+    rethrow(block);
+  });
+  emit(chunk.append(")\n"));
+}
+
+void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
+                   const KiCadWriting& writing, const ByteSink& emit) {
+  const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad5);
+  const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
+  KiCadJob job = JobOf(kicad, arc, kicad.tracks ? &head : nullptr, &tail, FileVersion::KiCad5);
+  WriteBoard(Header(kicad, layer, FileVersion::KiCad5), job, writing, emit);
+}
+
 void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
-               const ByteSink& emit) {
+               const KiCadWriting& writing, const ByteSink& emit) {
   const std::vector<ArcPiece> pieces = kicad.tracks ? ArcPieces(arc) : std::vector<ArcPiece>{};
-  const std::string vias = Vias(kicad, arc, FileVersion::KiCad6);
+  KiCadJob job = JobOf(kicad, arc, nullptr, nullptr, FileVersion::KiCad6);
   const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad6);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (arc" : "  (gr_arc";
   std::string text = Header(kicad, layer, FileVersion::KiCad6);
   for (const ArcPiece& piece : pieces) {
-    text.append(head).append(Coordinates("start", piece.start)).append(Coordinates("mid", piece.mid));
-    text.append(Coordinates("end", piece.end)).append(tail);
+    text.append(head);
+    AppendCoordinates(text, "start", piece.start);
+    AppendCoordinates(text, "mid", piece.mid);
+    AppendCoordinates(text, "end", piece.end);
+    text.append(tail);
   }
-  emit(text.append(vias).append(")\n"));
+  WriteBoard(text, job, writing, emit);
 }
 
 }  // namespace
@@ -176,12 +315,12 @@ std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer) {
   return ours != nullptr ? ours->kicad : std::nullopt;
 }
 
-void WriteKiCadBoard(const KiCadArc& kicad, const ByteSink& emit) {
+void WriteKiCadBoard(const KiCadArc& kicad, const ByteSink& emit, const KiCadWriting& writing) {
   const KiCadLayer layer = *KiCadLayerOf(kicad.arc.layer);
   const std::int64_t width = NanometresOf(kicad.widthMils);
   const ArcParameters arc = PlacedArc(kicad);
-  if (kicad.form == KiCadForm::Arcs) WriteArcs(kicad, arc, layer, width, emit);
-  else WriteSegments(kicad, arc, layer, width, emit);
+  if (kicad.form == KiCadForm::Arcs) WriteArcs(kicad, arc, layer, width, writing, emit);
+  else WriteSegments(kicad, arc, layer, width, writing, emit);
 }
 
 }  // namespace kelvane

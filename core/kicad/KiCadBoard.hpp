@@ -53,10 +53,19 @@ struct KiCadArc {
   bool tracks = true;
 };
 
-// Writes the board to `emit` in chunks. The arc is first worked out whole
-// without writing, so that on a FloatingPointError, or a KiCadRangeError for
-// a length beyond what KiCad holds, nothing is emitted.
+struct KiCadWriting {
+  // Worker threads for a long arc's items; 1 makes them on the calling
+  // thread. The bytes are the same.
+  unsigned threads = 1;
+  // What an error leaves of the bytes emitted before it.
+  PartialOutput partial = PartialOutput::Kept;
+};
+
+// Writes the board to `emit` in chunks. A FloatingPointError, or a
+// KiCadRangeError for a length beyond what KiCad holds, stops it where it
+// arises. Where the bytes before it would be kept, nothing is emitted then:
+// an arc that could fail anywhere is first worked out whole without writing.
 // The layer must have a KiCad counterpart.
-void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit);
+void WriteKiCadBoard(const KiCadArc& arc, const ByteSink& emit, const KiCadWriting& writing = {});
 
 }  // namespace kelvane

@@ -1,5 +1,6 @@
 #include "kicad/KiCadText.hpp"
 
+#include <charconv>
 #include <cstdio>
 
 #include "numbers/ExtendedArithmetic.hpp"
@@ -24,22 +25,38 @@ std::int64_t NanometresOf(Extended mils) { return WithinKiCad(RoundToInt64(Check
 
 NanometrePoint KiCadPointOf(const MilPoint& mils) { return {NanometresOf(mils.x), NanometresOf(-mils.y)}; }
 
-std::string Millimetres(std::int64_t nanometres) {
+char* WriteMillimetres(char* out, std::int64_t nanometres) {
   constexpr std::uint64_t kPerMillimetre = 1000000;
+  constexpr int kDecimals = 6;
   const bool negative = nanometres < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(nanometres) : static_cast<std::uint64_t>(nanometres);
-  std::string text(negative ? "-" : "");
-  text.append(std::to_string(magnitude / kPerMillimetre));
+  if (negative) *out++ = '-';
+  out = std::to_chars(out, out + kMostMillimetreCharacters, magnitude / kPerMillimetre).ptr;
   std::uint64_t fraction = magnitude % kPerMillimetre;
-  if (fraction == 0) return text;
-  int digits = 6;
+  if (fraction == 0) return out;
+  int digits = kDecimals;
   while (fraction % 10 == 0) {
     fraction /= 10;
     --digits;
   }
-  const std::string decimals = std::to_string(fraction);
-  return text.append(".").append(static_cast<std::size_t>(digits) - decimals.size(), '0').append(decimals);
+  *out++ = '.';
+  for (int k = digits - 1; k >= 0; --k) {
+    out[k] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  return out + digits;
+}
+
+void AppendMillimetres(std::string& text, std::int64_t nanometres) {
+  char digits[kMostMillimetreCharacters];
+  text.append(digits, WriteMillimetres(digits, nanometres));
+}
+
+std::string Millimetres(std::int64_t nanometres) {
+  std::string text;
+  AppendMillimetres(text, nanometres);
+  return text;
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -4,6 +4,7 @@
 // millimetres from whole nanometres, within the 32 bits KiCad keeps, and
 // names as quoted UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,16 @@ NanometrePoint KiCadPointOf(const MilPoint& mils);
 
 // "25.4", "-0.000001", "0": nanometres as millimetres, exactly.
 std::string Millimetres(std::int64_t nanometres);
+
+// The most characters Millimetres makes: "-9223372036854.775808".
+inline constexpr std::size_t kMostMillimetreCharacters = 21;
+
+// The same characters written at `out`, which has room for
+// kMostMillimetreCharacters, with no string made; gives their end.
+char* WriteMillimetres(char* out, std::int64_t nanometres);
+
+// The same appended to `text`.
+void AppendMillimetres(std::string& text, std::int64_t nanometres);
 
 // Whether the text is valid UTF-8, as KiCad's names must be.
 bool IsValidUtf8(std::string_view text);

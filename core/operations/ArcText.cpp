@@ -59,9 +59,10 @@ void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
   if (auto inner = InnerLayerNote(request)) warn(*inner);
 }
 
-ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn) {
+ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn,
+                           PartialOutput partial) {
   if (request.format == ArcFormat::KiCad) {
-    WriteKiCadBoard(KiCadArcOf(request), out);
+    WriteKiCadBoard(KiCadArcOf(request), out, {request.threads, partial});
     return {};
   }
   ArcTextResult result;
@@ -79,7 +80,8 @@ ArcTextResult MakeArcText(const ArcRequest& request, const ByteSink& out, const 
 ArcTextResult WriteArcTextToFile(const ArcRequest& request, const std::string& path, const WarningSink& warn) {
   TellValueWarnings(request, warn);
   ArcTextResult result;
-  WriteWholeFile(path, [&](const ByteSink& out) { result = MakeTextOnly(request, out, warn); });
+  WriteWholeFile(
+      path, [&](const ByteSink& out, PartialOutput partial) { result = MakeTextOnly(request, out, warn, partial); });
   return result;
 }
 

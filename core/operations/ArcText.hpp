@@ -25,7 +25,7 @@ struct ArcRequest {
   // The PCB text's parts and line ends.
   PcbTextParts parts = PcbTextParts::Whole;
   std::string_view lineBreak = kPcbLineEnd;
-  // Worker threads for a large arc's PCB text; 1 makes it on the calling thread.
+  // Worker threads for a large arc's text; 1 makes it on the calling thread.
   unsigned threads = 1;
   // The width exactly as given, in mils, where it was not a whole number of
   // mils (a width given in millimetres): a KiCad board takes it so, and the
@@ -65,8 +65,11 @@ KiCadArc KiCadArcOf(const ArcRequest& request);
 void TellValueWarnings(const ArcRequest& request, const WarningSink& warn);
 
 // MakeArcText without the warnings of the values: only the text and what
-// it alone tells.
-ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn);
+// it alone tells. A KiCad board is written straight away where `out`
+// discards what it was handed should the making throw; else it is first
+// worked out whole where it could fail, so that an error emits nothing.
+ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn,
+                           PartialOutput partial = PartialOutput::Kept);
 
 // Makes the arc's text into `out`. Warns of the values, then (for the PCB
 // text) of tracks that round to zero length; a KiCad board leaves those out,

@@ -4,11 +4,18 @@
 
 namespace kelvane {
 
-void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+void WriteWholeFile(const std::string& path,
+                    const std::function<void(const ByteSink& out, PartialOutput partial)>& write,
                     AbsentReader absentReader) {
   SafeFileWriter file(path, absentReader);
-  write([&file](std::string_view bytes) { file.Write(bytes); });
+  write([&file](std::string_view bytes) { file.Write(bytes); }, file.Partial());
   file.Commit();
+}
+
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+                    AbsentReader absentReader) {
+  WriteWholeFile(
+      path, [&write](const ByteSink& out, PartialOutput) { write(out); }, absentReader);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader) {

@@ -17,6 +17,12 @@ namespace kelvane {
 void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
                     AbsentReader absentReader = AbsentReader::Wait);
 
+// The same, telling `write` what its bytes become should it throw: discarded
+// with the temporary file, or kept in a device or FIFO written where it is.
+void WriteWholeFile(const std::string& path,
+                    const std::function<void(const ByteSink& out, PartialOutput partial)>& write,
+                    AbsentReader absentReader = AbsentReader::Wait);
+
 // The same for bytes already made.
 void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader = AbsentReader::Wait);
 
