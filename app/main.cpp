@@ -4,16 +4,20 @@
 // the program ends when it closes.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/ProgramIdentity.hpp"
 #include "app/StartUp.hpp"
 #include "files/TemporaryFileCleanup.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "translation/Translations.hpp"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = kelvane::app::answerHelpOrVersion(argc, argv)) return *status;
   QApplication application(argc, argv);
   kelvane::app::setProgramIdentity();
+  // In the language of LANG, LC_ALL or LC_MESSAGES, where a translation ships.
+  kelvane::ui::installTranslations(QLocale());
   // A save stopped by a signal leaves no temporary file beside its target,
   // and one past the file size limit fails and says so.
   kelvane::RemoveTemporaryFilesOnStop();

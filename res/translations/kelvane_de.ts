@@ -1,657 +1,938 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="tr_TR">
+<TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>kelvane</name>
     <message>
         <source>Kelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::AboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Kelvane Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane Maker</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Kelvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 die Kelvane-Entwickler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::ChordStatement</name>
     <message>
         <source>Step %1 degrees, chords up to %2 mil off the arc; </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 Grad, Sehnen bis %2 mil neben dem Bogen; </translation>
     </message>
     <message>
         <source>Step %1 degrees, chords up to %2 mm off the arc; </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 Grad, Sehnen bis %2 mm neben dem Bogen; </translation>
     </message>
     <message>
         <source>no number of points keeps within 1 mil.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Punktzahl bleibt innerhalb 1 mil.</translation>
     </message>
     <message>
         <source>no number of points keeps within 0.0254 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Punktzahl bleibt innerhalb 0,0254 mm.</translation>
     </message>
     <message>
         <source>%1 points keep within 1 mil (%2 mil).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte bleiben innerhalb 1 mil (%2 mil).</translation>
     </message>
     <message>
         <source>%1 points keep within 0.0254 mm (%2 mm).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte bleiben innerhalb 0,0254 mm (%2 mm).</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::CreateFailure</name>
     <message>
         <source>%1 is beyond what the format can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb dessen, was das Format fassen kann.</translation>
     </message>
     <message>
         <source>%1 is too large an angle to work with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein zu großer Winkel, um damit zu rechnen.</translation>
     </message>
     <message>
         <source>Number of points must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Punkte muss mindestens 1 sein.</translation>
     </message>
     <message>
         <source>X Offset and Radius together reach beyond what the format can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz und Radius reichen zusammen über das hinaus, was das Format fassen kann.</translation>
     </message>
     <message>
         <source>Y Offset and Radius together reach beyond what the format can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz und Radius reichen zusammen über das hinaus, was das Format fassen kann.</translation>
     </message>
     <message>
         <source>Start Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz</translation>
     </message>
     <message>
         <source>Y Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>End Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::FaultMessage</name>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkomma-Division durch null</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkomma-Überlauf</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkomma-Operation</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::FieldProblems</name>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gelesen als %2)</translation>
     </message>
     <message>
         <source>Layer &quot;%1&quot; is no item of the list, written as -1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage „%1“ steht nicht in der Liste, geschrieben als -1</translation>
     </message>
     <message>
         <source>Layer &quot;%1&quot; names no layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage „%1“ bezeichnet keine Lage</translation>
     </message>
     <message>
         <source>Not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl: %1</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::FileErrorMessage</name>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Ausgabefehler %1</translation>
     </message>
     <message>
         <source>%1: write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: schreibgeschützt</translation>
     </message>
     <message>
         <source>no program is reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Programm liest %1</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::HelpWindow</name>
     <message>
         <source>Kelvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane-Hilfe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::KiCadOptionsMenu</name>
     <message>
         <source>KiCad &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>KiCad-&amp;Optionen</translation>
     </message>
     <message>
         <source>KiCad&apos;s &amp;Frame (Y Grows Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>KiCads &amp;Koordinaten (Y wächst nach unten)</translation>
     </message>
     <message>
         <source>True &amp;Arcs (KiCad 6 and Later)</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte &amp;Bögen (ab KiCad 6)</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::LayerLegend</name>
     <message>
         <source>layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage %1</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::LayerNames</name>
     <message>
         <source>Select one</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberseite</translation>
     </message>
     <message>
         <source>1st mid</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Innenlage</translation>
     </message>
     <message>
         <source>2nd mid</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Innenlage</translation>
     </message>
     <message>
         <source>3rd mid</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Innenlage</translation>
     </message>
     <message>
         <source>4th mid</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Innenlage</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterseite</translation>
     </message>
     <message>
         <source>Top Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestückungsdruck oben</translation>
     </message>
     <message>
         <source>Bottom Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestückungsdruck unten</translation>
     </message>
     <message>
         <source>Ground plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Masselage</translation>
     </message>
     <message>
         <source>Power plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgungslage</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Platinenumriss</translation>
     </message>
     <message>
         <source>Keep out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrfläche</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lagen</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::LayersMenu</name>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagen</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::LengthText</name>
     <message>
         <source>mil</source>
-        <translation type="unfinished"></translation>
+        <translation>mil</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::MainWindow</name>
     <message>
         <source>Create Kelvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane erzeugen</translation>
     </message>
     <message>
         <source>X offset -in 1/1000s</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz in 1/1000 Zoll</translation>
     </message>
     <message>
         <source>X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz</translation>
     </message>
     <message>
         <source>X offset - in mm</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz in mm</translation>
     </message>
     <message>
         <source>X Offset mm</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz mm</translation>
     </message>
     <message>
         <source>Y offset - in 1/1000s</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz in 1/1000 Zoll</translation>
     </message>
     <message>
         <source>Y Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz</translation>
     </message>
     <message>
         <source>Y offset - in mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz in mm</translation>
     </message>
     <message>
         <source>Y Offset mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz mm</translation>
     </message>
     <message>
         <source>Start degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel in Grad</translation>
     </message>
     <message>
         <source>Start Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>End degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel in Grad</translation>
     </message>
     <message>
         <source>End Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel</translation>
     </message>
     <message>
         <source>Radius - in 1/1000s</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius in 1/1000 Zoll</translation>
     </message>
     <message>
         <source>Radius 1/1000s</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius 1/1000 Zoll</translation>
     </message>
     <message>
         <source>Radius - in mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius in mm</translation>
     </message>
     <message>
         <source>Radius mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius mm</translation>
     </message>
     <message>
         <source>Number of points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Punkte</translation>
     </message>
     <message>
         <source>Line Width in 1/1000s</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiterbreite in 1/1000 Zoll</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiterbreite</translation>
     </message>
     <message>
         <source>Line Width in mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiterbreite in mm</translation>
     </message>
     <message>
         <source>Line Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiterbreite mm</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage</translation>
     </message>
     <message>
         <source>KiCad net</source>
-        <translation type="unfinished"></translation>
+        <translation>KiCad-Netz</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>pcb files (*.pcb)</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Dateien (*.pcb)</translation>
     </message>
     <message>
         <source>all files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Dateien (*)</translation>
     </message>
     <message>
         <source>KiCad boards (*.kicad_pcb)</source>
-        <translation type="unfinished"></translation>
+        <translation>KiCad-Platinen (*.kicad_pcb)</translation>
     </message>
     <message>
         <source>Export KiCad Board</source>
-        <translation type="unfinished"></translation>
+        <translation>KiCad-Platine exportieren</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erzeugen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Open Board…</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine ö&amp;ffnen …</translation>
     </message>
     <message>
         <source>Add to &amp;Board…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Platine &amp;hinzufügen …</translation>
     </message>
     <message>
         <source>Export &amp;KiCad Board…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KiCad-Platine exportieren …</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo Add to Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: Zur Platine hinzufügen</translation>
     </message>
     <message>
         <source>Copy &amp;Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leiterbahnen kopieren</translation>
     </message>
     <message>
         <source>Copy for &amp;KiCad</source>
-        <translation type="unfinished"></translation>
+        <translation>Für &amp;KiCad kopieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Copied %1 tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leiterbahnen kopiert.</translation>
     </message>
     <message>
         <source>Copied the last Create&apos;s arc as a KiCad board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bogen des letzten Erzeugens als KiCad-Platine kopiert.</translation>
     </message>
     <message>
         <source> In KiCad, paste with Ctrl+V: the arc&apos;s centre follows the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation> In KiCad mit Strg+V einfügen: Der Mittelpunkt des Bogens folgt dem Mauszeiger.</translation>
     </message>
     <message>
         <source>Centre set to %1, %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt auf %1, %2 gesetzt: %3.</translation>
     </message>
     <message>
         <source>Centre set to %1, %2 mm: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt auf %1, %2 mm gesetzt: %3.</translation>
     </message>
     <message>
         <source>Lengths are in mils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längen sind in mil.</translation>
     </message>
     <message>
         <source>Lengths are in millimetres; the code window stays in mils, the format&apos;s unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längen sind in Millimetern; das Codefenster bleibt in mil, der Einheit des Formats.</translation>
     </message>
     <message>
         <source>Line Width is beyond what the format can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leiterbreite liegt außerhalb dessen, was das Format fassen kann.</translation>
     </message>
     <message>
         <source>More than %1 points: the code window holds at most %1. Use kelvane-arc for larger arcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Punkte: Das Codefenster fasst höchstens %1. Für größere Bögen kelvane-arc verwenden</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert.</translation>
     </message>
     <message>
         <source> KiCad keeps the net %1 on a paste only if the board has it already; File &gt; Append Board adds it.</source>
-        <translation type="unfinished"></translation>
+        <translation> KiCad behält das Netz %1 beim Einfügen nur, wenn die Platine es schon hat; Datei &gt; Platine anhängen fügt es hinzu.</translation>
     </message>
     <message>
         <source>Exported the last Create&apos;s arc to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bogen des letzten Erzeugens nach %1 exportiert.</translation>
     </message>
     <message>
         <source> The code window&apos;s text since is not in it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der seitdem geänderte Text des Codefensters ist nicht darin.</translation>
     </message>
     <message>
         <source>Open Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine öffnen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Opened %1: %2 components, %3 pads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet: %2 Bauteile, %3 Pads.</translation>
     </message>
     <message>
         <source>Add to Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Platine hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Added %1 tracks to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leiterbahnen zu %2 hinzugefügt.</translation>
     </message>
     <message>
         <source>Took the %1 tracks added to %2 out again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 zu %2 hinzugefügten Leiterbahnen wieder entfernt.</translation>
     </message>
     <message>
         <source>Add %1 tracks to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leiterbahnen zu %2 hinzufügen?</translation>
     </message>
     <message>
         <source>All %1 tracks are already on %2. Add them again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Leiterbahnen sind schon auf %2. Erneut hinzufügen?</translation>
     </message>
     <message>
         <source> %1 of them are already on it.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 davon sind schon darauf.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>S&amp;hape</source>
+        <translation>&amp;Form</translation>
+    </message>
+    <message>
+        <source>More than %1 chords: the code window holds at most %1. Use kelvane-arc for larger coils</source>
+        <translation>Mehr als %1 Sehnen: Das Codefenster fasst höchstens %1. Für größere Spulen kelvane-arc verwenden</translation>
+    </message>
+    <message>
+        <source>Not read in full: %1.</source>
+        <translation>Nicht vollständig gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Copied %1.</source>
+        <translation>%1 kopiert.</translation>
+    </message>
+    <message>
+        <source>Add %1 to %2?</source>
+        <translation>%1 zu %2 hinzufügen?</translation>
+    </message>
+    <message>
+        <source> The two tracks along the corner&apos;s legs are trimmed back to its arc.</source>
+        <translation> Die beiden Leiterbahnen entlang der Schenkel der Ecke werden bis an ihren Bogen gekürzt.</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2.</source>
+        <translation>%1 zu %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>A coil is not made as a KiCad board: save it, or add it to an Autotrax board.</source>
+        <translation>Eine Spule wird nicht als KiCad-Platine erzeugt: Speichern Sie sie oder fügen Sie sie einer Autotrax-Platine hinzu.</translation>
+    </message>
+    <message>
+        <source>Corner at %1, %2 between two tracks on %3</source>
+        <translation>Ecke bei %1, %2 zwischen zwei Leiterbahnen auf %3</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::PreviewCanvas</name>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::PreviewWindow</name>
     <message>
         <source>Kelvane Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane-Vorschau</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Kelvane Preview — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvane-Vorschau — %1</translation>
     </message>
     <message>
         <source>line %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 (%2)</translation>
     </message>
     <message>
         <source>%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>1 track drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Leiterbahn gezeichnet</translation>
     </message>
     <message>
         <source>%1 tracks drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leiterbahnen gezeichnet</translation>
     </message>
     <message>
         <source> over %1</source>
-        <translation type="unfinished"></translation>
+        <translation> über %1</translation>
     </message>
     <message>
         <source>; not read: </source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht gelesen: </translation>
     </message>
     <message>
         <source>; to check: </source>
-        <translation type="unfinished"></translation>
+        <translation>; zu prüfen: </translation>
     </message>
     <message>
         <source>X %1 mil, Y %2 mil</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1 mil, Y %2 mil</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::RecentBoardsMenu</name>
     <message>
         <source>Open &amp;Recent Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnete Platine</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::SaveDialogs</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>File exists, Replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert, ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::ShapeDock</name>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Via ring</source>
+        <translation>Via-Ring</translation>
+    </message>
+    <message>
+        <source>Pad ring</source>
+        <translation>Pad-Ring</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Spule</translation>
+    </message>
+    <message>
+        <source>Rounded corner</source>
+        <translation>Abgerundete Ecke</translation>
+    </message>
+    <message>
+        <source>S&amp;hape</source>
+        <translation>&amp;Form</translation>
+    </message>
+    <message>
+        <source>The via&apos;s diameter and drill, as DIAMETER:DRILL</source>
+        <translation>Durchmesser und Bohrung des Vias, als DURCHMESSER:BOHRUNG</translation>
+    </message>
+    <message>
+        <source>&amp;Via diameter:drill</source>
+        <translation>&amp;Via Durchmesser:Bohrung</translation>
+    </message>
+    <message>
+        <source>Pad &amp;X size</source>
+        <translation>Pad-Größe &amp;X</translation>
+    </message>
+    <message>
+        <source>Pad &amp;Y size</source>
+        <translation>Pad-Größe &amp;Y</translation>
+    </message>
+    <message>
+        <source>1 - Round</source>
+        <translation>1 - Rund</translation>
+    </message>
+    <message>
+        <source>2 - Rectangle</source>
+        <translation>2 - Rechteck</translation>
+    </message>
+    <message>
+        <source>3 - Octagon</source>
+        <translation>3 - Achteck</translation>
+    </message>
+    <message>
+        <source>4 - Rounded rectangle</source>
+        <translation>4 - Abgerundetes Rechteck</translation>
+    </message>
+    <message>
+        <source>Pad sh&amp;ape</source>
+        <translation>Pad-F&amp;orm</translation>
+    </message>
+    <message>
+        <source>0 for a surface pad</source>
+        <translation>0 für ein SMD-Pad</translation>
+    </message>
+    <message>
+        <source>Pad &amp;drill</source>
+        <translation>Pad-&amp;Bohrung</translation>
+    </message>
+    <message>
+        <source>&amp;Tracks as well</source>
+        <translation>Auch &amp;Leiterbahnen</translation>
+    </message>
+    <message>
+        <source>T&amp;urns</source>
+        <translation>&amp;Windungen</translation>
+    </message>
+    <message>
+        <source>How much the radius grows each turn</source>
+        <translation>Um wie viel der Radius je Windung wächst</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch</source>
+        <translation>&amp;Steigung</translation>
+    </message>
+    <message>
+        <source>Copper layers 1 to 6 in the order the coil runs through them, as 1,6</source>
+        <translation>Kupferlagen 1 bis 6 in der Reihenfolge, in der die Spule sie durchläuft, etwa 1,6</translation>
+    </message>
+    <message>
+        <source>&amp;Layers</source>
+        <translation>L&amp;agen</translation>
+    </message>
+    <message>
+        <source>X:Y, or click a corner</source>
+        <translation>X:Y, oder eine Ecke anklicken</translation>
+    </message>
+    <message>
+        <source>&amp;Corner</source>
+        <translation>&amp;Ecke</translation>
+    </message>
+    <message>
+        <source>X:Y along the first leg</source>
+        <translation>X:Y entlang des ersten Schenkels</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>X:Y along the second leg</source>
+        <translation>X:Y entlang des zweiten Schenkels</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>&amp;Bis</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::ShapeReading</name>
+    <message>
+        <source>%1 (not read in full: &quot;%2&quot;)</source>
+        <translation>%1 (nicht vollständig gelesen: „%2“)</translation>
+    </message>
+    <message>
+        <source>Via diameter:drill</source>
+        <translation>Via Durchmesser:Bohrung</translation>
+    </message>
+    <message>
+        <source>Pad X size</source>
+        <translation>Pad-Größe X</translation>
+    </message>
+    <message>
+        <source>Pad Y size</source>
+        <translation>Pad-Größe Y</translation>
+    </message>
+    <message>
+        <source>Pad drill</source>
+        <translation>Pad-Bohrung</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Windungen</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lagen</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Number of points</source>
+        <translation>Anzahl der Punkte</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>The corner&apos;s arc, tangent to both legs.</source>
+        <translation>Der Bogen der Ecke, tangential zu beiden Schenkeln.</translation>
+    </message>
+    <message>
+        <source>%1 tracks</source>
+        <translation>%1 Leiterbahnen</translation>
+    </message>
+    <message>
+        <source>%1 vias</source>
+        <translation>%1 Vias</translation>
+    </message>
+    <message>
+        <source>%1 pads</source>
+        <translation>%1 Pads</translation>
     </message>
 </context>
 <context>
     <name>kelvane::ui::UnitsMenu</name>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;inheiten</translation>
     </message>
     <message>
         <source>&amp;Mil (1/1000 Inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mil (1/1000 Zoll)</translation>
     </message>
     <message>
         <source>Milli&amp;metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Milli&amp;meter</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::WarningSentences</name>
+    <message>
+        <source>1 track after the first round to zero length</source>
+        <translation>1 Leiterbahn nach der ersten rundet auf die Länge null</translation>
+    </message>
+    <message>
+        <source>%1 tracks after the first round to zero length</source>
+        <translation>%1 Leiterbahnen nach der ersten runden auf die Länge null</translation>
+    </message>
+    <message>
+        <source>Layer %1 is no board layer, so the board program drops these tracks.</source>
+        <translation>Lage %1 ist keine Lage der Platine, daher verwirft das Platinenprogramm diese Leiterbahnen.</translation>
+    </message>
+    <message>
+        <source>A width of %1 makes tracks of no width.</source>
+        <translation>Eine Breite von %1 ergibt Leiterbahnen ohne Breite.</translation>
+    </message>
+    <message>
+        <source>A width of %1 mm makes tracks of no width.</source>
+        <translation>Eine Breite von %1 mm ergibt Leiterbahnen ohne Breite.</translation>
+    </message>
+    <message>
+        <source>A width of %1 mm rounds to 0 mils, which makes tracks of no width.</source>
+        <translation>Eine Breite von %1 mm rundet auf 0 mil und ergibt so Leiterbahnen ohne Breite.</translation>
+    </message>
+    <message>
+        <source>A negative radius mirrors the arc through its centre.</source>
+        <translation>Ein negativer Radius spiegelt den Bogen an seinem Mittelpunkt.</translation>
+    </message>
+    <message>
+        <source>%1; %2 points or fewer avoid that.</source>
+        <translation>%1; mit %2 oder weniger Punkten lässt sich das vermeiden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tracks are already on the board.</source>
+        <translation>%1 von %2 Leiterbahnen sind schon auf der Platine.</translation>
+    </message>
+    <message>
+        <source>%1 is an inner layer: KiCad refuses to paste these tracks into a board without it.</source>
+        <translation>%1 ist eine Innenlage: KiCad fügt diese Leiterbahnen in keine Platine ohne sie ein.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,7 @@
 #include "pcb/Layers.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "wording/LayerNames.hpp"
+#include "wording/WarningSentences.hpp"
 
 namespace kelvane::ui {
 
@@ -89,13 +90,6 @@ QList<QAction*> actionsWithKeys(const QMenuBar* bar) {
 
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// "A width of 0 makes tracks of no width.": a warning of the core's as the
-// status line says it.
-QString asSentence(const std::string& warning) {
-  const QString text = QString::fromStdString(warning);
-  return text.left(1).toUpper() + text.mid(1) + '.';
-}
 
 // Marks a field that Create could not read in full, in colours of the
 // palette it has unmarked, light or dark.
@@ -566,7 +560,7 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
       createdArc_.KiCadBoardRequest(kiCadOptionsMenu_->options(net, placement)),
       [&made](std::string_view chunk) { made.board.append(chunk); },
       [&made](const ArcWarning& warning) {
-        if (warning.kind == ArcWarningKind::InnerKiCadLayer) made.notes += ' ' + asSentence(warning.text);
+        if (warning.kind == ArcWarningKind::InnerKiCadLayer) made.notes += ' ' + warningSentence(warning);
       });
   if (!net.isEmpty()) {
     made.notes +=

@@ -1,0 +1,171 @@
+// The window in German and in English: the translations installed as the
+// program installs them at start, German menus, labels, field problems and
+// layer names under a German locale, the same PCB text written whatever the
+// language, Qt's own buttons in German, and the English of today under the
+// C locale, where the core's warnings read as the command line tells them.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "arc/ArcWarnings.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "messages/FaultMessage.hpp"
+#include "numbers/FloatingPointError.hpp"
+#include "operations/ArcText.hpp"
+#include "support/UiTestSupport.hpp"
+#include "translation/Translations.hpp"
+#include "wording/WarningSentences.hpp"
+
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+
+namespace {
+
+// An arc with a field that is not a number in full, on the layer picked by
+// typing its item's text in the window's language.
+const QStringList kArcWithATypo{"1000x", "1000", "0", "90", "500", "4", "10"};
+
+struct Written {
+  QString codeText;
+  QString status;
+};
+
+Written createOnBottom(const QLocale& locale, const QString& bottomItem) {
+  QLocale::setDefault(locale);
+  installTranslations(QLocale());
+  const std::unique_ptr<MainWindow> window = StartProgram();
+  const Program program(window.get());
+  TypeInto(program.layerCombo->lineEdit(), bottomItem);
+  CreateArc(program, kArcWithATypo);
+  return {program.codeEdit->toPlainText(), program.statusLine->text()};
+}
+
+QString sentenceOf(const std::string& text) {
+  const QString sentence = QString::fromStdString(text);
+  return sentence.left(1).toUpper() + sentence.mid(1) + '.';
+}
+
+kelvane::ArcParameters arcWith(int points, kelvane::Extended radius) {
+  kelvane::ArcParameters arc;
+  arc.endAngle = 90;
+  arc.radius = radius;
+  arc.points = points;
+  arc.width = 10;
+  arc.layer = 2;
+  return arc;
+}
+
+// Every warning the core gives, as the core makes it.
+std::vector<kelvane::ArcWarning> everyWarning() {
+  using kelvane::LengthUnit;
+  std::vector<kelvane::ArcWarning> warnings;
+  for (std::optional<kelvane::ArcWarning> warning :
+       {kelvane::LayerWarning(0), kelvane::WidthWarning({0, LengthUnit::Mil, false}, 0),
+        kelvane::WidthWarning({-3.937L, LengthUnit::Millimetre, false}, -4),
+        kelvane::WidthWarning({0.3937L, LengthUnit::Millimetre, false}, 0), kelvane::RadiusWarning(-1),
+        kelvane::ZeroLengthWarning(arcWith(20, 1), 1), kelvane::ZeroLengthWarning(arcWith(2000, 100), 7),
+        kelvane::ZeroLengthWarning(arcWith(20, 0.5L), 5)}) {
+    warnings.push_back(warning.value());
+  }
+  kelvane::ArcRequest kiCad;
+  kiCad.arc = arcWith(4, 500);
+  kiCad.format = kelvane::ArcFormat::KiCad;
+  kelvane::MakeArcText(
+      kiCad, [](std::string_view) {}, [&warnings](const kelvane::ArcWarning& warning) { warnings.push_back(warning); });
+  warnings.push_back({kelvane::ArcWarningKind::AlreadyOnBoard, "3 of 4 tracks are already on the board", {"3", "4"}});
+  return warnings;
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+
+  void cleanup() {
+    StopWatchingForModals();
+    QLocale::setDefault(QLocale::c());
+    installTranslations(QLocale::c());
+  }
+
+  void englishUnderTheCLocale() {
+    installTranslations(QLocale::c());
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    const Program program(window.get());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Create Kelvane"));
+    QCOMPARE(program.fileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(program.openBoardAction->text(), QStringLiteral("&Open Board\u2026"));
+    QCOMPARE(program.xOffsetEdit->text(), QStringLiteral("X offset -in 1/1000s"));
+    QCOMPARE(program.radiusLabel->text(), QStringLiteral("Radius 1/1000s"));
+    QCOMPARE(program.createButton->text(), QStringLiteral("Create"));
+    QStringList items;
+    for (int i = 0; i < program.layerCombo->count(); ++i) items << program.layerCombo->itemText(i);
+    QCOMPARE(items, (QStringList{"0 - Select one", "1 - Top", "2 - 1st mid", "3 - 2nd mid", "4 - 3rd mid",
+                                 "5 - 4th mid", "6 - Bottom", "7 - Top Overlay", "8 - Bottom Overlay",
+                                 "9 - Ground plane", "10 - Power plane", "11 - Board", "12 - Keep out", "13 - Multi"}));
+    CreateArc(program, kArcWithATypo);
+    QVERIFY(program.statusLine->text().startsWith(QStringLiteral("Not a number: X Offset (read as 1000).")));
+  }
+
+  // The window's sentences and the command line's texts are one English.
+  void warningsReadAsTheCoreTellsThem() {
+    for (const kelvane::ArcWarning& warning : everyWarning()) {
+      QCOMPARE(warningSentence(warning), sentenceOf(warning.text));
+    }
+    for (kelvane::FloatingPointFault fault :
+         {kelvane::FloatingPointFault::DivisionByZero, kelvane::FloatingPointFault::InvalidOperation,
+          kelvane::FloatingPointFault::Overflow}) {
+      QCOMPARE(faultMessage(fault), QString::fromLatin1(kelvane::FloatingPointFaultMessage(fault)));
+    }
+  }
+
+  void germanWindow() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installTranslations(QLocale());
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    const Program program(window.get());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Kelvane erzeugen"));
+    QCOMPARE(program.fileMenu->title(), QStringLiteral("&Datei"));
+    QCOMPARE(program.editMenu->title(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(program.copyTracksAction->text(), QStringLiteral("&Leiterbahnen kopieren"));
+    QCOMPARE(program.xOffsetLabel->text(), QStringLiteral("X-Versatz"));
+    QCOMPARE(program.widthEdit->text(), QStringLiteral("Leiterbreite in 1/1000 Zoll"));
+    QCOMPARE(program.createButton->text(), QStringLiteral("Erzeugen"));
+    QCOMPARE(program.layerCombo->currentText(), QStringLiteral("1 - Oberseite"));
+    QCOMPARE(program.layerCombo->itemText(7), QStringLiteral("7 - Bestückungsdruck oben"));
+  }
+
+  // The layer is read from the item picked, in either language.
+  void sameTextWrittenInEitherLanguage() {
+    const Written english = createOnBottom(QLocale::c(), QStringLiteral("6 - Bottom"));
+    const Written german = createOnBottom(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("6 - Unterseite"));
+    QVERIFY2(english.codeText.contains(QStringLiteral("1191 1462 1000 1500 10 6 1\n")), qPrintable(english.codeText));
+    QCOMPARE(german.codeText, english.codeText);
+    QVERIFY2(german.status.contains(QStringLiteral("Keine Zahl: X-Versatz (gelesen als 1000).")),
+             qPrintable(german.status));
+  }
+
+  void germanWarningsAndQtsOwnButtons() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installTranslations(QLocale());
+    QCOMPARE(warningSentence(*kelvane::RadiusWarning(-1)),
+             QStringLiteral("Ein negativer Radius spiegelt den Bogen an seinem Mittelpunkt."));
+    QCOMPARE(faultMessage(kelvane::FloatingPointFault::InvalidOperation),
+             QStringLiteral("Ungültige Gleitkomma-Operation"));
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+  }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"
