@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Besides the libraries: Qt's window system plugins and the windows' font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Qt's own translations, for the standard buttons in the program's languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The board programs whose files it writes.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pcb-rnd, kicad")
 include(CPack)

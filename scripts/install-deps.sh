@@ -5,7 +5,10 @@
 # are gigabytes of 3D models, and the tests need only its pcbnew module.
 set -euo pipefail
 
-run_packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2)
+# qt6-tools-dev has Qt Linguist's CMake functions, qt6-l10n-tools their lupdate
+# and lrelease; qt6-translations-l10n Qt's own German for the standard buttons.
+run_packages=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+              fonts-liberation2)
 test_packages=(locales libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool imagemagick pcb-rnd-core pcb-rnd-io-alien pcb-rnd-import-net
                desktop-file-utils appstream lintian kicad acl time)
