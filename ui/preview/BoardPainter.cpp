@@ -8,6 +8,7 @@
 
 #include "autotrax/Board.hpp"
 #include "pcb/Layers.hpp"
+#include "preview/BoardIndex.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/ViewTransform.hpp"
@@ -22,6 +23,11 @@ constexpr int kBoardAlpha = 180;
 constexpr double kLargestShapePixels = 1e5;
 constexpr double kSmallestTextPixels = 4;
 constexpr double kLargestTextPixels = 2000;
+// Long strokes and large shapes are cut to an area about the canvas that is
+// at least this much wider on each side, its edges on a grid in mils this
+// many pixels apart, so that a pan of a few pixels leaves it where it was.
+constexpr double kClipMarginPixels = 256;
+constexpr double kClipQuantumPixels = 512;
 
 QColor mutedColour(int layer) {
   QColor colour = layerColour(layer);
@@ -32,9 +38,13 @@ QColor mutedColour(int layer) {
 class Painter {
  public:
   Painter(QPainter& painter, const Board& board, const ViewTransform& view)
-      : painter_(painter), board_(board), view_(view), canvas_(QPointF(0, 0), view.size) {}
+      : painter_(painter), board_(board), view_(view), canvas_(QPointF(0, 0), view.size) {
+    const MilBox clip = boardClipBox(view);
+    clipArea_ = QRectF(view.toScreen({clip.left, clip.top}), view.toScreen({clip.right, clip.bottom}));
+  }
 
   void paintLayer(int layer);
+  void paintItem(BoardItem item);
 
  private:
   QPointF screen(std::int64_t x, std::int64_t y) const {
@@ -56,6 +66,7 @@ class Painter {
   const Board& board_;
   const ViewTransform& view_;
   QRectF canvas_;
+  QRectF clipArea_;
 };
 
 void Painter::paintLayer(int layer) {
@@ -79,6 +90,29 @@ void Painter::paintLayer(int layer) {
   }
 }
 
+void Painter::paintItem(BoardItem item) {
+  switch (item.kind) {
+    case BoardItem::Fill:
+      paintFill(board_.fills[item.index]);
+      break;
+    case BoardItem::Track:
+      paintTrack(board_.tracks[item.index]);
+      break;
+    case BoardItem::Arc:
+      paintArc(board_.arcs[item.index]);
+      break;
+    case BoardItem::Pad:
+      paintPad(board_.pads[item.index]);
+      break;
+    case BoardItem::Via:
+      paintVia(board_.vias[item.index]);
+      break;
+    case BoardItem::String:
+      paintString(board_.strings[item.index]);
+      break;
+  }
+}
+
 void Painter::setStroke(int layer, std::int64_t width) {
   painter_.setPen(QPen(mutedColour(layer), std::max(pixels(width), 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter_.setBrush(Qt::NoBrush);
@@ -88,8 +122,12 @@ void Painter::fillShape(const QRectF& box, PadShape shape, const QColor& colour)
   if (!box.intersects(canvas_)) return;
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(colour);
-  if (box.width() > kLargestShapePixels || box.height() > kLargestShapePixels) {
-    painter_.drawRect(box.intersected(canvas_));
+  // A rectangle is cut to the clip area whenever it reaches past it: the
+  // rasterizer's fixed point, long past the canvas, would round its edges
+  // differently as the view pans.
+  if (box.width() > kLargestShapePixels || box.height() > kLargestShapePixels ||
+      (shape == PadShape::Rectangle && !clipArea_.contains(box))) {
+    painter_.drawRect(box.intersected(clipArea_));
     return;
   }
   const double corner = std::min(box.width(), box.height()) / 2;
@@ -133,7 +171,7 @@ void Painter::paintFill(const BoardFill& fill) {
 void Painter::paintTrack(const BoardTrack& track) {
   setStroke(track.layer, track.width);
   drawClippedPolyline(painter_, {screen(track.x1, track.y1), screen(track.x2, track.y2)},
-                      std::max(pixels(track.width), 1.0), canvas_);
+                      std::max(pixels(track.width), 1.0), clipArea_);
 }
 
 // Each quarter the arc has is drawn as a polyline fine enough to look round.
@@ -149,7 +187,7 @@ void Painter::paintArc(const BoardArc& arc) {
       points.append(view_.toScreen({static_cast<long double>(arc.x) + radius * std::cos(angle),
                                     static_cast<long double>(arc.y) + radius * std::sin(angle)}));
     }
-    drawClippedPolyline(painter_, points, std::max(pixels(arc.width), 1.0), canvas_);
+    drawClippedPolyline(painter_, points, std::max(pixels(arc.width), 1.0), clipArea_);
   }
 }
 
@@ -192,6 +230,47 @@ void Painter::paintString(const BoardString& string) {
 void paintBoard(QPainter& painter, const Board& board, const ViewTransform& view) {
   Painter boardPainter(painter, board, view);
   for (int layer : kLayersInPaintOrder) boardPainter.paintLayer(layer);
+}
+
+namespace {
+
+int layerOf(const Board& board, BoardItem item) {
+  switch (item.kind) {
+    case BoardItem::Fill:
+      return board.fills[item.index].layer;
+    case BoardItem::Track:
+      return board.tracks[item.index].layer;
+    case BoardItem::Arc:
+      return board.arcs[item.index].layer;
+    case BoardItem::Pad:
+      return board.pads[item.index].layer;
+    case BoardItem::Via:
+      return kMultiLayer;
+    case BoardItem::String:
+      return board.strings[item.index].layer;
+  }
+  return kMultiLayer;
+}
+
+}  // namespace
+
+void paintBoardItems(QPainter& painter, const Board& board, const BoardIndex& index,
+                     const std::vector<std::uint32_t>& places, const LayerNumbers& hidden, const ViewTransform& view) {
+  Painter boardPainter(painter, board, view);
+  const std::vector<BoardItem>& order = index.paintOrder();
+  for (std::uint32_t place : places) {
+    const BoardItem item = order[place];
+    if (hidden.empty() || !hidden.contains(layerOf(board, item))) boardPainter.paintItem(item);
+  }
+}
+
+MilBox boardClipBox(const ViewTransform& view) {
+  const long double quantum = kClipQuantumPixels / static_cast<long double>(view.scale);
+  const long double margin = kClipMarginPixels / static_cast<long double>(view.scale);
+  const MilPoint low = view.toMils(QPointF(0, view.size.height()));
+  const MilPoint high = view.toMils(QPointF(view.size.width(), 0));
+  return {std::floor((low.x - margin) / quantum) * quantum, std::floor((low.y - margin) / quantum) * quantum,
+          std::ceil((high.x + margin) / quantum) * quantum, std::ceil((high.y + margin) / quantum) * quantum};
 }
 
 }  // namespace kelvane::ui

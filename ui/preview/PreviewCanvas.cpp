@@ -1,12 +1,16 @@
 #include "preview/PreviewCanvas.hpp"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "geometry/BoardExtent.hpp"
 #include "preview/BoardPainter.hpp"
@@ -59,6 +63,72 @@ bool near(QPointF a, QPointF b) {
   return std::fabs(a.x() - b.x()) < kDecimationPixels && std::fabs(a.y() - b.y()) < kDecimationPixels;
 }
 
+// A record's ink reaches no farther than this past its box: a size drawn as
+// at least a pixel, and the antialiasing about it.
+constexpr double kReachPixels = 4;
+// A view moved by no more than this from whole pixels is taken to have moved
+// by whole pixels.
+constexpr long double kWholePixelTolerance = 1e-6L;
+// How far in from the edges of a scrolled image its pixels are painted again.
+constexpr int kEdgePixels = 2;
+
+bool sameView(const ViewTransform& a, const ViewTransform& b) {
+  return a.scale == b.scale && a.size == b.size && a.centre.x == b.centre.x && a.centre.y == b.centre.y;
+}
+
+// How far, in whole pixels right and down, the drawing has moved on screen
+// from one view to the other, when it has moved by whole pixels and less than
+// the canvas.
+std::optional<QPoint> wholePixelShift(const ViewTransform& from, const ViewTransform& to) {
+  if (from.scale != to.scale || from.size != to.size) return std::nullopt;
+  const long double dx = (from.centre.x - to.centre.x) * static_cast<long double>(to.scale);
+  const long double dy = (to.centre.y - from.centre.y) * static_cast<long double>(to.scale);
+  const long double x = std::round(dx);
+  const long double y = std::round(dy);
+  if (std::fabs(dx - x) > kWholePixelTolerance || std::fabs(dy - y) > kWholePixelTolerance) return std::nullopt;
+  if (std::fabs(x) >= to.size.width() || std::fabs(y) >= to.size.height()) return std::nullopt;
+  return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+// Moves the image's pixels by the shift, leaving what it exposes as it was.
+void scrollImage(QImage& image, QPoint shift) {
+  const int span = image.width() - std::abs(shift.x());
+  const int rows = image.height() - std::abs(shift.y());
+  if (span <= 0 || rows <= 0) return;
+  const int bytes = image.depth() / 8;
+  const std::size_t length = static_cast<std::size_t>(span) * static_cast<std::size_t>(bytes);
+  const int from = std::max(-shift.x(), 0) * bytes;
+  const int to = std::max(shift.x(), 0) * bytes;
+  const auto move = [&](int row) {
+    uchar* line = image.scanLine(row + std::max(shift.y(), 0));
+    const uchar* source = image.constScanLine(row + std::max(-shift.y(), 0));
+    std::memmove(line + to, source + from, length);
+  };
+  if (shift.y() > 0) {
+    for (int row = rows - 1; row >= 0; --row) move(row);
+  } else {
+    for (int row = 0; row < rows; ++row) move(row);
+  }
+}
+
+// Copies the rectangle, in device pixels, from one image of the same size
+// and format to the other.
+void copyPixels(const QImage& from, QImage& to, const QRect& rect) {
+  const QRect area = rect & to.rect();
+  if (area.isEmpty()) return;
+  const int bytes = to.depth() / 8;
+  const std::size_t length = static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(bytes);
+  for (int row = area.top(); row <= area.bottom(); ++row) {
+    std::memcpy(to.scanLine(row) + area.left() * bytes, from.constScanLine(row) + area.left() * bytes, length);
+  }
+}
+
+QFontMetrics metricsOn(QImage& image, const QFont& font) {
+  QPainter painter(&image);
+  painter.setFont(font);
+  return QFontMetrics(painter.font());
+}
+
 }  // namespace
 
 PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
@@ -79,6 +149,8 @@ void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> 
 void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
   board_ = std::move(board);
   boardLayers_ = board_ ? layersOf(*board_) : LayerNumbers();
+  boardIndex_ = board_ ? BoardIndex(*board_) : BoardIndex();
+  boardExtent_ = board_ ? BoardExtent(*board_) : MilBox();
   setHiddenLayers(hidden_);
   extent_ = computeExtent();
 }
@@ -88,7 +160,7 @@ void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
 void PreviewCanvas::setHiddenLayers(const LayerNumbers& hidden) {
   hidden_ = hidden;
   shownBoard_ = board_ && !hidden_.empty() ? std::make_shared<const Board>(withoutLayers(*board_, hidden_)) : board_;
-  update();
+  invalidateBackdrop();
 }
 
 LayerNumbers PreviewCanvas::layersShown() const {
@@ -107,7 +179,7 @@ MilBox PreviewCanvas::computeExtent() const {
     }
   }
   for (const QPointF& p : trueArcOffsets_) box.Include(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()});
-  if (board_) box.Include(BoardExtent(*board_));
+  if (board_) box.Include(boardExtent_);
   return box;
 }
 
@@ -145,14 +217,121 @@ QPointF PreviewCanvas::toMils(QPointF screen) const {
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {
+  updateBackdrop(devicePixelRatio());
   QPainter painter(this);
+  painter.drawImage(QPointF(0, 0), backdrop_.image);
+  paintForeground(painter);
+  emit painted();
+}
+
+void PreviewCanvas::paintDirectly(QPainter& painter) const {
   painter.fillRect(rect(), previewBackground());
   painter.setFont(font());
-  gridLabels_ = paintGrid(painter, view_);
+  paintGrid(painter, view_);
   painter.setRenderHint(QPainter::Antialiasing);
   if (shownBoard_) paintBoard(painter, *shownBoard_, view_);
-  drawTracks(painter);
-  drawTrueArc(painter);
+  paintForeground(painter);
+}
+
+void PreviewCanvas::invalidateBackdrop() {
+  backdrop_.valid = false;
+  update();
+}
+
+void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
+  const QSize pixels(qRound(width() * devicePixelRatio), qRound(height() * devicePixelRatio));
+  QImage& image = backdrop_.image;
+  if (image.size() != pixels || image.devicePixelRatio() != devicePixelRatio) {
+    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    scratch_ = QImage();
+    backdrop_.valid = false;
+  }
+  if (backdrop_.valid && sameView(backdrop_.view, view_)) return;
+  const GridLayout grid = layOutGrid(metricsOn(image, font()), view_);
+  const MilBox clipBox = boardClipBox(view_);
+  if (!scrollBackdrop(grid, clipBox)) {
+    QPainter painter(&image);
+    painter.setFont(font());
+    paintBackdrop(painter, grid, recordsTouching(QRegion(rect())));
+    ++backdropPaints_;
+  }
+  backdrop_.view = view_;
+  backdrop_.clipBox = clipBox;
+  backdrop_.grid = grid;
+  backdrop_.valid = true;
+  gridLabels_ = grid.labels;
+}
+
+// Only while the grid's step and the area long strokes are cut to stay as
+// they were, and the device's pixels are whole logical ones, is the image
+// scrolled: then each pixel left is the one a full painting would give. The
+// strips exposed, and where the labels were and now are, are painted whole
+// into the scratch image from the records that reach them, and copied over.
+bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox) {
+  QImage& image = backdrop_.image;
+  const qreal ratio = image.devicePixelRatio();
+  if (!backdrop_.valid || ratio != std::round(ratio) || !(clipBox == backdrop_.clipBox) ||
+      grid.step.factor != backdrop_.grid.step.factor || grid.step.exponent != backdrop_.grid.step.exponent) {
+    return false;
+  }
+  const std::optional<QPoint> shift = wholePixelShift(backdrop_.view, view_);
+  if (!shift) return false;
+  const auto scale = static_cast<int>(ratio);
+  scrollImage(image, *shift * scale);
+  // The rasterizer cuts what reaches past the image at its edges, which may
+  // leave the pixels along them a little off: those are painted again too.
+  const QRect kept = rect().translated(*shift);
+  QRegion exposed = QRegion(rect()) - QRegion(kept.adjusted(kEdgePixels, kEdgePixels, -kEdgePixels, -kEdgePixels));
+  exposed += backdrop_.grid.labels.area.translated(*shift);
+  exposed += grid.labels.area;
+  exposed &= QRegion(rect());
+  if (scratch_.size() != image.size()) {
+    scratch_ = QImage(image.size(), image.format());
+    scratch_.setDevicePixelRatio(ratio);
+  }
+  {
+    QPainter painter(&scratch_);
+    painter.setFont(font());
+    paintBackdrop(painter, grid, recordsTouching(exposed));
+  }
+  for (const QRect& rect : exposed) {
+    copyPixels(scratch_, image, QRect(rect.topLeft() * scale, rect.size() * scale));
+  }
+  ++backdropScrolls_;
+  return true;
+}
+
+void PreviewCanvas::paintBackdrop(QPainter& painter, const GridLayout& grid,
+                                  const std::vector<std::uint32_t>& places) const {
+  painter.fillRect(rect(), previewBackground());
+  paintGrid(painter, view_, grid);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (board_) paintBoardItems(painter, *board_, boardIndex_, places, hidden_, view_);
+}
+
+std::vector<std::uint32_t> PreviewCanvas::recordsTouching(const QRegion& region) const {
+  std::vector<std::uint32_t> places;
+  if (!board_) return places;
+  const long double margin = kReachPixels / static_cast<long double>(view_.scale);
+  for (const QRect& rect : region) {
+    const MilPoint low = view_.toMils(QPointF(rect.left(), rect.bottom() + 1));
+    const MilPoint high = view_.toMils(QPointF(rect.right() + 1, rect.top()));
+    const std::vector<std::uint32_t> touching =
+        boardIndex_.touching(MilBox{low.x - margin, low.y - margin, high.x + margin, high.y + margin});
+    places.insert(places.end(), touching.begin(), touching.end());
+  }
+  if (region.rectCount() > 1) {
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+  }
+  return places;
+}
+
+void PreviewCanvas::paintForeground(QPainter& painter) const {
+  painter.setFont(font());
+  painter.setRenderHint(QPainter::Antialiasing);
+  drawOverlay(painter);
   // The keys work while the canvas has focus, so the user sees when it has.
   if (hasFocus()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -160,7 +339,12 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  emit painted();
+}
+
+// Each of the drawing's kinds of thing in turn, the true arc last.
+void PreviewCanvas::drawOverlay(QPainter& painter) const {
+  drawTracks(painter);
+  drawTrueArc(painter);
 }
 
 // Over a board each stroke first gets a light rim, drawn a little wider.
@@ -193,6 +377,7 @@ void PreviewCanvas::drawTrueArc(QPainter& painter) const {
     onScreen.append(view_.toScreen({trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()}));
   }
   painter.setPen(QPen(kTrueArc, 1));
+  painter.setBrush(Qt::NoBrush);
   drawClippedPolyline(painter, onScreen, 1, rect());
   // The start point, ringed so that the direction of the arc shows.
   if (!QRectF(rect()).contains(onScreen.front())) return;
@@ -273,6 +458,12 @@ void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
 void PreviewCanvas::resizeEvent(QResizeEvent*) {
   view_.size = size();
   if (fitted_) fitToContents();
+}
+
+// The grid's labels and the board's text are in the canvas's font.
+void PreviewCanvas::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) invalidateBackdrop();
+  QWidget::changeEvent(event);
 }
 
 }  // namespace kelvane::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QVector>
@@ -11,6 +12,7 @@
 #include "geometry/BoardPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
+#include "preview/BoardIndex.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
 #include "preview/ViewTransform.hpp"
@@ -30,6 +32,11 @@ namespace kelvane::ui {
 // neither drawn nor picked. Any
 // coordinate the tracks can hold, up to the 64-bit limits, is drawn in bounded
 // time and memory.
+//
+// The grid and the board are painted into an image once for each view, and
+// the tracks over it on each paint; a pan scrolls the image and paints only
+// what it brings into view, from the records that reach there. The pixels
+// are those paintDirectly paints.
 class PreviewCanvas : public QWidget {
   Q_OBJECT
 
@@ -61,6 +68,14 @@ class PreviewCanvas : public QWidget {
   const QStringList& columnLabels() const { return gridLabels_.columns; }
   const QStringList& rowLabels() const { return gridLabels_.rows; }
 
+  // Paints the canvas as it shows, grid, board and all, without the image
+  // kept of the grid and the board: what the canvas's own painting equals.
+  void paintDirectly(QPainter& painter) const;
+  // How many times the grid and board have been painted whole, and how many
+  // times a pan has painted only what it exposed, for the tests.
+  int backdropPaints() const { return backdropPaints_; }
+  int backdropScrolls() const { return backdropScrolls_; }
+
  signals:
   void pointerMoved(QPointF mils);
   void picked(const kelvane::BoardPick& pick);
@@ -75,8 +90,32 @@ class PreviewCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The grid and the board under the view, as the image keeps them.
+  struct Backdrop {
+    QImage image;
+    ViewTransform view;
+    MilBox clipBox;
+    GridLayout grid;
+    bool valid = false;
+  };
+
+  // Brings the backdrop up to date with the view: scrolled and painted where
+  // exposed when the view has moved by whole pixels, or else painted anew.
+  void updateBackdrop(qreal devicePixelRatio);
+  bool scrollBackdrop(const GridLayout& grid, const MilBox& clipBox);
+  void invalidateBackdrop();
+  // The background, the grid and the records at `places` of the board.
+  void paintBackdrop(QPainter& painter, const GridLayout& grid, const std::vector<std::uint32_t>& places) const;
+  // The board's records that may reach into the region of the canvas.
+  std::vector<std::uint32_t> recordsTouching(const QRegion& region) const;
+  // Over the grid and the board: the overlay, then the focus frame.
+  void paintForeground(QPainter& painter) const;
+  // What the code window's drawing puts over the board: its tracks and the
+  // true arc.
+  void drawOverlay(QPainter& painter) const;
   void drawTracks(QPainter& painter) const;
   void drawTrueArc(QPainter& painter) const;
   MilBox computeExtent() const;
@@ -89,6 +128,13 @@ class PreviewCanvas : public QWidget {
   // The board without its hidden layers, drawn and picked from.
   std::shared_ptr<const Board> shownBoard_;
   LayerNumbers boardLayers_;
+  BoardIndex boardIndex_;
+  MilBox boardExtent_;
+  Backdrop backdrop_;
+  // Where a pan's exposed strips are painted whole before they are copied.
+  QImage scratch_;
+  int backdropPaints_ = 0;
+  int backdropScrolls_ = 0;
   LayerNumbers hidden_;
   // The true arc as offsets from its centre, which may lie far beyond the
   // precision of a double.
