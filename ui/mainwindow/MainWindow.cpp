@@ -468,7 +468,7 @@ ArcRequest MainWindow::readArcRequest() const {
   if (unit_ == LengthUnit::Mil) {
     arc.width = TextToInt32(width);
   } else if (!SetWidthInMillimetres(request, TextToExtended(width))) {
-    throw std::runtime_error(tr("Line Width is beyond what the format can hold.").toStdString());
+    throw UserError(tr("Line Width is beyond what the format can hold."));
   }
   return request;
 }
