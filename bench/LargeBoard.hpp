@@ -1,15 +1,15 @@
 #pragma once
 
-// A board of 200000 records, about 6 MB, as a routed board has them: two
-// tracks to a pad and a via, on six copper layers.
+// A board of 200000 records (or as many, in fours), about 6 MB, as a routed
+// board has them: two tracks to a pad and a via, on six copper layers.
 
 #include <string>
 
 namespace kelvane::bench {
 
-inline std::string LargeBoard() {
+inline std::string LargeBoard(int records = 200000) {
   std::string text = "PCB FILE 4\r\n";
-  for (int i = 0; i < 200000 / 4; ++i) {
+  for (int i = 0; i < records / 4; ++i) {
     const std::string x = std::to_string(1000 + (i % 500) * 40);
     const std::string y = std::to_string(1000 + (i / 500) * 40);
     const std::string layer = std::to_string(1 + i % 6);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -101,17 +102,25 @@ void PlaceCaretInTheMiddle(QPlainTextEdit* codeEdit, std::int64_t points, bool a
   codeEdit->setTextCursor(cursor);
 }
 
+// Waits out the events until the canvas has painted what `act` changed.
+template <typename Act>
+void AndWaitForThePaint(kelvane::ui::PreviewCanvas* canvas, Act act) {
+  bool painted = false;
+  const QMetaObject::Connection watching =
+      QObject::connect(canvas, &kelvane::ui::PreviewCanvas::painted, [&painted] { painted = true; });
+  act();
+  while (!painted) QApplication::processEvents();
+  QObject::disconnect(watching);
+}
+
 // One keystroke in the code window, then the events until the preview has
 // drawn it: a digit typed, or taken away again, in turn.
 void TypeAndWaitForThePreview(QPlainTextEdit* codeEdit, kelvane::ui::PreviewCanvas* canvas, bool type,
                               const QString& digit) {
-  bool painted = false;
-  const QMetaObject::Connection watching =
-      QObject::connect(canvas, &kelvane::ui::PreviewCanvas::painted, [&painted] { painted = true; });
-  if (type) Press(codeEdit, Qt::Key_0, digit);
-  else Press(codeEdit, Qt::Key_Backspace, QString());
-  while (!painted) QApplication::processEvents();
-  QObject::disconnect(watching);
+  AndWaitForThePaint(canvas, [&] {
+    if (type) Press(codeEdit, Qt::Key_0, digit);
+    else Press(codeEdit, Qt::Key_Backspace, QString());
+  });
 }
 
 void ShowPreview() {
@@ -169,9 +178,9 @@ BENCHMARK(BM_PreviewFarEdit)
 
 // The board of 200000 records in the preview behind an arc of 1000 points,
 // as the window shows a board after Open Board.
-kelvane::ui::PreviewCanvas* ShowLargeBoard() {
+kelvane::ui::PreviewCanvas* ShowLargeBoard(int records = 200000) {
   CreateArcInThePreview(1000);
-  auto board = std::make_shared<const kelvane::Board>(kelvane::ReadBoard(kelvane::bench::LargeBoard()).board);
+  auto board = std::make_shared<const kelvane::Board>(kelvane::ReadBoard(kelvane::bench::LargeBoard(records)).board);
   Find<kelvane::ui::PreviewWindow>("previewWindow")->showBoard(board, QStringLiteral("large.pcb"));
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   return Find<kelvane::ui::PreviewCanvas>("canvas");
@@ -184,13 +193,16 @@ void HideLargeBoard() {
 
 // A keystroke in the code window with the board shown behind the arc.
 void BM_PreviewEditOverBoard(benchmark::State& state) {
-  ShowLargeBoard();
+  ShowLargeBoard(static_cast<int>(state.range(0)));
   auto* codeEdit = Find<QPlainTextEdit>("codeEdit");
   PlaceCaretInTheMiddle(codeEdit, 1000, false);
   TypeWithThePreviewShown(state, codeEdit, QStringLiteral("7"));
   HideLargeBoard();
 }
-BENCHMARK(BM_PreviewEditOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+BENCHMARK(BM_PreviewEditOverBoard)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
 
 // A key of the preview's, then the events until it has painted: a repaint
 // alone, a zoom in and out, a pan there and back.
@@ -198,13 +210,10 @@ void PressInThePreview(benchmark::State& state, std::initializer_list<Qt::Key> k
   kelvane::ui::PreviewCanvas* canvas = ShowLargeBoard();
   std::size_t next = 0;
   for (auto _ : state) {
-    bool painted = false;
-    const QMetaObject::Connection watching =
-        QObject::connect(canvas, &kelvane::ui::PreviewCanvas::painted, [&painted] { painted = true; });
-    if (keys.size() == 0) canvas->update();
-    else Press(canvas, keys.begin()[next++ % keys.size()], QString());
-    while (!painted) QApplication::processEvents();
-    QObject::disconnect(watching);
+    AndWaitForThePaint(canvas, [&] {
+      if (keys.size() == 0) canvas->update();
+      else Press(canvas, keys.begin()[next++ % keys.size()], QString());
+    });
   }
   HideLargeBoard();
 }
@@ -217,6 +226,42 @@ BENCHMARK(BM_PreviewZoomOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatis
 
 void BM_PreviewPanOverBoard(benchmark::State& state) { PressInThePreview(state, {Qt::Key_Left, Qt::Key_Right}); }
 BENCHMARK(BM_PreviewPanOverBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void SendMouse(kelvane::ui::PreviewCanvas* canvas, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), canvas->mapToGlobal(QPointF(at)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &event);
+}
+
+// The whole board painted at a new view: a zoom in or out by a notch, in
+// turn, as the + and - keys do.
+void BM_BoardPaint(benchmark::State& state) {
+  kelvane::ui::PreviewCanvas* canvas = ShowLargeBoard(static_cast<int>(state.range(0)));
+  bool in = true;
+  for (auto _ : state) {
+    AndWaitForThePaint(canvas, [&] { Press(canvas, in ? Qt::Key_Plus : Qt::Key_Minus, QString()); });
+    in = !in;
+  }
+  HideLargeBoard();
+}
+BENCHMARK(BM_BoardPaint)->Arg(200000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// One step of a drag over the board, a few pixels as the pointer moves: to
+// and fro, so that the view stays over the board.
+void BM_BoardPan(benchmark::State& state) {
+  kelvane::ui::PreviewCanvas* canvas = ShowLargeBoard(static_cast<int>(state.range(0)));
+  QPoint at = canvas->rect().center();
+  SendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  const QPoint steps[] = {{4, 2}, {3, 3}, {-4, -2}, {-3, -3}};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    at += steps[next++ % std::size(steps)];
+    AndWaitForThePaint(canvas, [&] { SendMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton); });
+  }
+  SendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  HideLargeBoard();
+}
+BENCHMARK(BM_BoardPan)->Arg(200000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace
 
