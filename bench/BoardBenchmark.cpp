@@ -1,14 +1,24 @@
 // Reading a board of 200000 records (tracks, pads and vias on several
-// layers, about 6 MB), against one plain pass over its bytes.
+// layers, about 6 MB), against one plain pass over its bytes; opening it
+// from a file against reading the file's bytes; and adding an arc to a
+// board of 50 MB (--into) against copying the board in-process.
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
 #include "autotrax/BoardReader.hpp"
+#include "operations/Board.hpp"
 
 namespace {
 
@@ -30,5 +40,106 @@ void BM_CountLines(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(board.size()));
 }
 BENCHMARK(BM_CountLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// A board of `records` records in a file of its own, removed at the end.
+class BoardFile {
+ public:
+  explicit BoardFile(int records)
+      : folder_(std::filesystem::temp_directory_path() / ("kelvane-bench-" + std::to_string(::getpid()))),
+        bytes_(kelvane::bench::LargeBoard(records)) {
+    std::filesystem::create_directories(folder_);
+    Restore();
+  }
+  ~BoardFile() { std::filesystem::remove_all(folder_); }
+  BoardFile(const BoardFile&) = delete;
+  BoardFile& operator=(const BoardFile&) = delete;
+
+  std::string Path() const { return (folder_ / "board.pcb").string(); }
+  std::string CopyPath() const { return (folder_ / "copy.pcb").string(); }
+  std::size_t Size() const { return bytes_.size(); }
+  void Restore() const { WriteFile(Path(), bytes_); }
+
+  static void WriteFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+      throw std::runtime_error("cannot write " + path);
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::string bytes_;
+};
+
+// The file's bytes read at its size, as the least any opening costs.
+std::string ReadBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (fd < 0 || ::fstat(fd, &status) != 0) throw std::runtime_error("cannot read " + path);
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  if (got != status.st_size) throw std::runtime_error("cannot read " + path);
+  return bytes;
+}
+
+void BM_OpenBoard(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const kelvane::BoardFile opened = kelvane::OpenBoard(file.Path());
+    benchmark::DoNotOptimize(opened.board.tracks.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.Size()));
+}
+BENCHMARK(BM_OpenBoard)->Arg(200000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void BM_ReadBoardBytes(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(file.Path()).data());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.Size()));
+}
+BENCHMARK(BM_ReadBoardBytes)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// Records for a board of some 50 MB.
+constexpr int kFiftyMegabytes = 1640000;
+
+// An arc of eight tracks into the board, as kelvane-arc --into adds it: the
+// board locked, checked, and replaced whole through a temporary file that is
+// flushed to disk. The board is put back as it was between iterations.
+void BM_IntoBoard(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  kelvane::ArcAddition addition;
+  addition.request.arc = {1000, 1000, 0, 90, 500, 8, 10, 1};
+  for (auto _ : state) {
+    kelvane::AddArcToBoard(file.Path(), addition);
+    state.PauseTiming();
+    file.Restore();
+    state.ResumeTiming();
+  }
+  state.counters["MB"] = static_cast<double>(file.Size()) / 1e6;
+}
+BENCHMARK(BM_IntoBoard)
+    ->Arg(kFiftyMegabytes)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The board's bytes read and written to a new file, without flushing it to
+// disk: what --into cannot do with less.
+void BM_CopyBoard(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    BoardFile::WriteFile(file.CopyPath(), ReadBytes(file.Path()));
+    state.PauseTiming();
+    std::filesystem::remove(file.CopyPath());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CopyBoard)
+    ->Arg(kFiftyMegabytes)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace

@@ -113,9 +113,17 @@ const RecordLayout* FindRecordLayout(std::string_view keyword) {
   return nullptr;
 }
 
+// What a reading keeps: the whole board, or nothing but its outline and
+// the free tracks handed on.
+struct Keeping {
+  bool records = true;
+  const std::function<void(const TrackSegment&)>* onFreeTrack = nullptr;
+};
+
 class BoardParser {
  public:
-  explicit BoardParser(std::string_view text) : text_(WithoutDosEndOfFile(text)), lines_(text_) {}
+  BoardParser(std::string_view text, Keeping keeping)
+      : text_(WithoutDosEndOfFile(text)), lines_(text_), keeping_(keeping) {}
 
   BoardReading Read();
 
@@ -139,6 +147,8 @@ class BoardParser {
 
   std::string_view text_;
   LineCursor lines_;
+  Keeping keeping_;
+  int components_ = 0;
   BoardReading reading_;
 };
 
@@ -229,7 +239,7 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
       ProblemAtEnd("a record without its text line");
       return;
     }
-    text = std::string(Current().raw);
+    if (keeping_.records) text = std::string(Current().raw);
     last = Current().number;
     Next();
   }
@@ -237,6 +247,12 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
 }
 
 void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place) {
+  if (!keeping_.records) {
+    if (layout.kind == RecordKind::Track && place.component < 0 && *keeping_.onFreeTrack) {
+      (*keeping_.onFreeTrack)({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), ClampedToInt32(n[5])});
+    }
+    return;
+  }
   Board& board = reading_.board;
   switch (layout.kind) {
     case RecordKind::Track:
@@ -280,7 +296,7 @@ void BoardParser::ReadComponent() {
   }
   BoardComponent component;
   for (std::string* name : {&component.designator, &component.pattern, &component.comment}) {
-    *name = std::string(Current().trimmed);
+    if (keeping_.records) *name = std::string(Current().trimmed);
     Next();
   }
   std::optional<DataNumbers> numbers;
@@ -294,13 +310,13 @@ void BoardParser::ReadComponent() {
   }
   component.x = (*numbers)[0];
   component.y = (*numbers)[1];
-  const int index = static_cast<int>(reading_.board.components.size());
-  reading_.board.components.push_back(std::move(component));
+  const int index = components_++;
+  if (keeping_.records) reading_.board.components.push_back(std::move(component));
   if (!ReadRecords("ENDCOMP", index)) {
     reading_.problems.push_back({first, "COMP without its ENDCOMP"});
     return;
   }
-  reading_.board.components[static_cast<std::size_t>(index)].lines = {first, Current().number};
+  if (keeping_.records) reading_.board.components[static_cast<std::size_t>(index)].lines = {first, Current().number};
   Next();
 }
 
@@ -313,7 +329,7 @@ void BoardParser::ReadNetDefinition() {
     return;
   }
   NetDefinition net;
-  net.name = std::string(Current().trimmed);
+  if (keeping_.records) net.name = std::string(Current().trimmed);
   Next();
   while (!AtEnd() && Current().trimmed != "(" && FindRecordLayout(FirstWord(Current().trimmed)) == nullptr &&
          Current().trimmed != kPcbClosingLine) {
@@ -325,14 +341,14 @@ void BoardParser::ReadNetDefinition() {
   }
   for (Next(); !AtEnd() && Current().trimmed != ")"; Next()) {
     if (Current().trimmed == kPcbClosingLine) break;
-    if (!Current().trimmed.empty()) net.nodes.emplace_back(Current().trimmed);
+    if (keeping_.records && !Current().trimmed.empty()) net.nodes.emplace_back(Current().trimmed);
   }
   if (AtEnd() || Current().trimmed != ")") {
     reading_.problems.push_back({first, "NETDEF without its closing \")\""});
     return;
   }
   net.lines = {first, Current().number};
-  reading_.board.nets.push_back(std::move(net));
+  if (keeping_.records) reading_.board.nets.push_back(std::move(net));
   Next();
 }
 
@@ -352,7 +368,11 @@ void BoardParser::ReadClosing() {
 
 }  // namespace
 
-BoardReading ReadBoard(std::string_view text) { return BoardParser(text).Read(); }
+BoardReading ReadBoard(std::string_view text) { return BoardParser(text, {}).Read(); }
+
+BoardReading CheckBoard(std::string_view text, const std::function<void(const TrackSegment&)>& onFreeTrack) {
+  return BoardParser(text, {false, &onFreeTrack}).Read();
+}
 
 std::string FirstProblem(const BoardReading& reading) {
   if (reading.problems.empty()) return {};

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -33,9 +35,12 @@ std::set<TrackKey> FreeTracksOf(const Board& board) {
   return keys;
 }
 
-BoardFile ReadBoardText(const std::string& path, std::string bytes) {
+// How a board's text is read: whole, or only checked (CheckBoard).
+using BoardRead = std::function<BoardReading(std::string_view text)>;
+
+BoardFile ReadBoardText(const std::string& path, std::string bytes, const BoardRead& read = ReadBoard) {
   BoardFile file{path, std::move(bytes), {}};
-  BoardReading reading = ReadBoard(file.bytes);
+  BoardReading reading = read(file.bytes);
   if (!reading.problems.empty()) throw BoardError(path + ": " + FirstProblem(reading));
   file.board = std::move(reading.board);
   return file;
@@ -51,9 +56,10 @@ void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
 
 // The board as it is now, read under its lock, which the caller holds until
 // the board is replaced.
-BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLock>& lock) {
+BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLock>& lock,
+                          const BoardRead& read = ReadBoard) {
   Lock(path, lock);
-  return ReadBoardText(path, lock->ReadAll());
+  return ReadBoardText(path, lock->ReadAll(), read);
 }
 
 // A board that could not be written is refused before anything is asked or made.
@@ -126,15 +132,52 @@ struct ArcTrackCount {
   std::size_t total = 0;
 };
 
-// The arc's tracks that the board has already, made once without writing.
-ArcTrackCount CountArcTracksOn(const Board& board, const ArcParameters& arc) {
-  const std::set<TrackKey> existing = FreeTracksOf(board);
+// A track's key mixed into 64 bits, 8 bytes a track where a set of the
+// board's tracks took some 80: a board of millions of tracks is checked for
+// the arc's without holding them.
+std::uint64_t HashOf(const TrackSegment& track) {
+  std::uint64_t hash = 0;
+  for (const std::int64_t field :
+       {track.x1, track.y1, track.x2, track.y2, std::int64_t{track.width}, std::int64_t{track.layer}}) {
+    hash = (hash ^ static_cast<std::uint64_t>(field)) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
+// The hashes of a board's free tracks, sorted once the board is read.
+struct FreeTrackHashes {
+  std::vector<std::uint64_t> sorted;
+
+  bool MayHold(const TrackSegment& track) const { return std::ranges::binary_search(sorted, HashOf(track)); }
+};
+
+// Checks the board's text, keeping the hashes of its free tracks.
+BoardReading CheckBoardKeepingHashes(std::string_view text, FreeTrackHashes& hashes) {
+  hashes.sorted.clear();
+  BoardReading reading =
+      CheckBoard(text, [&hashes](const TrackSegment& track) { hashes.sorted.push_back(HashOf(track)); });
+  std::ranges::sort(hashes.sorted);
+  return reading;
+}
+
+// The arc's tracks that the board has already, made once without writing:
+// those whose hash the board's free tracks have, then, where any has,
+// those the board truly has, found in a second pass over its text.
+ArcTrackCount CountArcTracksOn(std::string_view board, const FreeTrackHashes& hashes, const ArcParameters& arc) {
   ArcTrackCount count;
-  if (existing.empty()) return count;
+  if (hashes.sorted.empty()) return count;
+  std::map<TrackKey, std::size_t> candidates;  // how often the arc has each
   GenerateArc(arc, [&](const TrackSegment& track) {
     ++count.total;
-    if (existing.contains(KeyOf(track))) ++count.already;
+    if (hashes.MayHold(track)) ++candidates[KeyOf(track)];
   });
+  if (candidates.empty()) return count;
+  std::set<TrackKey> found;
+  CheckBoard(board, [&](const TrackSegment& track) {
+    if (candidates.contains(KeyOf(track))) found.insert(KeyOf(track));
+  });
+  for (const auto& [key, times] : candidates) count.already += found.contains(key) ? times : 0;
   return count;
 }
 
@@ -206,13 +249,22 @@ Board TakeOutAddition(const BoardAddition& addition) {
   return ReadBoardText(addition.path, std::move(bytes)).board;
 }
 
-BoardAddition AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
+namespace {
+
+// AddRecordsToBoard with the board read as `read` reads it.
+BoardAddition AddRecords(const std::string& path, const RecordsAddition& addition, const BoardRead& read) {
   std::optional<ReplacedFileLock> lock;
-  const BoardFile opened = ReadLockedBoard(path, lock);
+  const BoardFile opened = ReadLockedBoard(path, lock, read);
   const std::vector<TextEdit> edits = addition.edits ? addition.edits(opened) : std::vector<TextEdit>{};
   KeepBackup(opened, addition);
   return ReplaceWithRecords(
       opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); }, edits);
+}
+
+}  // namespace
+
+BoardAddition AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
+  return AddRecords(path, addition, ReadBoard);
 }
 
 AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
@@ -220,14 +272,18 @@ AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, con
   TellValueWarnings(addition.request, warn);
   AddedArc added;
   ArcTrackCount count;
+  // The board is only checked, not read whole: the records go in before its
+  // closing line, and its free tracks are looked for among the arc's.
+  FreeTrackHashes hashes;
+  const auto check = [&hashes](std::string_view text) { return CheckBoardKeepingHashes(text, hashes); };
   const auto writeRecords = [&](const BoardFile& opened, const ByteSink& out) {
-    count = CountArcTracksOn(opened.board, addition.request.arc);
+    count = CountArcTracksOn(opened.bytes, hashes, addition.request.arc);
     ArcRequest records = addition.request;
     records.parts = PcbTextParts::RecordsOnly;
     records.lineBreak = opened.board.lineEnd;
     added.made = MakeTextOnly(records, out, warn);
   };
-  added.addition = AddRecordsToBoard(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix});
+  added.addition = AddRecords(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix}, check);
   added.tracksAlreadyThere = count.already;
   if (count.already > 0 && warn) {
     const std::string already = std::to_string(count.already);

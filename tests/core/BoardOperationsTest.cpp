@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arc/ArcGenerator.hpp"
 #include "autotrax/BoardReader.hpp"
 #include "operations/Board.hpp"
 #include "operations/ShapeText.hpp"
@@ -107,6 +108,53 @@ TEST(TakeOutAddition, PutsBackTheTrimmedEndsOfACorner) {
   EXPECT_EQ(added.addition.tracks, 5u);
   TakeOutAddition(added.addition);
   EXPECT_EQ(ReadBytes(path), before);
+}
+
+std::string TrackLines(const TrackSegment& track) {
+  return std::to_string(track.x1) + " " + std::to_string(track.y1) + " " + std::to_string(track.x2) + " " +
+         std::to_string(track.y2) + " " + std::to_string(track.width) + " " + std::to_string(track.layer) + " 1\n";
+}
+
+// The board is only checked before the arc goes in, its free tracks kept as
+// hashes: the arc's tracks it already has are counted exactly, those of a
+// component not among them.
+TEST(AddArcToBoard, CountsTheArcsFreeTracksTheBoardHasAlready) {
+  ArcAddition addition;
+  addition.request.arc = {0, 0, 0, 90, 100, 4, 10, 1};
+  std::vector<TrackSegment> arc;
+  GenerateArc(addition.request.arc, [&arc](const TrackSegment& track) { arc.push_back(track); });
+  ASSERT_EQ(arc.size(), 5U);
+  const std::string board = "PCB FILE 4\nFT\n" + TrackLines(arc[1]) + "FT\n" + TrackLines(arc[3]) +
+                            "FT\n1 2 3 4 10 1 1\nCOMP\nU1\nDIP8\n555\n1 2 3 4 5 6\n1 2 3 4 5 6\n1 2\nCT\n" +
+                            TrackLines(arc[2]) + "ENDCOMP\nENDPCB\n";
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, board);
+  std::vector<std::string> warnings;
+  const AddedArc added = AddArcToBoard(path, addition, [&](const ArcWarning& warning) {
+    if (warning.kind == ArcWarningKind::AlreadyOnBoard) warnings.push_back(warning.text);
+  });
+  EXPECT_EQ(added.tracksAlreadyThere, 2U);
+  EXPECT_EQ(warnings, std::vector<std::string>{"2 of 5 tracks are already on the board"});
+  const std::string after = ReadBytes(path);
+  EXPECT_EQ(after.substr(0, board.size() - 7), board.substr(0, board.size() - 7));
+  EXPECT_TRUE(ReadBoard(after).problems.empty());
+  EXPECT_EQ(ReadBoard(after).board.tracks.size(), 4U + arc.size());
+}
+
+TEST(AddArcToBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
+  const TempDir dir;
+  const std::string path = dir.File("broken.pcb");
+  WriteBytes(path, "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
+  ArcAddition addition;
+  addition.request.arc = {0, 0, 0, 90, 100, 4, 10, 1};
+  try {
+    AddArcToBoard(path, addition);
+    FAIL() << "an arc was added to a broken board";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 6 to 8 numbers of a FT or CT record");
+  }
+  EXPECT_EQ(ReadBytes(path), "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
 }
 
 }  // namespace

@@ -192,6 +192,45 @@ TEST(BoardReader, ReadsNetDefinitions) {
   EXPECT_EQ(reading.board.nets[1].nodes, (std::vector<std::string>{"U1-4"}));
 }
 
+// The check keeps nothing of a board but its outline, and hands on its free
+// tracks, not those of its components.
+TEST(BoardReader, ChecksABoardKeepingOnlyItsOutline) {
+  const std::string text = Lines({"PCB FILE 5",
+                                  "FT",
+                                  "1 2 3 4 10 1 1",
+                                  "COMP",
+                                  "U1",
+                                  "DIP8",
+                                  "555",
+                                  "315 415 60 0 0 7",
+                                  "309 481 60 0 0 7",
+                                  "340 360 1 1 1",
+                                  "CT",
+                                  "390 410 465 410 10 7 1",
+                                  "ENDCOMP",
+                                  "FP 340 360 50 50 2 32 1 13",
+                                  "1",
+                                  "NETDEF",
+                                  "GND",
+                                  "(",
+                                  "U1-1",
+                                  ")",
+                                  "FT",
+                                  "5 6 7 8 12 6 1 0",
+                                  "ENDPCB"});
+  std::vector<TrackSegment> free;
+  const BoardReading checked = CheckBoard(text, [&free](const TrackSegment& track) { free.push_back(track); });
+  const BoardReading read = ReadBoard(text);
+  ASSERT_TRUE(checked.problems.empty()) << FirstProblem(checked);
+  EXPECT_EQ(free, (std::vector<TrackSegment>{{1, 2, 3, 4, 10, 1}, {5, 6, 7, 8, 12, 6}}));
+  const Board& board = checked.board;
+  EXPECT_TRUE(board.tracks.empty() && board.pads.empty() && board.components.empty() && board.nets.empty());
+  EXPECT_EQ(board.version, read.board.version);
+  EXPECT_EQ(board.closingLine, read.board.closingLine);
+  EXPECT_EQ(board.closingOffset, read.board.closingOffset);
+  EXPECT_EQ(board.lineEnd, read.board.lineEnd);
+}
+
 struct ProblemCase {
   const char* name;
   std::string text;
@@ -202,6 +241,11 @@ struct ProblemCase {
 class BoardProblems : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(BoardProblems, NameTheLine) { EXPECT_EQ(FirstProblem(ReadBoard(GetParam().text)), GetParam().firstProblem); }
+
+// The check an add makes, which keeps no records, finds the same problems.
+TEST_P(BoardProblems, AreTheCheckOnesToo) {
+  EXPECT_EQ(CheckBoard(GetParam().text).problems, ReadBoard(GetParam().text).problems);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardProblems,
