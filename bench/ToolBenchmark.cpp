@@ -1,5 +1,7 @@
 // kelvane-arc end to end: 20000000 points to /dev/null on one thread and on
-// the default of one worker per core, with the run's peak memory.
+// the default of one worker per core, and into a pipe; a KiCad board of
+// 2000000 points on one thread and on the default; an arc added to a board
+// of 50 MB; each with the run's processor time and peak memory.
 
 #include <benchmark/benchmark.h>
 
@@ -8,12 +10,19 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "LargeBoard.hpp"
 
 extern char** environ;
 
@@ -21,13 +30,21 @@ namespace {
 
 struct RunResult {
   double seconds = 0;
+  double processorSeconds = 0;  // user and system, every thread's
   long maxResidentKilobytes = 0;
   bool succeeded = false;
 };
 
+// Where the tool's standard output goes.
+enum class Output { DevNull, Pipe };
+
+double SecondsOf(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 // Runs kelvane-arc and waits for it, timing the whole process. Its warnings
 // (most of twenty million chords round to nothing) go nowhere.
-RunResult RunTool(std::vector<std::string> arguments) {
+RunResult RunTool(std::vector<std::string> arguments, Output output = Output::DevNull) {
   arguments.insert(arguments.begin(), KELVANE_ARC_PATH);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -37,43 +54,163 @@ RunResult RunTool(std::vector<std::string> arguments) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  int pipeEnds[2] = {-1, -1};
+  if (output == Output::Pipe) {
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return result;
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  }
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, KELVANE_ARC_PATH, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return result;
+  if (output == Output::Pipe) ::close(pipeEnds[1]);
+  // The pipe's reader takes the bytes as fast as they come, as a consumer
+  // that does nothing with them.
+  std::thread reader;
+  if (output == Output::Pipe) {
+    reader = std::thread([fd = pipeEnds[0]] {
+      std::vector<char> buffer(1 << 20);
+      while (::read(fd, buffer.data(), buffer.size()) > 0) {
+      }
+      ::close(fd);
+    });
+  }
+  if (spawned != 0) {
+    if (reader.joinable()) reader.join();
+    return result;
+  }
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return result;
+  const pid_t waited = wait4(pid, &status, 0, &usage);
+  if (reader.joinable()) reader.join();
+  if (waited != pid) return result;
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.processorSeconds = SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime);
   result.maxResidentKilobytes = usage.ru_maxrss;
   result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return result;
 }
 
-// No --threads argument: the default, one worker per core.
-void BM_ToolToDevNull(benchmark::State& state) {
-  std::vector<std::string> arguments{"--x",      "1000",   "--y",      "1000",
-                                     "--start",  "-30",    "--end",    "300",
-                                     "--radius", "500000", "--points", std::to_string(state.range(0)),
-                                     "--width",  "10",     "-o",       "/dev/null"};
-  if (state.range(1) > 0) arguments.insert(arguments.end(), {"--threads", std::to_string(state.range(1))});
+// Runs the tool once an iteration, timing each run whole, with the most
+// processor time and memory of any run.
+void Measure(benchmark::State& state, const std::vector<std::string>& arguments, Output output = Output::DevNull,
+             const std::function<void()>& between = {}) {
   long maxResident = 0;
+  double processor = 0;
   for (auto _ : state) {
-    const RunResult run = RunTool(arguments);
+    const RunResult run = RunTool(arguments, output);
     if (!run.succeeded) {
       state.SkipWithError("kelvane-arc failed");
       return;
     }
     state.SetIterationTime(run.seconds);
     maxResident = std::max(maxResident, run.maxResidentKilobytes);
+    processor = std::max(processor, run.processorSeconds);
+    if (between) between();
   }
   state.counters["maxrss_MB"] = static_cast<double>(maxResident) / 1024;
+  state.counters["cpu_s"] = processor;
   state.counters["cores"] = std::thread::hardware_concurrency();
+}
+
+// The arc of 20000000 points (or as many as asked), on the threads asked
+// for: none is the default, one worker per core.
+std::vector<std::string> ArcArguments(std::int64_t points, std::int64_t threads, const std::string& radius = "500000") {
+  std::vector<std::string> arguments{"--x",     "1000", "--y",      "1000", "--start",  "-30",
+                                     "--end",   "300",  "--radius", radius, "--points", std::to_string(points),
+                                     "--width", "10"};
+  if (threads > 0) arguments.insert(arguments.end(), {"--threads", std::to_string(threads)});
+  return arguments;
+}
+
+void BM_ToolToDevNull(benchmark::State& state) {
+  std::vector<std::string> arguments = ArcArguments(state.range(0), state.range(1));
+  arguments.insert(arguments.end(), {"-o", "/dev/null"});
+  Measure(state, arguments);
 }
 BENCHMARK(BM_ToolToDevNull)
     ->ArgNames({"points", "threads"})
     ->Args({20000000, 1})
+    ->Args({20000000, 2})
+    ->Args({20000000, 15})
     ->Args({20000000, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The same to standard output, once /dev/null and once a pipe whose reader
+// takes the bytes as they come.
+void BM_ToolToStandardOutput(benchmark::State& state) {
+  Measure(state, ArcArguments(state.range(0), 0), state.range(1) == 0 ? Output::DevNull : Output::Pipe);
+}
+BENCHMARK(BM_ToolToStandardOutput)
+    ->ArgNames({"points", "pipe"})
+    ->Args({20000000, 0})
+    ->Args({20000000, 1})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// A KiCad board to standard output, on /dev/null: no point can fail, so it
+// is made once.
+void BM_ToolKiCad(benchmark::State& state) {
+  std::vector<std::string> arguments = ArcArguments(state.range(0), state.range(1), "50000");
+  arguments.insert(arguments.end(), {"--format", "kicad"});
+  Measure(state, arguments);
+}
+BENCHMARK(BM_ToolKiCad)
+    ->ArgNames({"points", "threads"})
+    ->Args({2000000, 1})
+    ->Args({2000000, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The board written by a child process of its own: a child's peak memory,
+// as wait4 tells it, counts its parent's from before the exec, so the
+// benchmark itself never holds the board.
+bool WriteLargeBoardFile(const std::string& path, int records) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << kelvane::bench::LargeBoard(records);
+    ::_exit(0);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An arc of eight tracks added to a board of some 50 MB, put back as it was
+// after each run; board_MB beside maxrss_MB for their ratio.
+void BM_ToolIntoBoard(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kelvane-tool-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "board.pcb").string();
+  const std::string pristine = (folder / "pristine.pcb").string();
+  if (!WriteLargeBoardFile(pristine, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the board could not be written");
+    return;
+  }
+  const auto restore = [&] {
+    std::filesystem::copy_file(pristine, path, std::filesystem::copy_options::overwrite_existing);
+  };
+  restore();
+  Measure(state,
+          {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500", "--points", "8", "--width",
+           "10", "--into", path},
+          Output::DevNull, restore);
+  state.counters["board_MB"] = static_cast<double>(std::filesystem::file_size(pristine)) / 1024 / 1024;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ToolIntoBoard)
+    ->Arg(1640000)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)
