@@ -49,6 +49,7 @@ struct BoardVia {  // FV, CV: through every copper layer
   std::int64_t diameter = 0;
   std::int64_t drill = 0;
   RecordPlace place;
+  friend bool operator==(const BoardVia&, const BoardVia&) = default;
 };
 
 enum class PadShape { Round = 1, Rectangle = 2, Octagon = 3, RoundedRectangle = 4 };
@@ -61,6 +62,7 @@ struct BoardPad {  // FP, CP
   std::int32_t layer = 0;  // kMultiLayer for a pad through all layers
   std::string name;
   RecordPlace place;
+  friend bool operator==(const BoardPad&, const BoardPad&) = default;
 };
 
 struct BoardFill {  // FF, CF: a filled rectangle

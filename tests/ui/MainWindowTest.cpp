@@ -129,7 +129,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(bar[1]->menu(), ui_->editMenu);
     QCOMPARE(bar[2]->menu(), ui_->viewMenu);
     QCOMPARE(bar[3]->menu(), ui_->helpMenu);
-    QCOMPARE(ui_->viewMenu->actions(), (QList<QAction*>{ui_->previewAction}));
+    QCOMPARE(ui_->viewMenu->actions(),
+             (QList<QAction*>{ui_->previewAction, Find<QMenu>(ui_->window, "unitsMenu")->menuAction(),
+                              Find<QAction>(ui_->window, "shapeAction")}));
     QCOMPARE(ui_->fileMenu->title(), QStringLiteral("&File"));
     QCOMPARE(ui_->editMenu->title(), QStringLiteral("&Edit"));
     QCOMPARE(ui_->viewMenu->title(), QStringLiteral("&View"));

@@ -1,6 +1,8 @@
 #include "look/MarkedField.hpp"
 
 #include <QPalette>
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +45,15 @@ QColor markedFieldBase(const QPalette& palette) {
     if (contrastRatio(marked, text) >= kLeastContrast) return marked;
   }
   return base;
+}
+
+void markField(QWidget* field, bool doubtful) {
+  field->setProperty("fieldWarning", doubtful);
+  field->setPalette(QPalette());
+  if (!doubtful) return;
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, markedFieldBase(palette));
+  field->setPalette(palette);
 }
 
 }  // namespace kelvane::ui

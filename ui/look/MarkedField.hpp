@@ -3,6 +3,7 @@
 #include <QColor>
 
 class QPalette;
+class QWidget;
 
 namespace kelvane::ui {
 
@@ -14,5 +15,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 // Base drawn a little toward red, light pink on white, dark red on black,
 // as far as the palette's Text keeps a contrast of at least 4.5 on it.
 QColor markedFieldBase(const QPalette& palette);
+
+// Marks a field that Create could not read in full, or unmarks it, in
+// colours of the palette it has unmarked, light or dark.
+void markField(QWidget* field, bool doubtful);
 
 }  // namespace kelvane::ui

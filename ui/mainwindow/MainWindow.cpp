@@ -45,6 +45,7 @@
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/PreviewWindow.hpp"
+#include "shapes/ShapeDock.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/WarningSentences.hpp"
 
@@ -91,17 +92,6 @@ QList<QAction*> actionsWithKeys(const QMenuBar* bar) {
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// Marks a field that Create could not read in full, in colours of the
-// palette it has unmarked, light or dark.
-void markField(QWidget* field, bool doubtful) {
-  field->setProperty("fieldWarning", doubtful);
-  field->setPalette(QPalette());
-  if (!doubtful) return;
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, markedFieldBase(palette));
-  field->setPalette(palette);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -114,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createFields();
   createSaveDialog();
   createBoardDialog();
+  createShapeWindow();
   createActionsAndMenus();
   showLengthsIn(unitsMenu_->unit());
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
@@ -136,6 +127,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
   connect(this, &MainWindow::boardShown, preview_, &PreviewWindow::showBoard);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
+  connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
 }
 
 // Where each number field and its label were laid out, and what the field
@@ -327,6 +319,7 @@ void MainWindow::createActionsAndMenus() {
       named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
   unitsMenu_ = new UnitsMenu(this);
   viewMenu->addMenu(unitsMenu_);
+  named(viewMenu->addAction(tr("S&hape"), this, guarded(this, &MainWindow::showShapeWindow)), "shapeAction");
   connect(unitsMenu_, &UnitsMenu::unitChosen, this, guarded(this, &MainWindow::setUnit));
 
   QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
@@ -399,6 +392,7 @@ void MainWindow::showPreview() {
 }
 
 void MainWindow::copyTracks() {
+  if (shapeShown()) return copyShapeRecords();
   const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
   QApplication::clipboard()->setText(codeTextFromBytes(TrackRecordsForBoard(tracks)));
   statusLine_->setText(tr("Copied %1 tracks.").arg(tracks.size()));
@@ -499,6 +493,11 @@ void MainWindow::createTracks() {
                         .arg(kMostCodeWindowPoints));
   }
   const QString fieldWarning = markFieldProblems();
+  if (shapeDock_->shape() != ShapeKind::Arc) {
+    createShape(request, fieldWarning);
+    return;
+  }
+  createdShape_.reset();
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
@@ -556,9 +555,8 @@ void MainWindow::save() {
 MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) const {
   const QString net = netEdit_->text();
   KiCadBoardText made;
-  MakeArcText(
-      createdArc_.KiCadBoardRequest(kiCadOptionsMenu_->options(net, placement)),
-      [&made](std::string_view chunk) { made.board.append(chunk); },
+  makeKiCadText(
+      kiCadOptionsMenu_->options(net, placement), [&made](std::string_view chunk) { made.board.append(chunk); },
       [&made](const ArcWarning& warning) {
         if (warning.kind == ArcWarningKind::InnerKiCadLayer) made.notes += ' ' + warningSentence(warning);
       });
@@ -584,7 +582,8 @@ void MainWindow::exportKiCadBoard() {
 // KiCad boards take the arc of the last Create that ran to its end, never
 // the code window's edits, nor a Create cut short since.
 QString MainWindow::kiCadNote() const {
-  const bool sameText = createdArc_.Shown(codeEdit_->document()->isModified()).has_value();
+  const bool sameText =
+      createdShape_ ? shapeShown() : createdArc_.Shown(codeEdit_->document()->isModified()).has_value();
   return sameText ? QString() : tr(" The code window's text since is not in it.");
 }
 
@@ -619,6 +618,7 @@ void MainWindow::openBoardFile(const QString& path) {
 // chosen, so that a text that does not read is told at once; the board is
 // checked before the question, and read again after it, as it is then.
 void MainWindow::addToBoard() {
+  if (shapeShown()) return addShapeToBoard();
   const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
   const std::optional<QString> path = chooseBoard(tr("Add to Board"), tr("&Add"));
   if (!path) return;

@@ -10,10 +10,12 @@
 #include "arc/ArcWarnings.hpp"
 #include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/CornerPicking.hpp"
 #include "mainwindow/FieldProblems.hpp"
 #include "operations/ArcText.hpp"
 #include "operations/Board.hpp"
 #include "operations/CreatedArc.hpp"
+#include "operations/ShapeText.hpp"
 
 class QAction;
 class QComboBox;
@@ -31,6 +33,7 @@ class PreviewPlace;
 class KiCadOptionsMenu;
 class PreviewWindow;
 class RecentBoardsMenu;
+class ShapeDock;
 class UnitsMenu;
 
 // The main window: the arc's fields and layer, the code window that holds the
@@ -71,6 +74,11 @@ class MainWindow : public QMainWindow {
   void undoAddToBoard();
   // Puts a pad's, via's or component's centre into the offset fields.
   void useCentre(const kelvane::BoardPick& pick);
+  // Makes the picked corner the shape to create: its corner, its tracks' far
+  // ends and its layer go into the fields, the Radius field rounds it.
+  void useCorner(const kelvane::CornerPick& pick);
+  // View > Shape: the choice of shape and its own fields.
+  void showShapeWindow();
   // Shows the lengths in `unit`: the labels and prompts say it, and the
   // numbers typed are the same lengths in it.
   void setUnit(kelvane::LengthUnit unit);
@@ -82,6 +90,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void createFields();
+  void createShapeWindow();
   void createCodeWindow();
   void createButtons();
   void createSaveDialog();
@@ -92,6 +101,14 @@ class MainWindow : public QMainWindow {
   void fitOuterSize();
   void setMinimumToShowEveryControl();
   void growCodeWindow();
+
+  // The shape's Create, and what the last one gives while the code window
+  // holds its text unedited (MainWindowShapes.cpp).
+  void createShape(const ArcRequest& arc, const QString& fieldWarning);
+  bool shapeShown() const;
+  void copyShapeRecords();
+  void addShapeToBoard();
+  void makeKiCadText(const KiCadOptions& options, const ByteSink& out, const WarningSink& warn) const;
 
   ArcRequest readArcRequest() const;
   Extended lengthInMils(const QLineEdit* field) const;
@@ -160,6 +177,9 @@ class MainWindow : public QMainWindow {
   QString lastSaveName_;
   QString lastKiCadName_;
   CreatedArc createdArc_;
+  ShapeDock* shapeDock_;
+  // The shape of the last Create, none after an arc's.
+  std::optional<ShapeRequest> createdShape_;
   LengthUnit unit_ = LengthUnit::Mil;
   // The last add, for Undo Add to Board.
   std::optional<BoardAddition> lastAddition_;

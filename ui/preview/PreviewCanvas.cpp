@@ -16,6 +16,7 @@
 #include "preview/BoardPainter.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/LayerColours.hpp"
+#include "preview/ShapePainter.hpp"
 
 namespace kelvane::ui {
 
@@ -146,6 +147,12 @@ void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> 
   update();
 }
 
+void PreviewCanvas::setViasAndPads(Board items) {
+  viasAndPads_ = std::move(items);
+  extent_ = computeExtent();
+  update();
+}
+
 void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
   board_ = std::move(board);
   boardLayers_ = board_ ? layersOf(*board_) : LayerNumbers();
@@ -166,6 +173,7 @@ void PreviewCanvas::setHiddenLayers(const LayerNumbers& hidden) {
 LayerNumbers PreviewCanvas::layersShown() const {
   LayerNumbers shown = layersOf(chains_);
   shown.insert(boardLayers_.begin(), boardLayers_.end());
+  shown.merge(layersOf(viasAndPads_));
   std::erase_if(shown, [this](int layer) { return hidden_.contains(layer); });
   return shown;
 }
@@ -180,6 +188,7 @@ MilBox PreviewCanvas::computeExtent() const {
   }
   for (const QPointF& p : trueArcOffsets_) box.Include(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()});
   if (board_) box.Include(boardExtent_);
+  if (!viasAndPads_.vias.empty() || !viasAndPads_.pads.empty()) box.Include(BoardExtent(viasAndPads_));
   return box;
 }
 
@@ -344,6 +353,7 @@ void PreviewCanvas::paintForeground(QPainter& painter) const {
 // Each of the drawing's kinds of thing in turn, the true arc last.
 void PreviewCanvas::drawOverlay(QPainter& painter) const {
   drawTracks(painter);
+  paintViasAndPads(painter, viasAndPads_, hidden_, view_);
   drawTrueArc(painter);
 }
 
@@ -449,6 +459,10 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragged_ || !shownBoard_) return;
   const MilPoint at = toMilPoint(event->position());
+  if (const std::optional<CornerPick> corner = PickCorner(*shownBoard_, at, kPickPixels / view_.scale)) {
+    emit cornerPicked(*corner);
+    return;
+  }
   const std::optional<BoardPick> pick = PickAt(*shownBoard_, at, kPickPixels / view_.scale);
   if (pick) emit picked(*pick);
 }

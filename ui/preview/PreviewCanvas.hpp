@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "arc/ArcTypes.hpp"
+#include "autotrax/Board.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
 #include "preview/BoardIndex.hpp"
@@ -46,6 +48,8 @@ class PreviewCanvas : public QWidget {
   // What to draw: the tracks, and the true arc to draw thin over them (empty
   // when the tracks are not the unedited result of an arc).
   void setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
+  // The vias and pads of the text, drawn with its tracks.
+  void setViasAndPads(Board items);
   // The board drawn behind the tracks, or none.
   void setBoard(std::shared_ptr<const Board> board);
   void setHiddenLayers(const LayerNumbers& hidden);
@@ -79,6 +83,8 @@ class PreviewCanvas : public QWidget {
  signals:
   void pointerMoved(QPointF mils);
   void picked(const kelvane::BoardPick& pick);
+  // The shared end of two of the board's tracks clicked, before any pad.
+  void cornerPicked(const kelvane::CornerPick& pick);
   // After each painting, for whoever waits on the drawing to be up to date.
   void painted();
 
@@ -124,6 +130,7 @@ class PreviewCanvas : public QWidget {
   void moveView(QPointF pixels);
 
   TrackChains chains_;
+  Board viasAndPads_;
   std::shared_ptr<const Board> board_;
   // The board without its hidden layers, drawn and picked from.
   std::shared_ptr<const Board> shownBoard_;

@@ -16,6 +16,7 @@
 #include "preview/LayerLegend.hpp"
 #include "preview/LayersMenu.hpp"
 #include "preview/PreviewCanvas.hpp"
+#include "preview/ShapePainter.hpp"
 #include "preview/WindowPlacement.hpp"
 
 namespace kelvane::ui {
@@ -62,6 +63,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* creat
   connect(updateTimer_, &QTimer::timeout, this, &PreviewWindow::updateDrawing);
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
+  connect(canvas_, &PreviewCanvas::cornerPicked, this, &PreviewWindow::cornerPicked);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -136,6 +138,7 @@ void PreviewWindow::updateDrawing() {
   reading_ = codeReading_->read(reading_.tracks.size());
   const std::optional<ArcParameters> trueArc = createdArc_->Shown(codeWindow_->document()->isModified());
   drawsTrueArc_ = trueArc.has_value();
+  canvas_->setViasAndPads(viasAndPadsOf(reading_));
   canvas_->setDrawing(ChainTracks(reading_.tracks), trueArc);
   if (fitPending_) {
     canvas_->fitToContents();

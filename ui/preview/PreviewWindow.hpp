@@ -8,6 +8,7 @@
 #include "autotrax/Board.hpp"
 #include "autotrax/TrackTextReader.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/CornerPicking.hpp"
 #include "operations/CreatedArc.hpp"
 #include "preview/DrawingLayers.hpp"
 
@@ -50,6 +51,8 @@ class PreviewWindow : public QWidget {
  signals:
   // A pad, via or component of the board clicked in the drawing.
   void picked(const kelvane::BoardPick& pick);
+  // The shared end of two of the board's tracks clicked.
+  void cornerPicked(const kelvane::CornerPick& pick);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,100 @@
+#include "shapes/ShapeDock.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <initializer_list>
+
+namespace kelvane::ui {
+
+namespace {
+
+QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
+  auto* field = new QLineEdit(text, parent);
+  field->setObjectName(QString::fromLatin1(name));
+  return field;
+}
+
+}  // namespace
+
+ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
+  setObjectName(QStringLiteral("shapeDock"));
+  // It floats beside the main window, whose fields and size stay as designed.
+  setAllowedAreas(Qt::NoDockWidgetArea);
+  setFloating(true);
+  auto* panel = new QWidget(this);
+  form_ = new QFormLayout(panel);
+  choice_ = new QComboBox(panel);
+  choice_->setObjectName(QStringLiteral("shapeChoice"));
+  choice_->addItems({tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner")});
+  form_->addRow(tr("S&hape"), choice_);
+  fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
+  fields_.via->setToolTip(tr("The via's diameter and drill, as DIAMETER:DRILL"));
+  form_->addRow(tr("&Via diameter:drill"), fields_.via);
+  fields_.padXSize = makeField(panel, "padXSizeEdit", QStringLiteral("60"));
+  form_->addRow(tr("Pad &X size"), fields_.padXSize);
+  fields_.padYSize = makeField(panel, "padYSizeEdit", QStringLiteral("60"));
+  form_->addRow(tr("Pad &Y size"), fields_.padYSize);
+  fields_.padShape = new QComboBox(panel);
+  fields_.padShape->setObjectName(QStringLiteral("padShapeCombo"));
+  fields_.padShape->addItems({tr("1 - Round"), tr("2 - Rectangle"), tr("3 - Octagon"), tr("4 - Rounded rectangle")});
+  form_->addRow(tr("Pad sh&ape"), fields_.padShape);
+  fields_.padDrill = makeField(panel, "padDrillEdit", QStringLiteral("32"));
+  fields_.padDrill->setToolTip(tr("0 for a surface pad"));
+  form_->addRow(tr("Pad &drill"), fields_.padDrill);
+  fields_.tracks = new QCheckBox(tr("&Tracks as well"), panel);
+  fields_.tracks->setObjectName(QStringLiteral("tracksCheck"));
+  form_->addRow(QString(), fields_.tracks);
+  fields_.turns = makeField(panel, "turnsEdit", QStringLiteral("5"));
+  form_->addRow(tr("T&urns"), fields_.turns);
+  fields_.pitch = makeField(panel, "pitchEdit", QStringLiteral("20"));
+  fields_.pitch->setToolTip(tr("How much the radius grows each turn"));
+  form_->addRow(tr("&Pitch"), fields_.pitch);
+  fields_.layers = makeField(panel, "layersEdit", QStringLiteral("1"));
+  fields_.layers->setToolTip(tr("Copper layers 1 to 6 in the order the coil runs through them, as 1,6"));
+  form_->addRow(tr("&Layers"), fields_.layers);
+  fields_.corner = makeField(panel, "cornerEdit", QString());
+  fields_.corner->setPlaceholderText(tr("X:Y, or click a corner"));
+  form_->addRow(tr("&Corner"), fields_.corner);
+  fields_.from = makeField(panel, "fromEdit", QString());
+  fields_.from->setPlaceholderText(tr("X:Y along the first leg"));
+  form_->addRow(tr("&From"), fields_.from);
+  fields_.to = makeField(panel, "toEdit", QString());
+  fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
+  form_->addRow(tr("T&o"), fields_.to);
+  setWidget(panel);
+  connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    const auto shape = static_cast<ShapeKind>(index);
+    showFieldsOf(shape);
+    emit shapeChosen(shape);
+  });
+  showFieldsOf(ShapeKind::Arc);
+}
+
+ShapeKind ShapeDock::shape() const { return static_cast<ShapeKind>(choice_->currentIndex()); }
+
+void ShapeDock::setShape(ShapeKind shape) { choice_->setCurrentIndex(static_cast<int>(shape)); }
+
+void ShapeDock::showFieldsOf(ShapeKind shape) {
+  const auto show = [this](QWidget* field, std::initializer_list<ShapeKind> shapes, ShapeKind chosen) {
+    bool shown = false;
+    for (const ShapeKind kind : shapes) shown = shown || kind == chosen;
+    form_->setRowVisible(field, shown);
+  };
+  show(fields_.via, {ShapeKind::ViaRing, ShapeKind::Coil}, shape);
+  for (QWidget* pad :
+       std::initializer_list<QWidget*>{fields_.padXSize, fields_.padYSize, fields_.padShape, fields_.padDrill}) {
+    show(pad, {ShapeKind::PadRing}, shape);
+  }
+  show(fields_.tracks, {ShapeKind::ViaRing, ShapeKind::PadRing}, shape);
+  for (QWidget* coil : std::initializer_list<QWidget*>{fields_.turns, fields_.pitch, fields_.layers}) {
+    show(coil, {ShapeKind::Coil}, shape);
+  }
+  for (QWidget* corner : std::initializer_list<QWidget*>{fields_.corner, fields_.from, fields_.to}) {
+    show(corner, {ShapeKind::Corner}, shape);
+  }
+  adjustSize();
+}
+
+}  // namespace kelvane::ui
