@@ -69,14 +69,15 @@ class HelpAboutTest : public QObject {
     QTest::newRow("a board named at start") << 29 << "    too, as does one named at start: kelvane";
     QTest::newRow("where a KiCad paste lands") << 44 << "    with Ctrl+V and the centre follows the cursor.";
     QTest::newRow("units") << 52 << "    stays in mils, the format's unit.";
-    QTest::newRow("last") << 54 << "    line, for scripts: kelvane-arc --help.";
+    QTest::newRow("shapes") << 53 << "- View > Shape picks other shapes; they use the";
+    QTest::newRow("last") << 66 << "    line, for scripts: kelvane-arc --help.";
   }
 
   void helpTextLineByLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), 55);
+    QCOMPARE(document->blockCount(), 67);
     QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 

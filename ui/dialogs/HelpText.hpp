@@ -7,7 +7,7 @@ namespace kelvane::ui {
 
 // The help window's text, line by line, spaces as they stand: the first
 // steps as the help has always read, then what came since.
-inline constexpr std::array<std::string_view, 55> kHelpLines{
+inline constexpr std::array<std::string_view, 67> kHelpLines{
     "Kelvane is an utility used to create arcs of any ",
     "radius and position, not limited to the 4  quadrents ",
     "available in Autotrax.  ",
@@ -61,6 +61,18 @@ inline constexpr std::array<std::string_view, 55> kHelpLines{
     "- View > Units: Millimetre reads X and Y Offset,",
     "    Radius and Line Width in mm; the code window",
     "    stays in mils, the format's unit.",
+    "- View > Shape picks other shapes; they use the",
+    "    arc's centre, radius, angles, points, width",
+    "    and layer. Via ring: vias on the arc's points,",
+    "    e.g. Via 24:12. Pad ring: pads 1, 2, ... each,",
+    "    e.g. 60 x 60 round, drill 32. Coil: a spiral",
+    "    from the radius, e.g. 5 turns, pitch 20, on",
+    "    layers 1,6 joined by a via; the status line",
+    "    gives its ends, length and, on one layer, an",
+    "    estimate of its inductance. Rounded corner:",
+    "    open a board and click where two tracks meet;",
+    "    Create rounds it with the Radius, and Add to",
+    "    Board trims the two tracks back to the arc.",
     "- kelvane-arc does the same from the command",
     "    line, for scripts: kelvane-arc --help.",
 };
