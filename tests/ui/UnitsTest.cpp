@@ -111,6 +111,27 @@ class UnitsTest : public QObject {
     QCOMPARE(LengthFields(), (QStringList{"1000", "-12.5", "500", "12"}));
   }
 
+  // The Shape window's lengths follow the unit as the Arc form's do.
+  void shapeLengthsFollowTheUnit() {
+    auto* via = Find<QLineEdit>(ui_->window, "viaEdit");
+    auto* pitch = Find<QLineEdit>(ui_->window, "pitchEdit");
+    const auto labelOf = [](const QLineEdit* field) {
+      for (const QLabel* label : field->parentWidget()->findChildren<QLabel*>()) {
+        if (label->buddy() == field) return label->text();
+      }
+      return QString();
+    };
+    QCOMPARE(via->text(), QStringLiteral("24:12"));
+    QCOMPARE(labelOf(via), QStringLiteral("&Via diameter:drill (mil)"));
+    ChooseUnit("millimetreAction");
+    QCOMPARE(via->text(), QStringLiteral("0.6096:0.3048"));
+    QCOMPARE(labelOf(via), QStringLiteral("&Via diameter:drill (mm)"));
+    QCOMPARE(pitch->text(), QStringLiteral("0.508"));
+    ChooseUnit("milAction");
+    QCOMPARE(via->text(), QStringLiteral("24:12"));
+    QCOMPARE(pitch->text(), QStringLiteral("20"));
+  }
+
   void statusFiguresAreInTheChosenUnit() {
     ChooseUnit("millimetreAction");
     CreateArc(*ui_, {"25.4", "25.4", "0", "90", "12.7", "2", "0.254"});

@@ -439,6 +439,12 @@ void MainWindow::showLengthsIn(LengthUnit unit) {
     field.label->setText(tr(millimetres ? layout.millimetreLabel : layout.labelText));
     placeLabel(field.label, layout.labelGeometry, Qt::AlignRight);
   }
+  for (QLineEdit* field : shapeDock_->lengthFields()) {
+    QStringList lengths = field->text().split(u':');
+    for (QString& length : lengths) length = convertedLength(length, FieldKind::Real, FieldKind::Real, unit_, unit);
+    field->setText(lengths.join(u':'));
+  }
+  shapeDock_->setUnit(unit);
   unit_ = unit;
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <initializer_list>
 
@@ -31,18 +32,18 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   form_->addRow(tr("S&hape"), choice_);
   fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
   fields_.via->setToolTip(tr("The via's diameter and drill, as DIAMETER:DRILL"));
-  form_->addRow(tr("&Via diameter:drill"), fields_.via);
+  addLengthRow(QT_TR_NOOP("&Via diameter:drill"), fields_.via);
   fields_.padXSize = makeField(panel, "padXSizeEdit", QStringLiteral("60"));
-  form_->addRow(tr("Pad &X size"), fields_.padXSize);
+  addLengthRow(QT_TR_NOOP("Pad &X size"), fields_.padXSize);
   fields_.padYSize = makeField(panel, "padYSizeEdit", QStringLiteral("60"));
-  form_->addRow(tr("Pad &Y size"), fields_.padYSize);
+  addLengthRow(QT_TR_NOOP("Pad &Y size"), fields_.padYSize);
   fields_.padShape = new QComboBox(panel);
   fields_.padShape->setObjectName(QStringLiteral("padShapeCombo"));
   fields_.padShape->addItems({tr("1 - Round"), tr("2 - Rectangle"), tr("3 - Octagon"), tr("4 - Rounded rectangle")});
   form_->addRow(tr("Pad sh&ape"), fields_.padShape);
   fields_.padDrill = makeField(panel, "padDrillEdit", QStringLiteral("32"));
   fields_.padDrill->setToolTip(tr("0 for a surface pad"));
-  form_->addRow(tr("Pad &drill"), fields_.padDrill);
+  addLengthRow(QT_TR_NOOP("Pad &drill"), fields_.padDrill);
   fields_.tracks = new QCheckBox(tr("&Tracks as well"), panel);
   fields_.tracks->setObjectName(QStringLiteral("tracksCheck"));
   form_->addRow(QString(), fields_.tracks);
@@ -50,19 +51,19 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   form_->addRow(tr("T&urns"), fields_.turns);
   fields_.pitch = makeField(panel, "pitchEdit", QStringLiteral("20"));
   fields_.pitch->setToolTip(tr("How much the radius grows each turn"));
-  form_->addRow(tr("&Pitch"), fields_.pitch);
+  addLengthRow(QT_TR_NOOP("&Pitch"), fields_.pitch);
   fields_.layers = makeField(panel, "layersEdit", QStringLiteral("1"));
   fields_.layers->setToolTip(tr("Copper layers 1 to 6 in the order the coil runs through them, as 1,6"));
   form_->addRow(tr("&Layers"), fields_.layers);
   fields_.corner = makeField(panel, "cornerEdit", QString());
   fields_.corner->setPlaceholderText(tr("X:Y, or click a corner"));
-  form_->addRow(tr("&Corner"), fields_.corner);
+  addLengthRow(QT_TR_NOOP("&Corner"), fields_.corner);
   fields_.from = makeField(panel, "fromEdit", QString());
   fields_.from->setPlaceholderText(tr("X:Y along the first leg"));
-  form_->addRow(tr("&From"), fields_.from);
+  addLengthRow(QT_TR_NOOP("&From"), fields_.from);
   fields_.to = makeField(panel, "toEdit", QString());
   fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
-  form_->addRow(tr("T&o"), fields_.to);
+  addLengthRow(QT_TR_NOOP("T&o"), fields_.to);
   setWidget(panel);
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const auto shape = static_cast<ShapeKind>(index);
@@ -70,6 +71,19 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
     emit shapeChosen(shape);
   });
   showFieldsOf(ShapeKind::Arc);
+}
+
+void ShapeDock::addLengthRow(const char* label, QLineEdit* field) {
+  form_->addRow(tr(label), field);
+  lengthRows_.append({label, field});
+  lengthFields_.append(field);
+}
+
+void ShapeDock::setUnit(LengthUnit unit) {
+  for (const LengthRow& row : lengthRows_) {
+    auto* label = qobject_cast<QLabel*>(form_->labelForField(row.field));
+    label->setText(unit == LengthUnit::Mil ? tr("%1 (mil)").arg(tr(row.label)) : tr("%1 (mm)").arg(tr(row.label)));
+  }
 }
 
 ShapeKind ShapeDock::shape() const { return static_cast<ShapeKind>(choice_->currentIndex()); }

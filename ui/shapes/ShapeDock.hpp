@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QList>
+
+#include "numbers/Lengths.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -40,16 +43,28 @@ class ShapeDock : public QDockWidget {
   ShapeKind shape() const;
   void setShape(ShapeKind shape);
   const ShapeFields& fields() const { return fields_; }
+  // The fields that hold lengths, alone or as pairs "A:B", in the unit the
+  // labels say.
+  const QList<QLineEdit*>& lengthFields() const { return lengthFields_; }
+  void setUnit(LengthUnit unit);
 
  signals:
   void shapeChosen(kelvane::ui::ShapeKind shape);
 
  private:
   void showFieldsOf(ShapeKind shape);
+  void addLengthRow(const char* label, QLineEdit* field);
+
+  struct LengthRow {
+    const char* label;
+    QLineEdit* field;
+  };
 
   QComboBox* choice_;
   QFormLayout* form_;
   ShapeFields fields_;
+  QList<LengthRow> lengthRows_;
+  QList<QLineEdit*> lengthFields_;
 };
 
 }  // namespace kelvane::ui
