@@ -1,7 +1,8 @@
 // Reading a board of 200000 records (tracks, pads and vias on several
 // layers, about 6 MB), against one plain pass over its bytes; opening it
-// from a file against reading the file's bytes; and adding an arc to a
-// board of 50 MB (--into) against copying the board in-process.
+// from a file against reading the file's bytes and against reading its
+// lines with std::getline; and adding an arc to a board of 50 MB (--into)
+// against copying the board in-process.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -99,6 +101,24 @@ void BM_ReadBoardBytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.Size()));
 }
 BENCHMARK(BM_ReadBoardBytes)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The same file read line by line the simple way, each line into a
+// std::string: the least a reader that looks at its lines one by one costs.
+void BM_ReadBoardLines(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::ifstream in(file.Path(), std::ios::binary);
+    std::string line;
+    std::size_t bytes = 0;
+    while (std::getline(in, line)) bytes += line.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.Size()));
+}
+BENCHMARK(BM_ReadBoardLines)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", kelvane::bench::Minimum);
