@@ -81,10 +81,7 @@ void MainWindow::createShapeWindow() {
   shapeDock_->hide();
 }
 
-void MainWindow::showShapeWindow() {
-  shapeDock_->show();
-  shapeDock_->raise();
-}
+void MainWindow::showShapeWindow() { shapeDock_->showBelow(frameGeometry()); }
 
 bool MainWindow::shapeShown() const { return createdShape_ && !codeEdit_->document()->isModified(); }
 

@@ -5,11 +5,16 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
 #include <initializer_list>
 
 namespace kelvane::ui {
 
 namespace {
+
+// Between its frame and the main window's.
+constexpr int kGap = 11;
 
 QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
   auto* field = new QLineEdit(text, parent);
@@ -86,6 +91,23 @@ void ShapeDock::setUnit(LengthUnit unit) {
   }
 }
 
+void ShapeDock::showBelow(const QRect& beneath) {
+  show();
+  raise();
+  if (placed_) return;
+  placed_ = true;
+  adjustSize();
+  keepOnScreen(QPoint(beneath.left(), beneath.bottom() + 1 + kGap));
+}
+
+// As near `topLeft` as the screen lets the whole window be.
+void ShapeDock::keepOnScreen(QPoint topLeft) {
+  const QRect available = screen()->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+       std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+}
+
 ShapeKind ShapeDock::shape() const { return static_cast<ShapeKind>(choice_->currentIndex()); }
 
 void ShapeDock::setShape(ShapeKind shape) { choice_->setCurrentIndex(static_cast<int>(shape)); }
@@ -108,7 +130,10 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
   for (QWidget* corner : std::initializer_list<QWidget*>{fields_.corner, fields_.from, fields_.to}) {
     show(corner, {ShapeKind::Corner}, shape);
   }
+  widget()->adjustSize();
   adjustSize();
+  // More fields may reach below the screen's edge.
+  if (isVisible()) keepOnScreen(frameGeometry().topLeft());
 }
 
 }  // namespace kelvane::ui

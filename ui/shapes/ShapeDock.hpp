@@ -47,6 +47,9 @@ class ShapeDock : public QDockWidget {
   // labels say.
   const QList<QLineEdit*>& lengthFields() const { return lengthFields_; }
   void setUnit(LengthUnit unit);
+  // Shows the window, the first time below the main window's frame
+  // `beneath` (the preview takes the room to its right), within the screen.
+  void showBelow(const QRect& beneath);
 
  signals:
   void shapeChosen(kelvane::ui::ShapeKind shape);
@@ -54,6 +57,7 @@ class ShapeDock : public QDockWidget {
  private:
   void showFieldsOf(ShapeKind shape);
   void addLengthRow(const char* label, QLineEdit* field);
+  void keepOnScreen(QPoint topLeft);
 
   struct LengthRow {
     const char* label;
@@ -65,6 +69,7 @@ class ShapeDock : public QDockWidget {
   ShapeFields fields_;
   QList<LengthRow> lengthRows_;
   QList<QLineEdit*> lengthFields_;
+  bool placed_ = false;
 };
 
 }  // namespace kelvane::ui
