@@ -23,7 +23,7 @@ enum class ArcWarningKind {
   ZeroLengthAvoidable,   // the tracks of zero length, the most points that make none
   AlreadyOnBoard,        // tracks that an add repeats: those, all the tracks
   InnerKiCadLayer,       // a KiCad layer that a pasted-into board may lack: its name
-  RingOverlap,           // vias or pads on an arc's points that overlap their neighbours; text only
+  RingOverlap,           // overlapping neighbours: "vias" or "pads", their distance, reach, the most points apart
 };
 
 // The text is the warning in English, as the command line tells it; the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "geometry/BoardExtent.hpp"
 
@@ -20,29 +21,28 @@ bool OnPad(const BoardPad& pad, MilPoint at, Extended tolerance) {
          within(at.y - static_cast<Extended>(pad.y), pad.ySize);
 }
 
-std::string PadDescription(const Board& board, const BoardPad& pad) {
-  std::string text = "pad " + pad.name;
-  if (pad.place.component >= 0)
-    text += " of " + board.components[static_cast<std::size_t>(pad.place.component)].designator;
-  return text;
+BoardPick PadPick(const Board& board, const BoardPad& pad) {
+  BoardPick pick{PickKind::Pad, {pad.x, pad.y}, pad.name, {}};
+  if (pad.place.component >= 0) pick.of = board.components[static_cast<std::size_t>(pad.place.component)].designator;
+  return pick;
 }
 
 std::optional<BoardPick> PickPadOrVia(const Board& board, MilPoint at, Extended tolerance) {
   std::optional<BoardPick> best;
   Extended bestDistance = std::numeric_limits<Extended>::infinity();
-  const auto consider = [&](PickKind kind, BoardPoint centre, const std::string& description) {
-    const Extended distance = Distance(at, MilPointOf(centre));
+  const auto consider = [&](BoardPick pick) {
+    const Extended distance = Distance(at, MilPointOf(pick.centre));
     if (distance < bestDistance) {
       bestDistance = distance;
-      best = BoardPick{kind, centre, description};
+      best = std::move(pick);
     }
   };
   for (const BoardPad& pad : board.pads) {
-    if (OnPad(pad, at, tolerance)) consider(PickKind::Pad, {pad.x, pad.y}, PadDescription(board, pad));
+    if (OnPad(pad, at, tolerance)) consider(PadPick(board, pad));
   }
   for (const BoardVia& via : board.vias) {
     if (Distance(at, MilPointOf({via.x, via.y})) <= std::fabs(static_cast<Extended>(via.diameter)) / 2 + tolerance) {
-      consider(PickKind::Via, {via.x, via.y}, "via");
+      consider({PickKind::Via, {via.x, via.y}, {}, {}});
     }
   }
   return best;
@@ -66,8 +66,8 @@ std::optional<BoardPick> PickAt(const Board& board, MilPoint at, Extended tolera
   for (std::size_t i = 0; i < board.components.size(); ++i) {
     const int index = static_cast<int>(i);
     if (!ComponentExtent(board, index).Holds(at)) continue;
-    return BoardPick{PickKind::Component, ComponentCentre(board, index),
-                     board.components[i].designator + " (" + board.components[i].pattern + ")"};
+    return BoardPick{PickKind::Component, ComponentCentre(board, index), board.components[i].designator,
+                     board.components[i].pattern};
   }
   return std::nullopt;
 }

@@ -13,10 +13,14 @@ namespace kelvane {
 
 enum class PickKind { Pad, Via, Component };
 
+// What was picked, by kind and names, for a front end to word: a pad's
+// name and its component's designator (none for a free pad), a component's
+// designator and pattern, nothing for a via.
 struct BoardPick {
   PickKind kind = PickKind::Pad;
   BoardPoint centre;
-  std::string description;  // "pad 1 of U1", "via", "U1 (dip(8))"
+  std::string name;  // the pad's "1", the component's "U1"
+  std::string of;    // the pad's component "U1", the component's pattern "dip(8)"
   friend bool operator==(const BoardPick&, const BoardPick&) = default;
 };
 

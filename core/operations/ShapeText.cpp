@@ -95,8 +95,8 @@ ShapeResult MakeRingTextOnly(const RingRequest& ring, const ByteSink& out, const
       WriteRingRecords(ring, out);
     });
   }
-  auto overlap = RingOverlapWarning(ring.arc.arc, ReachOf(ring));
-  if (overlap && warn) warn({ArcWarningKind::RingOverlap, std::move(*overlap)});
+  const std::optional<ArcWarning> overlap = RingOverlapWarning(ring.arc.arc, ReachOf(ring));
+  if (overlap && warn) warn(*overlap);
   return result;
 }
 

@@ -134,15 +134,21 @@ Extended SpiralInductance(Extended turns, Extended innerDiameterMils, Extended o
          (std::log(kC2 / fill) + kC3 * fill + kC4 * fill * fill);
 }
 
+CoilFigureTexts FigureTextsOf(const CoilFigures& figures) {
+  CoilFigureTexts texts{Fixed(figures.trackLengthMils, 1), Fixed(figures.trackLengthMils * kMillimetresPerMil, 3), {}};
+  if (figures.inductanceHenries) texts.inductance = Henries(*figures.inductanceHenries);
+  return texts;
+}
+
 std::vector<std::string> DescribeCoil(const CoilFigures& figures) {
+  const CoilFigureTexts texts = FigureTextsOf(figures);
   std::vector<std::string> lines;
   lines.push_back("coil ends: inner at " + PointOnLayer(figures.start, figures.startLayer) + "; " +
                   (figures.finishIsOuter ? "outer" : "inner") + " at " +
                   PointOnLayer(figures.finish, figures.finishLayer));
-  lines.push_back("coil track length: " + Fixed(figures.trackLengthMils, 1) + " mils (" +
-                  Fixed(figures.trackLengthMils * kMillimetresPerMil, 3) + " mm)");
-  if (figures.inductanceHenries) {
-    lines.push_back("coil inductance: about " + Henries(*figures.inductanceHenries) +
+  lines.push_back("coil track length: " + texts.trackLengthMils + " mils (" + texts.trackLengthMillimetres + " mm)");
+  if (texts.inductance) {
+    lines.push_back("coil inductance: about " + *texts.inductance +
                     ", an estimate by the current-sheet expression for a circular planar spiral");
   }
   return lines;

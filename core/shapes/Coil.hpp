@@ -104,6 +104,15 @@ CoilFigures FiguresOf(const CoilParameters& coil, Extended trackLengthMils);
 // + c4 rho^2) with c1 = 1.00, c2 = 2.46, c3 = 0, c4 = 0.20.
 Extended SpiralInductance(Extended turns, Extended innerDiameterMils, Extended outerDiameterMils);
 
+// The figures' numbers as the lines write them, for a front end that words
+// the lines in a language of its own: "1234.5" mils, "31.357" mm, "6.42 uH".
+struct CoilFigureTexts {
+  std::string trackLengthMils;
+  std::string trackLengthMillimetres;
+  std::optional<std::string> inductance;
+};
+CoilFigureTexts FigureTextsOf(const CoilFigures& figures);
+
 // The figures as lines to show: the ends, the length, the inductance.
 std::vector<std::string> DescribeCoil(const CoilFigures& figures);
 

@@ -81,16 +81,18 @@ std::optional<Extended> ClosestNeighbours(const ArcParameters& arc) {
   return closest;
 }
 
-std::optional<std::string> RingOverlapWarning(const ArcParameters& arc, const RingReach& reach) {
+std::optional<ArcWarning> RingOverlapWarning(const ArcParameters& arc, const RingReach& reach) {
   const std::optional<Extended> closest = ClosestNeighbours(arc);
   if (!closest || !(*closest < static_cast<Extended>(reach.mils))) return std::nullopt;
-  std::string text = "neighbouring " + std::string(reach.items) + " overlap: their centres stand " + Tenths(*closest) +
-                     " mils apart, less than their " + std::string(reach.size) + " of " + std::to_string(reach.mils) +
-                     " mils";
+  ArcWarning warning{
+      ArcWarningKind::RingOverlap, {}, {std::string(reach.items), Tenths(*closest), std::to_string(reach.mils)}};
+  warning.text = "neighbouring " + warning.values[0] + " overlap: their centres stand " + warning.values[1] +
+                 " mils apart, less than their " + std::string(reach.size) + " of " + warning.values[2] + " mils";
   if (const std::optional<std::int64_t> most = MostPointsApart(arc, reach.mils)) {
-    text += "; " + std::to_string(*most) + (*most == 1 ? " point avoids that" : " points or fewer avoid that");
+    warning.values.push_back(std::to_string(*most));
+    warning.text += "; " + warning.values[3] + (*most == 1 ? " point avoids that" : " points or fewer avoid that");
   }
-  return text;
+  return warning;
 }
 
 }  // namespace kelvane

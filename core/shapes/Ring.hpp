@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "arc/ArcGenerator.hpp"
+#include "arc/ArcWarnings.hpp"
 #include "pcb/Pad.hpp"
 #include "pcb/Via.hpp"
 
@@ -61,7 +62,8 @@ std::optional<Extended> ClosestNeighbours(const ArcParameters& arc);
 
 // Items nearer their neighbours than their reach overlap: told with the most
 // points (as --points counts them) whose items do not, where any count has
-// more than one item.
-std::optional<std::string> RingOverlapWarning(const ArcParameters& arc, const RingReach& reach);
+// more than one item. Its values: the items ("vias" or "pads"), the least
+// distance to a tenth of a mil, the reach in mils, and that most, if any.
+std::optional<ArcWarning> RingOverlapWarning(const ArcParameters& arc, const RingReach& reach);
 
 }  // namespace kelvane

@@ -59,6 +59,25 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::CoilDescriptions</name>
+    <message>
+        <source>Coil ends: inner at %1 %2 on layer %3; outer at %4 %5 on layer %6.</source>
+        <translation>Spulenenden: innen bei %1 %2 auf Lage %3; außen bei %4 %5 auf Lage %6.</translation>
+    </message>
+    <message>
+        <source>Coil ends: inner at %1 %2 on layer %3; inner at %4 %5 on layer %6.</source>
+        <translation>Spulenenden: innen bei %1 %2 auf Lage %3; innen bei %4 %5 auf Lage %6.</translation>
+    </message>
+    <message>
+        <source>Coil track length: %1 mils (%2 mm).</source>
+        <translation>Leiterbahnlänge der Spule: %1 mil (%2 mm).</translation>
+    </message>
+    <message>
+        <source>Coil inductance: about %1, an estimate by the current-sheet expression for a circular planar spiral.</source>
+        <translation>Induktivität der Spule: etwa %1, geschätzt mit der Stromschicht-Näherung für eine kreisförmige ebene Spirale.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::CreateFailure</name>
     <message>
         <source>%1 is beyond what the format can hold.</source>
@@ -160,6 +179,269 @@
     <message>
         <source>no program is reading %1</source>
         <translation>kein Programm liest %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::HelpText</name>
+    <message>
+        <source>Kelvane is an utility used to create arcs of any </source>
+        <translation>Kelvane ist ein Werkzeug, das Bögen mit jedem </translation>
+    </message>
+    <message>
+        <source>radius and position, not limited to the 4  quadrents </source>
+        <translation>Radius und an jeder Stelle erzeugt, nicht nur die </translation>
+    </message>
+    <message>
+        <source>available in Autotrax.  </source>
+        <translation>4 Viertelkreise, die Autotrax kennt.  </translation>
+    </message>
+    <message>
+        <source>Use:</source>
+        <translation>Gebrauch:</translation>
+    </message>
+    <message>
+        <source>1) Set the center x and y co-ordinates of the arc</source>
+        <translation>1) Den Mittelpunkt des Bogens, x und y, in</translation>
+    </message>
+    <message>
+        <source>    in 1/1000s of an inch.  ie 1000 = 1 inch.</source>
+        <translation>    1/1000 Zoll angeben.  Also 1000 = 1 Zoll.</translation>
+    </message>
+    <message>
+        <source>2) Set the radius of the arc in 1/1000s of an inch. </source>
+        <translation>2) Radius des Bogens in 1/1000 Zoll angeben. </translation>
+    </message>
+    <message>
+        <source>     ie 500 = 1/2 inch.</source>
+        <translation>     Also 500 = 1/2 Zoll.</translation>
+    </message>
+    <message>
+        <source>3) Select the start and end angles of the arc in </source>
+        <translation>3) Start- und Endwinkel des Bogens in Grad </translation>
+    </message>
+    <message>
+        <source>    degrees.  The arc will be drawn clockwise.  </source>
+        <translation>    wählen.  Der Bogen läuft im Uhrzeigersinn.  </translation>
+    </message>
+    <message>
+        <source>    The  start angle must be smaller than the end</source>
+        <translation>    Der Startwinkel muss kleiner als der End-</translation>
+    </message>
+    <message>
+        <source>    angle,  so if 0 degrees will be crossed, start </source>
+        <translation>    winkel sein; liegt 0 Grad dazwischen, mit </translation>
+    </message>
+    <message>
+        <source>    with a negative angle.  ie -15 to 15</source>
+        <translation>    negativem Winkel beginnen.  Etwa -15 bis 15</translation>
+    </message>
+    <message>
+        <source>4) Select the number of points (line segments) the </source>
+        <translation>4) Die Anzahl der Punkte (Strecken) wählen, aus </translation>
+    </message>
+    <message>
+        <source>    arc will be drawn with.</source>
+        <translation>    denen der Bogen gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>5) Select the layer you want the arc placed on.</source>
+        <translation>5) Die Lage wählen, auf die der Bogen kommt.</translation>
+    </message>
+    <message>
+        <source>6) Select the line width the arc will be drawn with.</source>
+        <translation>6) Die Leiterbreite des Bogens wählen.</translation>
+    </message>
+    <message>
+        <source>7) Click the create button to generate the arc.</source>
+        <translation>7) Auf Erzeugen klicken, um den Bogen zu bilden.</translation>
+    </message>
+    <message>
+        <source>8) Cut and paste the arc from the code window</source>
+        <translation>8) Den Bogen im Codefenster ausschneiden</translation>
+    </message>
+    <message>
+        <source>    into the PCB file, or click on save to file, to</source>
+        <translation>    und in die PCB-Datei einfügen, oder mit</translation>
+    </message>
+    <message>
+        <source>    save the code in a new PCB file, and import</source>
+        <translation>    Speichern den Code in einer neuen PCB-Datei</translation>
+    </message>
+    <message>
+        <source>    the new pcb file into your design.</source>
+        <translation>    sichern und diese in den Entwurf importieren.</translation>
+    </message>
+    <message>
+        <source>More:</source>
+        <translation>Mehr:</translation>
+    </message>
+    <message>
+        <source>- File &gt; Open Board shows a board in the preview</source>
+        <translation>- Datei &gt; Platine öffnen zeigt eine Platine in</translation>
+    </message>
+    <message>
+        <source>    behind the arc. A click on a pad, via or part</source>
+        <translation>    der Vorschau hinter dem Bogen. Ein Klick auf</translation>
+    </message>
+    <message>
+        <source>    there puts its centre into X and Y Offset.</source>
+        <translation>    Pad, Via oder Bauteil setzt dessen Mitte als</translation>
+    </message>
+    <message>
+        <source>    A .pcb file dropped on the window opens so</source>
+        <translation>    X- und Y-Versatz. Eine .pcb-Datei, auf das</translation>
+    </message>
+    <message>
+        <source>    too, as does one named at start: kelvane</source>
+        <translation>    Fenster gezogen, öffnet sich so, auch eine</translation>
+    </message>
+    <message>
+        <source>    board.pcb. File &gt; Open Recent Board has the</source>
+        <translation>    beim Start genannte: kelvane board.pcb. Datei</translation>
+    </message>
+    <message>
+        <source>    last eight boards opened or added to.</source>
+        <translation>    &gt; Zuletzt geöffnete Platine: die letzten acht.</translation>
+    </message>
+    <message>
+        <source>- File &gt; Add to Board puts the code window&apos;s</source>
+        <translation>- Datei &gt; Zur Platine hinzufügen setzt nach</translation>
+    </message>
+    <message>
+        <source>    tracks into a board, just before its ENDPCB,</source>
+        <translation>    Rückfrage die Leiterbahnen des Codefensters</translation>
+    </message>
+    <message>
+        <source>    after asking. The board is read again as it is</source>
+        <translation>    vor das ENDPCB einer Platine, die dann neu</translation>
+    </message>
+    <message>
+        <source>    then, so nothing another program saved is lost.</source>
+        <translation>    gelesen wird: was andere sicherten, bleibt.</translation>
+    </message>
+    <message>
+        <source>    Edit &gt; Undo Add to Board takes them out again.</source>
+        <translation>    Bearbeiten &gt; Rückgängig nimmt sie heraus.</translation>
+    </message>
+    <message>
+        <source>- In the preview, + and - zoom about the centre,</source>
+        <translation>- In der Vorschau zoomen + und - um die Mitte,</translation>
+    </message>
+    <message>
+        <source>    the arrows move the view, 0 or Home fits it.</source>
+        <translation>    die Pfeile schieben, 0 oder Pos1 passt ein.</translation>
+    </message>
+    <message>
+        <source>    View &gt; Layers hides and shows layers.</source>
+        <translation>    Ansicht &gt; Lagen blendet Lagen aus und ein.</translation>
+    </message>
+    <message>
+        <source>- Edit &gt; Copy Tracks copies the FT records alone,</source>
+        <translation>- Bearbeiten &gt; Leiterbahnen kopieren kopiert</translation>
+    </message>
+    <message>
+        <source>    to paste into a board file.</source>
+        <translation>    nur die FT-Einträge, für eine Platinendatei.</translation>
+    </message>
+    <message>
+        <source>- Edit &gt; Copy for KiCad copies the arc as a KiCad</source>
+        <translation>- Bearbeiten &gt; Für KiCad kopieren kopiert den</translation>
+    </message>
+    <message>
+        <source>    board with its centre at 0,0: in KiCad paste</source>
+        <translation>    Bogen als KiCad-Platine, Mitte bei 0,0: in</translation>
+    </message>
+    <message>
+        <source>    with Ctrl+V and the centre follows the cursor.</source>
+        <translation>    KiCad mit Strg+V einfügen, die Mitte folgt</translation>
+    </message>
+    <message>
+        <source>    File &gt; Export KiCad Board writes it to a file.</source>
+        <translation>    dem Zeiger. Datei &gt; KiCad-Platine exportieren</translation>
+    </message>
+    <message>
+        <source>    Net names the copper&apos;s net. Edit &gt; KiCad</source>
+        <translation>    schreibt sie in eine Datei. Netz benennt das</translation>
+    </message>
+    <message>
+        <source>    Options: KiCad&apos;s frame takes X and Y as KiCad</source>
+        <translation>    Netz. Bearbeiten &gt; KiCad-Optionen: KiCads</translation>
+    </message>
+    <message>
+        <source>    shows them (Y down); true arcs make one arc</source>
+        <translation>    Rahmen: X, Y wie KiCad sie zeigt (Y unten);</translation>
+    </message>
+    <message>
+        <source>    track, which KiCad 6 and later read.</source>
+        <translation>    echte Bögen: eine Bogenbahn, ab KiCad 6.</translation>
+    </message>
+    <message>
+        <source>- View &gt; Units: Millimetre reads X and Y Offset,</source>
+        <translation>- Ansicht &gt; Einheiten: Millimeter liest X- und</translation>
+    </message>
+    <message>
+        <source>    Radius and Line Width in mm; the code window</source>
+        <translation>    Y-Versatz, Radius und Leiterbreite in mm; das</translation>
+    </message>
+    <message>
+        <source>    stays in mils, the format&apos;s unit.</source>
+        <translation>    Codefenster bleibt in mil, wie das Format.</translation>
+    </message>
+    <message>
+        <source>- kelvane-arc does the same from the command</source>
+        <translation>- kelvane-arc tut dasselbe auf der Kommando-</translation>
+    </message>
+    <message>
+        <source>    line, for scripts: kelvane-arc --help.</source>
+        <translation>    zeile, für Skripte: kelvane-arc --help.</translation>
+    </message>
+    <message>
+        <source>- View &gt; Shape picks other shapes; they use the</source>
+        <translation>- Ansicht &gt; Form wählt andere Formen; sie</translation>
+    </message>
+    <message>
+        <source>    arc&apos;s centre, radius, angles, points, width</source>
+        <translation>    nutzen Mitte, Radius, Winkel, Punkte, Breite</translation>
+    </message>
+    <message>
+        <source>    and layer. Via ring: vias on the arc&apos;s points,</source>
+        <translation>    und Lage. Via-Ring: Vias auf den Punkten,</translation>
+    </message>
+    <message>
+        <source>    e.g. Via 24:12. Pad ring: pads 1, 2, ... each,</source>
+        <translation>    etwa Via 24:12. Pad-Ring: Pads 1, 2, ... je</translation>
+    </message>
+    <message>
+        <source>    e.g. 60 x 60 round, drill 32. Coil: a spiral</source>
+        <translation>    etwa 60 x 60 rund, Bohrung 32. Spule: eine</translation>
+    </message>
+    <message>
+        <source>    from the radius, e.g. 5 turns, pitch 20, on</source>
+        <translation>    Spirale ab dem Radius, etwa 5 Windungen,</translation>
+    </message>
+    <message>
+        <source>    layers 1,6 joined by a via; the status line</source>
+        <translation>    Steigung 20, auf Lagen 1,6 mit Via; die</translation>
+    </message>
+    <message>
+        <source>    gives its ends, length and, on one layer, an</source>
+        <translation>    Statuszeile nennt Enden, Länge und, auf einer</translation>
+    </message>
+    <message>
+        <source>    estimate of its inductance. Rounded corner:</source>
+        <translation>    Lage, die Induktivität. Abgerundete Ecke:</translation>
+    </message>
+    <message>
+        <source>    open a board and click where two tracks meet;</source>
+        <translation>    Platine öffnen, auf den Stoß zweier Bahnen</translation>
+    </message>
+    <message>
+        <source>    Create rounds it with the Radius, and Add to</source>
+        <translation>    klicken; Erzeugen rundet ihn mit dem Radius,</translation>
+    </message>
+    <message>
+        <source>    Board trims the two tracks back to the arc.</source>
+        <translation>    Hinzufügen kürzt beide Bahnen bis zum Bogen.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +886,25 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::PickDescriptions</name>
+    <message>
+        <source>pad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>pad %1 of %2</source>
+        <translation>Pad %1 von %2</translation>
+    </message>
+    <message>
+        <source>via</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::PreviewCanvas</name>
     <message>
         <source>start</source>
@@ -801,6 +1102,14 @@
         <source>T&amp;o</source>
         <translation>&amp;Bis</translation>
     </message>
+    <message>
+        <source>%1 (mil)</source>
+        <translation>%1 (mil)</translation>
+    </message>
+    <message>
+        <source>%1 (mm)</source>
+        <translation>%1 (mm)</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::ShapeReading</name>
@@ -933,6 +1242,18 @@
     <message>
         <source>%1 is an inner layer: KiCad refuses to paste these tracks into a board without it.</source>
         <translation>%1 ist eine Innenlage: KiCad fügt diese Leiterbahnen in keine Platine ohne sie ein.</translation>
+    </message>
+    <message>
+        <source>Neighbouring vias overlap: their centres stand %1 mils apart, less than their diameter of %2 mils</source>
+        <translation>Benachbarte Vias überlappen sich: ihre Mittelpunkte liegen %1 mil auseinander, weniger als ihr Durchmesser von %2 mil</translation>
+    </message>
+    <message>
+        <source>Neighbouring pads overlap: their centres stand %1 mils apart, less than their larger size of %2 mils</source>
+        <translation>Benachbarte Pads überlappen sich: ihre Mittelpunkte liegen %1 mil auseinander, weniger als ihre größere Abmessung von %2 mil</translation>
+    </message>
+    <message>
+        <source>%1; 1 point avoids that.</source>
+        <translation>%1; mit 1 Punkt lässt sich das vermeiden.</translation>
     </message>
 </context>
 </TS>

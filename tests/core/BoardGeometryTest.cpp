@@ -17,7 +17,8 @@
 namespace kelvane {
 
 void PrintTo(const BoardPick& pick, std::ostream* os) {
-  *os << pick.description << " at " << pick.centre.x << ", " << pick.centre.y;
+  *os << static_cast<int>(pick.kind) << " " << pick.name << " of " << pick.of << " at " << pick.centre.x << ", "
+      << pick.centre.y;
 }
 
 void PrintTo(const MilBox& box, std::ostream* os) {
@@ -100,28 +101,30 @@ TEST_P(BoardGeometry, PicksAndReachesAsDrawn) {
   }
 }
 
-BoardPick Pad(std::int64_t x, std::int64_t y, const char* description) { return {PickKind::Pad, {x, y}, description}; }
+BoardPick Pad(std::int64_t x, std::int64_t y, const char* name, const char* of = "") {
+  return {PickKind::Pad, {x, y}, name, of};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Board, BoardGeometry,
     testing::Values(
-        GeometryCase{"PadBeforeItsComponent", kBoard, Pick{{1100, 2000}, 0, Pad(1100, 2000, "pad 1 of U1")}},
-        GeometryCase{"PadReachesHalfItsHeightUp", kBoard, Pick{{1100, 2045}, 0, Pad(1100, 2000, "pad 1 of U1")}},
+        GeometryCase{"PadBeforeItsComponent", kBoard, Pick{{1100, 2000}, 0, Pad(1100, 2000, "1", "U1")}},
+        GeometryCase{"PadReachesHalfItsHeightUp", kBoard, Pick{{1100, 2045}, 0, Pad(1100, 2000, "1", "U1")}},
         // Past half the pad's width, the component's body at the middle of its
         // pads, not at its reference point.
         GeometryCase{"BesideAPadItsComponent", kBoard,
-                     Pick{{1135, 2000}, 0, BoardPick{PickKind::Component, {1250, 2150}, "U1 (DIP4)"}}},
-        GeometryCase{"WithinToleranceOfAPad", kBoard, Pick{{1135, 2000}, 6, Pad(1100, 2000, "pad 1 of U1")}},
-        GeometryCase{"Via", kBoard, Pick{{3010, 3010}, 0, BoardPick{PickKind::Via, {3000, 3000}, "via"}}},
+                     Pick{{1135, 2000}, 0, BoardPick{PickKind::Component, {1250, 2150}, "U1", "DIP4"}}},
+        GeometryCase{"WithinToleranceOfAPad", kBoard, Pick{{1135, 2000}, 6, Pad(1100, 2000, "1", "U1")}},
+        GeometryCase{"Via", kBoard, Pick{{3010, 3010}, 0, BoardPick{PickKind::Via, {3000, 3000}, {}, {}}}},
         GeometryCase{"BeyondTheVia", kBoard, Pick{{3030, 3000}, 0, std::nullopt}},
         GeometryCase{"WithinToleranceOfTheVia", kBoard,
-                     Pick{{3030, 3000}, 6, BoardPick{PickKind::Via, {3000, 3000}, "via"}}},
-        GeometryCase{"NearerOfTwoPadsOnTheLeft", kBoard, Pick{{5020, 5000}, 0, Pad(5000, 5000, "pad A")}},
-        GeometryCase{"NearerOfTwoPadsOnTheRight", kBoard, Pick{{5040, 5000}, 0, Pad(5060, 5000, "pad B")}},
+                     Pick{{3030, 3000}, 6, BoardPick{PickKind::Via, {3000, 3000}, {}, {}}}},
+        GeometryCase{"NearerOfTwoPadsOnTheLeft", kBoard, Pick{{5020, 5000}, 0, Pad(5000, 5000, "A")}},
+        GeometryCase{"NearerOfTwoPadsOnTheRight", kBoard, Pick{{5040, 5000}, 0, Pad(5060, 5000, "B")}},
         GeometryCase{"ComponentWithoutPadsAtItsReferencePoint", kBoard,
-                     Pick{{6200, 6100}, 0, BoardPick{PickKind::Component, {7000, 7000}, "R9 (AXIAL)"}}},
+                     Pick{{6200, 6100}, 0, BoardPick{PickKind::Component, {7000, 7000}, "R9", "AXIAL"}}},
         GeometryCase{"ComponentsOutlineArc", kBoard,
-                     Pick{{9000, 3150}, 0, BoardPick{PickKind::Component, {9000, 3000}, "C5 (RB.2)"}}},
+                     Pick{{9000, 3150}, 0, BoardPick{PickKind::Component, {9000, 3000}, "C5", "RB.2"}}},
         GeometryCase{"ExtentOfEveryRecordWithItsWidthAndSize", kBoard, MilBox{1045, -510, 9205, 6305}},
         GeometryCase{"EmptyBoardHasNoExtent", kEmptyBoard, MilBox()},
         GeometryCase{"ArcOfTheLargestRadius", "PCB FILE 4\r\nFA\r\n0 0 9223372036854775807 15 10 7\r\nENDPCB\r\n",
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"PadOfTheLargestSizes", kLargestPadBoard,
                      MilBox{-0x1p62L + 0.5L, -0x1p62L, 0x1p62L - 0.5L, 0x1p62L}},
         GeometryCase{"WithinThePadOfTheLargestSizes", kLargestPadBoard,
-                     Pick{{0x1p62L - 1, -0x1p62L}, 0, Pad(0, 0, "pad A")}},
+                     Pick{{0x1p62L - 1, -0x1p62L}, 0, Pad(0, 0, "A")}},
         GeometryCase{"ViaOfTheLargestDiameterInACorner",
                      "PCB FILE 4\r\nFV\r\n" + kInt64Max + " " + kInt64Min + " " + kInt64Min + " 0\r\nENDPCB\r\n",
                      MilBox{0x1p62L - 1, -0x1p63L - 0x1p62L, 0x1p63L + 0x1p62L - 1, -0x1p62L}},
@@ -144,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                      MilBox{-0x1p63L - 0x1p30L, -0x1p63L - 0x1p30L, 0x1p63L - 1 + 0x1p30L, 0x1p63L - 1 + 0x1p30L}},
         GeometryCase{
             "ComponentFarOutCentredToTheMil", kFarBoard,
-            Pick{{9007199254741003.0L, 0}, 0, BoardPick{PickKind::Component, {9007199254741003, 0}, "U9 (FAR)"}}}),
+            Pick{{9007199254741003.0L, 0}, 0, BoardPick{PickKind::Component, {9007199254741003, 0}, "U9", "FAR"}}}),
     testing_support::CaseName());
 
 // An L of two tracks on Top meeting at (1000, 1000), the second written the

@@ -83,8 +83,8 @@ struct OverlapCase {
 class RingOverlap : public testing::TestWithParam<OverlapCase> {};
 
 TEST_P(RingOverlap, IsToldWithTheMostPointsThatAvoidIt) {
-  const std::optional<std::string> warning = RingOverlapWarning(GetParam().arc, GetParam().reach);
-  EXPECT_EQ(warning.value_or(""), GetParam().warning);
+  const std::optional<ArcWarning> warning = RingOverlapWarning(GetParam().arc, GetParam().reach);
+  EXPECT_EQ(warning ? warning->text : "", GetParam().warning);
 }
 
 constexpr RingReach kVias40{40, "vias", "diameter"};
@@ -116,14 +116,13 @@ TEST(RingOverlap, TheCountToldIsTheLargestThatKeepsApart) {
   for (const Extended radius : {57.3L, 100.0L, 333.3L, 1250.0L}) {
     for (const std::int64_t diameter : {13, 40, 97}) {
       ArcParameters arc = Arc(17, 377, radius, 2000);
-      const std::optional<std::string> warning = RingOverlapWarning(arc, {diameter, "vias", "diameter"});
+      const std::optional<ArcWarning> warning = RingOverlapWarning(arc, {diameter, "vias", "diameter"});
       ASSERT_TRUE(warning.has_value());
-      const std::size_t at = warning->find("; ");
-      ASSERT_NE(at, std::string::npos) << *warning;
-      arc.points = std::stoi(warning->substr(at + 2));
-      EXPECT_GE(ClosestNeighbours(arc).value(), diameter) << *warning;
+      ASSERT_EQ(warning->values.size(), 4u) << warning->text;
+      arc.points = std::stoi(warning->values[3]);
+      EXPECT_GE(ClosestNeighbours(arc).value(), diameter) << warning->text;
       ++arc.points;
-      EXPECT_LT(ClosestNeighbours(arc).value(), diameter) << *warning;
+      EXPECT_LT(ClosestNeighbours(arc).value(), diameter) << warning->text;
     }
   }
 }

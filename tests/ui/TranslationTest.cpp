@@ -12,15 +12,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 #include "arc/ArcWarnings.hpp"
+#include "dialogs/HelpText.hpp"
+#include "dialogs/HelpWindow.hpp"
+#include "geometry/BoardPicking.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "messages/FaultMessage.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
+#include "shapes/Coil.hpp"
+#include "shapes/Ring.hpp"
 #include "support/UiTestSupport.hpp"
 #include "translation/Translations.hpp"
+#include "wording/CoilDescriptions.hpp"
+#include "wording/PickDescriptions.hpp"
 #include "wording/WarningSentences.hpp"
 
 using namespace kelvane::ui;
@@ -80,6 +89,12 @@ std::vector<kelvane::ArcWarning> everyWarning() {
   kelvane::MakeArcText(
       kiCad, [](std::string_view) {}, [&warnings](const kelvane::ArcWarning& warning) { warnings.push_back(warning); });
   warnings.push_back({kelvane::ArcWarningKind::AlreadyOnBoard, "3 of 4 tracks are already on the board", {"3", "4"}});
+  // Vias with no count that keeps them apart, pads with several and with one.
+  for (const auto& [arc, reach] : {std::pair{arcWith(3, 10), kelvane::RingReach{40, "vias", "diameter"}},
+                                   std::pair{arcWith(4, 100), kelvane::RingReach{60, "pads", "larger size"}},
+                                   std::pair{arcWith(2, 100), kelvane::RingReach{100, "pads", "larger size"}}}) {
+    warnings.push_back(kelvane::RingOverlapWarning(arc, reach).value());
+  }
   return warnings;
 }
 
@@ -121,11 +136,54 @@ class TranslationTest : public QObject {
     for (const kelvane::ArcWarning& warning : everyWarning()) {
       QCOMPARE(warningSentence(warning), sentenceOf(warning.text));
     }
+    for (const kelvane::CoilFigures& figures :
+         {kelvane::CoilFigures{{-10, 20}, 1, {30, 40}, 6, false, 1234.56L, 500, 662.5L, 6.42e-6L},
+          kelvane::CoilFigures{{0, 0}, 2, {-5, 7}, 1, true, 0.04L, 10, 20, std::nullopt}}) {
+      QStringList lines;
+      for (const std::string& line : kelvane::DescribeCoil(figures)) lines << sentenceOf(line);
+      QCOMPARE(coilDescription(figures), lines);
+    }
     for (kelvane::FloatingPointFault fault :
          {kelvane::FloatingPointFault::DivisionByZero, kelvane::FloatingPointFault::InvalidOperation,
           kelvane::FloatingPointFault::Overflow}) {
       QCOMPARE(faultMessage(fault), QString::fromLatin1(kelvane::FloatingPointFaultMessage(fault)));
     }
+  }
+
+  // The status line's name for what a click picked.
+  void picksReadAsBefore() {
+    using kelvane::PickKind;
+    QCOMPARE(pickDescription({PickKind::Pad, {}, "1", "U1"}), QStringLiteral("pad 1 of U1"));
+    QCOMPARE(pickDescription({PickKind::Pad, {}, "A", ""}), QStringLiteral("pad A"));
+    QCOMPARE(pickDescription({PickKind::Via, {}, "", ""}), QStringLiteral("via"));
+    QCOMPARE(pickDescription({PickKind::Component, {}, "U1", "dip(8)"}), QStringLiteral("U1 (dip(8))"));
+  }
+
+  // The help in German has the English's lines, each on one line of the
+  // window as the English is.
+  void germanHelpFitsLineByLine() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installTranslations(QLocale());
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    const Program program(window.get());
+    QStringList lines;
+    QStringList wrapped;
+    const auto read = OnNextModal<HelpWindow>([&](HelpWindow* help) {
+      const QTextDocument* document = program.helpText->document();
+      for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // A block is laid out once it is scrolled into view.
+        program.helpText->setTextCursor(QTextCursor(block));
+        program.helpText->ensureCursorVisible();
+        lines << block.text();
+        if (block.layout()->lineCount() != 1) wrapped << block.text();
+      }
+      help->close();
+    });
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    QVERIFY(*read);
+    QCOMPARE(lines.size(), static_cast<qsizetype>(kHelpLines.size()));
+    QCOMPARE(lines.at(4), QStringLiteral("Gebrauch:"));
+    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(u'\n')));
   }
 
   void germanWindow() {

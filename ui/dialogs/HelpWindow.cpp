@@ -1,6 +1,7 @@
 #include "dialogs/HelpWindow.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -27,7 +28,7 @@ class SlimScrollBar : public QProxyStyle {
 
 QString helpTextLines() {
   QStringList lines;
-  for (std::string_view line : kHelpLines) lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+  for (const char* line : kHelpLines) lines << QCoreApplication::translate(kHelpContext, line);
   return lines.join('\n');
 }
 

@@ -47,6 +47,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "shapes/ShapeDock.hpp"
 #include "wording/LayerNames.hpp"
+#include "wording/PickDescriptions.hpp"
 #include "wording/WarningSentences.hpp"
 
 namespace kelvane::ui {
@@ -413,7 +414,7 @@ void MainWindow::useCentre(const BoardPick& pick) {
   const QString y = lengthText(pick.centre.y, unit_);
   xOffsetEdit_->setText(x);
   yOffsetEdit_->setText(y);
-  const QString description = QString::fromStdString(pick.description);
+  const QString description = pickDescription(pick);
   statusLine_->setText(unit_ == LengthUnit::Mil ? tr("Centre set to %1, %2: %3.").arg(x, y, description)
                                                 : tr("Centre set to %1, %2 mm: %3.").arg(x, y, description));
 }

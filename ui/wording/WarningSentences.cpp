@@ -24,6 +24,25 @@ QString zeroLength(const ArcWarning& warning) {
              : WarningSentences::tr("%1 tracks after the first round to zero length").arg(tracks);
 }
 
+// Neighbouring vias or pads too near, and the most points that keep them
+// apart where any count does.
+QString ringOverlap(const ArcWarning& warning) {
+  const auto value = [&warning](std::size_t i) { return QString::fromStdString(warning.values.at(i)); };
+  const QString overlap = value(0) == QLatin1String("vias")
+                              ? WarningSentences::tr(
+                                    "Neighbouring vias overlap: their centres stand %1 mils apart, less than their "
+                                    "diameter of %2 mils")
+                                    .arg(value(1), value(2))
+                              : WarningSentences::tr(
+                                    "Neighbouring pads overlap: their centres stand %1 mils apart, less than their "
+                                    "larger size of %2 mils")
+                                    .arg(value(1), value(2));
+  if (warning.values.size() < 4) return overlap + '.';
+  return value(3) == QLatin1String("1")
+             ? WarningSentences::tr("%1; 1 point avoids that.").arg(overlap)
+             : WarningSentences::tr("%1; %2 points or fewer avoid that.").arg(overlap, value(3));
+}
+
 }  // namespace
 
 QString warningSentence(const ArcWarning& warning) {
@@ -49,7 +68,7 @@ QString warningSentence(const ArcWarning& warning) {
       return WarningSentences::tr("%1 is an inner layer: KiCad refuses to paste these tracks into a board without it.")
           .arg(value(0));
     case ArcWarningKind::RingOverlap:
-      break;
+      return ringOverlap(warning);
   }
   return asSentence(warning.text);
 }
