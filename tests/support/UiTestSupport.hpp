@@ -76,6 +76,8 @@ struct Program {
   QComboBox* layerCombo;
   QPlainTextEdit* codeEdit;
   QLabel* statusLine;
+  // Made at once, though the window makes each on first use, so that the
+  // tests can point them at their folders first.
   QFileDialog* saveDialog;
   QFileDialog* boardDialog;
   QFileDialog* kiCadDialog;

@@ -103,8 +103,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createButtons();
   createCodeWindow();
   createFields();
-  createSaveDialog();
-  createBoardDialog();
   createShapeWindow();
   createActionsAndMenus();
   showLengthsIn(unitsMenu_->unit());
@@ -263,19 +261,33 @@ void MainWindow::createButtons() {
   connect(saveButton_, &QPushButton::clicked, this, guarded(this, &MainWindow::save));
 }
 
-void MainWindow::createSaveDialog() {
-  saveDialog_ = makeSaveDialog(this, "saveDialog", {tr("pcb files (*.pcb)"), tr("all files (*)")});
-  kiCadDialog_ = makeSaveDialog(this, "kiCadDialog", {tr("KiCad boards (*.kicad_pcb)"), tr("all files (*)")});
-  kiCadDialog_->setWindowTitle(tr("Export KiCad Board"));
-  kiCadDialog_->setLabelText(QFileDialog::Accept, tr("&Export"));
+// A file dialog takes a good share of the start-up: each is made when first
+// wanted.
+QFileDialog* MainWindow::saveDialog() {
+  if (saveDialog_ == nullptr) {
+    saveDialog_ = makeSaveDialog(this, "saveDialog", {tr("pcb files (*.pcb)"), tr("all files (*)")});
+  }
+  return saveDialog_;
+}
+
+QFileDialog* MainWindow::kiCadDialog() {
+  if (kiCadDialog_ == nullptr) {
+    kiCadDialog_ = makeSaveDialog(this, "kiCadDialog", {tr("KiCad boards (*.kicad_pcb)"), tr("all files (*)")});
+    kiCadDialog_->setWindowTitle(tr("Export KiCad Board"));
+    kiCadDialog_->setLabelText(QFileDialog::Accept, tr("&Export"));
+  }
+  return kiCadDialog_;
 }
 
 // One dialog picks the board for Open Board and Add to Board, so both start
 // where the last board was found.
-void MainWindow::createBoardDialog() {
-  boardDialog_ =
-      makeFileDialog(this, "boardDialog", QFileDialog::AcceptOpen, {tr("pcb files (*.pcb)"), tr("all files (*)")});
-  boardDialog_->setFileMode(QFileDialog::ExistingFile);
+QFileDialog* MainWindow::boardDialog() {
+  if (boardDialog_ == nullptr) {
+    boardDialog_ =
+        makeFileDialog(this, "boardDialog", QFileDialog::AcceptOpen, {tr("pcb files (*.pcb)"), tr("all files (*)")});
+    boardDialog_->setFileMode(QFileDialog::ExistingFile);
+  }
+  return boardDialog_;
 }
 
 void MainWindow::createActionsAndMenus() {
@@ -550,7 +562,7 @@ void MainWindow::showCreated(const std::string& text, const QString& status) {
 }
 
 void MainWindow::save() {
-  const std::optional<QString> path = askForSavePath(saveDialog_, QStringLiteral("pcb"), lastSaveName_);
+  const std::optional<QString> path = askForSavePath(saveDialog(), QStringLiteral("pcb"), lastSaveName_);
   if (!path) return;
   // A FIFO that no program reads would freeze the window: refused instead.
   WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()), AbsentReader::Refuse);
@@ -579,7 +591,7 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
 // at once.
 void MainWindow::exportKiCadBoard() {
   const KiCadBoardText made = kiCadBoard(KiCadPlacement::AsGiven);
-  const std::optional<QString> path = askForSavePath(kiCadDialog_, QStringLiteral("kicad_pcb"), lastKiCadName_);
+  const std::optional<QString> path = askForSavePath(kiCadDialog(), QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
   WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
   statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote() +
@@ -596,11 +608,12 @@ QString MainWindow::kiCadNote() const {
 
 // The dialog is titled and its button named for the action it serves.
 std::optional<QString> MainWindow::chooseBoard(const QString& title, const QString& accept) {
-  boardDialog_->setWindowTitle(title);
-  boardDialog_->setLabelText(QFileDialog::Accept, accept);
-  boardDialog_->selectNameFilter(boardDialog_->nameFilters().constFirst());
-  if (boardDialog_->exec() != QDialog::Accepted || boardDialog_->selectedFiles().isEmpty()) return std::nullopt;
-  return boardDialog_->selectedFiles().constFirst();
+  QFileDialog* dialog = boardDialog();
+  dialog->setWindowTitle(title);
+  dialog->setLabelText(QFileDialog::Accept, accept);
+  dialog->selectNameFilter(dialog->nameFilters().constFirst());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().constFirst();
 }
 
 void MainWindow::openBoard() {

@@ -82,6 +82,11 @@ class MainWindow : public QMainWindow {
   // Shows the lengths in `unit`: the labels and prompts say it, and the
   // numbers typed are the same lengths in it.
   void setUnit(kelvane::LengthUnit unit);
+  // The file dialogs, each made the first time it is wanted, so that the
+  // window starts without them.
+  QFileDialog* saveDialog();
+  QFileDialog* kiCadDialog();
+  QFileDialog* boardDialog();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,8 +98,6 @@ class MainWindow : public QMainWindow {
   void createShapeWindow();
   void createCodeWindow();
   void createButtons();
-  void createSaveDialog();
-  void createBoardDialog();
   void createActionsAndMenus();
   void setTabOrders();
   void showLengthsIn(LengthUnit unit);
@@ -151,9 +154,9 @@ class MainWindow : public QMainWindow {
   QPushButton* createButton_;
   QPushButton* saveButton_;
   QLabel* statusLine_;
-  QFileDialog* saveDialog_;
-  QFileDialog* boardDialog_;
-  QFileDialog* kiCadDialog_;
+  QFileDialog* saveDialog_ = nullptr;
+  QFileDialog* boardDialog_ = nullptr;
+  QFileDialog* kiCadDialog_ = nullptr;
   QAction* createAction_;
   QAction* exitAction_;
   QAction* saveAction_;
