@@ -13,8 +13,7 @@ namespace {
 // would fold the arc onto the sheet's edge: such a length is refused.
 std::int64_t WithinKiCad(std::int64_t nanometres) {
   if (nanometres < -kKiCadMostNanometres || nanometres > kKiCadMostNanometres) {
-    throw KiCadRangeError("the arc reaches " + Millimetres(nanometres) + " mm, beyond the " +
-                          Millimetres(kKiCadMostNanometres) + " mm that KiCad holds");
+    throw KiCadRangeError(Millimetres(nanometres), Millimetres(kKiCadMostNanometres));
   }
   return nanometres;
 }

@@ -19,10 +19,22 @@ inline constexpr std::int64_t kNanometresPerMil = 25400;
 // The farthest from the origin a KiCad length reaches: 2147.483647 mm.
 inline constexpr std::int64_t kKiCadMostNanometres = 2147483647;
 
-// An arc that reaches beyond what KiCad holds; what() says how far.
+// An arc that reaches beyond what KiCad holds; what() says how far in
+// English, and the two lengths in millimetres are kept for a front end that
+// says it in a language of its own.
 class KiCadRangeError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  KiCadRangeError(const std::string& reach, const std::string& most)
+      : std::runtime_error("the arc reaches " + reach + " mm, beyond the " + most + " mm that KiCad holds"),
+        reach_(reach),
+        most_(most) {}
+
+  const std::string& reach() const noexcept { return reach_; }
+  const std::string& most() const noexcept { return most_; }
+
+ private:
+  std::string reach_;
+  std::string most_;
 };
 
 // Mils times 25400, rounded half to even to whole nanometres; throws

@@ -121,6 +121,13 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::ErrorReporting</name>
+    <message>
+        <source>the arc reaches %1 mm, beyond the %2 mm that KiCad holds</source>
+        <translation>der Bogen reicht bis %1 mm, über die %2 mm hinaus, die KiCad fassen kann</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::FaultMessage</name>
     <message>
         <source>Floating point division by zero</source>

@@ -20,7 +20,9 @@
 #include "dialogs/HelpText.hpp"
 #include "dialogs/HelpWindow.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "kicad/KiCadText.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "messages/ErrorReporting.hpp"
 #include "messages/FaultMessage.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
@@ -142,6 +144,12 @@ class TranslationTest : public QObject {
       QStringList lines;
       for (const std::string& line : kelvane::DescribeCoil(figures)) lines << sentenceOf(line);
       QCOMPARE(coilDescription(figures), lines);
+    }
+    try {
+      kelvane::NanometresOf(1e9L);
+      QFAIL("a billion mils is within KiCad's reach");
+    } catch (const kelvane::KiCadRangeError& error) {
+      QCOMPARE(errorMessageOf(error), QString::fromStdString(error.what()));
     }
     for (kelvane::FloatingPointFault fault :
          {kelvane::FloatingPointFault::DivisionByZero, kelvane::FloatingPointFault::InvalidOperation,

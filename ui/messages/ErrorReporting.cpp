@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "files/FileError.hpp"
+#include "kicad/KiCadText.hpp"
 #include "look/ProgramName.hpp"
 #include "messages/FaultMessage.hpp"
 #include "messages/FileErrorMessage.hpp"
@@ -39,6 +40,11 @@ QString errorMessageOf(const std::exception& error) {
   if (const auto* refusal = dynamic_cast<const FileRefusal*>(&error)) return fileRefusalMessage(*refusal);
   if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return fileErrorMessage(fileError->code());
   if (const auto* fault = dynamic_cast<const FloatingPointError*>(&error)) return faultMessage(fault->fault());
+  if (const auto* range = dynamic_cast<const KiCadRangeError*>(&error)) {
+    return QCoreApplication::translate("kelvane::ui::ErrorReporting",
+                                       "the arc reaches %1 mm, beyond the %2 mm that KiCad holds")
+        .arg(QString::fromStdString(range->reach()), QString::fromStdString(range->most()));
+  }
   return QString::fromLocal8Bit(error.what());
 }
 
