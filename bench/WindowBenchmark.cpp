@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -69,6 +70,20 @@ void BM_Create(benchmark::State& state) {
   state.counters["text_MB"] = ResidentMegabytes() - residentAtStart;
 }
 BENCHMARK(BM_Create)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// What five Creates leave held: rss_above_MB is the process's resident memory
+// above the shown window before any text, utf16_MB the code window's text as
+// a QString, and held_per_text their ratio. Best run alone, in a process of
+// its own.
+void BM_CreateMemory(benchmark::State& state) {
+  for (auto _ : state) CreateArc(state.range(0));
+  const double above = ResidentMegabytes() - residentAtStart;
+  const double text = static_cast<double>(Find<QPlainTextEdit>("codeEdit")->toPlainText().size()) * 2 / (1024 * 1024);
+  state.counters["rss_above_MB"] = above;
+  state.counters["utf16_MB"] = text;
+  state.counters["held_per_text"] = above / text;
+}
+BENCHMARK(BM_CreateMemory)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The reference: the same text, one line to a block, the toolkit's way.
 void BM_SetPlainText(benchmark::State& state) {
@@ -262,6 +277,39 @@ void BM_BoardPan(benchmark::State& state) {
   HideLargeBoard();
 }
 BENCHMARK(BM_BoardPan)->Arg(200000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// Notes the first paint a window gets.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// From nothing to the window's first paint, then gone again untimed.
+template <typename Window>
+void StartAndPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    PaintWatch watch;
+    auto started = std::make_unique<Window>();
+    started->installEventFilter(&watch);
+    started->show();
+    while (!watch.painted) QApplication::processEvents();
+    state.PauseTiming();
+    started.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// The program's window against an empty QMainWindow: start-up to first paint.
+void BM_StartUp(benchmark::State& state) { StartAndPaint<kelvane::ui::MainWindow>(state); }
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void BM_EmptyMainWindow(benchmark::State& state) { StartAndPaint<QMainWindow>(state); }
+BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 }  // namespace
 

@@ -1,8 +1,26 @@
 #include "codewindow/CodeText.hpp"
 
 #include <QByteArray>
+#include <QPlainTextEdit>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace kelvane::ui {
+
+namespace {
+
+// Past this many bytes of text, the memory freed is handed back at once.
+constexpr std::size_t kLargeTextBytes = std::size_t{1} << 20;
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::string codeTextBytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -19,6 +37,16 @@ QString codeWindowText(std::string_view bytes) {
     if (*at == u'\n' && ++lines % kLinesPerBlock != 0) *at = QChar::LineSeparator;
   }
   return text;
+}
+
+void putCreatedText(QPlainTextEdit* codeEdit, std::string bytes) {
+  const bool large = bytes.size() > kLargeTextBytes;
+  codeEdit->clear();
+  QString text = codeWindowText(bytes);
+  std::string().swap(bytes);
+  codeEdit->setPlainText(text);
+  text = QString();
+  if (large) returnFreedMemory();
 }
 
 }  // namespace kelvane::ui

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class QPlainTextEdit;
+
 namespace kelvane::ui {
 
 std::string codeTextBytes(const QString& text);
@@ -22,5 +24,11 @@ inline constexpr int kLinesPerBlock = 64;
 // The text as Create puts it into the code window: every line break but
 // each kLinesPerBlock-th, and the last, turned into a line separator.
 QString codeWindowText(std::string_view bytes);
+
+// Puts Create's text into the code window, holding no more at once than it
+// must: the old document is cleared first, the bytes are freed once they are
+// the QString, and after a large text what the allocator keeps of the copies
+// freed goes back to the system.
+void putCreatedText(QPlainTextEdit* codeEdit, std::string bytes);
 
 }  // namespace kelvane::ui

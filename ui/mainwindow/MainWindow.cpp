@@ -531,11 +531,11 @@ void MainWindow::createTracks() {
     // the status line why.
     QStringList told{createFailureCause(request.arc), fieldWarning};
     told.removeAll(QString());
-    showCreated(text, told.join(' '));
+    showCreated(std::move(text), told.join(' '));
     throw;
   }
   createdArc_.Created(request.arc);
-  showCreated(text, createdStatus(fieldWarning, request.arc, warnings));
+  showCreated(std::move(text), createdStatus(fieldWarning, request.arc, warnings));
 }
 
 // The fields' warning, what makes the tracks a broken board, then how far
@@ -554,8 +554,8 @@ QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParamete
   return parts.join(' ');
 }
 
-void MainWindow::showCreated(const std::string& text, const QString& status) {
-  codeEdit_->setPlainText(codeWindowText(text));
+void MainWindow::showCreated(std::string text, const QString& status) {
+  putCreatedText(codeEdit_, std::move(text));
   codeEdit_->document()->setModified(false);
   statusLine_->setText(status);
   emit arcCreated();

@@ -117,7 +117,7 @@ class MainWindow : public QMainWindow {
   Extended lengthInMils(const QLineEdit* field) const;
   int selectedLayer() const;
   QString markFieldProblems();
-  void showCreated(const std::string& text, const QString& status);
+  void showCreated(std::string text, const QString& status);
   QString createdStatus(const QString& fieldWarning, const ArcParameters& arc,
                         const std::vector<ArcWarning>& warnings) const;
   struct KiCadBoardText {

@@ -111,14 +111,14 @@ void MainWindow::createShape(const ArcRequest& arc, const QString& fieldWarning)
     const std::optional<ArcParameters> shapeArc = arcOf(reading.request);
     if (shapeArc) told.prepend(createFailureCause(*shapeArc));
     told.removeAll(QString());
-    showCreated(text, told.join(u' '));
+    showCreated(std::move(text), told.join(u' '));
     throw;
   }
   createdShape_ = reading.request;
   told << shapeStatus(reading.request, result, warnings);
   if (const std::optional<ArcParameters> shapeArc = arcOf(reading.request)) told << chordStatement(*shapeArc, unit_);
   told.removeAll(QString());
-  showCreated(text, told.join(u' '));
+  showCreated(std::move(text), told.join(u' '));
 }
 
 void MainWindow::copyShapeRecords() {
