@@ -26,42 +26,35 @@ MilBox about(std::int64_t x, std::int64_t y, Extended halfX, Extended halfY) {
 
 // The box a record's ink can reach, its text as wide as it may be turned any
 // way: a glyph takes no more than its height, or one and a half of it.
-MilBox reachOf(const Board& board, BoardItem item) {
-  switch (item.kind) {
-    case BoardItem::Fill: {
-      const BoardFill& f = board.fills[item.index];
-      MilBox box = about(f.x1, f.y1, 0, 0);
-      box.Include(MilPointOf({f.x2, f.y2}));
-      return box;
-    }
-    case BoardItem::Track: {
-      const BoardTrack& t = board.tracks[item.index];
-      MilBox box = about(t.x1, t.y1, half(t.width), half(t.width));
-      box.Include(MilPointOf({t.x2, t.y2}), half(t.width), half(t.width));
-      return box;
-    }
-    case BoardItem::Arc: {
-      const BoardArc& a = board.arcs[item.index];
-      const Extended reach = std::fabs(static_cast<Extended>(a.radius)) + half(a.width);
-      return about(a.x, a.y, reach, reach);
-    }
-    case BoardItem::Pad: {
-      const BoardPad& p = board.pads[item.index];
-      return about(p.x, p.y, std::max(half(p.xSize), half(p.drill)), std::max(half(p.ySize), half(p.drill)));
-    }
-    case BoardItem::Via: {
-      const BoardVia& v = board.vias[item.index];
-      const Extended reach = std::max(half(v.diameter), half(v.drill));
-      return about(v.x, v.y, reach, reach);
-    }
-    case BoardItem::String: {
-      const BoardString& s = board.strings[item.index];
-      const Extended reach =
-          1.5L * std::fabs(static_cast<Extended>(s.height)) * static_cast<Extended>(s.text.size() + 1);
-      return about(s.x, s.y, reach, reach);
-    }
-  }
-  return {};
+MilBox inkBox(const BoardFill& f) {
+  MilBox box = about(f.x1, f.y1, 0, 0);
+  box.Include(MilPointOf({f.x2, f.y2}));
+  return box;
+}
+
+MilBox inkBox(const BoardTrack& t) {
+  MilBox box = about(t.x1, t.y1, half(t.width), half(t.width));
+  box.Include(MilPointOf({t.x2, t.y2}), half(t.width), half(t.width));
+  return box;
+}
+
+MilBox inkBox(const BoardArc& a) {
+  const Extended radius = std::fabs(static_cast<Extended>(a.radius)) + half(a.width);
+  return about(a.x, a.y, radius, radius);
+}
+
+MilBox inkBox(const BoardPad& p) {
+  return about(p.x, p.y, std::max(half(p.xSize), half(p.drill)), std::max(half(p.ySize), half(p.drill)));
+}
+
+MilBox inkBox(const BoardVia& v) {
+  const Extended radius = std::max(half(v.diameter), half(v.drill));
+  return about(v.x, v.y, radius, radius);
+}
+
+MilBox inkBox(const BoardString& s) {
+  const Extended radius = 1.5L * std::fabs(static_cast<Extended>(s.height)) * static_cast<Extended>(s.text.size() + 1);
+  return about(s.x, s.y, radius, radius);
 }
 
 template <typename Record>
@@ -92,7 +85,7 @@ BoardIndex::BoardIndex(const Board& board) {
   std::vector<MilBox> boxes;
   boxes.reserve(order_.size());
   for (const BoardItem& item : order_) {
-    boxes.push_back(reachOf(board, item));
+    boxes.push_back(visitRecord(board, item, [](const auto& record) { return inkBox(record); }));
     reach_.Include(boxes.back());
   }
   if (order_.empty()) return;

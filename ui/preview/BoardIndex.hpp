@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "autotrax/Board.hpp"
 #include "pcb/Box.hpp"
-
-namespace kelvane {
-struct Board;
-}
 
 namespace kelvane::ui {
 
@@ -17,6 +14,26 @@ struct BoardItem {
   Kind kind;
   std::uint32_t index;  // into the board's vector of that kind
 };
+
+// Calls `visit` with the record the item names, and gives what it gives.
+template <typename Visit>
+decltype(auto) visitRecord(const Board& board, BoardItem item, Visit&& visit) {
+  switch (item.kind) {
+    case BoardItem::Fill:
+      return visit(board.fills[item.index]);
+    case BoardItem::Track:
+      return visit(board.tracks[item.index]);
+    case BoardItem::Arc:
+      return visit(board.arcs[item.index]);
+    case BoardItem::Pad:
+      return visit(board.pads[item.index]);
+    case BoardItem::Via:
+      return visit(board.vias[item.index]);
+    case BoardItem::String:
+      break;
+  }
+  return visit(board.strings[item.index]);
+}
 
 // A board's records in the order the preview paints them, and where each
 // lies: a uniform grid of buckets in mils over the board, each bucket holding
@@ -32,8 +49,6 @@ class BoardIndex {
   // The places in paintOrder, ascending, of the records that may reach into
   // the box: every one that does, and a few near it.
   std::vector<std::uint32_t> touching(const MilBox& box) const;
-  // What the records reach, the extent of the text's reference points aside.
-  const MilBox& reach() const { return reach_; }
 
  private:
   struct Span {
@@ -42,6 +57,7 @@ class BoardIndex {
   Span spanOf(const MilBox& box) const;
 
   std::vector<BoardItem> order_;
+  // What the records' ink reaches.
   MilBox reach_;
   int columns_ = 0;
   int rows_ = 0;

@@ -55,12 +55,12 @@ class Painter {
   void fillShape(const QRectF& box, PadShape shape, const QColor& colour);
   void drillHole(std::int64_t x, std::int64_t y, std::int64_t drill);
 
-  void paintFill(const BoardFill& fill);
-  void paintTrack(const BoardTrack& track);
-  void paintArc(const BoardArc& arc);
-  void paintPad(const BoardPad& pad);
-  void paintVia(const BoardVia& via);
-  void paintString(const BoardString& string);
+  void paint(const BoardFill& fill);
+  void paint(const BoardTrack& track);
+  void paint(const BoardArc& arc);
+  void paint(const BoardPad& pad);
+  void paint(const BoardVia& via);
+  void paint(const BoardString& string);
 
   QPainter& painter_;
   const Board& board_;
@@ -71,46 +71,27 @@ class Painter {
 
 void Painter::paintLayer(int layer) {
   for (const BoardFill& fill : board_.fills) {
-    if (fill.layer == layer) paintFill(fill);
+    if (fill.layer == layer) paint(fill);
   }
   for (const BoardTrack& track : board_.tracks) {
-    if (track.layer == layer) paintTrack(track);
+    if (track.layer == layer) paint(track);
   }
   for (const BoardArc& arc : board_.arcs) {
-    if (arc.layer == layer) paintArc(arc);
+    if (arc.layer == layer) paint(arc);
   }
   for (const BoardPad& pad : board_.pads) {
-    if (pad.layer == layer) paintPad(pad);
+    if (pad.layer == layer) paint(pad);
   }
   if (layer == kMultiLayer) {
-    for (const BoardVia& via : board_.vias) paintVia(via);
+    for (const BoardVia& via : board_.vias) paint(via);
   }
   for (const BoardString& string : board_.strings) {
-    if (string.layer == layer) paintString(string);
+    if (string.layer == layer) paint(string);
   }
 }
 
 void Painter::paintItem(BoardItem item) {
-  switch (item.kind) {
-    case BoardItem::Fill:
-      paintFill(board_.fills[item.index]);
-      break;
-    case BoardItem::Track:
-      paintTrack(board_.tracks[item.index]);
-      break;
-    case BoardItem::Arc:
-      paintArc(board_.arcs[item.index]);
-      break;
-    case BoardItem::Pad:
-      paintPad(board_.pads[item.index]);
-      break;
-    case BoardItem::Via:
-      paintVia(board_.vias[item.index]);
-      break;
-    case BoardItem::String:
-      paintString(board_.strings[item.index]);
-      break;
-  }
+  visitRecord(board_, item, [this](const auto& record) { paint(record); });
 }
 
 void Painter::setStroke(int layer, std::int64_t width) {
@@ -163,19 +144,19 @@ void Painter::drillHole(std::int64_t x, std::int64_t y, std::int64_t drill) {
             previewBackground());
 }
 
-void Painter::paintFill(const BoardFill& fill) {
+void Painter::paint(const BoardFill& fill) {
   fillShape(QRectF(screen(fill.x1, fill.y1), screen(fill.x2, fill.y2)).normalized(), PadShape::Rectangle,
             mutedColour(fill.layer));
 }
 
-void Painter::paintTrack(const BoardTrack& track) {
+void Painter::paint(const BoardTrack& track) {
   setStroke(track.layer, track.width);
   drawClippedPolyline(painter_, {screen(track.x1, track.y1), screen(track.x2, track.y2)},
                       std::max(pixels(track.width), 1.0), clipArea_);
 }
 
 // Each quarter the arc has is drawn as a polyline fine enough to look round.
-void Painter::paintArc(const BoardArc& arc) {
+void Painter::paint(const BoardArc& arc) {
   setStroke(arc.layer, arc.width);
   const double radius = static_cast<double>(arc.radius);
   const int steps = std::clamp(static_cast<int>(pixels(arc.radius) / 4), 4, 64);
@@ -191,7 +172,7 @@ void Painter::paintArc(const BoardArc& arc) {
   }
 }
 
-void Painter::paintPad(const BoardPad& pad) {
+void Painter::paint(const BoardPad& pad) {
   const QSizeF size(std::max(pixels(pad.xSize), 1.0), std::max(pixels(pad.ySize), 1.0));
   const QPointF centre = screen(pad.x, pad.y);
   const bool known =
@@ -201,7 +182,7 @@ void Painter::paintPad(const BoardPad& pad) {
   drillHole(pad.x, pad.y, pad.drill);
 }
 
-void Painter::paintVia(const BoardVia& via) {
+void Painter::paint(const BoardVia& via) {
   const double diameter = std::max(pixels(via.diameter), 1.0);
   fillShape(QRectF(screen(via.x, via.y) - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter)),
             PadShape::Round, mutedColour(kMultiLayer));
@@ -209,7 +190,7 @@ void Painter::paintVia(const BoardVia& via) {
 }
 
 // The text stands on its reference point, turned by its quarter turns.
-void Painter::paintString(const BoardString& string) {
+void Painter::paint(const BoardString& string) {
   const double height = pixels(string.height);
   if (height < kSmallestTextPixels || height > kLargestTextPixels) return;
   const QPointF anchor = screen(string.x, string.y);
@@ -235,21 +216,10 @@ void paintBoard(QPainter& painter, const Board& board, const ViewTransform& view
 namespace {
 
 int layerOf(const Board& board, BoardItem item) {
-  switch (item.kind) {
-    case BoardItem::Fill:
-      return board.fills[item.index].layer;
-    case BoardItem::Track:
-      return board.tracks[item.index].layer;
-    case BoardItem::Arc:
-      return board.arcs[item.index].layer;
-    case BoardItem::Pad:
-      return board.pads[item.index].layer;
-    case BoardItem::Via:
-      return kMultiLayer;
-    case BoardItem::String:
-      return board.strings[item.index].layer;
-  }
-  return kMultiLayer;
+  return visitRecord(board, item, [](const auto& record) {
+    if constexpr (requires { record.layer; }) return static_cast<int>(record.layer);
+    else return kMultiLayer;
+  });
 }
 
 }  // namespace
