@@ -14,14 +14,13 @@ struct Line {
   std::string_view raw;      // without its line end
   std::string_view trimmed;  // without surrounding blanks
   std::size_t number = 0;
-  std::size_t offset = 0;  // of its first byte in the text
 };
 
 // The text's lines one at a time: a board of millions of lines is read
 // without a table of them.
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view text) : text_(text), walker_(text) { Advance(); }
+  explicit LineCursor(std::string_view text) : walker_(text) { Advance(); }
 
   bool AtEnd() const { return atEnd_; }
   const Line& Current() const { return current_; }
@@ -53,11 +52,10 @@ class LineCursor {
     std::string_view raw;
     std::size_t number = 0;
     if (!walker.Next(raw, number)) return false;
-    line = {raw, Trimmed(raw), number, static_cast<std::size_t>(raw.data() - text_.data())};
+    line = {raw, Trimmed(raw), number};
     return true;
   }
 
-  std::string_view text_;
   TextLines walker_;
   Line current_;
   bool atEnd_ = false;
@@ -132,7 +130,8 @@ class BoardParser {
   const Line& Current() const { return lines_.Current(); }
   void Next() { lines_.Advance(); }
   void SkipBlankLines();
-  void Problem(const Line& line, std::string reason);
+  void Problem(const Line& line, std::string reason) { Problem(line.number, line.trimmed, std::move(reason)); }
+  void Problem(std::size_t number, std::string_view trimmed, std::string reason);
   void ProblemAtEnd(std::string reason);
 
   void ReadOpening();
@@ -156,8 +155,8 @@ void BoardParser::SkipBlankLines() {
   while (!AtEnd() && Current().trimmed.empty()) Next();
 }
 
-void BoardParser::Problem(const Line& line, std::string reason) {
-  reading_.problems.push_back({line.number, std::string(UnreadableReason(HasCrInside(line.trimmed), reason))});
+void BoardParser::Problem(std::size_t number, std::string_view trimmed, std::string reason) {
+  reading_.problems.push_back({number, std::string(UnreadableReason(HasCrInside(trimmed), reason))});
 }
 
 // Said when the text has ended: at its last line.
@@ -212,28 +211,32 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
 }
 
 // The numbers follow the keyword on its own line or, as some writers put
-// them, on the keyword's line.
+// them, on the keyword's line. Only views and numbers of the lines are kept:
+// this runs for every record of boards of millions.
 void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
-  const Line keywordLine = Current();
-  const std::string_view sameLine = Trimmed(keywordLine.trimmed.substr(FirstWord(keywordLine.trimmed).size()));
+  const std::size_t first = Current().number;
+  const std::string_view keywordLine = Current().trimmed;
+  const std::string_view sameLine = Trimmed(keywordLine.substr(FirstWord(keywordLine).size()));
   Next();
-  Line dataLine = keywordLine;
+  std::string_view dataLine = keywordLine;
+  std::size_t last = first;
   if (sameLine.empty()) {
     if (AtEnd()) {
       ProblemAtEnd("a record without its data line");
       return;
     }
-    dataLine = Current();
+    dataLine = Current().trimmed;
+    last = Current().number;
     Next();
   }
-  const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine.trimmed : sameLine);
+  const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine : sameLine);
   if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
-    Problem(dataLine, "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) +
-                          " or " + std::string(layout.componentKeyword) + " record");
+    Problem(last, dataLine,
+            "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) + " or " +
+                std::string(layout.componentKeyword) + " record");
     return;
   }
   std::string text;
-  std::size_t last = dataLine.number;
   if (layout.hasTextLine) {
     if (AtEnd()) {
       ProblemAtEnd("a record without its text line");
@@ -243,7 +246,7 @@ void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
     last = Current().number;
     Next();
   }
-  Store(layout, *numbers, std::move(text), {{keywordLine.number, last}, component});
+  Store(layout, *numbers, std::move(text), {{first, last}, component});
 }
 
 void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place) {
@@ -353,10 +356,11 @@ void BoardParser::ReadNetDefinition() {
 }
 
 void BoardParser::ReadClosing() {
-  const Line closing = Current();
+  const Line& closing = Current();
+  const auto offset = static_cast<std::size_t>(closing.raw.data() - text_.data());
   reading_.board.closingLine = closing.number;
-  reading_.board.closingOffset = closing.offset;
-  const std::string_view before = text_.substr(0, closing.offset);
+  reading_.board.closingOffset = offset;
+  const std::string_view before = text_.substr(0, offset);
   reading_.board.lineEnd = before.ends_with(kPcbLineEnd) ? kPcbLineEnd : "\n";
   for (Next(); !AtEnd(); Next()) {
     if (!Current().trimmed.empty()) {

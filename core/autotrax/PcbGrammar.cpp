@@ -1,7 +1,5 @@
 #include "autotrax/PcbGrammar.hpp"
 
-#include <charconv>
-
 #include "autotrax/TextLines.hpp"
 
 namespace kelvane {
@@ -24,19 +22,59 @@ bool DataNumbers::Add(std::int64_t value, bool saturated) {
   return true;
 }
 
+namespace {
+
+// A run of no more digits than this lies within 63 bits.
+constexpr std::ptrdiff_t kSafeDigits = 18;
+
+// The digits' value, or `limit` where it lies beyond.
+std::uint64_t CheckedMagnitude(const char* digits, const char* end, std::uint64_t limit, bool& saturated) {
+  std::uint64_t magnitude = 0;
+  for (; digits != end; ++digits) {
+    const auto digit = static_cast<std::uint64_t>(*digits - '0');
+    if (magnitude > (limit - digit) / 10) {
+      saturated = true;
+      return limit;
+    }
+    magnitude = magnitude * 10 + digit;
+  }
+  return magnitude;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Adds the integer of the word starting at `at`, as std::from_chars reads
+// one: an optional "-" and at least one digit, saturated beyond 64 bits;
+// false when the word holds anything else or there is no room. `at` is left
+// after the word. Only a long run of digits is checked against the limit
+// digit by digit; a shorter one cannot reach it. (Eight digits at a time
+// through one 64-bit word measured slower on boards' short numbers.)
+bool ReadWord(const char*& at, const char* end, DataNumbers& numbers) {
+  const bool negative = *at == '-';
+  if (negative) ++at;
+  const char* const digits = at;
+  std::uint64_t magnitude = 0;
+  for (; at != end && IsDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*at - '0');
+  if (at == digits || (at != end && !IsBlank(*at))) return false;
+  bool saturated = false;
+  if (at - digits > kSafeDigits) {
+    magnitude = CheckedMagnitude(digits, at, negative ? std::uint64_t{1} << 63 : INT64_MAX, saturated);
+  }
+  return numbers.Add(static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude), saturated);
+}
+
+}  // namespace
+
+// One pass over the line's bytes: a board has a data line for each record.
 std::optional<DataNumbers> ReadDataNumbers(std::string_view line) {
   DataNumbers numbers;
-  for (line = Trimmed(line); !line.empty(); line = Trimmed(line)) {
-    const std::string_view word = FirstWord(line);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    const bool saturated = error == std::errc::result_out_of_range;
-    if (saturated) value = word.starts_with('-') ? INT64_MIN : INT64_MAX;
-    else if (error != std::errc()) return std::nullopt;
-    if (end != word.data() + word.size() || !numbers.Add(value, saturated)) return std::nullopt;
-    line.remove_prefix(word.size());
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  for (;;) {
+    while (at != end && IsBlank(*at)) ++at;
+    if (at == end) return numbers;
+    if (!ReadWord(at, end, numbers)) return std::nullopt;
   }
-  return numbers;
 }
 
 bool HasCrInside(std::string_view trimmedLine) { return trimmedLine.find('\r') != std::string_view::npos; }
