@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -179,6 +181,42 @@ TEST(BoardReader, SaturatesNumbersBeyondTheirFields) {
   const BoardString& string = board.strings.at(0);
   EXPECT_EQ(string.height, INT64_MAX);
   EXPECT_EQ(std::vector({string.direction, string.layer}), std::vector({INT32_MAX, INT32_MAX}));
+}
+
+// A data line's words read as std::from_chars reads integers: the limits
+// exactly, a long run of leading zeros as its value, one past a limit
+// saturated, and nothing but an optional "-" and digits.
+TEST(BoardReader, ReadsDataNumbersAsIntegersOf64Bits) {
+  struct Case {
+    std::string line;
+    std::optional<std::vector<std::int64_t>> numbers;
+    bool saturated = false;
+  };
+  const std::vector<Case> cases = {
+      {" 12\t-7\r 0 ", std::vector<std::int64_t>{12, -7, 0}},
+      {"9223372036854775807 -9223372036854775808", std::vector<std::int64_t>{INT64_MAX, INT64_MIN}},
+      {"000000000000000000000000012 -0000000000000000000000000", std::vector<std::int64_t>{12, 0}},
+      {"9223372036854775808", std::vector<std::int64_t>{INT64_MAX}, true},
+      {"-9223372036854775809 5", std::vector<std::int64_t>{INT64_MIN, 5}, true},
+      {"", std::vector<std::int64_t>{}},
+      {"1 2 3 4 5 6 7 8 9 10", std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"1 2 3 4 5 6 7 8 9 10 11", std::nullopt},
+      {"+1", std::nullopt},
+      {"-", std::nullopt},
+      {"1-", std::nullopt},
+      {"12x", std::nullopt},
+      {"99999999999999999999x", std::nullopt},
+      {"1\v2", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DataNumbers> numbers = ReadDataNumbers(c.line);
+    ASSERT_EQ(numbers.has_value(), c.numbers.has_value()) << c.line;
+    if (!numbers) continue;
+    std::vector<std::int64_t> read;
+    for (std::size_t i = 0; i < numbers->size(); ++i) read.push_back((*numbers)[i]);
+    EXPECT_EQ(read, *c.numbers) << c.line;
+    EXPECT_EQ(numbers->Saturated(), c.saturated) << c.line;
+  }
 }
 
 TEST(BoardReader, ReadsNetDefinitions) {
