@@ -180,11 +180,20 @@ LayerNumbers PreviewCanvas::layersShown() const {
 
 MilBox PreviewCanvas::computeExtent() const {
   MilBox box;
+  // Each chain's corners in whole mils first: the same box, without an
+  // extended sum for every point of an edit's drawing.
   for (const TrackChain& chain : chains_.chains) {
-    const Extended half = std::max(chain.width, 0) / 2.0L;
-    for (std::size_t i = chain.firstPoint; i < chain.firstPoint + chain.pointCount; ++i) {
-      box.Include(MilPointOf(chains_.points[i]), half, half);
+    if (chain.pointCount == 0) continue;
+    BoardPoint low = chains_.points[chain.firstPoint];
+    BoardPoint high = low;
+    for (std::size_t i = chain.firstPoint + 1; i < chain.firstPoint + chain.pointCount; ++i) {
+      const BoardPoint& p = chains_.points[i];
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
+    const Extended half = std::max(chain.width, 0) / 2.0L;
+    box.Include(MilPointOf(low), half, half);
+    box.Include(MilPointOf(high), half, half);
   }
   for (const QPointF& p : trueArcOffsets_) box.Include(MilPoint{trueArcCentre_.x + p.x(), trueArcCentre_.y + p.y()});
   if (board_) box.Include(boardExtent_);
