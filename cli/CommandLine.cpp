@@ -474,7 +474,8 @@ void RejectConflicts(const Command& command, const Given& given) {
     }
   }
   if (given[IndexOf("--turns")]) {
-    if (kicad) Conflict("--turns", "--format kicad");
+    // A spiral is no circle: its KiCad board is of segments.
+    if (given[IndexOf("--arcs")]) Conflict("--arcs", "--turns");
     if (given[IndexOf("--layers")] && given[IndexOf("--layer")]) Conflict("--layers", "--layer");
   }
   if (kicad && !FitsKiCad(command.request.arc)) {
@@ -513,7 +514,14 @@ void ChooseCoil(Command& command, const Given& given) {
     if (problem->field == CoilField::Layers && !given[IndexOf("--layers")]) option = "--layer";
     throw UsageError(std::string(option) + ": " + problem->text);
   }
-  command.coil.parts = command.request.parts;
+  const ArcRequest& request = command.request;
+  command.coil.parts = request.parts;
+  command.coil.format = request.format;
+  command.coil.threads = request.threads;
+  command.coil.widthMils = request.widthMils;
+  command.coil.net = request.net;
+  command.coil.placement = request.placement;
+  command.coil.kiCadFrame = request.kiCadFrame;
   command.shape = command.coil;
 }
 

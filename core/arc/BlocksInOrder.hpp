@@ -101,4 +101,13 @@ bool MakeBlocksInOrder(std::int64_t blockCount, unsigned workers, const Make& ma
   return true;
 }
 
+// The same on up to `threads` workers where `threads` is more than 1, and on
+// the calling thread otherwise or where no worker could be started.
+template <typename Block, typename Make, typename Take>
+void MakeBlocksInOrderOn(unsigned threads, std::int64_t blockCount, const Make& make, const Take& take) {
+  if (threads <= 1 || !MakeBlocksInOrder<Block>(blockCount, BlockWorkerCount(threads, blockCount), make, take)) {
+    MakeBlocksInOrder<Block>(blockCount, 0, make, take);
+  }
+}
+
 }  // namespace kelvane

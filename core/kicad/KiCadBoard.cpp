@@ -7,41 +7,25 @@
 #include "arc/ArcGenerator.hpp"
 #include "arc/BlocksInOrder.hpp"
 #include "kelvane/Version.hpp"
+#include "kicad/KiCadItems.hpp"
 
 namespace kelvane {
 
+std::string LayerName(std::string_view name, KiCadFileVersion version) {
+  return version == KiCadFileVersion::KiCad6 ? QuotedForKiCad(name) : std::string(name);
+}
+
 namespace {
 
-constexpr std::size_t kChunkSize = 1 << 16;
-
-enum class FileVersion { KiCad5, KiCad6 };
-
-// The arc as it stands on the KiCad board. Negating the centre's Y is exact,
-// and turns KiCad's downward Y into ours before the writer negates it back.
-ArcParameters PlacedArc(const KiCadArc& kicad) {
-  ArcParameters arc = kicad.arc;
-  if (kicad.placement == KiCadPlacement::CentredOnOrigin) {
-    arc.centreX = 0;
-    arc.centreY = 0;
-  }
-  if (kicad.kiCadFrame) arc.centreY = -arc.centreY;
-  return arc;
-}
-
-// KiCad 6 quotes layer names; KiCad 5 writes them bare.
-std::string LayerName(std::string_view name, FileVersion version) {
-  return version == FileVersion::KiCad6 ? QuotedForKiCad(name) : std::string(name);
-}
-
 void AppendDeclaration(std::string& text, int number, std::string_view name, std::string_view type,
-                       FileVersion version) {
+                       KiCadFileVersion version) {
   text.append("    (").append(std::to_string(number)).append(" ").append(LayerName(name, version)).append(" ");
   text.append(type).append(")\n");
 }
 
 // KiCad takes only an even number of copper layers: the front, the back and
 // inner ones up to the one used, rounded up to a pair.
-std::string LayerDeclarations(const KiCadLayer& used, FileVersion version) {
+std::string LayerDeclarations(const KiCadLayer& used, KiCadFileVersion version) {
   const KiCadLayer front = *KiCadLayerOf(kTopLayer);
   const KiCadLayer back = *KiCadLayerOf(kBottomLayer);
   std::string text = "  (layers\n";
@@ -55,32 +39,44 @@ std::string LayerDeclarations(const KiCadLayer& used, FileVersion version) {
   return text.append("  )\n");
 }
 
-std::string Header(const KiCadArc& arc, const KiCadLayer& layer, FileVersion version) {
-  std::string text = version == FileVersion::KiCad6
+std::string NetOf(const std::string& net) { return net.empty() ? " (net 0))\n" : " (net 1))\n"; }
+
+}  // namespace
+
+std::string KiCadHeader(const KiCadLayer& deepest, const std::string& net, bool copper, KiCadFileVersion version) {
+  std::string text = version == KiCadFileVersion::KiCad6
                          ? std::string("(kicad_pcb (version 20211014) (generator kelvane)\n")
                          : std::string("(kicad_pcb (version 20171130) (host kelvane ").append(kVersion).append(")\n");
   text.append("  (general\n    (thickness 1.6)\n  )\n");
-  text.append(version == FileVersion::KiCad6 ? "  (paper \"A4\")\n" : "  (page A4)\n");
-  text.append(LayerDeclarations(layer, version)).append("  (net 0 \"\")\n");
-  const bool copper = layer.use == KiCadLayerUse::Copper || arc.vias;
-  if (!arc.net.empty() && copper) text.append("  (net 1 ").append(QuotedForKiCad(arc.net)).append(")\n");
+  text.append(version == KiCadFileVersion::KiCad6 ? "  (paper \"A4\")\n" : "  (page A4)\n");
+  text.append(LayerDeclarations(deepest, version)).append("  (net 0 \"\")\n");
+  if (!net.empty() && copper) text.append("  (net 1 ").append(QuotedForKiCad(net)).append(")\n");
   return text;
 }
 
-std::string NetOf(const KiCadArc& arc) { return arc.net.empty() ? " (net 0))\n" : " (net 1))\n"; }
-
-// Each item's end, after its coordinates, as KiCad itself orders them.
-std::string ItemTail(const KiCadArc& arc, const KiCadLayer& layer, std::int64_t width, FileVersion version) {
+std::string ItemTail(const std::string& net, const KiCadLayer& layer, std::int64_t width, KiCadFileVersion version) {
   const std::string name = LayerName(layer.name, version);
   std::string tail;
   if (layer.use == KiCadLayerUse::Copper) {
     tail.append(" (width ").append(Millimetres(width)).append(") (layer ").append(name).append(")");
-    return tail.append(NetOf(arc));
+    return tail.append(NetOf(net));
   }
   return tail.append(" (layer ").append(name).append(") (width ").append(Millimetres(width)).append("))\n");
 }
 
-// " (at 25.4 -38.1)": a point with its name.
+std::string ViaTail(const ViaSize& via, const std::string& net, KiCadFileVersion version) {
+  return std::string(" (size ")
+      .append(Millimetres(NanometresOf(via.diameter)))
+      .append(") (drill ")
+      .append(Millimetres(NanometresOf(via.drill)))
+      .append(") (layers ")
+      .append(LayerName("F.Cu", version))
+      .append(" ")
+      .append(LayerName("B.Cu", version))
+      .append(")")
+      .append(NetOf(net));
+}
+
 void AppendCoordinates(std::string& text, std::string_view name, const NanometrePoint& point) {
   char line[8 + 2 * kMostMillimetreCharacters];
   char* at = line;
@@ -93,6 +89,20 @@ void AppendCoordinates(std::string& text, std::string_view name, const Nanometre
   at = WriteMillimetres(at, point.y);
   *at++ = ')';
   text.append(line, at);
+}
+
+namespace {
+
+// The arc as it stands on the KiCad board. Negating the centre's Y is exact,
+// and turns KiCad's downward Y into ours before the writer negates it back.
+ArcParameters PlacedArc(const KiCadArc& kicad) {
+  ArcParameters arc = kicad.arc;
+  if (kicad.placement == KiCadPlacement::CentredOnOrigin) {
+    arc.centreX = 0;
+    arc.centreY = 0;
+  }
+  if (kicad.kiCadFrame) arc.centreY = -arc.centreY;
+  return arc;
 }
 
 struct ArcPiece {
@@ -119,11 +129,6 @@ std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
 // on its points.
 constexpr std::int64_t kBlockSteps = 4096;
 
-struct alignas(kCacheLine) KiCadBlock {
-  std::string text;
-  std::exception_ptr error;  // the text holds the items before it
-};
-
 // What every block is made from, formed once before any block: the start
 // point and the step as GenerateChords forms them, and the items' lines.
 struct KiCadJob {
@@ -136,7 +141,6 @@ struct KiCadJob {
   bool lastViaIsFirst = false;
   std::string viaTail;
   std::exception_ptr viaError;  // of the vias' size or drill, told where the vias begin
-  bool write = true;            // false for a run that only finds the first error
 
   std::int64_t Blocks() const { return chordBlocks + viaBlocks; }
 };
@@ -150,11 +154,11 @@ MilPoint PointOfStep(const KiCadJob& job, std::int64_t i) {
 
 // The chords of a block's steps whose ends are two different nanometre
 // points, each from the point of the step before it.
-void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text) {
+void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text, bool write) {
   NanometrePoint previous = KiCadPointOf(first == 0 ? job.start : PointOfStep(job, first - 1));
   for (std::int64_t i = first; i <= last; ++i) {
     const NanometrePoint next = KiCadPointOf(PointOfStep(job, i));
-    if (job.write && next != previous) {
+    if (write && next != previous) {
       text.append(job.chordHead);
       AppendCoordinates(text, "start", previous);
       AppendCoordinates(text, "end", next);
@@ -165,41 +169,24 @@ void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std:
 }
 
 // A via on each of a block's points, but the last where it is the first.
-void MakeVias(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text) {
+void MakeVias(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text, bool write) {
   if (job.viaError) std::rethrow_exception(job.viaError);
   if (job.lastViaIsFirst && last == job.arc.points) --last;
   for (std::int64_t i = first; i <= last; ++i) {
     const NanometrePoint at = KiCadPointOf(PointOfStep(job, i));
-    if (!job.write) continue;
+    if (!write) continue;
     text.append("  (via");
     AppendCoordinates(text, "at", at);
     text.append(job.viaTail);
   }
 }
 
-void MakeBlock(const KiCadJob& job, std::int64_t index, KiCadBlock& block) {
-  block.text.clear();
-  block.error = nullptr;
+void MakeBlock(const KiCadJob& job, std::int64_t index, KiCadBlock& block, bool write) {
   const bool chords = index < job.chordBlocks;
   const std::int64_t first = (chords ? index : index - job.chordBlocks) * kBlockSteps;
   const std::int64_t last = std::min<std::int64_t>(first + kBlockSteps - 1, job.arc.points);
-  try {
-    if (chords) MakeChords(job, first, last, block.text);
-    else MakeVias(job, first, last, block.text);
-  } catch (...) {
-    block.error = std::current_exception();
-  }
-}
-
-// Every block in order, on worker threads for a long arc: `take` is handed
-// each, and rethrows its error.
-template <typename Take>
-void MakeKiCadBlocks(const KiCadJob& job, unsigned threads, const Take& take) {
-  const auto make = [&job](std::int64_t index, KiCadBlock& block) { MakeBlock(job, index, block); };
-  const bool parallel = threads > 1 && job.arc.points >= kParallelMinimumSteps - 1;
-  if (!parallel || !MakeBlocksInOrder<KiCadBlock>(job.Blocks(), BlockWorkerCount(threads, job.Blocks()), make, take)) {
-    MakeBlocksInOrder<KiCadBlock>(job.Blocks(), 0, make, take);
-  }
+  if (chords) MakeChords(job, first, last, block.text, write);
+  else MakeVias(job, first, last, block.text, write);
 }
 
 // Whether no point of the arc can fail, so that a run that only looks for
@@ -224,8 +211,8 @@ bool CertainlyWithinKiCad(const ArcParameters& arc) {
 // vias, the start point and step formed where any is made; a
 // FloatingPointError there comes before any byte.
 KiCadJob JobOf(const KiCadArc& kicad, const ArcParameters& arc, const std::string* chordHead,
-               const std::string* chordTail, FileVersion version) {
-  KiCadJob job{arc, {}, 0, 0, 0, {}, {}, false, {}, nullptr, true};
+               const std::string* chordTail, KiCadFileVersion version) {
+  KiCadJob job{arc, {}, 0, 0, 0, {}, {}, false, {}, nullptr};
   if (chordHead == nullptr && !kicad.vias) return job;
   job.start = PointOnCircle(arc, arc.startAngle);
   if (arc.points < 0) return job;
@@ -240,16 +227,7 @@ KiCadJob JobOf(const KiCadArc& kicad, const ArcParameters& arc, const std::strin
     job.viaBlocks = BlocksOf(steps);
     job.lastViaIsFirst = EndsWhereItStarts(arc);
     try {
-      job.viaTail = std::string(" (size ")
-                        .append(Millimetres(NanometresOf(kicad.vias->diameter)))
-                        .append(") (drill ")
-                        .append(Millimetres(NanometresOf(kicad.vias->drill)))
-                        .append(") (layers ")
-                        .append(LayerName("F.Cu", version))
-                        .append(" ")
-                        .append(LayerName("B.Cu", version))
-                        .append(")")
-                        .append(NetOf(kicad));
+      job.viaTail = ViaTail(*kicad.vias, kicad.net, version);
     } catch (...) {
       job.viaError = std::current_exception();
     }
@@ -258,46 +236,34 @@ KiCadJob JobOf(const KiCadArc& kicad, const ArcParameters& arc, const std::strin
 }
 
 // The board: `opening` (its header and whatever items are made whole
-// before it), the job's blocks, then the closing parenthesis. Where the
-// bytes made before an error would be kept, the blocks are first made
-// without writing, unless no error can arise, so that on an error nothing
-// is emitted.
-void WriteBoard(const std::string& opening, KiCadJob& job, const KiCadWriting& writing, const ByteSink& emit) {
-  const auto rethrow = [](const KiCadBlock& block) {
-    if (block.error) std::rethrow_exception(block.error);
-  };
-  if (writing.partial == PartialOutput::Kept && !(CertainlyWithinKiCad(job.arc) && !job.viaError)) {
-    job.write = false;
-    MakeKiCadBlocks(job, writing.threads, rethrow);
-    job.write = true;
-  }
-  std::string chunk = opening;
-  MakeKiCadBlocks(job, writing.threads, [&](const KiCadBlock& block) {
-    chunk.append(block.text);
-    if (chunk.size() >= kChunkSize || block.error) {
-      emit(chunk);
-      chunk.clear();
-    }
-    rethrow(block);
-  });
-  emit(chunk.append(")\n"));
+// before it), the job's blocks, then the closing parenthesis.
+void WriteBoard(std::string opening, const KiCadJob& job, const KiCadWriting& writing, const ByteSink& emit) {
+  const bool parallel = job.arc.points >= kParallelMinimumSteps - 1;
+  WriteKiCadBlocks(
+      std::move(opening), job.Blocks(), parallel ? writing.threads : 1, CertainlyWithinKiCad(job.arc) && !job.viaError,
+      [&job](std::int64_t index, KiCadBlock& block, bool write) { MakeBlock(job, index, block, write); },
+      [](const KiCadBlock&) {}, writing.partial, emit);
+}
+
+std::string HeaderOf(const KiCadArc& kicad, const KiCadLayer& layer, KiCadFileVersion version) {
+  return KiCadHeader(layer, kicad.net, layer.use == KiCadLayerUse::Copper || kicad.vias, version);
 }
 
 void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
                    const KiCadWriting& writing, const ByteSink& emit) {
-  const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad5);
+  const std::string tail = ItemTail(kicad.net, layer, width, KiCadFileVersion::KiCad5);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
-  KiCadJob job = JobOf(kicad, arc, kicad.tracks ? &head : nullptr, &tail, FileVersion::KiCad5);
-  WriteBoard(Header(kicad, layer, FileVersion::KiCad5), job, writing, emit);
+  const KiCadJob job = JobOf(kicad, arc, kicad.tracks ? &head : nullptr, &tail, KiCadFileVersion::KiCad5);
+  WriteBoard(HeaderOf(kicad, layer, KiCadFileVersion::KiCad5), job, writing, emit);
 }
 
 void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
                const KiCadWriting& writing, const ByteSink& emit) {
   const std::vector<ArcPiece> pieces = kicad.tracks ? ArcPieces(arc) : std::vector<ArcPiece>{};
-  KiCadJob job = JobOf(kicad, arc, nullptr, nullptr, FileVersion::KiCad6);
-  const std::string tail = ItemTail(kicad, layer, width, FileVersion::KiCad6);
+  const KiCadJob job = JobOf(kicad, arc, nullptr, nullptr, KiCadFileVersion::KiCad6);
+  const std::string tail = ItemTail(kicad.net, layer, width, KiCadFileVersion::KiCad6);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (arc" : "  (gr_arc";
-  std::string text = Header(kicad, layer, FileVersion::KiCad6);
+  std::string text = HeaderOf(kicad, layer, KiCadFileVersion::KiCad6);
   for (const ArcPiece& piece : pieces) {
     text.append(head);
     AppendCoordinates(text, "start", piece.start);
@@ -305,7 +271,7 @@ void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer
     AppendCoordinates(text, "end", piece.end);
     text.append(tail);
   }
-  WriteBoard(text, job, writing, emit);
+  WriteBoard(std::move(text), job, writing, emit);
 }
 
 }  // namespace

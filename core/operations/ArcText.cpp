@@ -9,21 +9,14 @@
 
 namespace kelvane {
 
-namespace {
-
-// KiCad refuses a paste of tracks on a layer the board has not got, and a
-// new board has only the outer two.
-std::optional<ArcWarning> InnerLayerNote(const ArcRequest& request) {
-  if (request.format != ArcFormat::KiCad) return std::nullopt;
-  const std::optional<KiCadLayer> layer = KiCadLayerOf(request.arc.layer);
+std::optional<ArcWarning> InnerKiCadLayerWarning(std::int32_t ours) {
+  const std::optional<KiCadLayer> layer = KiCadLayerOf(ours);
   if (!layer || layer->use != KiCadLayerUse::Copper || layer->number == 0 || layer->number == 31) return std::nullopt;
   const std::string name(layer->name);
   return ArcWarning{ArcWarningKind::InnerKiCadLayer,
                     name + " is an inner layer: KiCad refuses to paste these tracks into a board without it",
                     {name}};
 }
-
-}  // namespace
 
 bool FitsKiCad(const ArcParameters& arc) { return KiCadLayerOf(arc.layer).has_value(); }
 
@@ -56,7 +49,8 @@ void TellValueWarnings(const ArcRequest& request, const WarningSink& warn) {
   const WidthAsGiven width{request.widthMils.value_or(request.arc.width), request.widthUnit,
                            request.format == ArcFormat::KiCad};
   for (const ArcWarning& warning : WarningsOfValues(request.arc, width)) warn(warning);
-  if (auto inner = InnerLayerNote(request)) warn(*inner);
+  if (request.format != ArcFormat::KiCad) return;
+  if (auto inner = InnerKiCadLayerWarning(request.arc.layer)) warn(*inner);
 }
 
 ArcTextResult MakeTextOnly(const ArcRequest& request, const ByteSink& out, const WarningSink& warn,

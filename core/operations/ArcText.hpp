@@ -60,6 +60,10 @@ bool FitsKiCad(const ArcParameters& arc);
 // without a KiCad counterpart.
 KiCadArc KiCadArcOf(const ArcRequest& request);
 
+// KiCad refuses a paste of tracks on a layer the board has not got, and a
+// new board has only the outer two: the warning of an inner copper layer.
+std::optional<ArcWarning> InnerKiCadLayerWarning(std::int32_t layer);
+
 // Tells what the arc's values warn of, as MakeArcText does first; for a use
 // that goes on to other work before making the text.
 void TellValueWarnings(const ArcRequest& request, const WarningSink& warn);

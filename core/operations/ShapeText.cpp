@@ -3,50 +3,16 @@
 #include <stdexcept>
 
 #include "autotrax/PcbText.hpp"
-#include "autotrax/ViaPadRecords.hpp"
 #include "kicad/KiCadBoard.hpp"
+#include "kicad/KiCadCoil.hpp"
 #include "operations/CornerTrim.hpp"
+#include "operations/Overloaded.hpp"
+#include "operations/ShapeRecords.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
 
 namespace {
-
-constexpr std::size_t kChunkSize = 1 << 16;
-
-// Appends records to a chunk and hands it on once it is large, so that
-// memory stays flat; on a FloatingPointError the records made before it are
-// handed on and the error goes on.
-class RecordChunks {
- public:
-  explicit RecordChunks(const ByteSink& out) : out_(out) {}
-
-  template <typename Making>
-  void Make(Making&& making) {
-    try {
-      making();
-    } catch (const FloatingPointError&) {
-      Flush();
-      throw;
-    }
-    Flush();
-  }
-
-  // The chunk to append the next record to, the same string throughout.
-  std::string& Text() {
-    if (text_.size() >= kChunkSize) Flush();
-    return text_;
-  }
-
- private:
-  void Flush() {
-    out_(text_);
-    text_.clear();
-  }
-
-  const ByteSink& out_;
-  std::string text_;
-};
 
 // The PCB text's opening and closing lines around the records, where the
 // parts ask for them.
@@ -66,33 +32,21 @@ void CheckRing(const RingRequest& ring) {
   }
 }
 
-void WriteRingRecords(const RingRequest& ring, const ByteSink& out) {
-  RecordChunks chunks(out);
-  const std::string_view lineBreak = ring.arc.lineBreak;
-  std::int64_t number = 0;
-  chunks.Make([&] {
-    GenerateRingPoints(ring.arc.arc, [&](const MilPoint& point) {
-      const BoardPoint centre = RoundedPoint(point);
-      if (ring.vias) AppendViaRecord(chunks.Text(), ViaAt(centre, *ring.vias), lineBreak);
-      else AppendPadRecord(chunks.Text(), PadAt(centre, *ring.pads, ring.arc.arc.layer, ++number), lineBreak);
-    });
-  });
-}
-
-ShapeResult MakeRingTextOnly(const RingRequest& ring, const ByteSink& out, const WarningSink& warn) {
+ShapeResult MakeRingTextOnly(const RingRequest& ring, const ByteSink& out, const WarningSink& warn,
+                             PartialOutput partial) {
   CheckRing(ring);
   ShapeResult result;
   if (ring.arc.format == ArcFormat::KiCad) {
     KiCadArc kicad = KiCadArcOf(ring.arc);
     kicad.vias = ring.vias;
     kicad.tracks = ring.tracks;
-    WriteKiCadBoard(kicad, out);
+    WriteKiCadBoard(kicad, out, {ring.arc.threads, partial});
   } else {
     FramedText(ring.arc.parts, ring.arc.lineBreak, out, [&] {
       ArcRequest tracks = ring.arc;
       tracks.parts = PcbTextParts::RecordsOnly;
       if (ring.tracks) result.made = MakeTextOnly(tracks, out, warn);
-      WriteRingRecords(ring, out);
+      GenerateRingRecords(ring.arc.arc, {ring.vias, ring.pads}, ring.arc.lineBreak, out, ring.arc.threads);
     });
   }
   const std::optional<ArcWarning> overlap = RingOverlapWarning(ring.arc.arc, ReachOf(ring));
@@ -114,51 +68,53 @@ void TellRingValueWarnings(const RingRequest& ring, const WarningSink& warn) {
   if (auto radius = RadiusWarning(ring.arc.arc.radius)) warn(*radius);
 }
 
-ShapeResult MakeCoilTextOnly(const CoilRequest& request, const ByteSink& out) {
+// The coil's KiCad board; throws std::runtime_error for a layer without a
+// KiCad counterpart.
+KiCadCoil KiCadCoilOf(const CoilRequest& request) {
+  for (const std::int32_t layer : request.coil.layers) {
+    if (!KiCadLayerOf(layer)) throw std::runtime_error("Layer " + std::to_string(layer) + " has no KiCad counterpart");
+  }
+  return {request.coil, request.widthMils.value_or(request.coil.width), request.net, request.placement,
+          request.kiCadFrame};
+}
+
+ShapeResult MakeCoilTextOnly(const CoilRequest& request, const ByteSink& out, PartialOutput partial) {
   if (const std::optional<CoilProblem> problem = ProblemOf(request.coil)) throw std::invalid_argument(problem->text);
   Extended length = 0;
-  FramedText(request.parts, request.lineBreak, out, [&] {
-    RecordChunks chunks(out);
-    PcbTextWriter tracks(chunks.Text(), request.lineBreak);
-    chunks.Make([&] {
-      GenerateCoil(
-          request.coil,
-          [&](const TrackSegment& track) {
-            chunks.Text();
-            tracks.Track(track);
-            length += LengthOf(track);
-          },
-          [&](const Via& via) { AppendViaRecord(chunks.Text(), via, request.lineBreak); });
-    });
-  });
+  if (request.format == ArcFormat::KiCad) {
+    length = WriteKiCadCoil(KiCadCoilOf(request), out, {request.threads, partial});
+  } else {
+    FramedText(request.parts, request.lineBreak, out,
+               [&] { length = GenerateCoilRecords(request.coil, request.lineBreak, out, request.threads); });
+  }
   return {{}, FiguresOf(request.coil, length), {}};
 }
 
 // The width's and the first layer's warnings, as the arc's; the other
-// layers are copper.
+// layers are copper. On a KiCad board, each inner layer is told of.
 void TellCoilValueWarnings(const CoilRequest& request, const WarningSink& warn) {
   if (!warn) return;
   ArcParameters first;
   first.width = request.coil.width;
   first.layer = request.coil.layers.empty() ? kNoLayer : request.coil.layers.front();
-  for (const ArcWarning& warning : WarningsOfValues(first, {static_cast<Extended>(first.width)})) warn(warning);
+  const bool kicad = request.format == ArcFormat::KiCad;
+  const WidthAsGiven width{request.widthMils.value_or(first.width), LengthUnit::Mil, kicad};
+  for (const ArcWarning& warning : WarningsOfValues(first, width)) warn(warning);
+  if (!kicad) return;
+  for (const std::int32_t layer : request.coil.layers) {
+    if (auto inner = InnerKiCadLayerWarning(layer)) warn(*inner);
+  }
 }
 
-template <typename... Makers>
-struct Overloaded : Makers... {
-  using Makers::operator()...;
-};
-// clang 14, which builds the fuzzers, deduces an aggregate's arguments only so.
-template <typename... Makers>
-Overloaded(Makers...) -> Overloaded<Makers...>;
-
-ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn) {
-  return std::visit(Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn); },
-                               [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out); },
-                               [&](const CornerRequest& corner) {
-                                 return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn), std::nullopt, {}};
-                               }},
-                    request);
+ShapeResult MakeShapeTextOnly(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn,
+                              PartialOutput partial = PartialOutput::Kept) {
+  return std::visit(
+      Overloaded{[&](const RingRequest& ring) { return MakeRingTextOnly(ring, out, warn, partial); },
+                 [&](const CoilRequest& coil) { return MakeCoilTextOnly(coil, out, partial); },
+                 [&](const CornerRequest& corner) {
+                   return ShapeResult{MakeTextOnly(ArcOfCorner(corner), out, warn, partial), std::nullopt, {}};
+                 }},
+      request);
 }
 
 // The shape's records alone, with the board's line ends.
@@ -216,7 +172,9 @@ ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, cons
 ShapeResult WriteShapeTextToFile(const ShapeRequest& request, const std::string& path, const WarningSink& warn) {
   TellShapeValueWarnings(request, warn);
   ShapeResult result;
-  WriteWholeFile(path, [&](const ByteSink& out) { result = MakeShapeTextOnly(request, out, warn); });
+  WriteWholeFile(path, [&](const ByteSink& out, PartialOutput partial) {
+    result = MakeShapeTextOnly(request, out, warn, partial);
+  });
   return result;
 }
 

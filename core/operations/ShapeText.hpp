@@ -26,11 +26,21 @@ struct RingRequest {
   bool tracks = false;          // the arc's tracks too, before the ring
 };
 
-// A coil's tracks and the vias between its layers, in the PCB text.
+// A coil's tracks and the vias between its layers, in the PCB text or a
+// KiCad board (always of segments: its form is left as it is asked for).
 struct CoilRequest {
   CoilParameters coil;
   PcbTextParts parts = PcbTextParts::Whole;
   std::string_view lineBreak = kPcbLineEnd;
+  ArcFormat format = ArcFormat::Autotrax;
+  // Worker threads for a large coil's text; 1 makes it on the calling thread.
+  unsigned threads = 1;
+  // A KiCad board's: the width exact in mils where it was given in
+  // millimetres, the net, where the coil stands.
+  std::optional<Extended> widthMils;
+  std::string net;
+  KiCadPlacement placement = KiCadPlacement::AsGiven;
+  bool kiCadFrame = false;
 };
 
 // The arc that rounds a corner, in any of the arc's formats; added to a

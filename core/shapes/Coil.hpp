@@ -56,27 +56,6 @@ MilPoint CoilPoint(const CoilParameters& coil, Extended step, std::int64_t chord
 // The angular step: the turns' degrees divided by the chords of a layer.
 Extended CoilStep(const CoilParameters& coil, std::int64_t chords);
 
-// Hands over the coil's tracks and vias in the order written: on each layer
-// the zero-length track on its first point, then its chords; between two
-// layers the via on the point where the first stopped, where the next starts.
-template <typename TrackSink, typename ViaSink>
-void GenerateCoil(const CoilParameters& coil, TrackSink&& onTrack, ViaSink&& onVia) {
-  const std::int64_t chords = ChordsPerLayer(coil);
-  const Extended step = CoilStep(coil, chords);
-  for (std::size_t k = 0; k < coil.layers.size(); ++k) {
-    ArcParameters layer;
-    layer.width = coil.width;
-    layer.layer = coil.layers[k];
-    MilPoint previous = CoilPoint(coil, step, chords, k, 0);
-    if (k > 0) onVia(ViaAt(RoundedPoint(previous), coil.via));
-    for (std::int64_t j = 0; j <= chords; ++j) {
-      const MilPoint next = j == 0 ? previous : CoilPoint(coil, step, chords, k, j);
-      onTrack(MakeTrack(next, previous, layer));
-      previous = next;
-    }
-  }
-}
-
 // What the window and kelvane-arc tell of a coil for its leads and its use.
 struct CoilFigures {
   BoardPoint start;  // the inner end of the first layer

@@ -884,10 +884,6 @@
         <translation>%1 zu %2 hinzugefügt.</translation>
     </message>
     <message>
-        <source>A coil is not made as a KiCad board: save it, or add it to an Autotrax board.</source>
-        <translation>Eine Spule wird nicht als KiCad-Platine erzeugt: Speichern Sie sie oder fügen Sie sie einer Autotrax-Platine hinzu.</translation>
-    </message>
-    <message>
         <source>Corner at %1, %2 between two tracks on %3</source>
         <translation>Ecke bei %1, %2 zwischen zwei Leiterbahnen auf %3</translation>
     </message>

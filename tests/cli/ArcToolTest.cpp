@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LayerNotANumber", CoilArguments({"--layers", "1,top"}), "--layers: 'top' is not a 32-bit integer"},
         UsageCase{"NoViaBetweenLayers", CoilArguments({"--layers", "1,6"}),
                   "--via: missing: a coil on several layers needs the size of its vias"},
-        UsageCase{"CoilInKiCad", CoilArguments({"--format", "kicad"}), "--turns: not together with --format kicad"},
+        UsageCase{"CoilInTrueArcs", CoilArguments({"--format", "kicad", "--arcs"}),
+                  "--arcs: not together with --turns"},
         UsageCase{"RingOfACoil", CoilArguments({"--vias", "40:20"}), "--vias: not together with --turns"},
         UsageCase{"CoilOfNegativeRadius", Replaced(CoilArguments(), "--radius", "-5"),
                   "--radius: a coil's inner radius is 0 or more"},
@@ -641,6 +642,29 @@ TEST(ArcTool, CoilTellsItsEndsLengthAndInductance) {
   EXPECT_EQ(twoLayers.err,
             "note: coil ends: inner at 1000 1100 on layer 1; inner at 1000 1100 on layer 6\n"
             "note: coil track length: 2715.9 mils (68.983 mm)\n");
+}
+
+// The coil of kCoilText on F.Cu and In2.Cu, from (1000, 1100) mils: its
+// first segment to (1105, 1000), the via where the outer turn ends at (1000,
+// 1140), the second layer's first segment from there inward to (1135, 1000),
+// the inner layer told.
+TEST(ArcTool, CoilInKiCadIsItsSegmentsAndTheViaBetweenItsLayers) {
+  const ProcessResult coil =
+      RunTool(CoilArguments({"--layers", "1,3", "--via", "30:15", "--format", "kicad", "--net", "GND"}));
+  EXPECT_EQ(coil.exitStatus, 0) << coil.err;
+  for (const char* item :
+       {"(layers\n    (0 F.Cu signal)\n    (1 In1.Cu signal)\n    (2 In2.Cu signal)\n    (31 B.Cu signal)\n  )\n",
+        "\n  (segment (start 25.4 -27.94) (end 28.067 -25.4) (width 0.254) (layer F.Cu) (net 1))\n",
+        "\n  (via (at 25.4 -28.956) (size 0.762) (drill 0.381) (layers F.Cu B.Cu) (net 1))\n"
+        "  (segment (start 25.4 -28.956) (end 28.829 -25.4) (width 0.254) (layer In2.Cu) (net 1))\n"}) {
+    EXPECT_NE(coil.out.find(item), std::string::npos) << item << coil.out;
+  }
+  EXPECT_TRUE(coil.out.ends_with("(layer In2.Cu) (net 1))\n)\n")) << coil.out;
+  EXPECT_TRUE(
+      coil.err.starts_with("warning: In2.Cu is an inner layer: KiCad refuses to paste these tracks into a "
+                           "board without it\n"
+                           "note: coil ends: inner at 1000 1100 on layer 1; inner at 1000 1100 on layer 3\n"))
+      << coil.err;
 }
 
 // The arc from (0, -100) on the first leg to (100, 0) on the second, round

@@ -39,7 +39,9 @@ struct Made {
 
 Made MakeCoil(const CoilParameters& coil) {
   Made made;
-  made.result = MakeShapeText(CoilRequest{coil}, [&made](std::string_view bytes) { made.text.append(bytes); });
+  CoilRequest request;
+  request.coil = coil;
+  made.result = MakeShapeText(request, [&made](std::string_view bytes) { made.text.append(bytes); });
   return made;
 }
 

@@ -155,8 +155,9 @@ class ShapesTest : public QObject {
     QVERIFY2(ShownErrors().front().message.startsWith("From: "), qPrintable(ShownErrors().front().message));
   }
 
-  // Pads need a footprint in KiCad; the ring of vias goes as KiCad vias.
-  void kiCadTakesViasAndRefusesPads() {
+  // Pads need a footprint in KiCad; the ring of vias goes as KiCad vias, and
+  // a coil as its segments and the via between its layers, centred for a paste.
+  void kiCadTakesViasAndCoilsAndRefusesPads() {
     FillInFields(*ui_, kArcFields);
     choose(ShapeKind::PadRing);
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
@@ -168,6 +169,22 @@ class ShapesTest : public QObject {
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QVERIFY(QApplication::clipboard()->text().contains("(via (at "));
+
+    choose(ShapeKind::Coil);
+    TypeInto(field("turnsEdit"), "2.5");
+    TypeInto(field("pitchEdit"), "30");
+    TypeInto(field("layersEdit"), "1,6");
+    TypeInto(field("viaEdit"), "24:12");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    CoilRequest coil;
+    coil.coil = {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
+    coil.format = ArcFormat::KiCad;
+    coil.placement = KiCadPlacement::CentredOnOrigin;
+    const std::string board = made(coil);
+    QVERIFY(board.find("(segment") != std::string::npos && board.find("(via (at ") != std::string::npos);
+    QCOMPARE(QApplication::clipboard()->text().toStdString(), board);
   }
 
   // A via of diameter 60 with no drill, filled in the Multi layer's colour

@@ -24,6 +24,7 @@
 #include "mainwindow/ShapeReading.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "operations/Overloaded.hpp"
 #include "pcb/Layers.hpp"
 #include "shapes/ShapeDock.hpp"
 #include "wording/LayerNames.hpp"
@@ -31,13 +32,6 @@
 namespace kelvane::ui {
 
 namespace {
-
-template <typename... Makers>
-struct Overloaded : Makers... {
-  using Makers::operator()...;
-};
-template <typename... Makers>
-Overloaded(Makers...) -> Overloaded<Makers...>;
 
 // The arc each shape stands on, for the chords' figures; a coil has none.
 std::optional<ArcParameters> arcOf(const ShapeRequest& shape) {
@@ -65,6 +59,16 @@ ArcRequest asKiCad(const ArcRequest& arc, const KiCadOptions& options) {
   CreatedArc created;
   created.Created(arc.arc);
   return created.KiCadBoardRequest(options);
+}
+
+// The coil as the KiCad options place it; a spiral is written as segments
+// whatever the form.
+CoilRequest asKiCad(CoilRequest coil, const KiCadOptions& options) {
+  coil.format = ArcFormat::KiCad;
+  coil.net = options.net;
+  coil.placement = options.placement;
+  coil.kiCadFrame = options.kiCadFrame;
+  return coil;
 }
 
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -160,10 +164,8 @@ void MainWindow::makeKiCadText(const KiCadOptions& options, const ByteSink& out,
     return;
   }
   ShapeRequest shape = *createdShape_;
-  if (std::holds_alternative<CoilRequest>(shape)) {
-    throw UserError(tr("A coil is not made as a KiCad board: save it, or add it to an Autotrax board."));
-  }
-  std::visit(Overloaded{[&](RingRequest& ring) { ring.arc = asKiCad(ring.arc, options); }, [](CoilRequest&) {},
+  std::visit(Overloaded{[&](RingRequest& ring) { ring.arc = asKiCad(ring.arc, options); },
+                        [&](CoilRequest& coil) { coil = asKiCad(coil, options); },
                         [&](CornerRequest& corner) { corner.arc = asKiCad(corner.arc, options); }},
              shape);
   MakeShapeText(shape, out, warn);

@@ -110,6 +110,7 @@ CoilRequest readCoil(const ShapeDock& dock, const ArcRequest& arc, FieldReader& 
   coil.layers = reader.layers(f.layers, ShapeReadingText::tr("Layers"));
   coil.via = readVia(dock, reader);
   request.lineBreak = arc.lineBreak;
+  request.threads = arc.threads;
   if (const std::optional<CoilProblem> problem = ProblemOf(coil)) {
     static const std::array<const char*, 6> kFieldOf{
         QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "Radius"),

@@ -1,0 +1,87 @@
+#pragma once
+
+// The pieces both KiCad boards are written of, the arc's and the coil's:
+// the header, each item's coordinates and end, and the items made in ordered
+// blocks on worker threads (see BlocksInOrder.hpp).
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arc/BlocksInOrder.hpp"
+#include "files/ByteSink.hpp"
+#include "kicad/KiCadBoard.hpp"
+
+namespace kelvane {
+
+enum class KiCadFileVersion { KiCad5, KiCad6 };
+
+// KiCad 6 quotes layer names; KiCad 5 writes them bare.
+std::string LayerName(std::string_view name, KiCadFileVersion version);
+
+// The board's opening: its layers, F.Cu and B.Cu with the inner copper ones
+// up to `deepest` (an inner copper layer, or any other for none) and
+// `deepest` itself where it is graphic, and the net where `copper` has one.
+std::string KiCadHeader(const KiCadLayer& deepest, const std::string& net, bool copper, KiCadFileVersion version);
+
+// Each track's end, after its coordinates, as KiCad itself orders them.
+std::string ItemTail(const std::string& net, const KiCadLayer& layer, std::int64_t width, KiCadFileVersion version);
+
+// A via's end, after its place: through F.Cu and B.Cu, with the net. Throws
+// as NanometresOf does for a size beyond KiCad.
+std::string ViaTail(const ViaSize& via, const std::string& net, KiCadFileVersion version);
+
+// " (at 25.4 -38.1)": a point with its name.
+void AppendCoordinates(std::string& text, std::string_view name, const NanometrePoint& point);
+
+struct alignas(kCacheLine) KiCadBlock {
+  std::string text;
+  std::vector<Extended> lengths;  // of a coil's tracks in mils, in their order
+  std::exception_ptr error;       // the text holds the items before it
+};
+
+// The board: `opening`, blocks 0 to blockCount - 1 made by make(index,
+// block, write) (which may throw, and with `write` false only looks for the
+// error) on up to `threads` workers, each handed to take(block) in order,
+// then the closing parenthesis. Where the bytes made before an error would
+// be kept, the blocks are first made without writing unless the caller is
+// `certain` that none fails, so that on an error nothing is emitted.
+template <typename Make, typename Take>
+void WriteKiCadBlocks(std::string opening, std::int64_t blockCount, unsigned threads, bool certain, const Make& make,
+                      const Take& take, PartialOutput partial, const ByteSink& emit) {
+  bool write = true;
+  const auto makeBlock = [&](std::int64_t index, KiCadBlock& block) {
+    block.text.clear();
+    block.lengths.clear();
+    block.error = nullptr;
+    try {
+      make(index, block, write);
+    } catch (...) {
+      block.error = std::current_exception();
+    }
+  };
+  const auto rethrow = [](const KiCadBlock& block) {
+    if (block.error) std::rethrow_exception(block.error);
+  };
+  if (partial == PartialOutput::Kept && !certain) {
+    write = false;
+    MakeBlocksInOrderOn<KiCadBlock>(threads, blockCount, makeBlock, rethrow);
+    write = true;
+  }
+  constexpr std::size_t kChunkSize = 1 << 16;
+  std::string chunk = std::move(opening);
+  MakeBlocksInOrderOn<KiCadBlock>(threads, blockCount, makeBlock, [&](const KiCadBlock& block) {
+    chunk.append(block.text);
+    if (chunk.size() >= kChunkSize || block.error) {
+      emit(chunk);
+      chunk.clear();
+    }
+    rethrow(block);
+    take(block);
+  });
+  emit(chunk.append(")\n"));
+}
+
+}  // namespace kelvane
