@@ -173,6 +173,29 @@ BENCHMARK(BM_ToolKiCad)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// A coil of 2000000 points, 10 turns of 100000 on each of two layers, as
+// the PCB text (format 0) or a KiCad board (format 1), on one thread and on
+// the default, to standard output on /dev/null.
+void BM_ToolCoil(benchmark::State& state) {
+  std::vector<std::string> arguments{"--x",     "1000",    "--y",      "1000",    "--start", "0",        "--radius",
+                                     "1000",    "--turns", "10",       "--pitch", "20",      "--points", "100000",
+                                     "--width", "10",      "--layers", "1,6",     "--via",   "40:20"};
+  if (state.range(0) == 1) arguments.insert(arguments.end(), {"--format", "kicad"});
+  if (state.range(1) > 0) arguments.insert(arguments.end(), {"--threads", std::to_string(state.range(1))});
+  Measure(state, arguments);
+}
+BENCHMARK(BM_ToolCoil)
+    ->ArgNames({"kicad", "threads"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 // The board written by a child process of its own: a child's peak memory,
 // as wait4 tells it, counts its parent's from before the exec, so the
 // benchmark itself never holds the board.
