@@ -263,8 +263,11 @@ BoardAddition AddRecords(const std::string& path, const RecordsAddition& additio
 
 }  // namespace
 
+// Edits work on the board's records; records alone only need its closing
+// line and line end, which a check finds without keeping the rest.
 BoardAddition AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
-  return AddRecords(path, addition, ReadBoard);
+  if (addition.edits) return AddRecords(path, addition, ReadBoard);
+  return AddRecords(path, addition, [](std::string_view text) { return CheckBoard(text); });
 }
 
 AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {

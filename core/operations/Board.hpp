@@ -102,7 +102,9 @@ struct RecordsAddition {
   std::string simpleBackupSuffix = "~";
 };
 
-// Locks the board, reads it, works out the edits, keeps its backup if asked
+// Locks the board, reads it (whole where there are edits; else only checked,
+// as AddArcToBoard does, `opened.board` then holding only its version,
+// closing line and line end), works out the edits, keeps its backup if asked
 // and replaces it whole, edited, with the records before its closing line.
 // Should the making fail, the board is left as it was. Gives what was added
 // and changed, to take it out again.
