@@ -41,7 +41,11 @@ using BoardRead = std::function<BoardReading(std::string_view text)>;
 BoardFile ReadBoardText(const std::string& path, std::string bytes, const BoardRead& read = ReadBoard) {
   BoardFile file{path, std::move(bytes), {}};
   BoardReading reading = read(file.bytes);
-  if (!reading.problems.empty()) throw BoardError(path + ": " + FirstProblem(reading));
+  if (!reading.problems.empty()) {
+    const LineNote& first = reading.problems.front();
+    throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason},
+                     FirstProblem(reading));
+  }
   file.board = std::move(reading.board);
   return file;
 }
@@ -49,8 +53,8 @@ BoardFile ReadBoardText(const std::string& path, std::string bytes, const BoardR
 void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
   try {
     lock.emplace(path);
-  } catch (const NotARegularFile& error) {
-    throw BoardError(error.what());
+  } catch (const NotARegularFile&) {
+    throw BoardError(BoardRefusal::NotARegularFile, path, {}, "not a regular file");
   }
 }
 
@@ -107,9 +111,8 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<vo
 void PutBackChanged(const BoardAddition& addition, std::string& bytes) {
   for (auto change = addition.changed.rbegin(); change != addition.changed.rend(); ++change) {
     if (bytes.compare(change->offset, change->after.size(), change->after) != 0) {
-      throw BoardError(addition.path +
-                       ": the track ends the add moved are no longer as it left them; nothing was "
-                       "taken out");
+      throw BoardError(BoardRefusal::MovedEndsChanged, addition.path, {},
+                       "the track ends the add moved are no longer as it left them; nothing was taken out");
     }
     bytes.replace(change->offset, change->after.size(), change->before);
   }
@@ -206,8 +209,9 @@ BoardFile OpenBoardToAdd(const std::string& path) {
 
 void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_view records) {
   if (IsBoardLayer(layer)) return;
-  throw BoardError(path + ": " + std::string(records) + " on layer " + std::to_string(layer) +
-                   ", which the board program drops; nothing was added");
+  const std::string number = std::to_string(layer);
+  throw BoardError(BoardRefusal::LayerDropped, path, {std::string(records), number},
+                   std::string(records) + " on layer " + number + ", which the board program drops; nothing was added");
 }
 
 void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks) {
@@ -239,8 +243,9 @@ Board TakeOutAddition(const BoardAddition& addition) {
   const BoardFile opened = ReadLockedBoard(addition.path, lock);
   const std::optional<std::size_t> at = FindRecords(opened.bytes, addition.records, addition.offset);
   if (!at) {
-    throw BoardError(addition.path + ": the " + std::to_string(addition.tracks) +
-                     " tracks added are no longer there as they were added; nothing was taken out");
+    const std::string tracks = std::to_string(addition.tracks);
+    throw BoardError(BoardRefusal::AddedTracksGone, addition.path, {tracks},
+                     "the " + tracks + " tracks added are no longer there as they were added; nothing was taken out");
   }
   std::string bytes = opened.bytes;
   bytes.erase(*at, addition.records.size());

@@ -73,18 +73,28 @@ std::vector<TextEdit> TrimEdits(const BoardFile& opened, const Corner& corner, c
   const BoardPoint end = RoundedPoint(PointOnCircle(arc, AngleOfStep(arc, StepOf(arc), arc.points)));
   std::vector<TextEdit> edits;
   for (const Leg& leg : {Leg{corner.from, start}, Leg{corner.to, end}}) {
-    const std::string where = "from the corner " + PointText(cornerPoint) + " towards " +
-                              PointText(RoundedPoint(leg.towards)) + " on layer " + std::to_string(arc.layer);
+    const std::vector<std::string> place{PointText(cornerPoint), PointText(RoundedPoint(leg.towards)),
+                                         std::to_string(arc.layer)};
+    const std::string where = "from the corner " + place[0] + " towards " + place[1] + " on layer " + place[2];
     const std::vector<LegTrack> tracks = TracksAlong(opened.board, cornerPoint, leg, arc.layer);
-    if (tracks.empty()) throw BoardError(opened.path + ": no free track runs " + where + "; nothing was changed");
+    if (tracks.empty()) {
+      throw BoardError(BoardRefusal::NoTrackAlongLeg, opened.path, place,
+                       "no free track runs " + where + "; nothing was changed");
+    }
     if (tracks.size() > 1) {
-      throw BoardError(opened.path + ": " + std::to_string(tracks.size()) + " free tracks run " + where +
-                       ", and only one can be trimmed; nothing was changed");
+      const std::string count = std::to_string(tracks.size());
+      std::vector<std::string> values{count};
+      values.insert(values.end(), place.begin(), place.end());
+      throw BoardError(BoardRefusal::TracksAlongLeg, opened.path, values,
+                       count + " free tracks run " + where + ", and only one can be trimmed; nothing was changed");
     }
     if (tracks.front().length < fit.tangentLength) {
-      throw BoardError(opened.path + ": the track " + where + " is " + Mils(tracks.front().length) +
-                       " mils long, shorter than the tangent length of " + Mils(fit.tangentLength) +
-                       " mils; nothing was changed");
+      std::vector<std::string> values = place;
+      values.push_back(Mils(tracks.front().length));
+      values.push_back(Mils(fit.tangentLength));
+      throw BoardError(BoardRefusal::LegTooShort, opened.path, values,
+                       "the track " + where + " is " + values[3] + " mils long, shorter than the tangent length of " +
+                           values[4] + " mils; nothing was changed");
     }
     const std::vector<TextEdit> moved =
         MoveTrackEnd(opened.bytes, tracks.front().track->place.lines, tracks.front().atCorner, leg.target);

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "arc/ArcWarnings.hpp"
 #include "dialogs/HelpText.hpp"
@@ -26,8 +28,11 @@
 #include "messages/FaultMessage.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
+#include "operations/Board.hpp"
+#include "operations/ShapeText.hpp"
 #include "shapes/Coil.hpp"
 #include "shapes/Ring.hpp"
+#include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
 #include "translation/Translations.hpp"
 #include "wording/CoilDescriptions.hpp"
@@ -155,6 +160,51 @@ class TranslationTest : public QObject {
          {kelvane::FloatingPointFault::DivisionByZero, kelvane::FloatingPointFault::InvalidOperation,
           kelvane::FloatingPointFault::Overflow}) {
       QCOMPARE(faultMessage(fault), QString::fromLatin1(kelvane::FloatingPointFaultMessage(fault)));
+    }
+  }
+
+  // Each way a board is refused, met for real, reads in the window as the
+  // core's English has it.
+  void boardErrorsReadAsTheCoreTellsThem() {
+    using namespace kelvane;
+    const testing_support::TempDir dir;
+    const std::string board = dir.File("board.pcb");
+    const std::string empty = "PCB FILE 4\r\nENDPCB\r\n";
+    const TrackSegment track{0, 0, 100, 0, 10, 1};
+    const std::vector<std::function<void()>> refusals{
+        [&] {
+          testing_support::WriteBytes(board, "hello\r\n");
+          OpenBoard(board);
+        },
+        [&] {
+          testing_support::WriteBytes(board, "PCB FILE 4\r\nXYZ\r\nENDPCB\r\n");
+          OpenBoard(board);
+        },
+        [&] { OpenBoard(dir.path().string()); },
+        [&] { CheckBoardLayer(board, 0); },
+        [&] { CheckBoardLayer(board, 0, "pads"); },
+        [&] {
+          testing_support::WriteBytes(board, empty);
+          const AddedTracks added = AddTracksToBoard(board, std::vector{track});
+          testing_support::WriteBytes(board, empty);
+          TakeOutAddition(added.addition);
+        },
+        [&] {
+          testing_support::WriteBytes(board, empty);
+          CornerRequest corner;
+          corner.arc.arc = {0, 0, 0, 0, 0, 8, 10, 1};
+          corner.corner = {{1000, 1000}, {1000, 0}, {2000, 1000}, 100};
+          corner.trim = true;
+          AddShapeToBoard(board, {corner});
+        },
+    };
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+      try {
+        refusals[i]();
+        QFAIL(qPrintable(QStringLiteral("refusal %1 took the board").arg(i)));
+      } catch (const BoardError& error) {
+        QCOMPARE(errorMessageOf(error), QString::fromStdString(error.what()));
+      }
     }
   }
 

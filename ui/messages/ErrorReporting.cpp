@@ -6,6 +6,7 @@
 #include "files/FileError.hpp"
 #include "kicad/KiCadText.hpp"
 #include "look/ProgramName.hpp"
+#include "messages/BoardErrorMessage.hpp"
 #include "messages/FaultMessage.hpp"
 #include "messages/FileErrorMessage.hpp"
 #include "messages/UserError.hpp"
@@ -40,6 +41,7 @@ QString errorMessageOf(const std::exception& error) {
   if (const auto* refusal = dynamic_cast<const FileRefusal*>(&error)) return fileRefusalMessage(*refusal);
   if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return fileErrorMessage(fileError->code());
   if (const auto* fault = dynamic_cast<const FloatingPointError*>(&error)) return faultMessage(fault->fault());
+  if (const auto* board = dynamic_cast<const BoardError*>(&error)) return boardErrorMessage(*board);
   if (const auto* range = dynamic_cast<const KiCadRangeError*>(&error)) {
     return QCoreApplication::translate("kelvane::ui::ErrorReporting",
                                        "the arc reaches %1 mm, beyond the %2 mm that KiCad holds")

@@ -1,0 +1,80 @@
+#include "messages/BoardErrorMessage.hpp"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace kelvane::ui {
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct BoardErrorMessage {
+  Q_DECLARE_TR_FUNCTIONS(kelvane::ui::BoardErrorMessage)
+};
+
+// The reader's reasons that are whole sentences of their own; the others,
+// made of counts and record names, stay as the reader words them.
+[[maybe_unused]] constexpr const char* kReaderReasons[] = {
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "lines end in CR only"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "no opening line \"PCB FILE 4\" or \"PCB FILE 5\""),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "no closing line \"ENDPCB\""),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "after the closing line \"ENDPCB\""),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "not a record"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "ENDCOMP without its COMP"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "a record without its data line"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "a record without its text line"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "a COMP record cut short"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "not the numbers of a COMP record"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "COMP without its ENDCOMP"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "a NETDEF record cut short"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "NETDEF without its node list"),
+    QT_TRANSLATE_NOOP("kelvane::ui::BoardErrorMessage", "NETDEF without its closing \")\""),
+};
+
+QString readerReason(const std::string& reason) {
+  return QCoreApplication::translate("kelvane::ui::BoardErrorMessage", reason.c_str());
+}
+
+QString reasonOf(const BoardError& error, const QStringList& values) {
+  switch (error.refusal()) {
+    case BoardRefusal::Unreadable:
+      return BoardErrorMessage::tr("line %1: %2").arg(values[0], readerReason(error.values()[1]));
+    case BoardRefusal::NotARegularFile:
+      return BoardErrorMessage::tr("not a regular file");
+    case BoardRefusal::LayerDropped:
+      return values[0] == QStringLiteral("pads")
+                 ? BoardErrorMessage::tr("pads on layer %1, which the board program drops; nothing was added")
+                       .arg(values[1])
+                 : BoardErrorMessage::tr("tracks on layer %1, which the board program drops; nothing was added")
+                       .arg(values[1]);
+    case BoardRefusal::AddedTracksGone:
+      return BoardErrorMessage::tr("the %1 tracks added are no longer there as they were added; nothing was taken out")
+          .arg(values[0]);
+    case BoardRefusal::MovedEndsChanged:
+      return BoardErrorMessage::tr("the track ends the add moved are no longer as it left them; nothing was taken out");
+    case BoardRefusal::NoTrackAlongLeg:
+      return BoardErrorMessage::tr("no free track runs from the corner %1 towards %2 on layer %3; nothing was changed")
+          .arg(values[0], values[1], values[2]);
+    case BoardRefusal::TracksAlongLeg:
+      return BoardErrorMessage::tr(
+                 "%1 free tracks run from the corner %2 towards %3 on layer %4, and only one can be trimmed; "
+                 "nothing was changed")
+          .arg(values[0], values[1], values[2], values[3]);
+    case BoardRefusal::LegTooShort:
+      return BoardErrorMessage::tr(
+                 "the track from the corner %1 towards %2 on layer %3 is %4 mils long, shorter than the tangent "
+                 "length of %5 mils; nothing was changed")
+          .arg(values[0], values[1], values[2], values[3], values[4]);
+  }
+  return QString::fromStdString(error.what());
+}
+
+}  // namespace
+
+QString boardErrorMessage(const BoardError& error) {
+  QStringList values;
+  for (const std::string& value : error.values()) values << QString::fromStdString(value);
+  return BoardErrorMessage::tr("%1: %2").arg(QString::fromLocal8Bit(error.path()), reasonOf(error, values));
+}
+
+}  // namespace kelvane::ui
