@@ -169,6 +169,8 @@ class ShapesTest : public QObject {
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QVERIFY(QApplication::clipboard()->text().contains("(via (at "));
+    QVERIFY2(ui_->statusLine->text().startsWith("Copied the last Create's shape as a KiCad board."),
+             qPrintable(ui_->statusLine->text()));
 
     choose(ShapeKind::Coil);
     TypeInto(field("turnsEdit"), "2.5");

@@ -417,8 +417,12 @@ void MainWindow::copyTracks() {
 void MainWindow::copyForKiCad() {
   const KiCadBoardText made = kiCadBoard(KiCadPlacement::CentredOnOrigin);
   QApplication::clipboard()->setText(QString::fromStdString(made.board));
-  statusLine_->setText(tr("Copied the last Create's arc as a KiCad board.") + kiCadNote() + made.notes +
-                       tr(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor."));
+  const bool arc = !createdShape_;
+  statusLine_->setText((arc ? tr("Copied the last Create's arc as a KiCad board.")
+                            : tr("Copied the last Create's shape as a KiCad board.")) +
+                       kiCadNote() + made.notes +
+                       (arc ? tr(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor.")
+                            : tr(" In KiCad, paste with Ctrl+V: the shape's centre follows the cursor.")));
 }
 
 void MainWindow::useCentre(const BoardPick& pick) {
@@ -594,8 +598,10 @@ void MainWindow::exportKiCadBoard() {
   const std::optional<QString> path = askForSavePath(kiCadDialog(), QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
   WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
-  statusLine_->setText(tr("Exported the last Create's arc to %1.").arg(QFileInfo(*path).fileName()) + kiCadNote() +
-                       made.notes);
+  const QString name = QFileInfo(*path).fileName();
+  statusLine_->setText((createdShape_ ? tr("Exported the last Create's shape to %1.").arg(name)
+                                      : tr("Exported the last Create's arc to %1.").arg(name)) +
+                       kiCadNote() + made.notes);
 }
 
 // KiCad boards take the arc of the last Create that ran to its end, never
