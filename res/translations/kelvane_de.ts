@@ -32,6 +32,105 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::BoardErrorMessage</name>
+    <message>
+        <source>lines end in CR only</source>
+        <translation>Zeilen enden nur mit CR</translation>
+    </message>
+    <message>
+        <source>no opening line &quot;PCB FILE 4&quot; or &quot;PCB FILE 5&quot;</source>
+        <translation>keine Anfangszeile „PCB FILE 4“ oder „PCB FILE 5“</translation>
+    </message>
+    <message>
+        <source>no closing line &quot;ENDPCB&quot;</source>
+        <translation>keine Schlusszeile „ENDPCB“</translation>
+    </message>
+    <message>
+        <source>after the closing line &quot;ENDPCB&quot;</source>
+        <translation>nach der Schlusszeile „ENDPCB“</translation>
+    </message>
+    <message>
+        <source>not a record</source>
+        <translation>kein Datensatz</translation>
+    </message>
+    <message>
+        <source>ENDCOMP without its COMP</source>
+        <translation>ENDCOMP ohne sein COMP</translation>
+    </message>
+    <message>
+        <source>a record without its data line</source>
+        <translation>ein Datensatz ohne seine Datenzeile</translation>
+    </message>
+    <message>
+        <source>a record without its text line</source>
+        <translation>ein Datensatz ohne seine Textzeile</translation>
+    </message>
+    <message>
+        <source>a COMP record cut short</source>
+        <translation>ein abgeschnittener COMP-Datensatz</translation>
+    </message>
+    <message>
+        <source>not the numbers of a COMP record</source>
+        <translation>nicht die Zahlen eines COMP-Datensatzes</translation>
+    </message>
+    <message>
+        <source>COMP without its ENDCOMP</source>
+        <translation>COMP ohne sein ENDCOMP</translation>
+    </message>
+    <message>
+        <source>a NETDEF record cut short</source>
+        <translation>ein abgeschnittener NETDEF-Datensatz</translation>
+    </message>
+    <message>
+        <source>NETDEF without its node list</source>
+        <translation>NETDEF ohne seine Knotenliste</translation>
+    </message>
+    <message>
+        <source>NETDEF without its closing &quot;)&quot;</source>
+        <translation>NETDEF ohne seine schließende „)“</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>pads on layer %1, which the board program drops; nothing was added</source>
+        <translation>Pads auf Lage %1, die das Platinenprogramm verwirft; nichts wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>tracks on layer %1, which the board program drops; nothing was added</source>
+        <translation>Leiterbahnen auf Lage %1, die das Platinenprogramm verwirft; nichts wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>the %1 tracks added are no longer there as they were added; nothing was taken out</source>
+        <translation>die %1 hinzugefügten Leiterbahnen sind nicht mehr so da, wie sie hinzugefügt wurden; nichts wurde entfernt</translation>
+    </message>
+    <message>
+        <source>the track ends the add moved are no longer as it left them; nothing was taken out</source>
+        <translation>die beim Hinzufügen verschobenen Leiterbahnenden sind nicht mehr so, wie es sie hinterließ; nichts wurde entfernt</translation>
+    </message>
+    <message>
+        <source>no free track runs from the corner %1 towards %2 on layer %3; nothing was changed</source>
+        <translation>keine freie Leiterbahn läuft von der Ecke %1 in Richtung %2 auf Lage %3; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 free tracks run from the corner %2 towards %3 on layer %4, and only one can be trimmed; nothing was changed</source>
+        <translation>%1 freie Leiterbahnen laufen von der Ecke %2 in Richtung %3 auf Lage %4, und nur eine kann gekürzt werden; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the track from the corner %1 towards %2 on layer %3 is %4 mils long, shorter than the tangent length of %5 mils; nothing was changed</source>
+        <translation>die Leiterbahn von der Ecke %1 in Richtung %2 auf Lage %3 ist %4 mil lang, kürzer als die Tangentenlänge von %5 mil; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::ChordStatement</name>
     <message>
         <source>Step %1 degrees, chords up to %2 mil off the arc; </source>
@@ -886,6 +985,18 @@
     <message>
         <source>Corner at %1, %2 between two tracks on %3</source>
         <translation>Ecke bei %1, %2 zwischen zwei Leiterbahnen auf %3</translation>
+    </message>
+    <message>
+        <source>Copied the last Create&apos;s shape as a KiCad board.</source>
+        <translation>Die Form des letzten Erzeugens als KiCad-Platine kopiert.</translation>
+    </message>
+    <message>
+        <source> In KiCad, paste with Ctrl+V: the shape&apos;s centre follows the cursor.</source>
+        <translation> In KiCad mit Strg+V einfügen: Der Mittelpunkt der Form folgt dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>Exported the last Create&apos;s shape to %1.</source>
+        <translation>Die Form des letzten Erzeugens nach %1 exportiert.</translation>
     </message>
 </context>
 <context>
