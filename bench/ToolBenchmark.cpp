@@ -1,7 +1,8 @@
 // kelvane-arc end to end: 20000000 points to /dev/null on one thread and on
 // the default of one worker per core, and into a pipe; a KiCad board of
 // 2000000 points on one thread and on the default; an arc added to a board
-// of 50 MB; each with the run's processor time and peak memory.
+// of 50 MB, and one of 2000000 points to a small board; each with the run's
+// processor time and peak memory.
 
 #include <benchmark/benchmark.h>
 
@@ -209,8 +210,9 @@ bool WriteLargeBoardFile(const std::string& path, int records) {
   return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// An arc of eight tracks added to a board of some 50 MB, put back as it was
-// after each run; board_MB beside maxrss_MB for their ratio.
+// An arc added to a board, put back as it was after each run: eight tracks
+// into one of some 50 MB, board_MB beside maxrss_MB for their ratio, and
+// 2000000 into a small one, where the peak is the add's own.
 void BM_ToolIntoBoard(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("kelvane-tool-bench-" + std::to_string(::getpid()));
@@ -226,14 +228,16 @@ void BM_ToolIntoBoard(benchmark::State& state) {
   };
   restore();
   Measure(state,
-          {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500", "--points", "8", "--width",
-           "10", "--into", path},
+          {"--x", "1000", "--y", "1000", "--start", "0", "--end", "90", "--radius", "500000", "--points",
+           std::to_string(state.range(1)), "--width", "10", "--into", path},
           Output::DevNull, restore);
   state.counters["board_MB"] = static_cast<double>(std::filesystem::file_size(pristine)) / 1024 / 1024;
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ToolIntoBoard)
-    ->Arg(1640000)
+    ->ArgNames({"records", "points"})
+    ->Args({1640000, 8})
+    ->Args({1000, 2000000})
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)

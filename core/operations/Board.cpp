@@ -11,7 +11,7 @@
 #include "arc/ArcGenerator.hpp"
 #include "autotrax/BoardEditing.hpp"
 #include "autotrax/BoardReader.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/RecordCounter.hpp"
 #include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
@@ -76,8 +76,11 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<vo
                                  const std::vector<TextEdit>& edits = {}) {
   const std::string_view bytes = opened.bytes;
   BoardAddition addition{opened.path, {}, 0, 0, 0, 0, {}};
+  TextPrinter printer;
+  RecordCounter counter;
   WriteWholeFile(opened.path, [&](const ByteSink& out) {
-    addition.records.clear();
+    printer = {};
+    counter = {};
     addition.changed.clear();
     std::size_t at = 0;
     std::size_t written = 0;
@@ -95,14 +98,16 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<vo
     addition.offset = written;
     writeRecords([&](std::string_view records) {
       out(records);
-      addition.records.append(records);
+      printer.Add(records);
+      counter.Add(records);
     });
     out(bytes.substr(opened.board.closingOffset));
   });
-  const TrackTextReading added = ReadTrackText(addition.records);
-  addition.tracks = added.tracks.size();
-  addition.vias = added.vias.size();
-  addition.pads = added.pads.size();
+  addition.records = printer.Finish();
+  const RecordCount added = counter.Finish();
+  addition.tracks = added.tracks;
+  addition.vias = added.vias;
+  addition.pads = added.pads;
   return addition;
 }
 
@@ -116,18 +121,6 @@ void PutBackChanged(const BoardAddition& addition, std::string& bytes) {
     }
     bytes.replace(change->offset, change->after.size(), change->before);
   }
-}
-
-// Where the records stand in the text as whole lines, the place nearest
-// `near` when they stand in several.
-std::optional<std::size_t> FindRecords(std::string_view text, std::string_view records, std::size_t near) {
-  std::optional<std::size_t> best;
-  for (std::size_t at = text.find(records); at != std::string_view::npos; at = text.find(records, at + 1)) {
-    if (at > 0 && text[at - 1] != '\n') continue;
-    const auto distance = [near](std::size_t place) { return place > near ? place - near : near - place; };
-    if (!best || distance(at) < distance(*best)) best = at;
-  }
-  return best;
 }
 
 struct ArcTrackCount {
@@ -240,15 +233,15 @@ AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegme
 
 Board TakeOutAddition(const BoardAddition& addition) {
   std::optional<ReplacedFileLock> lock;
-  const BoardFile opened = ReadLockedBoard(addition.path, lock);
-  const std::optional<std::size_t> at = FindRecords(opened.bytes, addition.records, addition.offset);
+  BoardFile opened = ReadLockedBoard(addition.path, lock);
+  const std::optional<std::size_t> at = FindPrinted(opened.bytes, addition.records, addition.offset);
   if (!at) {
     const std::string tracks = std::to_string(addition.tracks);
     throw BoardError(BoardRefusal::AddedTracksGone, addition.path, {tracks},
                      "the " + tracks + " tracks added are no longer there as they were added; nothing was taken out");
   }
-  std::string bytes = opened.bytes;
-  bytes.erase(*at, addition.records.size());
+  std::string bytes = std::move(opened.bytes);
+  bytes.erase(*at, addition.records.size);
   if (!addition.changed.empty()) PutBackChanged(addition, bytes);
   WriteWholeFile(addition.path, bytes);
   return ReadBoardText(addition.path, std::move(bytes)).board;

@@ -18,6 +18,7 @@
 #include "autotrax/TrackEndEdit.hpp"
 #include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
+#include "operations/TextPrint.hpp"
 #include "pcb/Track.hpp"
 
 namespace kelvane {
@@ -81,7 +82,7 @@ struct ChangedBytes {
 // What an add put into a board, to take it out again.
 struct BoardAddition {
   std::string path;
-  std::string records;     // the bytes added
+  TextPrint records;       // the bytes added, as they are known again
   std::size_t offset = 0;  // where they went
   std::size_t tracks = 0;  // the records among them
   std::size_t vias = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,80 @@ TEST(TakeOutAddition, PutsBackTheTrimmedEndsOfACorner) {
   TakeOutAddition(added.addition);
   EXPECT_EQ(ReadBytes(path), before);
 }
+
+// What another program does to the board between an add and its Undo, given
+// the board's bytes and where the added records stand in them.
+struct ChangeBeforeUndo {
+  std::string name;
+  std::function<void(std::string& board, std::size_t records, std::size_t size)> change;
+  bool takenOut = false;  // else refused, the board left as the other program left it
+};
+
+class UndoAfterAnotherProgram : public testing::TestWithParam<ChangeBeforeUndo> {};
+
+// A byte of the records changed, a digit of a number, so that the board still reads.
+void ChangeDigitFrom(std::string& board, std::size_t at) {
+  at = board.find_first_of("0123456789", at);
+  board[at] = board[at] == '9' ? '8' : static_cast<char>(board[at] + 1);
+}
+
+// Records of more than the few KiB by which Undo first looks for them, so
+// that a byte changed after those is found by their hash.
+TEST_P(UndoAfterAnotherProgram, TakesTheRecordsOutOnlyWhereEveryByteIsAsAdded) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  const std::string before = "PCB FILE 4\r\nFT\r\n1 2 3 4 10 1 1\r\nENDPCB\r\n";
+  WriteBytes(path, before);
+  ArcAddition arc;
+  arc.request.arc = {0, 0, 0, 90, 100000, 400, 10, 1};
+  const BoardAddition addition = AddArcToBoard(path, arc).addition;
+  ASSERT_GT(addition.records.size, kTextPrintHead);
+  std::string changed = ReadBytes(path);
+  GetParam().change(changed, addition.offset, addition.records.size);
+  WriteBytes(path, changed);
+  if (GetParam().takenOut) {
+    const Board board = TakeOutAddition(addition);
+    std::string expected = before;
+    GetParam().change(expected, addition.offset, 0);
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(board.tracks.size(), ReadBoard(expected).board.tracks.size());
+    return;
+  }
+  try {
+    TakeOutAddition(addition);
+    FAIL() << "records no longer as added were taken out";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(error.refusal(), BoardRefusal::AddedTracksGone);
+    EXPECT_EQ(error.values(), std::vector<std::string>{std::to_string(addition.tracks)});
+    EXPECT_EQ(std::string(error.what()), path + ": the " + std::to_string(addition.tracks) +
+                                             " tracks added are no longer there as they were added; nothing was "
+                                             "taken out");
+  }
+  EXPECT_EQ(ReadBytes(path), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoAfterAnotherProgram,
+    testing::Values(ChangeBeforeUndo{"None", [](std::string&, std::size_t, std::size_t) {}, true},
+                    ChangeBeforeUndo{"BytesInsertedBeforeThem",
+                                     [](std::string& board, std::size_t, std::size_t) {
+                                       board.insert(board.find('\n') + 1, "FV\r\n1000 1000 50 28\r\n");
+                                     },
+                                     true},
+                    ChangeBeforeUndo{"AByteChangedInTheirFirstLines",
+                                     [](std::string& board, std::size_t records, std::size_t) {
+                                       ChangeDigitFrom(board, records + 10);
+                                     }},
+                    ChangeBeforeUndo{"AByteChangedInTheirLastLine",
+                                     [](std::string& board, std::size_t records, std::size_t size) {
+                                       ChangeDigitFrom(board, records + size - 12);
+                                     }},
+                    ChangeBeforeUndo{"TheirLastLineTakenOut",
+                                     [](std::string& board, std::size_t records, std::size_t size) {
+                                       const std::size_t last = board.rfind("FT", records + size);
+                                       board.erase(last, records + size - last);
+                                     }}),
+    testing_support::CaseName());
 
 std::string TrackLines(const TrackSegment& track) {
   return std::to_string(track.x1) + " " + std::to_string(track.y1) + " " + std::to_string(track.x2) + " " +
