@@ -549,6 +549,10 @@
         <source>    Board trims the two tracks back to the arc.</source>
         <translation>    Hinzufügen kürzt beide Bahnen bis zum Bogen.</translation>
     </message>
+    <message>
+        <source>    Close the Shape window for arcs again.</source>
+        <translation>    Fenster Form schließen: wieder Bögen.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::HelpWindow</name>

@@ -12,11 +12,11 @@
 #include <QTextLayout>
 #include <memory>
 
-#include "support/UiTestSupport.hpp"
 #include "dialogs/AboutBox.hpp"
-#include "look/BevelPanel.hpp"
 #include "dialogs/HelpWindow.hpp"
+#include "look/BevelPanel.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -70,14 +70,14 @@ class HelpAboutTest : public QObject {
     QTest::newRow("where a KiCad paste lands") << 44 << "    with Ctrl+V and the centre follows the cursor.";
     QTest::newRow("units") << 52 << "    stays in mils, the format's unit.";
     QTest::newRow("shapes") << 53 << "- View > Shape picks other shapes; they use the";
-    QTest::newRow("last") << 66 << "    line, for scripts: kelvane-arc --help.";
+    QTest::newRow("last") << 67 << "    line, for scripts: kelvane-arc --help.";
   }
 
   void helpTextLineByLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), 67);
+    QCOMPARE(document->blockCount(), 68);
     QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 
@@ -97,6 +97,8 @@ class HelpAboutTest : public QObject {
   void firstStepsFitAndTheRestScrolls() {
     OpenFromMenu<HelpWindow>(ui_->helpAction, [this](HelpWindow* help) {
       const QTextDocument* document = ui_->helpText->document();
+      // The lines in view are laid out as the window first paints.
+      QVERIFY(QTest::qWaitFor([document] { return document->findBlockByNumber(22).layout()->lineCount() > 0; }));
       for (int line = 0; line < 23; ++line) {
         QVERIFY2(document->findBlockByNumber(line).layout()->lineCount() == 1,
                  qPrintable(document->findBlockByNumber(line).text()));
@@ -170,8 +172,11 @@ class HelpAboutTest : public QObject {
     });
     QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
     const QPoint screenCentre = ui_->aboutBox->screen()->availableGeometry().center();
-    QVERIFY2((firstPlace - screenCentre).manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(firstPlace.x()).arg(firstPlace.y()).arg(screenCentre.x()).arg(screenCentre.y())));
+    QVERIFY2((firstPlace - screenCentre).manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                                                                                .arg(firstPlace.x())
+                                                                                .arg(firstPlace.y())
+                                                                                .arg(screenCentre.x())
+                                                                                .arg(screenCentre.y())));
     QVERIFY(!ui_->aboutBox->isVisible());
     OpenFromMenu<AboutBox>(ui_->aboutAction, [this](AboutBox* about) {
       QCOMPARE(about->pos(), QPoint(20, 30));

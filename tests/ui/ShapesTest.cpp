@@ -157,6 +157,18 @@ class ShapesTest : public QObject {
 
   // Pads need a footprint in KiCad; the ring of vias goes as KiCad vias, and
   // a coil as its segments and the via between its layers, centred for a paste.
+  // Closing the Shape window leaves the Arc form making arcs.
+  void closedShapeWindowMakesTheArc() {
+    CreateArc(*ui_, kArcFields);
+    const std::string arc = codeWindowBytes();
+    choose(ShapeKind::ViaRing);
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY(codeWindowBytes() != arc);
+    Find<ShapeDock>(ui_->window, "shapeDock")->close();
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QCOMPARE(codeWindowBytes(), arc);
+  }
+
   void kiCadTakesViasAndCoilsAndRefusesPads() {
     FillInFields(*ui_, kArcFields);
     choose(ShapeKind::PadRing);

@@ -516,7 +516,8 @@ void MainWindow::createTracks() {
                         .arg(kMostCodeWindowPoints));
   }
   const QString fieldWarning = markFieldProblems();
-  if (shapeDock_->shape() != ShapeKind::Arc) {
+  // The Shape window closed leaves the Arc form as it always was.
+  if (!shapeDock_->isHidden() && shapeDock_->shape() != ShapeKind::Arc) {
     createShape(request, fieldWarning);
     return;
   }
