@@ -46,7 +46,9 @@ std::shared_ptr<const kelvane::Board> BoardOfEveryRecord() {
     if (i % 3 == 0) board.vias.push_back({x - 12, y + 20, 20, 8, {}});
     if (i % 17 == 0) board.arcs.push_back({x, y, 40 + i % 30, 1 + i % 15, 6, layer, {}});
     if (i % 23 == 0) board.fills.push_back({x, y, x + 70, y + 45, layer, {}});
-    if (i % 29 == 0) board.strings.push_back({x, y, 30, i % 4, 4, kTopOverlay, "U" + std::to_string(i), {}});
+    // Appended rather than "U" + ..., which GCC 12's -Wrestrict misreads at -O2.
+    if (i % 29 == 0)
+      board.strings.push_back({x, y, 30, i % 4, 4, kTopOverlay, std::string("U").append(std::to_string(i)), {}});
   }
   board.tracks.push_back({-300000, -200000, 300000, 250000, 9, kelvane::kBottomLayer, {}});
   board.tracks.push_back({1400, -90000, 1401, 90000, 14, 1, {}});
