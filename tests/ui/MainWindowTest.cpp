@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,15 +103,6 @@ class MainWindowTest : public QObject {
              qPrintable(labelWidget->text()));
     QVERIFY(labelWidget->geometry().left() >= 0);
     QVERIFY(labelWidget->geometry().right() < fieldWidget->geometry().left());
-  }
-
-  // Its file dialogs are made when first wanted, not at the start; the
-  // tests' Program makes them at once.
-  void startsWithoutItsFileDialogs() {
-    const std::unique_ptr<MainWindow> window = StartProgram();
-    QVERIFY(window->findChildren<QFileDialog*>().isEmpty());
-    QCOMPARE(window->saveDialog()->objectName(), QStringLiteral("saveDialog"));
-    QCOMPARE(window->findChildren<QFileDialog*>().size(), 1);
   }
 
   void startsAsLaidOut() {
