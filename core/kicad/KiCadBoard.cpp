@@ -93,18 +93,6 @@ void AppendCoordinates(std::string& text, std::string_view name, const Nanometre
 
 namespace {
 
-// The arc as it stands on the KiCad board. Negating the centre's Y is exact,
-// and turns KiCad's downward Y into ours before the writer negates it back.
-ArcParameters PlacedArc(const KiCadArc& kicad) {
-  ArcParameters arc = kicad.arc;
-  if (kicad.placement == KiCadPlacement::CentredOnOrigin) {
-    arc.centreX = 0;
-    arc.centreY = 0;
-  }
-  if (kicad.kiCadFrame) arc.centreY = -arc.centreY;
-  return arc;
-}
-
 struct ArcPiece {
   NanometrePoint start, mid, end;
 };
@@ -284,7 +272,7 @@ std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer) {
 void WriteKiCadBoard(const KiCadArc& kicad, const ByteSink& emit, const KiCadWriting& writing) {
   const KiCadLayer layer = *KiCadLayerOf(kicad.arc.layer);
   const std::int64_t width = NanometresOf(kicad.widthMils);
-  const ArcParameters arc = PlacedArc(kicad);
+  const ArcParameters arc = PlacedOnBoard(kicad.arc, kicad.placement, kicad.kiCadFrame);
   if (kicad.form == KiCadForm::Arcs) WriteArcs(kicad, arc, layer, width, writing, emit);
   else WriteSegments(kicad, arc, layer, width, writing, emit);
 }

@@ -10,17 +10,6 @@ namespace kelvane {
 
 namespace {
 
-// The coil as it stands on the board, as PlacedArc places an arc.
-CoilParameters PlacedCoil(const KiCadCoil& kicad) {
-  CoilParameters coil = kicad.coil;
-  if (kicad.placement == KiCadPlacement::CentredOnOrigin) {
-    coil.centreX = 0;
-    coil.centreY = 0;
-  }
-  if (kicad.kiCadFrame) coil.centreY = -coil.centreY;
-  return coil;
-}
-
 // The layer that decides the board's layers: the deepest inner copper one
 // used, or the one layer of a coil on a single layer.
 KiCadLayer DeepestLayer(const CoilParameters& coil) {
@@ -89,7 +78,7 @@ struct CoilItems {
 }  // namespace
 
 Extended WriteKiCadCoil(const KiCadCoil& kicad, const ByteSink& emit, const KiCadWriting& writing) {
-  const CoilParameters coil = PlacedCoil(kicad);
+  const CoilParameters coil = PlacedOnBoard(kicad.coil, kicad.placement, kicad.kiCadFrame);
   const std::int64_t width = NanometresOf(kicad.widthMils);
   const CoilBlocks blocks = BlocksOf(coil);
   CoilItems items{coil, blocks, {}, {}, {}};

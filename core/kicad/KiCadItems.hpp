@@ -18,6 +18,20 @@ namespace kelvane {
 
 enum class KiCadFileVersion { KiCad5, KiCad6 };
 
+// An arc's or a coil's parameters as they stand on the KiCad board: centred
+// on the origin for a paste, and with Y negated for KiCad's frame, which is
+// exact and turns KiCad's downward Y into ours before the writer negates it
+// back.
+template <typename Shape>
+Shape PlacedOnBoard(Shape shape, KiCadPlacement placement, bool kiCadFrame) {
+  if (placement == KiCadPlacement::CentredOnOrigin) {
+    shape.centreX = 0;
+    shape.centreY = 0;
+  }
+  if (kiCadFrame) shape.centreY = -shape.centreY;
+  return shape;
+}
+
 // KiCad 6 quotes layer names; KiCad 5 writes them bare.
 std::string LayerName(std::string_view name, KiCadFileVersion version);
 
