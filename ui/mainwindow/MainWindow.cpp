@@ -693,10 +693,15 @@ bool MainWindow::confirmAdding(const QString& path, std::size_t tracks, std::siz
   QString text = tr("Add %1 tracks to %2?").arg(tracks).arg(name);
   if (alreadyThere == tracks) text = tr("All %1 tracks are already on %2. Add them again?").arg(tracks).arg(name);
   else if (alreadyThere > 0) text += tr(" %1 of them are already on it.").arg(alreadyThere);
-  QMessageBox question(QMessageBox::Question, tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No, this);
-  question.setDefaultButton(QMessageBox::Yes);
-  question.setEscapeButton(QMessageBox::No);
-  return question.exec() == QMessageBox::Yes;
+  return askToAdd(text);
+}
+
+// Yes adds, as Enter does; No and Escape leave the board.
+bool MainWindow::askToAdd(const QString& question) {
+  QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace kelvane::ui

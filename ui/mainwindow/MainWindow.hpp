@@ -127,6 +127,7 @@ class MainWindow : public QMainWindow {
   KiCadBoardText kiCadBoard(KiCadPlacement placement) const;
   QString kiCadNote() const;
   bool confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere);
+  bool askToAdd(const QString& question);
   std::optional<QString> chooseBoard(const QString& title, const QString& accept);
   void showBoard(const QString& path, Board board);
 

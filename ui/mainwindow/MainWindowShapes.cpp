@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "autotrax/PcbGrammar.hpp"
@@ -143,10 +142,7 @@ void MainWindow::addShapeToBoard() {
   if (std::holds_alternative<CornerRequest>(*createdShape_)) {
     question += tr(" The two tracks along the corner's legs are trimmed back to its arc.");
   }
-  QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
-  if (box.exec() != QMessageBox::Yes) {
+  if (!askToAdd(question)) {
     statusLine_->setText(tr("Nothing was added."));
     return;
   }

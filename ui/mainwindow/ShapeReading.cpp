@@ -74,6 +74,11 @@ class FieldReader {
   QStringList& notes_;
 };
 
+// What keeps a shape from being made, said with the field that holds it.
+[[noreturn]] void refuseField(const char* field, const std::string& why) {
+  throw UserError(ShapeReadingText::tr("%1: %2.").arg(ShapeReadingText::tr(field), QString::fromStdString(why)));
+}
+
 ViaSize readVia(const ShapeDock& dock, FieldReader& reader) {
   const std::vector<Extended> via =
       reader.numbers(dock.fields().via, ShapeReadingText::tr("Via diameter:drill"), 2, u':', FieldKind::Real, true);
@@ -119,9 +124,7 @@ CoilRequest readCoil(const ShapeDock& dock, const ArcRequest& arc, FieldReader& 
         QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "Number of points"),
         QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "Layers"),
         QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "Via diameter:drill")};
-    throw UserError(
-        ShapeReadingText::tr("%1: %2.").arg(ShapeReadingText::tr(kFieldOf.at(static_cast<std::size_t>(problem->field))),
-                                            QString::fromStdString(problem->text)));
+    refuseField(kFieldOf.at(static_cast<std::size_t>(problem->field)), problem->text);
   }
   return request;
 }
@@ -140,9 +143,7 @@ CornerRequest readCorner(const ShapeDock& dock, const ArcRequest& arc, FieldRead
     static const std::array<const char*, 3> kFieldOf{QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "Radius"),
                                                      QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "From"),
                                                      QT_TRANSLATE_NOOP("kelvane::ui::ShapeReading", "To")};
-    throw UserError(
-        ShapeReadingText::tr("%1: %2.").arg(ShapeReadingText::tr(kFieldOf.at(static_cast<std::size_t>(problem->field))),
-                                            QString::fromStdString(problem->text)));
+    refuseField(kFieldOf.at(static_cast<std::size_t>(problem->field)), problem->text);
   }
   return request;
 }

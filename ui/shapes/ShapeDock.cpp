@@ -81,7 +81,12 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
 void ShapeDock::addLengthRow(const char* label, QLineEdit* field) {
   form_->addRow(tr(label), field);
   lengthRows_.append({label, field});
-  lengthFields_.append(field);
+}
+
+QList<QLineEdit*> ShapeDock::lengthFields() const {
+  QList<QLineEdit*> fields;
+  for (const LengthRow& row : lengthRows_) fields << row.field;
+  return fields;
 }
 
 void ShapeDock::setUnit(LengthUnit unit) {

@@ -45,7 +45,7 @@ class ShapeDock : public QDockWidget {
   const ShapeFields& fields() const { return fields_; }
   // The fields that hold lengths, alone or as pairs "A:B", in the unit the
   // labels say.
-  const QList<QLineEdit*>& lengthFields() const { return lengthFields_; }
+  QList<QLineEdit*> lengthFields() const;
   void setUnit(LengthUnit unit);
   // Shows the window, the first time below the main window's frame
   // `beneath` (the preview takes the room to its right), within the screen.
@@ -68,7 +68,6 @@ class ShapeDock : public QDockWidget {
   QFormLayout* form_;
   ShapeFields fields_;
   QList<LengthRow> lengthRows_;
-  QList<QLineEdit*> lengthFields_;
   bool placed_ = false;
 };
 
