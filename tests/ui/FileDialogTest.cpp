@@ -7,15 +7,18 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "app/ProgramIdentity.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
@@ -53,16 +56,20 @@ class FileDialogTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
+  void initTestCase() {
+    RecordErrorsInsteadOfShowing();
+    kelvane::app::setProgramIdentity();
+  }
 
   void init() {
     ShownErrors().clear();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    // The folder each dialog keeps, as a user's earlier choice would leave it.
+    for (const char* dialog : {"saveDialog", "boardDialog", "kiCadDialog"})
+      QSettings().setValue(QStringLiteral("fileDialogs/%1/folder").arg(QLatin1String(dialog)), dir_->path());
     window_ = StartProgram();
     ui_ = std::make_unique<Program>(window_.get());
-    for (QFileDialog* dialog : {ui_->saveDialog, ui_->boardDialog, ui_->kiCadDialog})
-      dialog->setDirectory(dir_->path());
   }
 
   void cleanup() {
@@ -97,6 +104,12 @@ class FileDialogTest : public QObject {
     bool accepted = false;
     const auto acted = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
       auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      // A user reads the listed folder before typing; typed into a folder
+      // not listed yet, the name is completed only by chance.
+      const auto* names = dialog->findChild<QFileSystemModel*>();
+      const bool folderListed = QTest::qWaitFor(
+          [&] { return names->rowCount(names->index(dir_->path())) >= 2; }, 30000);
+      if (!folderListed) qWarning("the dialog did not list %s", qPrintable(dir_->path()));
       nameEdit->setFocus();
       QTest::keyClicks(nameEdit, typed);
       list = nameEdit->completer()->popup();

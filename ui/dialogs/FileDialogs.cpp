@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
@@ -11,14 +10,12 @@ namespace kelvane::ui {
 
 namespace {
 
-QString folderKey(const QFileDialog* dialog) {
-  return QStringLiteral("fileDialogs/%1/folder").arg(dialog->objectName());
-}
+QString folderKey(const QString& dialogName) { return QStringLiteral("fileDialogs/%1/folder").arg(dialogName); }
 
 // A folder that has gone since is left for the dialog's own choice.
-void openInKeptFolder(QFileDialog* dialog) {
-  const QString folder = QSettings().value(folderKey(dialog)).toString();
-  if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog->setDirectory(folder);
+QString keptFolder(const QString& dialogName) {
+  const QString folder = QSettings().value(folderKey(dialogName)).toString();
+  return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 // Qt's dialog leaves the list of names that complete the typed one open
@@ -30,19 +27,21 @@ void closeCompletionList(const QFileDialog* dialog) {
 
 void keepFolderOfAccepted(const QFileDialog* dialog) {
   if (dialog->selectedFiles().isEmpty()) return;
-  QSettings().setValue(folderKey(dialog), QFileInfo(dialog->selectedFiles().constFirst()).absolutePath());
+  QSettings().setValue(folderKey(dialog->objectName()), QFileInfo(dialog->selectedFiles().constFirst()).absolutePath());
 }
 
 }  // namespace
 
 QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
                             const QStringList& filters) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setObjectName(QString::fromLatin1(name));
+  const QString objectName = QString::fromLatin1(name);
+  // Opened in its folder from the start: sent to another folder before it
+  // has listed the first, Qt's dialog may never list the second.
+  auto* dialog = new QFileDialog(parent, QString(), keptFolder(objectName));
+  dialog->setObjectName(objectName);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(mode);
   dialog->setNameFilters(filters);
-  openInKeptFolder(dialog);
   QObject::connect(dialog, &QDialog::accepted, dialog, [dialog] { keepFolderOfAccepted(dialog); });
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { closeCompletionList(dialog); });
   return dialog;

@@ -103,12 +103,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createButtons();
   createCodeWindow();
   createFields();
-  // Made before the window is shown: a file dialog made once it is on the
-  // screen does not show the list of names that complete the typed one
-  // (FileDialogTest), though they cost most of the start-up.
-  saveDialog();
-  kiCadDialog();
-  boardDialog();
   createShapeWindow();
   createActionsAndMenus();
   showLengthsIn(unitsMenu_->unit());
