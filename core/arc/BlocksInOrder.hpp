@@ -27,10 +27,13 @@ inline constexpr std::int64_t kParallelMinimumSteps = 1 << 16;
 inline constexpr std::size_t kCacheLine = 64;
 
 // The workers for `blockCount` blocks: no more than asked for, than there
-// are blocks, or than the processors, beyond which they would make nothing
-// faster, yet each would hold its stack and its slots of the ring.
+// are blocks, or than the processors less the one the calling thread writes
+// the blocks on, beyond which they would make nothing faster, yet each would
+// hold its stack and its slots of the ring. (Into a pipe, a worker on every
+// processor left the writing thread waiting for one, and the run took half
+// as long again.)
 inline unsigned BlockWorkerCount(unsigned threads, std::int64_t blockCount) {
-  const unsigned processors = std::max(1U, std::thread::hardware_concurrency());
+  const unsigned processors = std::max(2U, std::thread::hardware_concurrency()) - 1;
   return static_cast<unsigned>(
       std::max<std::int64_t>(0, std::min<std::int64_t>(std::min(threads, processors), blockCount)));
 }
