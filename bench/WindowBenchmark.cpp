@@ -197,8 +197,10 @@ kelvane::ui::PreviewCanvas* ShowLargeBoard(int records = 200000) {
   CreateArcInThePreview(1000);
   auto board = std::make_shared<const kelvane::Board>(kelvane::ReadBoard(kelvane::bench::LargeBoard(records)).board);
   Find<kelvane::ui::PreviewWindow>("previewWindow")->showBoard(board, QStringLiteral("large.pcb"));
-  for (int i = 0; i < 10; ++i) QApplication::processEvents();
-  return Find<kelvane::ui::PreviewCanvas>("canvas");
+  auto* canvas = Find<kelvane::ui::PreviewCanvas>("canvas");
+  // Painted on the worker first.
+  while (!canvas->backdropUpToDate()) AndWaitForThePaint(canvas, [] {});
+  return canvas;
 }
 
 void HideLargeBoard() {
@@ -220,7 +222,8 @@ BENCHMARK(BM_PreviewEditOverBoard)
     ->ComputeStatistics("min", kelvane::bench::Minimum);
 
 // A key of the preview's, then the events until it has painted: a repaint
-// alone, a zoom in and out, a pan there and back.
+// alone, a zoom in and out (whose first paint shows the last image scaled
+// while the worker paints the board), a pan there and back.
 void PressInThePreview(benchmark::State& state, std::initializer_list<Qt::Key> keys) {
   kelvane::ui::PreviewCanvas* canvas = ShowLargeBoard();
   std::size_t next = 0;
@@ -249,12 +252,15 @@ void SendMouse(kelvane::ui::PreviewCanvas* canvas, QEvent::Type type, QPoint at,
 }
 
 // The whole board painted at a new view: a zoom in or out by a notch, in
-// turn, as the + and - keys do.
+// turn, as the + and - keys do, until the worker's painting is on the
+// screen.
 void BM_BoardPaint(benchmark::State& state) {
   kelvane::ui::PreviewCanvas* canvas = ShowLargeBoard(static_cast<int>(state.range(0)));
   bool in = true;
   for (auto _ : state) {
-    AndWaitForThePaint(canvas, [&] { Press(canvas, in ? Qt::Key_Plus : Qt::Key_Minus, QString()); });
+    Press(canvas, in ? Qt::Key_Plus : Qt::Key_Minus, QString());
+    AndWaitForThePaint(canvas, [] {});
+    while (!canvas->backdropUpToDate()) AndWaitForThePaint(canvas, [] {});
     in = !in;
   }
   HideLargeBoard();

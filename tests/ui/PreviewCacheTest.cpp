@@ -56,6 +56,18 @@ std::shared_ptr<const kelvane::Board> BoardOfEveryRecord() {
   return std::make_shared<const kelvane::Board>(std::move(board));
 }
 
+// Enough records to be painted on the worker: the board of every record
+// with a field of short tracks about it, on the copper layers from `layer`.
+std::shared_ptr<const kelvane::Board> LargeBoard(int layer) {
+  kelvane::Board board = *BoardOfEveryRecord();
+  for (int i = 0; i < 24000; ++i) {
+    const std::int64_t x = 600 + (i % 160) * 13;
+    const std::int64_t y = 600 + (i / 160) * 11;
+    board.tracks.push_back({x, y, x + 7, y + 5, 3, 1 + (layer + i) % 6, {}});
+  }
+  return std::make_shared<const kelvane::Board>(std::move(board));
+}
+
 kelvane::ArcParameters TheArc() {
   kelvane::ArcParameters arc;
   arc.centreX = 1500;
@@ -131,6 +143,13 @@ class PreviewCacheTest : public QObject {
 
  private:
   std::unique_ptr<PreviewCanvas> canvas_;
+
+  // Once the worker's painting has landed.
+  void VerifyTheSameAsDirectlyOnceUpToDate(const char* step) {
+    PaintedByTheCanvas(*canvas_);
+    QTRY_VERIFY_WITH_TIMEOUT(canvas_->backdropUpToDate(), 30000);
+    VerifyTheSameAsDirectly(step);
+  }
 
   void VerifyTheSameAsDirectly(const char* step) {
     const QImage cached = PaintedByTheCanvas(*canvas_);
@@ -233,6 +252,32 @@ class PreviewCacheTest : public QObject {
       }
     }
     QVERIFY(canvas_->backdropScrolls() > 40);
+  }
+
+  // A large board is painted at a new view on the worker: the paint at once
+  // shows a stand-in, then the painting as directly. One begun before the
+  // board changed is dropped.
+  void largeBoardPaintedOnTheWorker() {
+    canvas_->setBoard(LargeBoard(0));
+    VerifyTheSameAsDirectlyOnceUpToDate("a large board");
+    const int paints = canvas_->backdropPaints();
+    QTest::keyClick(canvas_.get(), Qt::Key_Plus);
+    PaintedByTheCanvas(*canvas_);
+    QVERIFY(!canvas_->backdropUpToDate());
+    QCOMPARE(canvas_->backdropPaints(), paints);
+    VerifyTheSameAsDirectlyOnceUpToDate("zoomed in");
+    QTest::keyClick(canvas_.get(), Qt::Key_Minus);
+    PaintedByTheCanvas(*canvas_);
+    canvas_->setBoard(LargeBoard(3));
+    VerifyTheSameAsDirectlyOnceUpToDate("another board while painting");
+    QPoint at(100, 100);
+    Press(*canvas_, at);
+    for (const QPoint& step : {QPoint(-3, 2), QPoint(5, -1), QPoint(-2, -4)}) {
+      Drag(*canvas_, at + step);
+      at += step;
+      VerifyTheSameAsDirectly(qPrintable(QStringLiteral("dragged by %1, %2").arg(step.x()).arg(step.y())));
+    }
+    QCOMPARE(canvas_->backdropScrolls(), 3);
   }
 
   // The board drawn through the image gets the arc over it on each paint:

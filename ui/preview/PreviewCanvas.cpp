@@ -1,7 +1,6 @@
 #include "preview/PreviewCanvas.hpp"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <system_error>
 
 #include "geometry/BoardExtent.hpp"
 #include "preview/BoardPainter.hpp"
@@ -64,9 +64,9 @@ bool near(QPointF a, QPointF b) {
   return std::fabs(a.x() - b.x()) < kDecimationPixels && std::fabs(a.y() - b.y()) < kDecimationPixels;
 }
 
-// A record's ink reaches no farther than this past its box: a size drawn as
-// at least a pixel, and the antialiasing about it.
-constexpr double kReachPixels = 4;
+// A board of this many records or more is painted at a new view on the
+// worker: from about here a whole painting takes longer than a frame.
+constexpr std::size_t kBackgroundRecords = 20000;
 // A view moved by no more than this from whole pixels is taken to have moved
 // by whole pixels.
 constexpr long double kWholePixelTolerance = 1e-6L;
@@ -124,10 +124,17 @@ void copyPixels(const QImage& from, QImage& to, const QRect& rect) {
   }
 }
 
-QFontMetrics metricsOn(QImage& image, const QFont& font) {
-  QPainter painter(&image);
-  painter.setFont(font);
-  return QFontMetrics(painter.font());
+// Where the rectangle of one view's canvas lands in another's.
+QRectF mappedRect(const QRectF& rect, const ViewTransform& from, const ViewTransform& to) {
+  const QPointF topLeft = to.toScreen(from.toMils(rect.topLeft()));
+  const QPointF bottomRight = to.toScreen(from.toMils(rect.bottomRight()));
+  return QRectF(topLeft, bottomRight);
+}
+
+// Far enough apart, two views' pixels no longer map into doubles.
+bool finite(const QRectF& rect) {
+  return std::isfinite(rect.left()) && std::isfinite(rect.top()) && std::isfinite(rect.right()) &&
+         std::isfinite(rect.bottom());
 }
 
 }  // namespace
@@ -137,6 +144,11 @@ PreviewCanvas::PreviewCanvas(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(200, 150);
+}
+
+// A painting under way reads the board it shares: it ends before the canvas.
+PreviewCanvas::~PreviewCanvas() {
+  if (painting_.valid()) painting_.wait();
 }
 
 void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc) {
@@ -156,7 +168,7 @@ void PreviewCanvas::setViasAndPads(Board items) {
 void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
   board_ = std::move(board);
   boardLayers_ = board_ ? layersOf(*board_) : LayerNumbers();
-  boardIndex_ = board_ ? BoardIndex(*board_) : BoardIndex();
+  boardIndex_ = board_ ? std::make_shared<const BoardIndex>(*board_) : nullptr;
   boardExtent_ = board_ ? BoardExtent(*board_) : MilBox();
   setHiddenLayers(hidden_);
   extent_ = computeExtent();
@@ -237,9 +249,29 @@ QPointF PreviewCanvas::toMils(QPointF screen) const {
 void PreviewCanvas::paintEvent(QPaintEvent*) {
   updateBackdrop(devicePixelRatio());
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), backdrop_.image);
+  if (backdropUpToDate()) painter.drawImage(QPointF(0, 0), backdrop_.image);
+  else drawStandIn(painter);
   paintForeground(painter);
   emit painted();
+}
+
+bool PreviewCanvas::backdropUpToDate() const {
+  return backdropValid_ && sameView(backdrop_.view, view_) && backdrop_.image.devicePixelRatio() == devicePixelRatio() &&
+         backdrop_.image.size() == QSize(qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio()));
+}
+
+void PreviewCanvas::drawStandIn(QPainter& painter) const {
+  painter.fillRect(rect(), previewBackground());
+  if (!backdropValid_) return;
+  // Only the part of the last image still in view, so that a deep zoom does
+  // not scale the whole image up.
+  const QRectF inView = mappedRect(rect(), view_, backdrop_.view);
+  if (!finite(inView)) return;
+  const QRectF shown = inView & QRectF(QPointF(0, 0), backdrop_.view.size);
+  const QRectF target = mappedRect(shown, backdrop_.view, view_);
+  if (shown.isEmpty() || !finite(target)) return;
+  const qreal ratio = backdrop_.image.devicePixelRatio();
+  painter.drawImage(target, backdrop_.image, QRectF(shown.topLeft() * ratio, shown.size() * ratio));
 }
 
 void PreviewCanvas::paintDirectly(QPainter& painter) const {
@@ -252,33 +284,72 @@ void PreviewCanvas::paintDirectly(QPainter& painter) const {
 }
 
 void PreviewCanvas::invalidateBackdrop() {
-  backdrop_.valid = false;
+  backdropValid_ = false;
+  ++backdropGeneration_;
   update();
 }
 
+BackdropScene PreviewCanvas::scene() const { return {board_, boardIndex_, hidden_, view_, font()}; }
+
+bool PreviewCanvas::paintsInBackground() const {
+  return boardIndex_ && boardIndex_->paintOrder().size() >= kBackgroundRecords;
+}
+
 void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
+  if (backdropUpToDate()) return;
   const QSize pixels(qRound(width() * devicePixelRatio), qRound(height() * devicePixelRatio));
-  QImage& image = backdrop_.image;
-  if (image.size() != pixels || image.devicePixelRatio() != devicePixelRatio) {
-    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    scratch_ = QImage();
-    backdrop_.valid = false;
+  const bool sized = backdrop_.image.size() == pixels && backdrop_.image.devicePixelRatio() == devicePixelRatio;
+  if (sized && backdropValid_) {
+    const GridLayout grid = layOutGridOn(backdrop_.image, scene());
+    const MilBox clipBox = boardClipBox(view_);
+    if (scrollBackdrop(grid, clipBox)) {
+      backdrop_.view = view_;
+      backdrop_.clipBox = clipBox;
+      backdrop_.grid = grid;
+      gridLabels_ = grid.labels;
+      return;
+    }
   }
-  if (backdrop_.valid && sameView(backdrop_.view, view_)) return;
-  const GridLayout grid = layOutGrid(metricsOn(image, font()), view_);
-  const MilBox clipBox = boardClipBox(view_);
-  if (!scrollBackdrop(grid, clipBox)) {
-    QPainter painter(&image);
-    painter.setFont(font());
-    paintBackdrop(painter, grid, recordsTouching(QRegion(rect())));
+  if (paintsInBackground()) {
+    startPainting(pixels, devicePixelRatio);
+    return;
+  }
+  backdrop_ = paintWholeBackdrop(scene(), pixels, devicePixelRatio);
+  backdropValid_ = true;
+  ++backdropPaints_;
+  gridLabels_ = backdrop_.grid.labels;
+}
+
+// One painting at a time: one asked for while another runs waits for it,
+// and is then asked for again by the paint its end brings, for the view of
+// that time. Where no thread can be had, the canvas paints it itself.
+void PreviewCanvas::startPainting(QSize pixels, qreal devicePixelRatio) {
+  if (painting_.valid()) return;
+  try {
+    painting_ = std::async(std::launch::async, [this, scene = scene(), pixels, devicePixelRatio,
+                                                generation = backdropGeneration_] {
+      PaintedBackdrop painted = paintWholeBackdrop(scene, pixels, devicePixelRatio);
+      QMetaObject::invokeMethod(this, [this, generation] { takePainting(generation); }, Qt::QueuedConnection);
+      return painted;
+    });
+  } catch (const std::system_error&) {
+    backdrop_ = paintWholeBackdrop(scene(), pixels, devicePixelRatio);
+    backdropValid_ = true;
     ++backdropPaints_;
+    gridLabels_ = backdrop_.grid.labels;
   }
-  backdrop_.view = view_;
-  backdrop_.clipBox = clipBox;
-  backdrop_.grid = grid;
-  backdrop_.valid = true;
-  gridLabels_ = grid.labels;
+}
+
+// A painting of a board or of hidden layers since changed is dropped.
+void PreviewCanvas::takePainting(std::uint64_t generation) {
+  PaintedBackdrop painted = painting_.get();
+  if (generation == backdropGeneration_) {
+    backdrop_ = std::move(painted);
+    backdropValid_ = true;
+    ++backdropPaints_;
+    gridLabels_ = backdrop_.grid.labels;
+  }
+  update();
 }
 
 // Only while the grid's step and the area long strokes are cut to stay as
@@ -289,7 +360,7 @@ void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
 bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox) {
   QImage& image = backdrop_.image;
   const qreal ratio = image.devicePixelRatio();
-  if (!backdrop_.valid || ratio != std::round(ratio) || !(clipBox == backdrop_.clipBox) ||
+  if (ratio != std::round(ratio) || !(clipBox == backdrop_.clipBox) ||
       grid.step.factor != backdrop_.grid.step.factor || grid.step.exponent != backdrop_.grid.step.exponent) {
     return false;
   }
@@ -298,52 +369,29 @@ bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox
   const auto scale = static_cast<int>(ratio);
   scrollImage(image, *shift * scale);
   // The rasterizer cuts what reaches past the image at its edges, which may
-  // leave the pixels along them a little off: those are painted again too.
+  // leave the pixels along them a little off: those along the old image's
+  // edges and along the canvas's own are painted again too.
   const QRect kept = rect().translated(*shift);
+  const QRect inner = rect().adjusted(kEdgePixels, kEdgePixels, -kEdgePixels, -kEdgePixels);
   QRegion exposed = QRegion(rect()) - QRegion(kept.adjusted(kEdgePixels, kEdgePixels, -kEdgePixels, -kEdgePixels));
+  exposed += QRegion(rect()) - QRegion(inner);
   exposed += backdrop_.grid.labels.area.translated(*shift);
   exposed += grid.labels.area;
   exposed &= QRegion(rect());
-  if (scratch_.size() != image.size()) {
+  if (scratch_.size() != image.size() || scratch_.devicePixelRatio() != ratio) {
     scratch_ = QImage(image.size(), image.format());
     scratch_.setDevicePixelRatio(ratio);
   }
   {
     QPainter painter(&scratch_);
-    painter.setFont(font());
-    paintBackdrop(painter, grid, recordsTouching(exposed));
+    const BackdropScene current = scene();
+    paintBackdrop(painter, current, grid, recordsTouching(current, exposed));
   }
   for (const QRect& rect : exposed) {
     copyPixels(scratch_, image, QRect(rect.topLeft() * scale, rect.size() * scale));
   }
   ++backdropScrolls_;
   return true;
-}
-
-void PreviewCanvas::paintBackdrop(QPainter& painter, const GridLayout& grid,
-                                  const std::vector<std::uint32_t>& places) const {
-  painter.fillRect(rect(), previewBackground());
-  paintGrid(painter, view_, grid);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (board_) paintBoardItems(painter, *board_, boardIndex_, places, hidden_, view_);
-}
-
-std::vector<std::uint32_t> PreviewCanvas::recordsTouching(const QRegion& region) const {
-  std::vector<std::uint32_t> places;
-  if (!board_) return places;
-  const long double margin = kReachPixels / static_cast<long double>(view_.scale);
-  for (const QRect& rect : region) {
-    const MilPoint low = view_.toMils(QPointF(rect.left(), rect.bottom() + 1));
-    const MilPoint high = view_.toMils(QPointF(rect.right() + 1, rect.top()));
-    const std::vector<std::uint32_t> touching =
-        boardIndex_.touching(MilBox{low.x - margin, low.y - margin, high.x + margin, high.y + margin});
-    places.insert(places.end(), touching.begin(), touching.end());
-  }
-  if (region.rectCount() > 1) {
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-  }
-  return places;
 }
 
 void PreviewCanvas::paintForeground(QPainter& painter) const {

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
+#include "preview/BackdropPainting.hpp"
 #include "preview/BoardIndex.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
@@ -38,12 +41,16 @@ namespace kelvane::ui {
 // The grid and the board are painted into an image once for each view, and
 // the tracks over it on each paint; a pan scrolls the image and paints only
 // what it brings into view, from the records that reach there. The pixels
-// are those paintDirectly paints.
+// are those paintDirectly paints. A large board is painted at a new view on
+// a worker thread, the last image moved and scaled to the view meanwhile.
 class PreviewCanvas : public QWidget {
   Q_OBJECT
 
  public:
   explicit PreviewCanvas(QWidget* parent = nullptr);
+  ~PreviewCanvas() override;
+  PreviewCanvas(const PreviewCanvas&) = delete;
+  PreviewCanvas& operator=(const PreviewCanvas&) = delete;
 
   // What to draw: the tracks, and the true arc to draw thin over them (empty
   // when the tracks are not the unedited result of an arc).
@@ -79,6 +86,9 @@ class PreviewCanvas : public QWidget {
   // times a pan has painted only what it exposed, for the tests.
   int backdropPaints() const { return backdropPaints_; }
   int backdropScrolls() const { return backdropScrolls_; }
+  // Whether the grid and board show as painted for the view, not a stand-in
+  // while a worker paints them.
+  bool backdropUpToDate() const;
 
  signals:
   void pointerMoved(QPointF mils);
@@ -99,24 +109,18 @@ class PreviewCanvas : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The grid and the board under the view, as the image keeps them.
-  struct Backdrop {
-    QImage image;
-    ViewTransform view;
-    MilBox clipBox;
-    GridLayout grid;
-    bool valid = false;
-  };
-
   // Brings the backdrop up to date with the view: scrolled and painted where
-  // exposed when the view has moved by whole pixels, or else painted anew.
+  // exposed when the view has moved by whole pixels, or else painted anew,
+  // for a large board on the worker.
   void updateBackdrop(qreal devicePixelRatio);
   bool scrollBackdrop(const GridLayout& grid, const MilBox& clipBox);
   void invalidateBackdrop();
-  // The background, the grid and the records at `places` of the board.
-  void paintBackdrop(QPainter& painter, const GridLayout& grid, const std::vector<std::uint32_t>& places) const;
-  // The board's records that may reach into the region of the canvas.
-  std::vector<std::uint32_t> recordsTouching(const QRegion& region) const;
+  BackdropScene scene() const;
+  bool paintsInBackground() const;
+  void startPainting(QSize pixels, qreal devicePixelRatio);
+  void takePainting(std::uint64_t generation);
+  // The last backdrop moved and scaled to the view, over the background.
+  void drawStandIn(QPainter& painter) const;
   // Over the grid and the board: the overlay, then the focus frame.
   void paintForeground(QPainter& painter) const;
   // What the code window's drawing puts over the board: its tracks and the
@@ -135,9 +139,15 @@ class PreviewCanvas : public QWidget {
   // The board without its hidden layers, drawn and picked from.
   std::shared_ptr<const Board> shownBoard_;
   LayerNumbers boardLayers_;
-  BoardIndex boardIndex_;
+  std::shared_ptr<const BoardIndex> boardIndex_;
   MilBox boardExtent_;
-  Backdrop backdrop_;
+  // The grid and the board under the view, as the image keeps them.
+  PaintedBackdrop backdrop_;
+  bool backdropValid_ = false;
+  // Counted up whenever what the backdrop shows changes, so that a painting
+  // begun before is not taken.
+  std::uint64_t backdropGeneration_ = 0;
+  std::future<PaintedBackdrop> painting_;
   // Where a pan's exposed strips are painted whole before they are copied.
   QImage scratch_;
   int backdropPaints_ = 0;
