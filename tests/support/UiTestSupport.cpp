@@ -214,11 +214,15 @@ void StopWatchingForModals() {
 
 // The name is put into the field whole: typed a key at a time, each "/"
 // would send the dialog off to read that folder, and a later Return could
-// land in whichever folder it reached.
+// land in whichever folder it reached. It goes in once the field has the
+// focus, as it has for a user typing: a name put in before keeps the file
+// chosen last time selected too, and the dialog accepts that one.
 std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
   return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!QTest::qWaitForWindowActive(dialog)) qWarning("the file dialog did not become active");
     nameEdit->setFocus();
+    if (!QTest::qWaitFor([nameEdit] { return nameEdit->hasFocus(); })) qWarning("the file name field has no focus");
     nameEdit->setText(name);
     QCompleter* completer = nameEdit->completer();
     if (completer != nullptr && completer->popup()->isVisible()) QTest::keyClick(completer->popup(), Qt::Key_Escape);
