@@ -52,8 +52,8 @@ GridLayout layOutGridOn(QImage& image, const BackdropScene& scene) {
 }
 
 PaintedBackdrop paintWholeBackdrop(const BackdropScene& scene, QSize pixels, qreal devicePixelRatio) {
-  PaintedBackdrop painted{QImage(pixels, QImage::Format_ARGB32_Premultiplied), scene.view,
-                          boardClipBox(scene.view), {}};
+  PaintedBackdrop painted{
+      QImage(pixels, QImage::Format_ARGB32_Premultiplied), scene.view, boardClipBox(scene.view), {}};
   painted.image.setDevicePixelRatio(devicePixelRatio);
   painted.grid = layOutGridOn(painted.image, scene);
   QPainter painter(&painted.image);

@@ -256,7 +256,8 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
 }
 
 bool PreviewCanvas::backdropUpToDate() const {
-  return backdropValid_ && sameView(backdrop_.view, view_) && backdrop_.image.devicePixelRatio() == devicePixelRatio() &&
+  return backdropValid_ && sameView(backdrop_.view, view_) &&
+         backdrop_.image.devicePixelRatio() == devicePixelRatio() &&
          backdrop_.image.size() == QSize(qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio()));
 }
 
@@ -326,12 +327,13 @@ void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
 void PreviewCanvas::startPainting(QSize pixels, qreal devicePixelRatio) {
   if (painting_.valid()) return;
   try {
-    painting_ = std::async(std::launch::async, [this, scene = scene(), pixels, devicePixelRatio,
-                                                generation = backdropGeneration_] {
-      PaintedBackdrop painted = paintWholeBackdrop(scene, pixels, devicePixelRatio);
-      QMetaObject::invokeMethod(this, [this, generation] { takePainting(generation); }, Qt::QueuedConnection);
-      return painted;
-    });
+    painting_ = std::async(std::launch::async,
+                           [this, scene = scene(), pixels, devicePixelRatio, generation = backdropGeneration_] {
+                             PaintedBackdrop painted = paintWholeBackdrop(scene, pixels, devicePixelRatio);
+                             QMetaObject::invokeMethod(
+                                 this, [this, generation] { takePainting(generation); }, Qt::QueuedConnection);
+                             return painted;
+                           });
   } catch (const std::system_error&) {
     backdrop_ = paintWholeBackdrop(scene(), pixels, devicePixelRatio);
     backdropValid_ = true;
@@ -360,8 +362,8 @@ void PreviewCanvas::takePainting(std::uint64_t generation) {
 bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox) {
   QImage& image = backdrop_.image;
   const qreal ratio = image.devicePixelRatio();
-  if (ratio != std::round(ratio) || !(clipBox == backdrop_.clipBox) ||
-      grid.step.factor != backdrop_.grid.step.factor || grid.step.exponent != backdrop_.grid.step.exponent) {
+  if (ratio != std::round(ratio) || !(clipBox == backdrop_.clipBox) || grid.step.factor != backdrop_.grid.step.factor ||
+      grid.step.exponent != backdrop_.grid.step.exponent) {
     return false;
   }
   const std::optional<QPoint> shift = wholePixelShift(backdrop_.view, view_);
