@@ -31,6 +31,7 @@ struct RecordPlace {
 // A track as every part of the program has it, and where it stands.
 struct BoardTrack : TrackSegment {  // FT, CT
   RecordPlace place;
+  friend bool operator==(const BoardTrack&, const BoardTrack&) = default;
 };
 
 // Autotrax arcs are made of quarter circles: bit 1 is the quarter from 0 to 90
@@ -42,6 +43,7 @@ struct BoardArc {  // FA, CA
   std::int64_t width = 0;
   std::int32_t layer = 0;
   RecordPlace place;
+  friend bool operator==(const BoardArc&, const BoardArc&) = default;
 };
 
 struct BoardVia {  // FV, CV: through every copper layer
@@ -69,6 +71,7 @@ struct BoardFill {  // FF, CF: a filled rectangle
   std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int32_t layer = 0;
   RecordPlace place;
+  friend bool operator==(const BoardFill&, const BoardFill&) = default;
 };
 
 struct BoardString {  // FS, CS
@@ -79,6 +82,7 @@ struct BoardString {  // FS, CS
   std::int32_t layer = 0;
   std::string text;
   RecordPlace place;
+  friend bool operator==(const BoardString&, const BoardString&) = default;
 };
 
 struct BoardComponent {  // COMP ... ENDCOMP
@@ -87,12 +91,14 @@ struct BoardComponent {  // COMP ... ENDCOMP
   std::string comment;
   std::int64_t x = 0, y = 0;  // its reference point
   LineSpan lines;
+  friend bool operator==(const BoardComponent&, const BoardComponent&) = default;
 };
 
 struct NetDefinition {  // NETDEF
   std::string name;
   std::vector<std::string> nodes;  // "U1-4": designator and pin
   LineSpan lines;
+  friend bool operator==(const NetDefinition&, const NetDefinition&) = default;
 };
 
 struct Board {
@@ -110,6 +116,7 @@ struct Board {
   std::size_t closingOffset = 0;
   // The line end just before the closing line, which new records take.
   std::string lineEnd = std::string(kPcbLineEnd);
+  friend bool operator==(const Board&, const Board&) = default;
 };
 
 }  // namespace kelvane

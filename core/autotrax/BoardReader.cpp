@@ -1,8 +1,11 @@
 #include "autotrax/BoardReader.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
+#include <thread>
 
+#include "autotrax/BoardParts.hpp"
 #include "autotrax/PcbGrammar.hpp"
 #include "autotrax/TextLines.hpp"
 
@@ -118,12 +121,36 @@ struct Keeping {
   const std::function<void(const TrackSegment&)>* onFreeTrack = nullptr;
 };
 
+// Where a reading starts in the text and where it stops: at the first
+// record outside a component that starts at or after `stopAt`. A reading
+// from the text's start reads its opening line too.
+struct TextPart {
+  std::size_t start = 0;
+  std::size_t stopAt = std::string_view::npos;
+};
+
+// Where a reading stopped: the offset of the record it left, and that
+// record's line, counted from the part's first.
+struct PartEnd {
+  std::size_t offset = 0;
+  std::size_t line = 0;
+};
+
+struct PartReading {
+  BoardReading reading;
+  std::optional<PartEnd> stopped;  // none when the text was read to its end
+};
+
+// How a run of records ends.
+enum class RecordsEnd { Closed, Cut, Stopped };
+
 class BoardParser {
  public:
-  BoardParser(std::string_view text, Keeping keeping)
-      : text_(WithoutDosEndOfFile(text)), lines_(text_), keeping_(keeping) {}
+  BoardParser(std::string_view text, Keeping keeping, TextPart part = {})
+      : text_(WithoutDosEndOfFile(text)), lines_(text_.substr(part.start)), keeping_(keeping), part_(part) {}
 
-  BoardReading Read();
+  BoardReading Read() { return ReadPart().reading; }
+  PartReading ReadPart();
 
  private:
   bool AtEnd() const { return lines_.AtEnd(); }
@@ -135,9 +162,10 @@ class BoardParser {
   void ProblemAtEnd(std::string reason);
 
   void ReadOpening();
-  // Records up to the line `closing` ("ENDPCB" or "ENDCOMP"); false when the
-  // text ends first.
-  bool ReadRecords(std::string_view closing, int component);
+  std::size_t OffsetOf(const Line& line) const { return static_cast<std::size_t>(line.raw.data() - text_.data()); }
+  // Records up to the line `closing` ("ENDPCB" or "ENDCOMP"): Cut when the
+  // text ends first, or the board within a component.
+  RecordsEnd ReadRecords(std::string_view closing, int component);
   void ReadRecord(const RecordLayout& layout, int component);
   void Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place);
   void ReadComponent();
@@ -147,8 +175,10 @@ class BoardParser {
   std::string_view text_;
   LineCursor lines_;
   Keeping keeping_;
+  TextPart part_;
   int components_ = 0;
   BoardReading reading_;
+  std::optional<PartEnd> stopped_;
 };
 
 void BoardParser::SkipBlankLines() {
@@ -164,11 +194,19 @@ void BoardParser::ProblemAtEnd(std::string reason) {
   reading_.problems.push_back({lines_.LastNumber(), std::move(reason)});
 }
 
-BoardReading BoardParser::Read() {
-  ReadOpening();
-  if (ReadRecords(kPcbClosingLine, -1)) ReadClosing();
-  else ProblemAtEnd(NoClosingLine());
-  return std::move(reading_);
+PartReading BoardParser::ReadPart() {
+  if (part_.start == 0) ReadOpening();
+  switch (ReadRecords(kPcbClosingLine, -1)) {
+    case RecordsEnd::Closed:
+      ReadClosing();
+      break;
+    case RecordsEnd::Cut:
+      ProblemAtEnd(NoClosingLine());
+      break;
+    case RecordsEnd::Stopped:
+      break;
+  }
+  return {std::move(reading_), stopped_};
 }
 
 void BoardParser::ReadOpening() {
@@ -186,11 +224,15 @@ void BoardParser::ReadOpening() {
   Problem(Current(), noOpening);
 }
 
-bool BoardParser::ReadRecords(std::string_view closing, int component) {
+RecordsEnd BoardParser::ReadRecords(std::string_view closing, int component) {
   for (SkipBlankLines(); !AtEnd(); SkipBlankLines()) {
     const Line line = Current();
+    if (component < 0 && OffsetOf(line) >= part_.stopAt) {
+      stopped_ = PartEnd{OffsetOf(line), line.number};
+      return RecordsEnd::Stopped;
+    }
     const std::string_view keyword = FirstWord(line.trimmed);
-    if (line.trimmed == closing) return true;
+    if (line.trimmed == closing) return RecordsEnd::Closed;
     if (const RecordLayout* layout = FindRecordLayout(keyword)) {
       ReadRecord(*layout, component);
     } else if (line.trimmed == "COMP" && component < 0) {
@@ -198,7 +240,7 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
     } else if (line.trimmed == "NETDEF" && component < 0) {
       ReadNetDefinition();
     } else if (line.trimmed == kPcbClosingLine) {
-      return false;  // a component cut short by the board's end
+      return RecordsEnd::Cut;  // a component cut short by the board's end
     } else if (line.trimmed == "ENDCOMP") {
       Problem(line, "ENDCOMP without its COMP");
       Next();
@@ -207,7 +249,7 @@ bool BoardParser::ReadRecords(std::string_view closing, int component) {
       Next();
     }
   }
-  return false;
+  return RecordsEnd::Cut;
 }
 
 // The numbers follow the keyword on its own line or, as some writers put
@@ -315,7 +357,7 @@ void BoardParser::ReadComponent() {
   component.y = (*numbers)[1];
   const int index = components_++;
   if (keeping_.records) reading_.board.components.push_back(std::move(component));
-  if (!ReadRecords("ENDCOMP", index)) {
+  if (ReadRecords("ENDCOMP", index) != RecordsEnd::Closed) {
     reading_.problems.push_back({first, "COMP without its ENDCOMP"});
     return;
   }
@@ -357,7 +399,7 @@ void BoardParser::ReadNetDefinition() {
 
 void BoardParser::ReadClosing() {
   const Line& closing = Current();
-  const auto offset = static_cast<std::size_t>(closing.raw.data() - text_.data());
+  const std::size_t offset = OffsetOf(closing);
   reading_.board.closingLine = closing.number;
   reading_.board.closingOffset = offset;
   const std::string_view before = text_.substr(0, offset);
@@ -370,9 +412,102 @@ void BoardParser::ReadClosing() {
   }
 }
 
+// Whether a line may start a record outside any component. Only a guess,
+// since a pad's name or a string's text may read so too: where a part was
+// begun at a line the reading before it does not stop at, it is read again
+// from where that reading stopped.
+bool MayStartFreeRecord(std::string_view trimmed) {
+  if (trimmed == "COMP" || trimmed == "NETDEF") return true;
+  const std::string_view keyword = FirstWord(trimmed);
+  const RecordLayout* layout = FindRecordLayout(keyword);
+  return layout != nullptr && keyword == layout->freeKeyword;
+}
+
+// The first line at or after `from` that may start a free record, or the
+// text's end.
+std::size_t PartStartFrom(std::string_view text, std::size_t from) {
+  std::size_t at = text.find('\n', from);
+  while (at != std::string_view::npos) {
+    const std::size_t start = at + 1;
+    const std::size_t end = text.find('\n', start);
+    if (MayStartFreeRecord(Trimmed(text.substr(start, end == std::string_view::npos ? end : end - start)))) {
+      return start;
+    }
+    at = end;
+  }
+  return text.size();
+}
+
+std::vector<std::size_t> PartStarts(std::string_view text, std::size_t count) {
+  std::vector<std::size_t> starts{0};
+  for (std::size_t k = 1; k < count; ++k) {
+    starts.push_back(std::max(starts.back(), PartStartFrom(text, k * text.size() / count)));
+  }
+  starts.push_back(std::string_view::npos);
+  return starts;
+}
+
+std::size_t PartCount(std::string_view text, const ReadingSplit& split) {
+  const std::size_t threads = split.threads > 0 ? split.threads : std::max(1U, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(text.size() / std::max<std::size_t>(split.smallestPart, 1), 1, threads);
+}
+
+// Each part read on a thread of its own; a part that cannot have one, or
+// whose reading throws, is left unread for the caller.
+void ReadPartsAtOnce(std::string_view text, const std::vector<std::size_t>& starts,
+                     std::vector<std::optional<PartReading>>& parts) {
+  std::vector<std::thread> threads;
+  for (std::size_t k = 1; k + 1 < starts.size(); ++k) {
+    if (starts[k] >= WithoutDosEndOfFile(text).size()) break;
+    try {
+      threads.emplace_back([&, k] {
+        try {
+          parts[k] = BoardParser(text, {}, {starts[k], starts[k + 1]}).ReadPart();
+        } catch (const std::exception&) {
+          parts[k].reset();
+        }
+      });
+    } catch (const std::exception&) {
+      break;
+    }
+  }
+  std::exception_ptr error;
+  try {
+    parts[0] = BoardParser(text, {}, {0, starts[1]}).ReadPart();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  for (std::thread& thread : threads) thread.join();
+  if (error) std::rethrow_exception(error);
+}
+
 }  // namespace
 
-BoardReading ReadBoard(std::string_view text) { return BoardParser(text, {}).Read(); }
+// The parts are read at once, each from a guess at where a record starts;
+// then, in order, each is taken where the reading before it stopped just
+// there, and read again from where it did stop otherwise. So the reading
+// is the one of the whole text in one pass.
+BoardReading ReadBoardInParts(std::string_view text, const ReadingSplit& split) {
+  const std::string_view body = WithoutDosEndOfFile(text);
+  const std::size_t count = PartCount(body, split);
+  if (count <= 1) return BoardParser(text, {}).Read();
+  const std::vector<std::size_t> starts = PartStarts(body, count);
+  std::vector<std::optional<PartReading>> read(count);
+  ReadPartsAtOnce(text, starts, read);
+  std::vector<BoardPart> parts;
+  parts.push_back({std::move(read[0]->reading), 0});
+  std::optional<PartEnd> stopped = read[0]->stopped;
+  for (std::size_t k = 1; k < count && stopped; ++k) {
+    const std::size_t linesBefore = parts.back().linesBefore + stopped->line - 1;
+    if (!read[k] || stopped->offset != starts[k])
+      read[k] = BoardParser(text, {}, {stopped->offset, starts[k + 1]}).ReadPart();
+    parts.push_back({std::move(read[k]->reading), linesBefore});
+    stopped = read[k]->stopped;
+  }
+  return JoinBoardParts(std::move(parts));
+}
+
+BoardReading ReadBoard(std::string_view text) { return ReadBoardInParts(text, {}); }
 
 BoardReading CheckBoard(std::string_view text, const std::function<void(const TrackSegment&)>& onFreeTrack) {
   return BoardParser(text, {false, &onFreeTrack}).Read();

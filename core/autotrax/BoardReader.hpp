@@ -3,6 +3,7 @@
 // Reads a whole board in the Autotrax text form, every record kind, its
 // components and nets, as far as Board holds them.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ struct BoardReading {
 };
 
 BoardReading ReadBoard(std::string_view text);
+
+// How a large text is read: in parts on `threads` threads at once (0 for
+// one to a processor), none smaller than `smallestPart` bytes. The reading
+// is the same however it is split.
+struct ReadingSplit {
+  unsigned threads = 0;
+  std::size_t smallestPart = std::size_t{1} << 18;
+};
+BoardReading ReadBoardInParts(std::string_view text, const ReadingSplit& split);
 
 // Checks a board as ReadBoard does, with the same problems, in one pass
 // that keeps none of its records: the reading's board has only the version,

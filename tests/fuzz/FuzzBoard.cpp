@@ -1,7 +1,8 @@
 // libFuzzer target over the whole path of a board: any bytes are read
 // without a crash or undefined behaviour; a board that reads whole takes
 // tracks before its closing line, and the text so made reads again as the
-// board WithTracksBeforeClosing gave, with every record kept; its extent
+// board WithTracksBeforeClosing gave, with every record kept; read in
+// parts of a few bytes on three threads, it reads as in one pass; its extent
 // and a pick anywhere work on whatever the board holds.
 
 #include <cstdint>
@@ -74,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const kelvane::LineNote& note : reading.problems) {
     if (note.number == 0 || note.reason.empty()) std::abort();
   }
+  const kelvane::BoardReading inParts = kelvane::ReadBoardInParts(input, {3, 1});
+  if (!(inParts.board == reading.board) || inParts.problems != reading.problems) std::abort();
   const kelvane::MilBox extent = kelvane::BoardExtent(reading.board);
   if (!extent.Empty() && !(extent.left <= extent.right && extent.bottom <= extent.top)) std::abort();
   std::string_view rest = input;
