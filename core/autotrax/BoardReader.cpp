@@ -423,11 +423,11 @@ bool MayStartFreeRecord(std::string_view trimmed) {
   return layout != nullptr && keyword == layout->freeKeyword;
 }
 
-// The first line at or after `from` that may start a free record, or the
-// text's end.
-std::size_t PartStartFrom(std::string_view text, std::size_t from) {
-  std::size_t at = text.find('\n', from);
-  while (at != std::string_view::npos) {
+// The first line that starts after `from` and before `limit` and may start
+// a free record; none where one record or component runs over the whole
+// range, which then goes to the part before.
+std::optional<std::size_t> PartStartWithin(std::string_view text, std::size_t from, std::size_t limit) {
+  for (std::size_t at = text.find('\n', from); at != std::string_view::npos && at + 1 < limit;) {
     const std::size_t start = at + 1;
     const std::size_t end = text.find('\n', start);
     if (MayStartFreeRecord(Trimmed(text.substr(start, end == std::string_view::npos ? end : end - start)))) {
@@ -435,13 +435,18 @@ std::size_t PartStartFrom(std::string_view text, std::size_t from) {
     }
     at = end;
   }
-  return text.size();
+  return std::nullopt;
 }
 
+// Where each of up to `count` parts of about the same size starts, rising,
+// and npos after the last.
 std::vector<std::size_t> PartStarts(std::string_view text, std::size_t count) {
   std::vector<std::size_t> starts{0};
   for (std::size_t k = 1; k < count; ++k) {
-    starts.push_back(std::max(starts.back(), PartStartFrom(text, k * text.size() / count)));
+    const std::size_t from = std::max(starts.back(), k * text.size() / count);
+    if (const std::optional<std::size_t> start = PartStartWithin(text, from, (k + 1) * text.size() / count)) {
+      starts.push_back(*start);
+    }
   }
   starts.push_back(std::string_view::npos);
   return starts;
@@ -458,7 +463,6 @@ void ReadPartsAtOnce(std::string_view text, const std::vector<std::size_t>& star
                      std::vector<std::optional<PartReading>>& parts) {
   std::vector<std::thread> threads;
   for (std::size_t k = 1; k + 1 < starts.size(); ++k) {
-    if (starts[k] >= WithoutDosEndOfFile(text).size()) break;
     try {
       threads.emplace_back([&, k] {
         try {
@@ -489,9 +493,9 @@ void ReadPartsAtOnce(std::string_view text, const std::vector<std::size_t>& star
 // is the one of the whole text in one pass.
 BoardReading ReadBoardInParts(std::string_view text, const ReadingSplit& split) {
   const std::string_view body = WithoutDosEndOfFile(text);
-  const std::size_t count = PartCount(body, split);
+  const std::vector<std::size_t> starts = PartStarts(body, PartCount(body, split));
+  const std::size_t count = starts.size() - 1;
   if (count <= 1) return BoardParser(text, {}).Read();
-  const std::vector<std::size_t> starts = PartStarts(body, count);
   std::vector<std::optional<PartReading>> read(count);
   ReadPartsAtOnce(text, starts, read);
   std::vector<BoardPart> parts;

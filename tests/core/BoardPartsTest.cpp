@@ -53,6 +53,15 @@ const std::vector<std::string> kMisleadingBlock{"FT",
 // too few numbers, an ENDCOMP without its COMP.
 const std::vector<std::string> kProblemBlock{"FT", "1 2 3", "GARBAGE", "ENDCOMP", "FV", "1 2 3 4"};
 
+// A component longer than most parts: whole parts hold nothing that could
+// start a free record.
+std::vector<std::string> LongComponent() {
+  std::vector<std::string> lines{"COMP", "U9", "BIG", "", "0 0 60 0 0 7", "0 0 60 0 0 7", "5 5 1 1 1"};
+  for (int i = 0; i < 300; ++i) lines.insert(lines.end(), {"CT", std::to_string(i) + " 0 1 1 10 1 1"});
+  lines.insert(lines.end(), {"ENDCOMP", "FT", "9 9 8 8 10 6 1"});
+  return lines;
+}
+
 std::string Board(const std::vector<std::vector<std::string>>& blocks, int repeats, const std::string& end,
                   const std::string& last) {
   std::string text = "PCB FILE 4" + end;
@@ -95,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PartsCase{"LinesAfterTheClosingLine",
                               Board({kMisleadingBlock}, 8, "\r\n", "ENDPCB\r\n\r\nFT\r\n1 2 3 4 5 6\r\n")},
                     PartsCase{"DosEndOfFile", Board({kMisleadingBlock}, 8, "\r\n", "ENDPCB\r\n\x1a")},
+                    PartsCase{"LongComponents", Board({kMisleadingBlock, LongComponent()}, 3, "\r\n", "ENDPCB\r\n")},
                     PartsCase{"ComponentsOnly", Board({std::vector<std::string>(kMisleadingBlock.begin() + 9,
                                                                                 kMisleadingBlock.begin() + 23)},
                                                       10, "\r\n", "ENDPCB\r\n")}),
