@@ -82,6 +82,20 @@ class ShapesTest : public QObject {
     QCOMPARE(static_cast<int>(Find<ShapeDock>(ui_->window, "shapeDock")->shape()), static_cast<int>(shape));
   }
 
+  // Two and a half turns round the arc's centre on layers 1 and 6, created
+  // from the fields; the request that makes the same coil.
+  CoilRequest createTwoLayerCoil() {
+    choose(ShapeKind::Coil);
+    TypeInto(field("turnsEdit"), "2.5");
+    TypeInto(field("pitchEdit"), "30");
+    TypeInto(field("layersEdit"), "1,6");
+    TypeInto(field("viaEdit"), "24:12");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    CoilRequest coil;
+    coil.coil = {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
+    return coil;
+  }
+
   std::string codeWindowBytes() const { return codeTextBytes(ui_->codeEdit->toPlainText()); }
 
  private slots:
@@ -121,14 +135,7 @@ class ShapesTest : public QObject {
     RingRequest pads{arcOfFields(), std::nullopt, PadSize{60, 40, 2, 0}, true};
     QCOMPARE(codeWindowBytes(), made(pads));
 
-    choose(ShapeKind::Coil);
-    TypeInto(field("turnsEdit"), "2.5");
-    TypeInto(field("pitchEdit"), "30");
-    TypeInto(field("layersEdit"), "1,6");
-    TypeInto(field("viaEdit"), "24:12");
-    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    CoilRequest coil;
-    coil.coil = {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
+    CoilRequest coil = createTwoLayerCoil();
     coil.lineBreak = "\n";
     QCOMPARE(codeWindowBytes(), made(coil));
     QVERIFY2(
@@ -184,16 +191,9 @@ class ShapesTest : public QObject {
     QVERIFY2(ui_->statusLine->text().startsWith("Copied the last Create's shape as a KiCad board."),
              qPrintable(ui_->statusLine->text()));
 
-    choose(ShapeKind::Coil);
-    TypeInto(field("turnsEdit"), "2.5");
-    TypeInto(field("pitchEdit"), "30");
-    TypeInto(field("layersEdit"), "1,6");
-    TypeInto(field("viaEdit"), "24:12");
-    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    CoilRequest coil = createTwoLayerCoil();
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
-    CoilRequest coil;
-    coil.coil = {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
     coil.format = ArcFormat::KiCad;
     coil.placement = KiCadPlacement::CentredOnOrigin;
     const std::string board = made(coil);

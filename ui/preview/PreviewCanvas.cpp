@@ -247,7 +247,7 @@ QPointF PreviewCanvas::toMils(QPointF screen) const {
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent*) {
-  updateBackdrop(devicePixelRatio());
+  updateBackdrop();
   QPainter painter(this);
   if (backdropUpToDate()) painter.drawImage(QPointF(0, 0), backdrop_.image);
   else drawStandIn(painter);
@@ -255,10 +255,16 @@ void PreviewCanvas::paintEvent(QPaintEvent*) {
   emit painted();
 }
 
+QSize PreviewCanvas::backdropPixels() const {
+  return QSize(qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio()));
+}
+
+bool PreviewCanvas::backdropSized() const {
+  return backdrop_.image.size() == backdropPixels() && backdrop_.image.devicePixelRatio() == devicePixelRatio();
+}
+
 bool PreviewCanvas::backdropUpToDate() const {
-  return backdropValid_ && sameView(backdrop_.view, view_) &&
-         backdrop_.image.devicePixelRatio() == devicePixelRatio() &&
-         backdrop_.image.size() == QSize(qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio()));
+  return backdropValid_ && sameView(backdrop_.view, view_) && backdropSized();
 }
 
 void PreviewCanvas::drawStandIn(QPainter& painter) const {
@@ -296,14 +302,13 @@ bool PreviewCanvas::paintsInBackground() const {
   return boardIndex_ && boardIndex_->paintOrder().size() >= kBackgroundRecords;
 }
 
-void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
+void PreviewCanvas::updateBackdrop() {
   if (backdropUpToDate()) return;
-  const QSize pixels(qRound(width() * devicePixelRatio), qRound(height() * devicePixelRatio));
-  const bool sized = backdrop_.image.size() == pixels && backdrop_.image.devicePixelRatio() == devicePixelRatio;
-  if (sized && backdropValid_) {
-    const GridLayout grid = layOutGridOn(backdrop_.image, scene());
+  const BackdropScene current = scene();
+  if (backdropValid_ && backdropSized()) {
+    const GridLayout grid = layOutGridOn(backdrop_.image, current);
     const MilBox clipBox = boardClipBox(view_);
-    if (scrollBackdrop(grid, clipBox)) {
+    if (scrollBackdrop(current, grid, clipBox)) {
       backdrop_.view = view_;
       backdrop_.clipBox = clipBox;
       backdrop_.grid = grid;
@@ -311,11 +316,12 @@ void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
       return;
     }
   }
-  if (paintsInBackground()) {
-    startPainting(pixels, devicePixelRatio);
-    return;
-  }
-  backdrop_ = paintWholeBackdrop(scene(), pixels, devicePixelRatio);
+  if (paintsInBackground()) startPainting(current);
+  else takeBackdrop(paintWholeBackdrop(current, backdropPixels(), devicePixelRatio()));
+}
+
+void PreviewCanvas::takeBackdrop(PaintedBackdrop painted) {
+  backdrop_ = std::move(painted);
   backdropValid_ = true;
   ++backdropPaints_;
   gridLabels_ = backdrop_.grid.labels;
@@ -324,33 +330,26 @@ void PreviewCanvas::updateBackdrop(qreal devicePixelRatio) {
 // One painting at a time: one asked for while another runs waits for it,
 // and is then asked for again by the paint its end brings, for the view of
 // that time. Where no thread can be had, the canvas paints it itself.
-void PreviewCanvas::startPainting(QSize pixels, qreal devicePixelRatio) {
+void PreviewCanvas::startPainting(const BackdropScene& current) {
   if (painting_.valid()) return;
+  const QSize pixels = backdropPixels();
+  const qreal ratio = devicePixelRatio();
   try {
-    painting_ = std::async(std::launch::async,
-                           [this, scene = scene(), pixels, devicePixelRatio, generation = backdropGeneration_] {
-                             PaintedBackdrop painted = paintWholeBackdrop(scene, pixels, devicePixelRatio);
-                             QMetaObject::invokeMethod(
-                                 this, [this, generation] { takePainting(generation); }, Qt::QueuedConnection);
-                             return painted;
-                           });
+    painting_ = std::async(std::launch::async, [this, current, pixels, ratio, generation = backdropGeneration_] {
+      PaintedBackdrop painted = paintWholeBackdrop(current, pixels, ratio);
+      QMetaObject::invokeMethod(
+          this, [this, generation] { takePainting(generation); }, Qt::QueuedConnection);
+      return painted;
+    });
   } catch (const std::system_error&) {
-    backdrop_ = paintWholeBackdrop(scene(), pixels, devicePixelRatio);
-    backdropValid_ = true;
-    ++backdropPaints_;
-    gridLabels_ = backdrop_.grid.labels;
+    takeBackdrop(paintWholeBackdrop(current, pixels, ratio));
   }
 }
 
 // A painting of a board or of hidden layers since changed is dropped.
 void PreviewCanvas::takePainting(std::uint64_t generation) {
   PaintedBackdrop painted = painting_.get();
-  if (generation == backdropGeneration_) {
-    backdrop_ = std::move(painted);
-    backdropValid_ = true;
-    ++backdropPaints_;
-    gridLabels_ = backdrop_.grid.labels;
-  }
+  if (generation == backdropGeneration_) takeBackdrop(std::move(painted));
   update();
 }
 
@@ -359,7 +358,7 @@ void PreviewCanvas::takePainting(std::uint64_t generation) {
 // scrolled: then each pixel left is the one a full painting would give. The
 // strips exposed, and where the labels were and now are, are painted whole
 // into the scratch image from the records that reach them, and copied over.
-bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox) {
+bool PreviewCanvas::scrollBackdrop(const BackdropScene& current, const GridLayout& grid, const MilBox& clipBox) {
   QImage& image = backdrop_.image;
   const qreal ratio = image.devicePixelRatio();
   if (ratio != std::round(ratio) || !(clipBox == backdrop_.clipBox) || grid.step.factor != backdrop_.grid.step.factor ||
@@ -373,10 +372,8 @@ bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox
   // The rasterizer cuts what reaches past the image at its edges, which may
   // leave the pixels along them a little off: those along the old image's
   // edges and along the canvas's own are painted again too.
-  const QRect kept = rect().translated(*shift);
   const QRect inner = rect().adjusted(kEdgePixels, kEdgePixels, -kEdgePixels, -kEdgePixels);
-  QRegion exposed = QRegion(rect()) - QRegion(kept.adjusted(kEdgePixels, kEdgePixels, -kEdgePixels, -kEdgePixels));
-  exposed += QRegion(rect()) - QRegion(inner);
+  QRegion exposed = QRegion(rect()) - QRegion(inner.translated(*shift) & inner);
   exposed += backdrop_.grid.labels.area.translated(*shift);
   exposed += grid.labels.area;
   exposed &= QRegion(rect());
@@ -386,7 +383,6 @@ bool PreviewCanvas::scrollBackdrop(const GridLayout& grid, const MilBox& clipBox
   }
   {
     QPainter painter(&scratch_);
-    const BackdropScene current = scene();
     paintBackdrop(painter, current, grid, recordsTouching(current, exposed));
   }
   for (const QRect& rect : exposed) {

@@ -112,12 +112,17 @@ class PreviewCanvas : public QWidget {
   // Brings the backdrop up to date with the view: scrolled and painted where
   // exposed when the view has moved by whole pixels, or else painted anew,
   // for a large board on the worker.
-  void updateBackdrop(qreal devicePixelRatio);
-  bool scrollBackdrop(const GridLayout& grid, const MilBox& clipBox);
+  void updateBackdrop();
+  bool scrollBackdrop(const BackdropScene& current, const GridLayout& grid, const MilBox& clipBox);
   void invalidateBackdrop();
   BackdropScene scene() const;
+  // The backdrop's size in device pixels, and whether its image has it.
+  QSize backdropPixels() const;
+  bool backdropSized() const;
   bool paintsInBackground() const;
-  void startPainting(QSize pixels, qreal devicePixelRatio);
+  void startPainting(const BackdropScene& current);
+  // A whole painting put in place, and one from the worker where still wanted.
+  void takeBackdrop(PaintedBackdrop painted);
   void takePainting(std::uint64_t generation);
   // The last backdrop moved and scaled to the view, over the background.
   void drawStandIn(QPainter& painter) const;
