@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
-#include "arc/BlocksInOrder.hpp"
+#include "parallel/OrderedBlocks.hpp"
 #include "autotrax/PcbTextGeneration.hpp"
 #include "files/ByteSink.hpp"
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "arc/ArcGenerator.hpp"
-#include "arc/BlocksInOrder.hpp"
+#include "parallel/OrderedBlocks.hpp"
 #include "kelvane/Version.hpp"
 #include "kicad/KiCadItems.hpp"
 
@@ -113,7 +113,7 @@ std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
 }
 
 // The arc's steps are made in blocks of this many, on worker threads where
-// the arc is long (see BlocksInOrder.hpp): first its chords, then the vias
+// the arc is long (see parallel/OrderedBlocks.hpp): first its chords, then the vias
 // on its points.
 constexpr std::int64_t kBlockSteps = 4096;
 

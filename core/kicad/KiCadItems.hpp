@@ -2,7 +2,7 @@
 
 // The pieces both KiCad boards are written of, the arc's and the coil's:
 // the header, each item's coordinates and end, and the items made in ordered
-// blocks on worker threads (see BlocksInOrder.hpp).
+// blocks on worker threads (see parallel/OrderedBlocks.hpp).
 
 #include <cstdint>
 #include <exception>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arc/BlocksInOrder.hpp"
+#include "parallel/OrderedBlocks.hpp"
 #include "files/ByteSink.hpp"
 #include "kicad/KiCadBoard.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "arc/BlocksInOrder.hpp"
+#include "parallel/OrderedBlocks.hpp"
 #include "autotrax/PcbText.hpp"
 #include "autotrax/ViaPadRecords.hpp"
 #include "shapes/CoilBlocks.hpp"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "arc/OrderedBlocks.hpp"
+#include "parallel/BlockRing.hpp"
 
 namespace kelvane {
 
@@ -46,7 +46,7 @@ inline constexpr std::size_t kSlotsPerWorker = 2;
 template <typename Block, typename Make>
 class Workers {
  public:
-  Workers(const Make& make, OrderedBlocks<Block>& blocks, unsigned count) : blocks_(blocks) {
+  Workers(const Make& make, BlockRing<Block>& blocks, unsigned count) : blocks_(blocks) {
     for (unsigned k = 0; k < count; ++k) {
       try {
         threads_.emplace_back([&make, &blocks] {
@@ -70,7 +70,7 @@ class Workers {
   bool Started() const { return !threads_.empty(); }
 
  private:
-  OrderedBlocks<Block>& blocks_;
+  BlockRing<Block>& blocks_;
   std::vector<std::thread> threads_;
 };
 
@@ -94,7 +94,7 @@ bool MakeBlocksInOrder(std::int64_t blockCount, unsigned workers, const Make& ma
     }
     return true;
   }
-  OrderedBlocks<Block> blocks(blockCount, blocks_detail::kSlotsPerWorker * workers);
+  BlockRing<Block> blocks(blockCount, blocks_detail::kSlotsPerWorker * workers);
   blocks_detail::Workers<Block, Make> threads(make, blocks, workers);
   if (!threads.Started()) return false;
   for (std::int64_t index = 0; index < blockCount; ++index) {

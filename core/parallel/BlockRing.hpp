@@ -13,9 +13,9 @@ namespace kelvane {
 // run at most `slots` blocks ahead of the consumer and memory stays bounded.
 // Workers claim the blocks in order, each one once.
 template <typename Block>
-class OrderedBlocks {
+class BlockRing {
  public:
-  OrderedBlocks(std::int64_t blockCount, std::size_t slots)
+  BlockRing(std::int64_t blockCount, std::size_t slots)
       : blockCount_(blockCount), slots_(slots), filled_(slots, -1), slotFreed_(slots) {}
 
   struct Claim {
