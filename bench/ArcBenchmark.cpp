@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/writer/PcbText.hpp"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "operations/Board.hpp"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "LargeBoard.hpp"
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Box.hpp"
 
 namespace kelvane {

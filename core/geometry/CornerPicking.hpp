@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Point.hpp"
 
 namespace kelvane {

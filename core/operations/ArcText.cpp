@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "autotrax/ParallelPcbText.hpp"
+#include "autotrax/writer/ParallelPcbText.hpp"
 #include "kicad/KiCadBoard.hpp"
 
 namespace kelvane {

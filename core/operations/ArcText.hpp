@@ -10,8 +10,8 @@
 
 #include "arc/ArcTypes.hpp"
 #include "arc/ArcWarnings.hpp"
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/PcbTextGeneration.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "operations/WholeFile.hpp"
 

@@ -9,9 +9,9 @@
 #include <tuple>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/BoardEditing.hpp"
-#include "autotrax/BoardReader.hpp"
-#include "autotrax/RecordCounter.hpp"
+#include "autotrax/editing/BoardEditing.hpp"
+#include "autotrax/reader/BoardReader.hpp"
+#include "autotrax/reader/RecordCounter.hpp"
 #include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"

@@ -14,48 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/Board.hpp"
-#include "autotrax/TrackEndEdit.hpp"
+#include "autotrax/editing/TrackEndEdit.hpp"
+#include "autotrax/model/Board.hpp"
+#include "autotrax/model/BoardError.hpp"
 #include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
 #include "operations/TextPrint.hpp"
 #include "pcb/Track.hpp"
 
 namespace kelvane {
-
-// Why a board cannot be used or changed as asked, with the values its
-// message holds, in this order.
-enum class BoardRefusal {
-  Unreadable,        // the line's number, the reader's reason
-  NotARegularFile,   // none
-  LayerDropped,      // "tracks" or "pads", the layer
-  AddedTracksGone,   // the tracks added
-  MovedEndsChanged,  // none
-  NoTrackAlongLeg,   // the corner, the point towards, the layer
-  TracksAlongLeg,    // how many, the corner, the point towards, the layer
-  LegTooShort,       // the corner, the point towards, the layer, its length, the tangent length
-};
-
-// A board file that cannot be used or changed as asked: what() names the
-// file and the reason, such as the first line that does not read; the
-// refusal and its values let a window say the same in its own words.
-class BoardError : public std::runtime_error {
- public:
-  BoardError(BoardRefusal refusal, std::string path, std::vector<std::string> values, const std::string& reason)
-      : std::runtime_error(path + ": " + reason),
-        refusal_(refusal),
-        path_(std::move(path)),
-        values_(std::move(values)) {}
-
-  BoardRefusal refusal() const { return refusal_; }
-  const std::string& path() const { return path_; }
-  const std::vector<std::string>& values() const { return values_; }
-
- private:
-  BoardRefusal refusal_;
-  std::string path_;
-  std::vector<std::string> values_;
-};
 
 struct BoardFile {
   std::string path;

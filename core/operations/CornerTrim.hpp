@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "autotrax/TrackEndEdit.hpp"
+#include "autotrax/editing/TrackEndEdit.hpp"
 #include "operations/Board.hpp"
 #include "shapes/Corner.hpp"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
+#include "autotrax/writer/PcbText.hpp"
+#include "autotrax/writer/ViaPadRecords.hpp"
 #include "parallel/OrderedBlocks.hpp"
-#include "autotrax/PcbText.hpp"
-#include "autotrax/ViaPadRecords.hpp"
 #include "shapes/CoilBlocks.hpp"
 
 namespace kelvane {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "autotrax/PcbText.hpp"
+#include "autotrax/writer/PcbText.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
 #include "operations/CornerTrim.hpp"

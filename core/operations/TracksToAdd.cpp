@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "autotrax/BoardEditing.hpp"
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/editing/BoardEditing.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 
 namespace kelvane {
 

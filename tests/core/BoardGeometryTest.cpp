@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "operations/Board.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"

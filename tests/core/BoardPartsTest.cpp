@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "support/CaseName.hpp"
 
 namespace kelvane {

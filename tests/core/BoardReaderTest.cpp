@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/BoardEditing.hpp"
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/editing/BoardEditing.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "support/CaseName.hpp"
 
 namespace kelvane {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/BoardReader.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/reader/BoardReader.hpp"
+#include "autotrax/writer/PcbText.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
 

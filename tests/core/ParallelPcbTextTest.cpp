@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "autotrax/ParallelPcbText.hpp"
-#include "autotrax/PcbTextGeneration.hpp"
+#include "autotrax/writer/ParallelPcbText.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
 #include "numbers/FloatingPointError.hpp"
 
 namespace kelvane {

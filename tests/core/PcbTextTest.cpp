@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/writer/PcbText.hpp"
 
 namespace kelvane {
 namespace {

@@ -1,7 +1,7 @@
 // Counting the records of an add's text as it passes: the same counts
 // however the text is cut into pieces, a line cut anywhere.
 
-#include "autotrax/RecordCounter.hpp"
+#include "autotrax/reader/RecordCounter.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbText.hpp"
-#include "autotrax/ViaPadRecords.hpp"
+#include "autotrax/writer/PcbText.hpp"
+#include "autotrax/writer/ViaPadRecords.hpp"
 #include "kicad/KiCadText.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/ShapeText.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "support/CaseName.hpp"
 
 namespace kelvane {

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/writer/PcbText.hpp"
 #include "numbers/FieldConversion.hpp"
 
 namespace {

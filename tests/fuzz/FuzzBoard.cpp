@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "FuzzInput.hpp"
-#include "autotrax/BoardEditing.hpp"
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/editing/BoardEditing.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
 

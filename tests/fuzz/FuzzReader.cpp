@@ -11,9 +11,9 @@
 
 #include "FuzzInput.hpp"
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/PcbText.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
+#include "autotrax/writer/PcbText.hpp"
 #include "geometry/TrackChains.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
 #include "support/CaseName.hpp"

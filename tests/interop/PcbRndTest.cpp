@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "interop/PcbRndImport.hpp"
 #include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/BoardReader.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
 #include "pcb/Point.hpp"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 #include "codewindow/FileBytes.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"

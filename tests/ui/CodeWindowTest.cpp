@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "autotrax/PcbTextGeneration.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
 #include "codewindow/CodeText.hpp"
 #include "codewindow/FileBytes.hpp"
 #include "mainwindow/MainWindow.hpp"

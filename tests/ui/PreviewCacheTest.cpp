@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "arc/ArcTypes.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/PreviewCanvas.hpp"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/LayerColours.hpp"

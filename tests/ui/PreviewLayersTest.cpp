@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/ProgramIdentity.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/LayerColours.hpp"

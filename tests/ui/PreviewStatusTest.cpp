@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"

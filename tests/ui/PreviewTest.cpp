@@ -14,8 +14,8 @@
 #include <limits>
 #include <memory>
 
-#include "autotrax/Board.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/model/Board.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/PreviewCanvas.hpp"

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <memory>
 
-#include "autotrax/PcbGrammar.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
 #include "codewindow/CodeText.hpp"
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"

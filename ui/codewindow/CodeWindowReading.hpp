@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 
 class QTextBlock;
 class QTextDocument;

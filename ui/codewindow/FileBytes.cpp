@@ -1,6 +1,6 @@
 #include "codewindow/FileBytes.hpp"
 
-#include "autotrax/PcbGrammar.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
 #include "codewindow/CodeText.hpp"
 
 namespace kelvane::ui {

@@ -8,7 +8,7 @@
 
 #include "arc/ArcTypes.hpp"
 #include "arc/ArcWarnings.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "mainwindow/FieldProblems.hpp"

@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "codewindow/CodeText.hpp"
 #include "mainwindow/ChordStatement.hpp"
 #include "mainwindow/CreateFailure.hpp"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "operations/Board.hpp"
+#include "autotrax/model/BoardError.hpp"
 
 namespace kelvane::ui {
 

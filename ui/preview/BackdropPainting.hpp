@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Box.hpp"
 #include "preview/BoardIndex.hpp"
 #include "preview/DrawingLayers.hpp"

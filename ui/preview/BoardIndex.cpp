@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane::ui {

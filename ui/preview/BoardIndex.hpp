@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Box.hpp"
 
 namespace kelvane::ui {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/BoardIndex.hpp"
 #include "preview/ClippedStroke.hpp"

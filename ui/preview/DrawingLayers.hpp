@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 
 namespace kelvane {
 struct TrackChains;

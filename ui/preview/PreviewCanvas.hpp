@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "arc/ArcTypes.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "arc/ArcTypes.hpp"
-#include "autotrax/Board.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/model/Board.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "operations/CreatedArc.hpp"

@@ -3,8 +3,8 @@
 // The vias and pads of the code window's text, which the shapes write: held
 // as a board of those records alone, drawn as a board's are.
 
-#include "autotrax/Board.hpp"
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/model/Board.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 #include "preview/DrawingLayers.hpp"
 
 class QPainter;

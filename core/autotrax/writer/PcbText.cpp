@@ -1,4 +1,4 @@
-#include "autotrax/PcbText.hpp"
+#include "autotrax/writer/PcbText.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -21,6 +21,8 @@ inline constexpr std::string_view kPcbOpeningLine = "PCB FILE 4";
 // Easytrax's, which the board reader takes too.
 inline constexpr std::string_view kEasytraxOpeningLine = "PCB FILE 5";
 inline constexpr std::string_view kPcbTrackRecordLine = "FT";
+inline constexpr std::string_view kPcbViaRecordLine = "FV";
+inline constexpr std::string_view kPcbPadRecordLine = "FP";
 inline constexpr std::string_view kPcbClosingLine = "ENDPCB";
 
 // DOS programs may end a text file with Ctrl+Z, the end-of-file byte, after

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
-#include "autotrax/PcbGrammar.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "autotrax/BoardParts.hpp"
+#include "autotrax/reader/BoardParts.hpp"
 
 #include <iterator>
 #include <utility>

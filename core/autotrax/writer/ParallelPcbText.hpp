@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
-#include "parallel/OrderedBlocks.hpp"
-#include "autotrax/PcbTextGeneration.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
 #include "files/ByteSink.hpp"
+#include "parallel/OrderedBlocks.hpp"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "autotrax/ParallelPcbText.hpp"
+#include "autotrax/writer/ParallelPcbText.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
-#include "parallel/OrderedBlocks.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/writer/PcbText.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "parallel/OrderedBlocks.hpp"
 
 namespace kelvane {
 

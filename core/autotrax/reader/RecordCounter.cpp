@@ -1,8 +1,7 @@
-#include "autotrax/RecordCounter.hpp"
+#include "autotrax/reader/RecordCounter.hpp"
 
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/TextLines.hpp"
-#include "autotrax/ViaPadRecords.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/model/TextLines.hpp"
 
 namespace kelvane {
 

@@ -1,13 +1,13 @@
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <thread>
 
-#include "autotrax/BoardParts.hpp"
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/TextLines.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/model/TextLines.hpp"
+#include "autotrax/reader/BoardParts.hpp"
 
 namespace kelvane {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "autotrax/Board.hpp"
-#include "autotrax/LineNote.hpp"
+#include "autotrax/model/Board.hpp"
+#include "autotrax/model/LineNote.hpp"
 
 namespace kelvane {
 

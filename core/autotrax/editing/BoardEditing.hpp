@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "arc/ArcTypes.hpp"
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 
 namespace kelvane {
 

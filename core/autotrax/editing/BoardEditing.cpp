@@ -1,6 +1,6 @@
-#include "autotrax/BoardEditing.hpp"
+#include "autotrax/editing/BoardEditing.hpp"
 
-#include "autotrax/PcbText.hpp"
+#include "autotrax/writer/PcbText.hpp"
 
 namespace kelvane {
 

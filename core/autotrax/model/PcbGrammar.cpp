@@ -1,6 +1,6 @@
-#include "autotrax/PcbGrammar.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
 
-#include "autotrax/TextLines.hpp"
+#include "autotrax/model/TextLines.hpp"
 
 namespace kelvane {
 

@@ -1,9 +1,9 @@
-#include "autotrax/TrackEndEdit.hpp"
+#include "autotrax/editing/TrackEndEdit.hpp"
 
 #include <stdexcept>
 
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/TextLines.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/model/TextLines.hpp"
 
 namespace kelvane {
 

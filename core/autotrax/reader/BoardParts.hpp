@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "autotrax/BoardReader.hpp"
+#include "autotrax/reader/BoardReader.hpp"
 
 namespace kelvane {
 

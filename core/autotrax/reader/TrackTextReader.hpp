@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arc/ArcTypes.hpp"
-#include "autotrax/Board.hpp"
-#include "autotrax/LineNote.hpp"
+#include "autotrax/model/Board.hpp"
+#include "autotrax/model/LineNote.hpp"
+#include "pcb/Track.hpp"
 
 namespace kelvane {
 

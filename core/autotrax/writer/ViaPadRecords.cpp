@@ -1,4 +1,4 @@
-#include "autotrax/ViaPadRecords.hpp"
+#include "autotrax/writer/ViaPadRecords.hpp"
 
 #include <initializer_list>
 

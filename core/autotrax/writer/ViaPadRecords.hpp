@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "autotrax/model/PcbGrammar.hpp"
 #include "pcb/Pad.hpp"
 #include "pcb/Via.hpp"
 
 namespace kelvane {
-
-inline constexpr std::string_view kPcbViaRecordLine = "FV";
-inline constexpr std::string_view kPcbPadRecordLine = "FP";
 
 void AppendViaRecord(std::string& out, const Via& via, std::string_view lineEnd);
 void AppendPadRecord(std::string& out, const Pad& pad, std::string_view lineEnd);

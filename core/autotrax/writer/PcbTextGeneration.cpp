@@ -1,9 +1,9 @@
-#include "autotrax/PcbTextGeneration.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
 
 #include <string>
 
 #include "arc/ArcGenerator.hpp"
-#include "autotrax/PcbText.hpp"
+#include "autotrax/writer/PcbText.hpp"
 
 namespace kelvane {
 

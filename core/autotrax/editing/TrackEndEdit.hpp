@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "autotrax/Board.hpp"
+#include "autotrax/model/Board.hpp"
 #include "pcb/Point.hpp"
 
 namespace kelvane {

@@ -1,11 +1,10 @@
-#include "autotrax/TrackTextReader.hpp"
+#include "autotrax/reader/TrackTextReader.hpp"
 
 #include <limits>
 #include <optional>
 
-#include "autotrax/PcbGrammar.hpp"
-#include "autotrax/TextLines.hpp"
-#include "autotrax/ViaPadRecords.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/model/TextLines.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "autotrax/PcbGrammar.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
 #include "pcb/Track.hpp"
 
 namespace kelvane {
