@@ -90,7 +90,7 @@ Start readStart(const QStringList& arguments) {
 
 void showWindow(ui::MainWindow& window, const std::optional<QString>& board) {
   window.show();
-  if (board) ui::guarded(&window, &ui::MainWindow::openBoardFile)(*board);
+  if (board) ui::reportingErrors(&window, &ui::MainWindow::openBoardFile)(*board);
 }
 
 }  // namespace kelvane::app

@@ -20,7 +20,7 @@
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
 #include "autotrax/reader/BoardReader.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "operations/ShapeText.hpp"
 
 namespace {

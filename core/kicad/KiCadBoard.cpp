@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "arc/ArcGenerator.hpp"
-#include "parallel/OrderedBlocks.hpp"
 #include "kelvane/Version.hpp"
 #include "kicad/KiCadItems.hpp"
+#include "parallel/OrderedBlocks.hpp"
 
 namespace kelvane {
 
@@ -70,9 +70,9 @@ std::string ViaTail(const ViaSize& via, const std::string& net, KiCadFileVersion
       .append(") (drill ")
       .append(Millimetres(NanometresOf(via.drill)))
       .append(") (layers ")
-      .append(LayerName("F.Cu", version))
+      .append(LayerName(LayerOf(kTopLayer)->kicad->name, version))
       .append(" ")
-      .append(LayerName("B.Cu", version))
+      .append(LayerName(LayerOf(kBottomLayer)->kicad->name, version))
       .append(")")
       .append(NetOf(net));
 }

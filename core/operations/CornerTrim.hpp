@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "autotrax/editing/TrackEndEdit.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "shapes/Corner.hpp"
 
 namespace kelvane {

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "operations/ArcText.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "shapes/Coil.hpp"
 #include "shapes/Corner.hpp"
 #include "shapes/Ring.hpp"

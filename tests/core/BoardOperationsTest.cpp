@@ -9,7 +9,7 @@
 
 #include "arc/ArcGenerator.hpp"
 #include "autotrax/reader/BoardReader.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
@@ -137,7 +137,7 @@ TEST_P(UndoAfterAnotherProgram, TakesTheRecordsOutOnlyWhereEveryByteIsAsAdded) {
   ArcAddition arc;
   arc.request.arc = {0, 0, 0, 90, 100000, 400, 10, 1};
   const BoardAddition addition = AddArcToBoard(path, arc).addition;
-  ASSERT_GT(addition.records.size, kTextPrintHead);
+  ASSERT_GT(addition.records.size, kFingerprintHead);
   std::string changed = ReadBytes(path);
   GetParam().change(changed, addition.offset, addition.records.size);
   WriteBytes(path, changed);

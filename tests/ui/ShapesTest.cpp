@@ -26,7 +26,7 @@
 #include "pcb/Layers.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/PreviewCanvas.hpp"
-#include "shapes/ShapeDock.hpp"
+#include "shapewindow/ShapeDock.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"

@@ -28,7 +28,7 @@
 #include "messages/FaultMessage.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "operations/ShapeText.hpp"
 #include "shapes/Coil.hpp"
 #include "shapes/Ring.hpp"

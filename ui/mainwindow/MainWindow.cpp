@@ -40,12 +40,12 @@
 #include "numbers/FieldConversion.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/ArcText.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "operations/TracksToAdd.hpp"
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/PreviewWindow.hpp"
-#include "shapes/ShapeDock.hpp"
+#include "shapewindow/ShapeDock.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/PickDescriptions.hpp"
 #include "wording/WarningSentences.hpp"
@@ -109,7 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
   // A dropped board opens once the drop is over, so that an error box does
   // not keep the program that dragged it waiting.
-  connect(new BoardDrops(this), &BoardDrops::boardDropped, this, guarded(this, &MainWindow::openBoardFile),
+  connect(new BoardDrops(this), &BoardDrops::boardDropped, this, reportingErrors(this, &MainWindow::openBoardFile),
           Qt::QueuedConnection);
   setTabOrders();
   setMinimumToShowEveryControl();
@@ -257,8 +257,8 @@ void MainWindow::createCodeWindow() {
 void MainWindow::createButtons() {
   createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
   saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
-  connect(createButton_, &QPushButton::clicked, this, guarded(this, &MainWindow::createTracks));
-  connect(saveButton_, &QPushButton::clicked, this, guarded(this, &MainWindow::save));
+  connect(createButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::createTracks));
+  connect(saveButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::save));
 }
 
 // A file dialog takes a good share of the start-up: each is made when first
@@ -293,51 +293,58 @@ QFileDialog* MainWindow::boardDialog() {
 void MainWindow::createActionsAndMenus() {
   QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
   createAction_ =
-      named(fileMenu->addAction(tr("&Create"), this, guarded(this, &MainWindow::createTracks)), "createAction");
+      named(fileMenu->addAction(tr("&Create"), this, reportingErrors(this, &MainWindow::createTracks)), "createAction");
   createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   exitAction_ = named(fileMenu->addAction(tr("E&xit"), this, &QWidget::close), "exitAction");
   // Spelled out: some desktops' schemes bind no key to Quit.
   exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, guarded(this, &MainWindow::save)), "saveAction");
+  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, reportingErrors(this, &MainWindow::save)), "saveAction");
   saveAction_->setShortcut(QKeySequence::Save);
-  openBoardAction_ = named(fileMenu->addAction(tr("&Open Board\u2026"), this, guarded(this, &MainWindow::openBoard)),
-                           "openBoardAction");
+  openBoardAction_ =
+      named(fileMenu->addAction(tr("&Open Board\u2026"), this, reportingErrors(this, &MainWindow::openBoard)),
+            "openBoardAction");
   openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   recentBoardsMenu_ = new RecentBoardsMenu(fileMenu);
   fileMenu->addMenu(recentBoardsMenu_);
-  connect(recentBoardsMenu_, &RecentBoardsMenu::boardChosen, this, guarded(this, &MainWindow::openBoardFile));
-  addToBoardAction_ = named(
-      fileMenu->addAction(tr("Add to &Board\u2026"), this, guarded(this, &MainWindow::addToBoard)), "addToBoardAction");
+  connect(recentBoardsMenu_, &RecentBoardsMenu::boardChosen, this, reportingErrors(this, &MainWindow::openBoardFile));
+  addToBoardAction_ =
+      named(fileMenu->addAction(tr("Add to &Board\u2026"), this, reportingErrors(this, &MainWindow::addToBoard)),
+            "addToBoardAction");
   addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  exportKiCadAction_ =
-      named(fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, guarded(this, &MainWindow::exportKiCadBoard)),
-            "exportKiCadAction");
+  exportKiCadAction_ = named(
+      fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, reportingErrors(this, &MainWindow::exportKiCadBoard)),
+      "exportKiCadAction");
   exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
   QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
-  undoAddAction_ = named(
-      editMenu->addAction(tr("&Undo Add to Board"), this, guarded(this, &MainWindow::undoAddToBoard)), "undoAddAction");
+  undoAddAction_ =
+      named(editMenu->addAction(tr("&Undo Add to Board"), this, reportingErrors(this, &MainWindow::undoAddToBoard)),
+            "undoAddAction");
   undoAddAction_->setEnabled(false);
   copyTracksAction_ =
-      named(editMenu->addAction(tr("Copy &Tracks"), this, guarded(this, &MainWindow::copyTracks)), "copyTracksAction");
+      named(editMenu->addAction(tr("Copy &Tracks"), this, reportingErrors(this, &MainWindow::copyTracks)),
+            "copyTracksAction");
   copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copyForKiCadAction_ = named(
-      editMenu->addAction(tr("Copy for &KiCad"), this, guarded(this, &MainWindow::copyForKiCad)), "copyForKiCadAction");
+  copyForKiCadAction_ =
+      named(editMenu->addAction(tr("Copy for &KiCad"), this, reportingErrors(this, &MainWindow::copyForKiCad)),
+            "copyForKiCadAction");
   copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
   kiCadOptionsMenu_ = new KiCadOptionsMenu(this);
   editMenu->addMenu(kiCadOptionsMenu_);
 
   QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
-  previewAction_ =
-      named(viewMenu->addAction(tr("&Preview"), this, guarded(this, &MainWindow::showPreview)), "previewAction");
+  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, reportingErrors(this, &MainWindow::showPreview)),
+                         "previewAction");
   unitsMenu_ = new UnitsMenu(this);
   viewMenu->addMenu(unitsMenu_);
-  named(viewMenu->addAction(tr("S&hape"), this, guarded(this, &MainWindow::showShapeWindow)), "shapeAction");
-  connect(unitsMenu_, &UnitsMenu::unitChosen, this, guarded(this, &MainWindow::setUnit));
+  named(viewMenu->addAction(tr("S&hape"), this, reportingErrors(this, &MainWindow::showShapeWindow)), "shapeAction");
+  connect(unitsMenu_, &UnitsMenu::unitChosen, this, reportingErrors(this, &MainWindow::setUnit));
 
   QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
-  aboutAction_ = named(helpMenu->addAction(tr("&About"), this, guarded(this, &MainWindow::showAbout)), "aboutAction");
-  helpAction_ = named(helpMenu->addAction(tr("&Help"), this, guarded(this, &MainWindow::showHelp)), "helpAction");
+  aboutAction_ =
+      named(helpMenu->addAction(tr("&About"), this, reportingErrors(this, &MainWindow::showAbout)), "aboutAction");
+  helpAction_ =
+      named(helpMenu->addAction(tr("&Help"), this, reportingErrors(this, &MainWindow::showHelp)), "helpAction");
   helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
 }
 

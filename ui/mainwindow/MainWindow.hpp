@@ -13,7 +13,7 @@
 #include "geometry/CornerPicking.hpp"
 #include "mainwindow/FieldProblems.hpp"
 #include "operations/ArcText.hpp"
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 #include "operations/CreatedArc.hpp"
 #include "operations/ShapeText.hpp"
 
@@ -57,7 +57,7 @@ class MainWindow : public QMainWindow {
   void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
 
  public slots:
-  // Each action's work; connected through guarded(), which shows its errors.
+  // Each action's work; connected through reportingErrors(), which shows its errors.
   void createTracks();
   void save();
   void showHelp();

@@ -25,7 +25,7 @@
 #include "numbers/FloatingPointError.hpp"
 #include "operations/Overloaded.hpp"
 #include "pcb/Layers.hpp"
-#include "shapes/ShapeDock.hpp"
+#include "shapewindow/ShapeDock.hpp"
 #include "wording/LayerNames.hpp"
 
 namespace kelvane::ui {

@@ -11,7 +11,7 @@
 #include "arc/ArcWarnings.hpp"
 #include "numbers/Lengths.hpp"
 #include "operations/ShapeText.hpp"
-#include "shapes/ShapeDock.hpp"
+#include "shapewindow/ShapeDock.hpp"
 
 namespace kelvane::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The application's one top-level error handler. Every action's slot is
-// connected through guarded(), so an exception ends that action, is shown in
+// connected through reportingErrors(), so an exception ends that action, is shown in
 // an error box titled with the program's name, and never unwinds through
 // Qt's own frames.
 
@@ -38,7 +38,7 @@ void runAction(QWidget* parent, Action&& action) noexcept {
 // The slot as a functor for connect(), or to call, its errors reported as
 // above.
 template <typename Window, typename... Arguments>
-auto guarded(Window* window, void (Window::*slot)(Arguments...)) {
+auto reportingErrors(Window* window, void (Window::*slot)(Arguments...)) {
   return [window, slot](Arguments... arguments) {
     runAction(window, [&] { (window->*slot)(std::forward<Arguments>(arguments)...); });
   };

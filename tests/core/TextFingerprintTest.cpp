@@ -2,7 +2,7 @@
 // is cut, and where the printed text stands in a board that another program
 // may have changed, nearest where it was, or nowhere if any byte differs.
 
-#include "operations/TextPrint.hpp"
+#include "operations/TextFingerprint.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 namespace kelvane {
 namespace {
 
-TextPrint PrintOf(std::string_view text) {
-  TextPrinter printer;
+TextFingerprint PrintOf(std::string_view text) {
+  TextFingerprinter printer;
   printer.Add(text);
   return printer.Finish();
 }
@@ -31,28 +31,28 @@ std::string ManyTracks(int count) {
 
 const std::string kRecords = ManyTracks(400);
 
-TEST(TextPrint, IsTheSameHoweverTheTextIsCut) {
+TEST(TextFingerprint, IsTheSameHoweverTheTextIsCut) {
   const std::string text = kRecords.substr(0, 100);
-  const TextPrint whole = PrintOf(text);
+  const TextFingerprint whole = PrintOf(text);
   EXPECT_EQ(whole.size, text.size());
   EXPECT_EQ(whole.head, text);
   for (std::size_t first = 0; first <= text.size(); ++first) {
     for (std::size_t second = first; second <= text.size(); second += 7) {
-      TextPrinter printer;
+      TextFingerprinter printer;
       printer.Add(std::string_view(text).substr(0, first));
       printer.Add(std::string_view(text).substr(first, second - first));
       printer.Add(std::string_view(text).substr(second));
-      const TextPrint cut = printer.Finish();
+      const TextFingerprint cut = printer.Finish();
       EXPECT_EQ(cut.hash, whole.hash) << first << " " << second;
       EXPECT_EQ(cut.head, whole.head);
     }
   }
-  ASSERT_GT(kRecords.size(), kTextPrintHead);
-  EXPECT_EQ(PrintOf(kRecords).head, kRecords.substr(0, kTextPrintHead));
+  ASSERT_GT(kRecords.size(), kFingerprintHead);
+  EXPECT_EQ(PrintOf(kRecords).head, kRecords.substr(0, kFingerprintHead));
 }
 
 // Each byte changed, and zero bytes added at the end, change the hash.
-TEST(TextPrint, HashChangesWithAnyByte) {
+TEST(TextFingerprint, HashChangesWithAnyByte) {
   const std::string text = kRecords.substr(0, 40);
   const std::uint64_t hash = PrintOf(text).hash;
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -72,13 +72,13 @@ struct FindCase {
   std::size_t changedByte = std::string::npos;  // within the records in the text
 };
 
-class FindPrinted : public testing::TestWithParam<FindCase> {};
+class FindByFingerprint : public testing::TestWithParam<FindCase> {};
 
-TEST_P(FindPrinted, FindsTheRecordsWholeNearestWhereTheyWere) {
+TEST_P(FindByFingerprint, FindsTheRecordsWholeNearestWhereTheyWere) {
   std::string records = kRecords;
   if (GetParam().changedByte != std::string::npos) records[GetParam().changedByte] ^= 0x01;
   const std::string text = GetParam().before + records + GetParam().after;
-  EXPECT_EQ(kelvane::FindPrinted(text, PrintOf(kRecords), GetParam().near), GetParam().expected);
+  EXPECT_EQ(kelvane::FindByFingerprint(text, PrintOf(kRecords), GetParam().near), GetParam().expected);
 }
 
 const std::string kOpening = "PCB FILE 4\r\n";
@@ -86,7 +86,7 @@ const std::string kVia = "FV\r\n1000 1000 50 28\r\n";
 const std::string kClosing = "ENDPCB\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, FindPrinted,
+    Boards, FindByFingerprint,
     testing::Values(
         FindCase{"WhereTheyWere", kOpening, kClosing, kOpening.size(), kOpening.size()},
         FindCase{"MovedByBytesBefore", kOpening + kVia, kClosing, kOpening.size(), kOpening.size() + kVia.size()},
@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"BeyondTheText", kOpening, kClosing, 1 << 20, kOpening.size()}),
     testing_support::CaseName());
 
-TEST(FindPrinted, RefusesATextShorterThanTheRecords) {
+TEST(FindByFingerprint, RefusesATextShorterThanTheRecords) {
   const std::string text = kOpening + kRecords.substr(0, kRecords.size() - 1);
-  EXPECT_EQ(kelvane::FindPrinted(text, PrintOf(kRecords), kOpening.size()), std::nullopt);
+  EXPECT_EQ(kelvane::FindByFingerprint(text, PrintOf(kRecords), kOpening.size()), std::nullopt);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "autotrax/model/BoardError.hpp"
 #include "files/Backup.hpp"
 #include "operations/ArcText.hpp"
-#include "operations/TextPrint.hpp"
+#include "operations/TextFingerprint.hpp"
 #include "pcb/Track.hpp"
 
 namespace kelvane {
@@ -49,9 +49,9 @@ struct ChangedBytes {
 // What an add put into a board, to take it out again.
 struct BoardAddition {
   std::string path;
-  TextPrint records;       // the bytes added, as they are known again
-  std::size_t offset = 0;  // where they went
-  std::size_t tracks = 0;  // the records among them
+  TextFingerprint records;  // the bytes added, as they are known again
+  std::size_t offset = 0;   // where they went
+  std::size_t tracks = 0;   // the records among them
   std::size_t vias = 0;
   std::size_t pads = 0;
   std::vector<ChangedBytes> changed;  // in the order they stand

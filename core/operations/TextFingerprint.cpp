@@ -1,4 +1,4 @@
-#include "operations/TextPrint.hpp"
+#include "operations/TextFingerprint.hpp"
 
 #include <cstring>
 
@@ -53,19 +53,20 @@ std::uint64_t TextHasher::Value() const {
   return hash ^ (hash >> 33);
 }
 
-void TextPrinter::Add(std::string_view text) {
+void TextFingerprinter::Add(std::string_view text) {
   hasher_.Add(text);
   size_ += text.size();
-  if (head_.size() < kTextPrintHead) head_.append(text.substr(0, kTextPrintHead - head_.size()));
+  if (head_.size() < kFingerprintHead) head_.append(text.substr(0, kFingerprintHead - head_.size()));
 }
 
 // Places that hold the head are tried nearest first, outwards from `near`,
 // so that the text where it was is confirmed without looking further.
-std::optional<std::size_t> FindPrinted(std::string_view text, const TextPrint& print, std::size_t near) {
-  const std::string_view head = print.head;
+std::optional<std::size_t> FindByFingerprint(std::string_view text, const TextFingerprint& fingerprint,
+                                             std::size_t near) {
+  const std::string_view head = fingerprint.head;
   const auto holds = [&](std::size_t at) {
-    return (at == 0 || text[at - 1] == '\n') && text.size() - at >= print.size &&
-           HashOf(text.substr(at, print.size)) == print.hash;
+    return (at == 0 || text[at - 1] == '\n') && text.size() - at >= fingerprint.size &&
+           HashOf(text.substr(at, fingerprint.size)) == fingerprint.hash;
   };
   const auto before = [&](std::size_t from) { return from == 0 ? std::string_view::npos : text.rfind(head, from - 1); };
   const auto distance = [near](std::size_t place) { return place > near ? place - near : near - place; };

@@ -1,4 +1,4 @@
-#include "operations/Board.hpp"
+#include "operations/BoardChanges.hpp"
 
 #include <sys/stat.h>
 
@@ -76,10 +76,10 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<vo
                                  const std::vector<TextEdit>& edits = {}) {
   const std::string_view bytes = opened.bytes;
   BoardAddition addition{opened.path, {}, 0, 0, 0, 0, {}};
-  TextPrinter printer;
+  TextFingerprinter fingerprinter;
   RecordCounter counter;
   WriteWholeFile(opened.path, [&](const ByteSink& out) {
-    printer = {};
+    fingerprinter = {};
     counter = {};
     addition.changed.clear();
     std::size_t at = 0;
@@ -98,12 +98,12 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<vo
     addition.offset = written;
     writeRecords([&](std::string_view records) {
       out(records);
-      printer.Add(records);
+      fingerprinter.Add(records);
       counter.Add(records);
     });
     out(bytes.substr(opened.board.closingOffset));
   });
-  addition.records = printer.Finish();
+  addition.records = fingerprinter.Finish();
   const RecordCount added = counter.Finish();
   addition.tracks = added.tracks;
   addition.vias = added.vias;
@@ -234,7 +234,7 @@ AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegme
 Board TakeOutAddition(const BoardAddition& addition) {
   std::optional<ReplacedFileLock> lock;
   BoardFile opened = ReadLockedBoard(addition.path, lock);
-  const std::optional<std::size_t> at = FindPrinted(opened.bytes, addition.records, addition.offset);
+  const std::optional<std::size_t> at = FindByFingerprint(opened.bytes, addition.records, addition.offset);
   if (!at) {
     const std::string tracks = std::to_string(addition.tracks);
     throw BoardError(BoardRefusal::AddedTracksGone, addition.path, {tracks},

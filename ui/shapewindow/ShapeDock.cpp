@@ -1,4 +1,4 @@
-#include "shapes/ShapeDock.hpp"
+#include "shapewindow/ShapeDock.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-// What is kept of a text to know it again in a larger one without a copy of
+// A fingerprint of a text, to know it again in a larger one without a copy of
 // it: its length, a hash of it whole and its first bytes. An add of millions
-// of tracks keeps this of its records, not the records, for Undo to find
+// of tracks keeps the fingerprint of its records, not the records, for Undo to find
 // them, where another program may have moved them, and refuse them should
 // any byte differ.
 
@@ -14,15 +14,15 @@
 
 namespace kelvane {
 
-struct TextPrint {
+struct TextFingerprint {
   std::size_t size = 0;
   std::uint64_t hash = 0;  // TextHasher's
-  std::string head;        // the first kTextPrintHead bytes, or all if fewer
+  std::string head;        // the first kFingerprintHead bytes, or all if fewer
 };
 
 // Enough to find the text near where it was without hashing every place on
 // the way, but small beside millions of tracks.
-inline constexpr std::size_t kTextPrintHead = 4096;
+inline constexpr std::size_t kFingerprintHead = 4096;
 
 // A hash of 64 bits, taken over the text in pieces that may end anywhere,
 // eight bytes at a time: a change of any one byte always changes it.
@@ -40,11 +40,11 @@ class TextHasher {
   std::size_t pendingSize_ = 0;
 };
 
-// The print of a text handed over in pieces.
-class TextPrinter {
+// The fingerprint of a text handed over in pieces.
+class TextFingerprinter {
  public:
   void Add(std::string_view text);
-  TextPrint Finish() const { return {size_, hasher_.Value(), head_}; }
+  TextFingerprint Finish() const { return {size_, hasher_.Value(), head_}; }
 
  private:
   TextHasher hasher_;
@@ -52,8 +52,9 @@ class TextPrinter {
   std::string head_;
 };
 
-// Where the printed text stands in `text` as whole lines, the place nearest
+// Where the fingerprinted text stands in `text` as whole lines, the place nearest
 // `near` (the earlier of two as near) when it stands in several.
-std::optional<std::size_t> FindPrinted(std::string_view text, const TextPrint& print, std::size_t near);
+std::optional<std::size_t> FindByFingerprint(std::string_view text, const TextFingerprint& fingerprint,
+                                             std::size_t near);
 
 }  // namespace kelvane
