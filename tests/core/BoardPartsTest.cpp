@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PartsCase{"Problems", Board({kMisleadingBlock, kProblemBlock}, 8, "\r\n", "ENDPCB\r\n")},
                     PartsCase{"NoClosingLine", Board({kMisleadingBlock}, 8, "\r\n", "")},
                     PartsCase{"CutInAComponent", Board({kMisleadingBlock}, 8, "\r\n", "COMP\r\nU1\r\n")},
+                    // Its records read, then the board's end where its ENDCOMP should be.
+                    PartsCase{"ComponentWithoutItsEnd",
+                              Board({kMisleadingBlock}, 8, "\r\n",
+                                    "COMP\r\nU1\r\nP\r\nC\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6\r\n1 2\r\nENDPCB\r\n")},
                     PartsCase{"LinesAfterTheClosingLine",
                               Board({kMisleadingBlock}, 8, "\r\n", "ENDPCB\r\n\r\nFT\r\n1 2 3 4 5 6\r\n")},
                     PartsCase{"DosEndOfFile", Board({kMisleadingBlock}, 8, "\r\n", "ENDPCB\r\n\x1a")},

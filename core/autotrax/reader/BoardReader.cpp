@@ -359,6 +359,9 @@ void BoardParser::ReadComponent() {
   if (keeping_.records) reading_.board.components.push_back(std::move(component));
   if (ReadRecords("ENDCOMP", index) != RecordsEnd::Closed) {
     reading_.problems.push_back({first, "COMP without its ENDCOMP"});
+    // Its COMP line alone, so that a reading in parts counts it on as a
+    // reading in one pass does.
+    if (keeping_.records) reading_.board.components[static_cast<std::size_t>(index)].lines = {first, first};
     return;
   }
   if (keeping_.records) reading_.board.components[static_cast<std::size_t>(index)].lines = {first, Current().number};
