@@ -131,10 +131,9 @@ constexpr int kFiftyMegabytes = 1640000;
 // flushed to disk. The board is put back as it was between iterations.
 void BM_IntoBoard(benchmark::State& state) {
   const BoardFile file(static_cast<int>(state.range(0)));
-  kelvane::ArcAddition addition;
-  addition.request.arc = {1000, 1000, 0, 90, 500, 8, 10, 1};
+  const kelvane::BoardAdd add{{kelvane::ArcParameters{1000, 1000, 0, 90, 500, 8, 10, 1}, {}}};
   for (auto _ : state) {
-    kelvane::AddArcToBoard(file.Path(), addition);
+    kelvane::AddShapeToBoard(file.Path(), add);
     state.PauseTiming();
     file.Restore();
     state.ResumeTiming();

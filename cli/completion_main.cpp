@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "cli/CommandLine.hpp"
+#include "cli/UsageText.hpp"
 
 int main() {
   std::cout << kelvane::cli::BashCompletionScript();

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cli/CommandLine.hpp"
+#include "cli/UsageText.hpp"
 #include "files/FileError.hpp"
 #include "files/PipeSize.hpp"
 #include "files/TemporaryFileCleanup.hpp"
 #include "kelvane/Version.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
-#include "operations/ArcText.hpp"
 #include "operations/BoardChanges.hpp"
 #include "operations/ShapeText.hpp"
 
@@ -29,56 +29,35 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void Warn(const kelvane::ArcWarning& warning) { std::cerr << "warning: " << warning.text << '\n'; }
 
-kelvane::ShapeResult MakeShapeTo(const Command& command, const kelvane::ShapeRequest& shape) {
+kelvane::MadeShape MakeShape(const Command& command) {
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:
-      return kelvane::MakeShapeText(shape, WriteToStandardOutput, Warn);
+      return kelvane::MakeShapeText(command.request, WriteToStandardOutput, Warn);
     case kelvane::cli::OutputKind::File:
-      return kelvane::WriteShapeTextToFile(shape, command.outputPath, Warn);
+      return kelvane::WriteShapeToFile(command.request, command.outputPath, Warn);
     case kelvane::cli::OutputKind::Board:
-      return kelvane::AddShapeToBoard(command.outputPath, {shape, command.backup, command.simpleBackupSuffix}, Warn);
+      return kelvane::AddShapeToBoard(command.outputPath, {command.request, command.backup, command.simpleBackupSuffix},
+                                      Warn)
+          .made;
   }
   return {};
 }
 
 // What a shape tells of itself, such as a coil's ends, comes after its text.
-void MakeShape(const Command& command, const kelvane::ShapeRequest& shape) {
-  const kelvane::ShapeResult result = MakeShapeTo(command, shape);
-  if (result.coil) {
-    for (const std::string& line : kelvane::DescribeCoil(*result.coil)) std::cerr << "note: " << line << '\n';
-  }
-}
-
-void MakeArc(const Command& command) {
-  if (command.shape) {
-    MakeShape(command, *command.shape);
-    return;
-  }
-  const kelvane::ArcRequest& request = command.request;
-  switch (command.output) {
-    case kelvane::cli::OutputKind::StandardOutput:
-      kelvane::MakeArcText(request, WriteToStandardOutput, Warn);
-      break;
-    case kelvane::cli::OutputKind::File:
-      kelvane::WriteArcTextToFile(request, command.outputPath, Warn);
-      break;
-    case kelvane::cli::OutputKind::Board:
-      kelvane::AddArcToBoard(command.outputPath, {request, command.backup, command.simpleBackupSuffix}, Warn);
-      break;
-  }
-}
-
 void Run(const Command& command) {
   switch (command.action) {
     case kelvane::cli::CommandAction::ShowHelp:
-      WriteToStandardOutput(kelvane::cli::UsageText());
-      break;
+      WriteToStandardOutput(kelvane::cli::UsageText(command.namedShape));
+      return;
     case kelvane::cli::CommandAction::ShowVersion:
       WriteToStandardOutput(std::string("kelvane-arc ") + kelvane::kVersion + "\n");
-      break;
+      return;
     case kelvane::cli::CommandAction::Generate:
-      MakeArc(command);
       break;
+  }
+  const kelvane::MadeShape made = MakeShape(command);
+  if (made.coil) {
+    for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   }
 }
 

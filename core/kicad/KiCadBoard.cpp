@@ -215,7 +215,7 @@ KiCadJob JobOf(const KiCadArc& kicad, const ArcParameters& arc, const std::strin
     job.viaBlocks = BlocksOf(steps);
     job.lastViaIsFirst = EndsWhereItStarts(arc);
     try {
-      job.viaTail = ViaTail(*kicad.vias, kicad.net, version);
+      job.viaTail = ViaTail(*kicad.vias, kicad.options.net, version);
     } catch (...) {
       job.viaError = std::current_exception();
     }
@@ -234,12 +234,12 @@ void WriteBoard(std::string opening, const KiCadJob& job, const KiCadWriting& wr
 }
 
 std::string HeaderOf(const KiCadArc& kicad, const KiCadLayer& layer, KiCadFileVersion version) {
-  return KiCadHeader(layer, kicad.net, layer.use == KiCadLayerUse::Copper || kicad.vias, version);
+  return KiCadHeader(layer, kicad.options.net, layer.use == KiCadLayerUse::Copper || kicad.vias, version);
 }
 
 void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
                    const KiCadWriting& writing, const ByteSink& emit) {
-  const std::string tail = ItemTail(kicad.net, layer, width, KiCadFileVersion::KiCad5);
+  const std::string tail = ItemTail(kicad.options.net, layer, width, KiCadFileVersion::KiCad5);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
   const KiCadJob job = JobOf(kicad, arc, kicad.tracks ? &head : nullptr, &tail, KiCadFileVersion::KiCad5);
   WriteBoard(HeaderOf(kicad, layer, KiCadFileVersion::KiCad5), job, writing, emit);
@@ -249,7 +249,7 @@ void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer
                const KiCadWriting& writing, const ByteSink& emit) {
   const std::vector<ArcPiece> pieces = kicad.tracks ? ArcPieces(arc) : std::vector<ArcPiece>{};
   const KiCadJob job = JobOf(kicad, arc, nullptr, nullptr, KiCadFileVersion::KiCad6);
-  const std::string tail = ItemTail(kicad.net, layer, width, KiCadFileVersion::KiCad6);
+  const std::string tail = ItemTail(kicad.options.net, layer, width, KiCadFileVersion::KiCad6);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (arc" : "  (gr_arc";
   std::string text = HeaderOf(kicad, layer, KiCadFileVersion::KiCad6);
   for (const ArcPiece& piece : pieces) {
@@ -272,8 +272,8 @@ std::optional<KiCadLayer> KiCadLayerOf(std::int32_t layer) {
 void WriteKiCadBoard(const KiCadArc& kicad, const ByteSink& emit, const KiCadWriting& writing) {
   const KiCadLayer layer = *KiCadLayerOf(kicad.arc.layer);
   const std::int64_t width = NanometresOf(kicad.widthMils);
-  const ArcParameters arc = PlacedOnBoard(kicad.arc, kicad.placement, kicad.kiCadFrame);
-  if (kicad.form == KiCadForm::Arcs) WriteArcs(kicad, arc, layer, width, writing, emit);
+  const ArcParameters arc = PlacedOnBoard(kicad.arc, kicad.options.placement, kicad.options.kiCadFrame);
+  if (kicad.options.form == KiCadForm::Arcs) WriteArcs(kicad, arc, layer, width, writing, emit);
   else WriteSegments(kicad, arc, layer, width, writing, emit);
 }
 

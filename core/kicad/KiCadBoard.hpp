@@ -38,15 +38,20 @@ enum class KiCadPlacement {
   CentredOnOrigin,  // the centre at (0, 0), so that a paste puts it on the cursor
 };
 
-struct KiCadArc {
-  ArcParameters arc;       // its width is not used: widthMils is
-  Extended widthMils = 0;  // exact, for widths given in millimetres
-  std::string net;         // for copper; empty for none
+// How any shape is written as a KiCad board.
+struct KiCadOptions {
+  std::string net;  // of the copper; empty for none
   KiCadForm form = KiCadForm::Segments;
   KiCadPlacement placement = KiCadPlacement::AsGiven;
   // X and Y as KiCad shows them, Y growing down: the centre lands at those
-  // coordinates, and the arc still runs clockwise from straight above it.
+  // coordinates, and the shape still runs clockwise from straight above it.
   bool kiCadFrame = false;
+};
+
+struct KiCadArc {
+  ArcParameters arc;       // its width is not used: widthMils is
+  Extended widthMils = 0;  // exact, for widths given in millimetres
+  KiCadOptions options;
   // Vias through F.Cu and B.Cu on the arc's points, with the net; and
   // whether the arc's own tracks are written as well.
   std::optional<ViaSize> vias;

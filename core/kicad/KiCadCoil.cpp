@@ -78,7 +78,7 @@ struct CoilItems {
 }  // namespace
 
 Extended WriteKiCadCoil(const KiCadCoil& kicad, const ByteSink& emit, const KiCadWriting& writing) {
-  const CoilParameters coil = PlacedOnBoard(kicad.coil, kicad.placement, kicad.kiCadFrame);
+  const CoilParameters coil = PlacedOnBoard(kicad.coil, kicad.options.placement, kicad.options.kiCadFrame);
   const std::int64_t width = NanometresOf(kicad.widthMils);
   const CoilBlocks blocks = BlocksOf(coil);
   CoilItems items{coil, blocks, {}, {}, {}};
@@ -88,12 +88,12 @@ Extended WriteKiCadCoil(const KiCadCoil& kicad, const ByteSink& emit, const KiCa
     copper = copper || on.use == KiCadLayerUse::Copper;
     const auto number = static_cast<std::size_t>(layer);
     items.heads[number] = on.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
-    items.tails[number] = ItemTail(kicad.net, on, width, KiCadFileVersion::KiCad5);
+    items.tails[number] = ItemTail(kicad.options.net, on, width, KiCadFileVersion::KiCad5);
   }
-  if (coil.layers.size() > 1) items.viaTail = ViaTail(coil.via, kicad.net, KiCadFileVersion::KiCad5);
+  if (coil.layers.size() > 1) items.viaTail = ViaTail(coil.via, kicad.options.net, KiCadFileVersion::KiCad5);
   Extended length = 0;
   WriteKiCadBlocks(
-      KiCadHeader(DeepestLayer(coil), kicad.net, copper, KiCadFileVersion::KiCad5), blocks.Count(),
+      KiCadHeader(DeepestLayer(coil), kicad.options.net, copper, KiCadFileVersion::KiCad5), blocks.Count(),
       blocks.Steps() >= kParallelMinimumSteps ? writing.threads : 1, CertainlyWithinKiCad(coil),
       [&items](std::int64_t index, KiCadBlock& block, bool write) { items.Make(index, block, write); },
       [&length](const KiCadBlock& block) {

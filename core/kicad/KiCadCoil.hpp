@@ -15,9 +15,7 @@ namespace kelvane {
 struct KiCadCoil {
   CoilParameters coil;     // its width is not used: widthMils is
   Extended widthMils = 0;  // exact, for widths given in millimetres
-  std::string net;         // empty for none
-  KiCadPlacement placement = KiCadPlacement::AsGiven;
-  bool kiCadFrame = false;  // as the arc's: the centre at KiCad's X and Y, Y down
+  KiCadOptions options;    // its form is not used: a spiral is always segments
 };
 
 // Writes the board to `emit` in chunks, as WriteKiCadBoard writes an arc's,

@@ -8,13 +8,13 @@
 #include <set>
 #include <tuple>
 
-#include "arc/ArcGenerator.hpp"
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/reader/BoardReader.hpp"
-#include "autotrax/reader/RecordCounter.hpp"
 #include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
+#include "operations/CornerTrim.hpp"
+#include "operations/Overloaded.hpp"
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 
@@ -26,28 +26,91 @@ using TrackKey = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64
 
 TrackKey KeyOf(const TrackSegment& track) { return {track.x1, track.y1, track.x2, track.y2, track.width, track.layer}; }
 
-// The board's own free tracks, the records an add would repeat.
-std::set<TrackKey> FreeTracksOf(const Board& board) {
-  std::set<TrackKey> keys;
-  for (const BoardTrack& track : board.tracks) {
-    if (track.place.component < 0) keys.insert(KeyOf(track));
+// A track's key mixed into 64 bits, 8 bytes a track where a set of the
+// board's tracks took some 80: a board of millions of tracks is checked for
+// the shape's without holding them.
+std::uint64_t HashOf(const TrackSegment& track) {
+  std::uint64_t hash = 0;
+  for (const std::int64_t field :
+       {track.x1, track.y1, track.x2, track.y2, std::int64_t{track.width}, std::int64_t{track.layer}}) {
+    hash = (hash ^ static_cast<std::uint64_t>(field)) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
   }
-  return keys;
+  return hash;
 }
 
-// How a board's text is read: whole, or only checked (CheckBoard).
-using BoardRead = std::function<BoardReading(std::string_view text)>;
+// The hashes of a board's free tracks, sorted once the board is read.
+struct FreeTrackHashes {
+  std::vector<std::uint64_t> sorted;
 
-BoardFile ReadBoardText(const std::string& path, std::string bytes, const BoardRead& read = ReadBoard) {
-  BoardFile file{path, std::move(bytes), {}};
-  BoardReading reading = read(file.bytes);
+  void Sort() { std::ranges::sort(sorted); }
+  bool MayHold(const TrackSegment& track) const { return std::ranges::binary_search(sorted, HashOf(track)); }
+};
+
+FreeTrackHashes HashesOf(const Board& board) {
+  FreeTrackHashes hashes;
+  for (const BoardTrack& track : board.tracks) {
+    if (track.place.component < 0) hashes.sorted.push_back(HashOf(track));
+  }
+  hashes.Sort();
+  return hashes;
+}
+
+// The shape's tracks that the board has already, counted as they are
+// written: those whose hash the board's free tracks have are kept as
+// candidates, each as often as the shape has it, and confirmed at the end
+// in one more pass over the board's text.
+class RepeatedTracks {
+ public:
+  explicit RepeatedTracks(const FreeTrackHashes& hashes) : hashes_(&hashes) {}
+
+  void Track(const TrackSegment& track) {
+    if (hashes_->MayHold(track)) ++candidates_[KeyOf(track)];
+  }
+  bool Looking() const { return !hashes_->sorted.empty(); }
+
+  std::size_t OnBoard(std::string_view board) const {
+    if (candidates_.empty()) return 0;
+    std::set<TrackKey> found;
+    CheckBoard(board, [&](const TrackSegment& track) {
+      if (candidates_.contains(KeyOf(track))) found.insert(KeyOf(track));
+    });
+    std::size_t already = 0;
+    for (const auto& [key, times] : candidates_) already += found.contains(key) ? times : 0;
+    return already;
+  }
+
+ private:
+  const FreeTrackHashes* hashes_;
+  std::map<TrackKey, std::size_t> candidates_;  // how often the shape has each
+};
+
+// How a board's text is read: whole, or only checked, keeping the hashes of
+// its free tracks alone.
+enum class Reading { Whole, Checked };
+
+struct ReadBoardFile {
+  BoardFile file;
+  FreeTrackHashes hashes;
+};
+
+ReadBoardFile ReadBoardText(const std::string& path, std::string bytes, Reading how = Reading::Whole) {
+  ReadBoardFile read{{path, std::move(bytes), {}}, {}};
+  BoardReading reading;
+  if (how == Reading::Whole) {
+    reading = ReadBoard(read.file.bytes);
+  } else {
+    reading = CheckBoard(read.file.bytes,
+                         [&read](const TrackSegment& track) { read.hashes.sorted.push_back(HashOf(track)); });
+    read.hashes.Sort();
+  }
   if (!reading.problems.empty()) {
     const LineNote& first = reading.problems.front();
     throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason},
                      FirstProblem(reading));
   }
-  file.board = std::move(reading.board);
-  return file;
+  read.file.board = std::move(reading.board);
+  return read;
 }
 
 void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
@@ -58,29 +121,55 @@ void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
   }
 }
 
-// The board as it is now, read under its lock, which the caller holds until
-// the board is replaced.
-BoardFile ReadLockedBoard(const std::string& path, std::optional<ReplacedFileLock>& lock,
-                          const BoardRead& read = ReadBoard) {
-  Lock(path, lock);
-  return ReadBoardText(path, lock->ReadAll(), read);
+// The shape's records alone, with the board's line ends.
+Request AsRecordsFor(Request request, const Board& board) {
+  request.output.format = OutputFormat::Autotrax;
+  request.output.parts = PcbTextParts::RecordsOnly;
+  request.output.lineEnd = board.lineEnd;
+  return request;
 }
 
-// A board that could not be written is refused before anything is asked or made.
-void CheckReplaceable(const std::string& path) { LocateTarget(path); }
+// Records on a layer no board keeps are refused: vias have none.
+void CheckBoardLayers(const std::string& path, const ShapeRequest& shape) {
+  std::visit(Overloaded{[&](const ArcParameters& arc) { CheckBoardLayer(path, arc.layer); },
+                        [&](const RingShape& ring) {
+                          if (ring.tracks || ring.pads) {
+                            CheckBoardLayer(path, ring.arc.layer, ring.tracks ? "tracks" : "pads");
+                          }
+                        },
+                        [&](const CoilParameters& coil) {
+                          for (const std::int32_t layer : coil.layers) CheckBoardLayer(path, layer);
+                        },
+                        [&](const CornerShape& corner) { CheckBoardLayer(path, corner.arc.layer); },
+                        [&](const TrackList& list) {
+                          for (const TrackSegment& track : list.tracks) CheckBoardLayer(path, track.layer);
+                        }},
+             shape);
+}
+
+// A corner to trim, where the request is one.
+const CornerShape* CornerToTrim(const Request& request) {
+  const auto* corner = std::get_if<CornerShape>(&request.shape);
+  return corner != nullptr && corner->trim ? corner : nullptr;
+}
+
+CornerTrim TrimOf(const CornerShape* corner, const BoardFile& opened) {
+  return corner == nullptr ? CornerTrim{} : TrimCorner(opened, corner->corner, ArcOfCorner(*corner));
+}
 
 // Replaces the board file with its own bytes, edited, and, just before its
-// closing line, whatever `writeRecords` hands to the sink; tells where the
-// edits and the records went, and what they replaced.
-BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<void(const ByteSink& out)>& writeRecords,
-                                 const std::vector<TextEdit>& edits = {}) {
+// closing line, whatever `writeRecords` hands to the sink, each piece also
+// handed to `read`; tells where the edits and the records went, and what
+// they replaced.
+BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::vector<TextEdit>& edits,
+                                 const std::function<void(const ByteSink& out)>& writeRecords,
+                                 const std::function<RecordStreamReader()>& newReader, RecordCount& counted) {
   const std::string_view bytes = opened.bytes;
-  BoardAddition addition{opened.path, {}, 0, 0, 0, 0, {}};
+  BoardAddition addition{opened.path, {}, 0, {}, {}};
   TextFingerprinter fingerprinter;
-  RecordCounter counter;
   WriteWholeFile(opened.path, [&](const ByteSink& out) {
     fingerprinter = {};
-    counter = {};
+    RecordStreamReader reader = newReader();
     addition.changed.clear();
     std::size_t at = 0;
     std::size_t written = 0;
@@ -99,15 +188,13 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::function<vo
     writeRecords([&](std::string_view records) {
       out(records);
       fingerprinter.Add(records);
-      counter.Add(records);
+      reader.Add(records);
     });
     out(bytes.substr(opened.board.closingOffset));
+    counted = reader.Finish();
   });
   addition.records = fingerprinter.Finish();
-  const RecordCount added = counter.Finish();
-  addition.tracks = added.tracks;
-  addition.vias = added.vias;
-  addition.pads = added.pads;
+  addition.added = counted;
   return addition;
 }
 
@@ -123,62 +210,8 @@ void PutBackChanged(const BoardAddition& addition, std::string& bytes) {
   }
 }
 
-struct ArcTrackCount {
-  std::size_t already = 0;
-  std::size_t total = 0;
-};
-
-// A track's key mixed into 64 bits, 8 bytes a track where a set of the
-// board's tracks took some 80: a board of millions of tracks is checked for
-// the arc's without holding them.
-std::uint64_t HashOf(const TrackSegment& track) {
-  std::uint64_t hash = 0;
-  for (const std::int64_t field :
-       {track.x1, track.y1, track.x2, track.y2, std::int64_t{track.width}, std::int64_t{track.layer}}) {
-    hash = (hash ^ static_cast<std::uint64_t>(field)) * 0x9E3779B97F4A7C15ULL;
-    hash ^= hash >> 29;
-  }
-  return hash;
-}
-
-// The hashes of a board's free tracks, sorted once the board is read.
-struct FreeTrackHashes {
-  std::vector<std::uint64_t> sorted;
-
-  bool MayHold(const TrackSegment& track) const { return std::ranges::binary_search(sorted, HashOf(track)); }
-};
-
-// Checks the board's text, keeping the hashes of its free tracks.
-BoardReading CheckBoardKeepingHashes(std::string_view text, FreeTrackHashes& hashes) {
-  hashes.sorted.clear();
-  BoardReading reading =
-      CheckBoard(text, [&hashes](const TrackSegment& track) { hashes.sorted.push_back(HashOf(track)); });
-  std::ranges::sort(hashes.sorted);
-  return reading;
-}
-
-// The arc's tracks that the board has already, made once without writing:
-// those whose hash the board's free tracks have, then, where any has,
-// those the board truly has, found in a second pass over its text.
-ArcTrackCount CountArcTracksOn(std::string_view board, const FreeTrackHashes& hashes, const ArcParameters& arc) {
-  ArcTrackCount count;
-  if (hashes.sorted.empty()) return count;
-  std::map<TrackKey, std::size_t> candidates;  // how often the arc has each
-  GenerateArc(arc, [&](const TrackSegment& track) {
-    ++count.total;
-    if (hashes.MayHold(track)) ++candidates[KeyOf(track)];
-  });
-  if (candidates.empty()) return count;
-  std::set<TrackKey> found;
-  CheckBoard(board, [&](const TrackSegment& track) {
-    if (candidates.contains(KeyOf(track))) found.insert(KeyOf(track));
-  });
-  for (const auto& [key, times] : candidates) count.already += found.contains(key) ? times : 0;
-  return count;
-}
-
-void KeepBackup(const BoardFile& opened, const RecordsAddition& addition) {
-  const std::optional<std::string> name = BackupName(opened.path, addition.backup, addition.simpleBackupSuffix);
+void KeepBackup(const BoardFile& opened, const BoardAdd& add) {
+  const std::optional<std::string> name = BackupName(opened.path, add.backup, add.simpleBackupSuffix);
   if (!name) return;
   // Under the lock the path names the locked board, whose mode the backup takes.
   struct stat board {};
@@ -186,17 +219,34 @@ void KeepBackup(const BoardFile& opened, const RecordsAddition& addition) {
   WriteCopyOfFile(*name, opened.bytes, board.st_mode);
 }
 
+void WarnOfRepeated(std::size_t already, std::size_t total, const WarningSink& warn) {
+  if (already == 0 || !warn) return;
+  const std::string repeated = std::to_string(already);
+  const std::string all = std::to_string(total);
+  warn({ArcWarningKind::AlreadyOnBoard, repeated + " of " + all + " tracks are already on the board", {repeated, all}});
+}
+
+// The board as it reads after the add, from its reading before it: the
+// trimmed ends moved, the records after its own.
+Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& records, std::size_t recordBytes) {
+  for (const TrackEndMove& move : trim.moves) MoveTrackEnd(board, move);
+  for (const TextEdit& edit : trim.edits) board.closingOffset += edit.text.size() - edit.length;
+  return WithRecordsBeforeClosing(std::move(board), records, recordBytes);
+}
+
 }  // namespace
 
 // Read under the lock too, so that an add in progress is seen whole or not at all.
 BoardFile OpenBoard(const std::string& path) {
   std::optional<ReplacedFileLock> lock;
-  return ReadLockedBoard(path, lock);
+  Lock(path, lock);
+  return ReadBoardText(path, lock->ReadAll()).file;
 }
 
+// A board that could not be written is refused before anything is asked or made.
 BoardFile OpenBoardToAdd(const std::string& path) {
   BoardFile opened = OpenBoard(path);
-  CheckReplaceable(path);
+  LocateTarget(path);
   return opened;
 }
 
@@ -207,36 +257,68 @@ void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_vi
                    std::string(records) + " on layer " + number + ", which the board program drops; nothing was added");
 }
 
-void CheckBoardLayers(const std::string& path, std::span<const TrackSegment> tracks) {
-  for (const TrackSegment& track : tracks) CheckBoardLayer(path, track.layer);
+AddPlan PlanAdd(const BoardFile& board, const Request& request) {
+  CheckBoardLayers(board.path, request.shape);
+  AddPlan plan;
+  plan.tracksTrimmed = TrimOf(CornerToTrim(request), board).moves.size();
+  const FreeTrackHashes hashes = HashesOf(board.board);
+  RepeatedTracks repeated(hashes);
+  RecordStreamReader reader({[&repeated](const TrackSegment& track) { repeated.Track(track); }, nullptr});
+  MakeShapeTextOnly(AsRecordsFor(request, board.board), [&reader](std::string_view text) { reader.Add(text); }, {});
+  plan.records = reader.Finish();
+  plan.tracksAlreadyThere = repeated.OnBoard(board.bytes);
+  return plan;
 }
 
-std::size_t TracksAlreadyOn(const Board& board, std::span<const TrackSegment> tracks) {
-  const std::set<TrackKey> existing = FreeTracksOf(board);
-  std::size_t already = 0;
-  for (const TrackSegment& track : tracks) already += existing.contains(KeyOf(track)) ? 1 : 0;
-  return already;
-}
-
-AddedTracks AddTracksToBoard(const std::string& path, std::span<const TrackSegment> tracks, const BoardFile* seen) {
-  CheckBoardLayers(path, tracks);
+AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const WarningSink& warn,
+                           const BoardFile* seen) {
+  CheckBoardLayers(path, add.request.shape);
+  TellValueWarnings(add.request, warn);
   std::optional<ReplacedFileLock> lock;
   Lock(path, lock);
   std::string bytes = lock->ReadAll();
-  std::optional<BoardFile> fresh;
+  const CornerShape* corner = CornerToTrim(add.request);
+  std::optional<ReadBoardFile> fresh;
   const bool unchanged = seen != nullptr && seen->bytes == bytes;
-  const BoardFile& opened = unchanged ? *seen : fresh.emplace(ReadBoardText(path, std::move(bytes)));
-  const std::string records = TrackRecords(tracks, opened.board.lineEnd);
-  BoardAddition addition = ReplaceWithRecords(opened, [&records](const ByteSink& out) { out(records); });
-  return {WithTracksBeforeClosing(opened.board, tracks, records.size()), std::move(addition)};
+  // Records alone need only the board's closing line and line end, which a
+  // check finds without keeping the rest; a trim works on its tracks.
+  const bool whole = corner != nullptr || seen != nullptr;
+  if (!unchanged) fresh.emplace(ReadBoardText(path, std::move(bytes), whole ? Reading::Whole : Reading::Checked));
+  const BoardFile& opened = unchanged ? *seen : fresh->file;
+  const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
+  const CornerTrim trim = TrimOf(corner, opened);
+  KeepBackup(opened, add);
+
+  AddedShape added;
+  RepeatedTracks repeated(hashes);
+  StreamedRecords records;
+  const bool wantBoard = seen != nullptr;
+  const Request asRecords = AsRecordsFor(add.request, opened.board);
+  RecordCount count;
+  added.addition = ReplaceWithRecords(
+      opened, trim.edits, [&](const ByteSink& out) { added.made = MakeShapeTextOnly(asRecords, out, warn); },
+      [&] {
+        repeated = RepeatedTracks(hashes);
+        records = {};
+        RecordStreamReader::Reading reading;
+        if (repeated.Looking()) reading.onTrack = [&repeated](const TrackSegment& track) { repeated.Track(track); };
+        if (wantBoard) reading.keep = &records;
+        return RecordStreamReader(std::move(reading));
+      },
+      count);
+  added.tracksAlreadyThere = repeated.OnBoard(opened.bytes);
+  WarnOfRepeated(added.tracksAlreadyThere, count.tracks, warn);
+  if (wantBoard) added.board = BoardAfter(opened.board, trim, records, added.addition.records.size);
+  return added;
 }
 
 Board TakeOutAddition(const BoardAddition& addition) {
   std::optional<ReplacedFileLock> lock;
-  BoardFile opened = ReadLockedBoard(addition.path, lock);
+  Lock(addition.path, lock);
+  BoardFile opened = ReadBoardText(addition.path, lock->ReadAll()).file;
   const std::optional<std::size_t> at = FindByFingerprint(opened.bytes, addition.records, addition.offset);
   if (!at) {
-    const std::string tracks = std::to_string(addition.tracks);
+    const std::string tracks = std::to_string(addition.added.tracks);
     throw BoardError(BoardRefusal::AddedTracksGone, addition.path, {tracks},
                      "the " + tracks + " tracks added are no longer there as they were added; nothing was taken out");
   }
@@ -244,56 +326,7 @@ Board TakeOutAddition(const BoardAddition& addition) {
   bytes.erase(*at, addition.records.size);
   if (!addition.changed.empty()) PutBackChanged(addition, bytes);
   WriteWholeFile(addition.path, bytes);
-  return ReadBoardText(addition.path, std::move(bytes)).board;
-}
-
-namespace {
-
-// AddRecordsToBoard with the board read as `read` reads it.
-BoardAddition AddRecords(const std::string& path, const RecordsAddition& addition, const BoardRead& read) {
-  std::optional<ReplacedFileLock> lock;
-  const BoardFile opened = ReadLockedBoard(path, lock, read);
-  const std::vector<TextEdit> edits = addition.edits ? addition.edits(opened) : std::vector<TextEdit>{};
-  KeepBackup(opened, addition);
-  return ReplaceWithRecords(
-      opened, [&](const ByteSink& out) { addition.writeRecords(opened, out); }, edits);
-}
-
-}  // namespace
-
-// Edits work on the board's records; records alone only need its closing
-// line and line end, which a check finds without keeping the rest.
-BoardAddition AddRecordsToBoard(const std::string& path, const RecordsAddition& addition) {
-  if (addition.edits) return AddRecords(path, addition, ReadBoard);
-  return AddRecords(path, addition, [](std::string_view text) { return CheckBoard(text); });
-}
-
-AddedArc AddArcToBoard(const std::string& path, const ArcAddition& addition, const WarningSink& warn) {
-  CheckBoardLayer(path, addition.request.arc.layer);
-  TellValueWarnings(addition.request, warn);
-  AddedArc added;
-  ArcTrackCount count;
-  // The board is only checked, not read whole: the records go in before its
-  // closing line, and its free tracks are looked for among the arc's.
-  FreeTrackHashes hashes;
-  const auto check = [&hashes](std::string_view text) { return CheckBoardKeepingHashes(text, hashes); };
-  const auto writeRecords = [&](const BoardFile& opened, const ByteSink& out) {
-    count = CountArcTracksOn(opened.bytes, hashes, addition.request.arc);
-    ArcRequest records = addition.request;
-    records.parts = PcbTextParts::RecordsOnly;
-    records.lineBreak = opened.board.lineEnd;
-    added.made = MakeTextOnly(records, out, warn);
-  };
-  added.addition = AddRecords(path, {writeRecords, {}, addition.backup, addition.simpleBackupSuffix}, check);
-  added.tracksAlreadyThere = count.already;
-  if (count.already > 0 && warn) {
-    const std::string already = std::to_string(count.already);
-    const std::string total = std::to_string(count.total);
-    warn({ArcWarningKind::AlreadyOnBoard,
-          already + " of " + total + " tracks are already on the board",
-          {already, total}});
-  }
-  return added;
+  return ReadBoardText(addition.path, std::move(bytes)).file.board;
 }
 
 }  // namespace kelvane

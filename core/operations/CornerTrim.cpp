@@ -66,12 +66,12 @@ std::vector<LegTrack> TracksAlong(const Board& board, const BoardPoint& corner, 
 
 }  // namespace
 
-std::vector<TextEdit> TrimEdits(const BoardFile& opened, const Corner& corner, const ArcParameters& arc) {
+CornerTrim TrimCorner(const BoardFile& opened, const Corner& corner, const ArcParameters& arc) {
   const BoardPoint cornerPoint = RoundedPoint(corner.corner);
   const CornerFit fit = FitCorner(corner);
   const BoardPoint start = RoundedPoint(PointOnCircle(arc, arc.startAngle));
   const BoardPoint end = RoundedPoint(PointOnCircle(arc, AngleOfStep(arc, StepOf(arc), arc.points)));
-  std::vector<TextEdit> edits;
+  CornerTrim trim;
   for (const Leg& leg : {Leg{corner.from, start}, Leg{corner.to, end}}) {
     const std::vector<std::string> place{PointText(cornerPoint), PointText(RoundedPoint(leg.towards)),
                                          std::to_string(arc.layer)};
@@ -96,12 +96,15 @@ std::vector<TextEdit> TrimEdits(const BoardFile& opened, const Corner& corner, c
                        "the track " + where + " is " + values[3] + " mils long, shorter than the tangent length of " +
                            values[4] + " mils; nothing was changed");
     }
+    const LegTrack& along = tracks.front();
     const std::vector<TextEdit> moved =
-        MoveTrackEnd(opened.bytes, tracks.front().track->place.lines, tracks.front().atCorner, leg.target);
-    edits.insert(edits.end(), moved.begin(), moved.end());
+        MoveTrackEnd(opened.bytes, along.track->place.lines, along.atCorner, leg.target);
+    trim.edits.insert(trim.edits.end(), moved.begin(), moved.end());
+    trim.moves.push_back(
+        {static_cast<std::size_t>(along.track - opened.board.tracks.data()), along.atCorner, leg.target});
   }
-  std::ranges::sort(edits, {}, &TextEdit::offset);
-  return edits;
+  std::ranges::sort(trim.edits, {}, &TextEdit::offset);
+  return trim;
 }
 
 }  // namespace kelvane

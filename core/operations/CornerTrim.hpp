@@ -12,9 +12,16 @@
 
 namespace kelvane {
 
-// The edits of the board as read. Throws BoardError, naming the board and
-// the leg, when a leg has no such track on the arc's layer, or more than
-// one, or one that ends before the arc meets it.
-std::vector<TextEdit> TrimEdits(const BoardFile& opened, const Corner& corner, const ArcParameters& arc);
+// The edits of the board's text as read, in their order, and the same moves
+// of its model.
+struct CornerTrim {
+  std::vector<TextEdit> edits;
+  std::vector<TrackEndMove> moves;
+};
+
+// Throws BoardError, naming the board and the leg, when a leg has no such
+// track on the arc's layer, or more than one, or one that ends before the
+// arc meets it.
+CornerTrim TrimCorner(const BoardFile& opened, const Corner& corner, const ArcParameters& arc);
 
 }  // namespace kelvane

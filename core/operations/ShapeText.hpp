@@ -1,91 +1,59 @@
 #pragma once
 
-// Making the other shapes a board needs, each from a plain request as the
-// arc's text is made: a ring of vias or pads on an arc's points, a flat coil
-// on one layer or several, and the arc that rounds a corner. Their text goes
-// to any byte sink, into a file or into a board.
+// Making any shape's text from its request: the PCB text or a KiCad board,
+// on any number of threads, to any byte sink or into a file.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
-#include "operations/ArcText.hpp"
-#include "operations/BoardChanges.hpp"
+#include "arc/ArcWarnings.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
+#include "files/ByteSink.hpp"
+#include "operations/Request.hpp"
 #include "shapes/Coil.hpp"
-#include "shapes/Corner.hpp"
-#include "shapes/Ring.hpp"
 
 namespace kelvane {
 
-// Vias or pads on the points of an arc: the ring's format, parts and line
-// ends are the arc's request's.
-struct RingRequest {
-  ArcRequest arc;
-  std::optional<ViaSize> vias;  // one of the two
-  std::optional<PadSize> pads;  // on the arc's layer; the PCB text only
-  bool tracks = false;          // the arc's tracks too, before the ring
-};
+// Warnings are told as they arise: those of the values before any byte is
+// made, so that they stand before an error that cuts the making short.
+using WarningSink = std::function<void(const ArcWarning&)>;
 
-// A coil's tracks and the vias between its layers, in the PCB text or a
-// KiCad board (always of segments: its form is left as it is asked for).
-struct CoilRequest {
-  CoilParameters coil;
-  PcbTextParts parts = PcbTextParts::Whole;
-  std::string_view lineBreak = kPcbLineEnd;
-  ArcFormat format = ArcFormat::Autotrax;
-  // Worker threads for a large coil's text; 1 makes it on the calling thread.
-  unsigned threads = 1;
-  // A KiCad board's: the width exact in mils where it was given in
-  // millimetres, the net, where the coil stands.
-  std::optional<Extended> widthMils;
-  std::string net;
-  KiCadPlacement placement = KiCadPlacement::AsGiven;
-  bool kiCadFrame = false;
-};
-
-// The arc that rounds a corner, in any of the arc's formats; added to a
-// board with `trim`, the tracks along its legs are trimmed back to it.
-struct CornerRequest {
-  ArcRequest arc;  // its points, width, layer and text; FitCorner gives the rest
-  Corner corner;
-  bool trim = false;
-};
-
-// The corner's arc: the request's, its circle and angles those of the fit.
-ArcRequest ArcOfCorner(const CornerRequest& request);
-
-using ShapeRequest = std::variant<RingRequest, CoilRequest, CornerRequest>;
-
-struct ShapeResult {
-  ArcTextResult made;  // of the arc's tracks, where they are written
-  // A coil's ends, length and inductance, for its user.
+// What the making tells of the shape beyond its bytes.
+struct MadeShape {
+  // Of the arc's tracks in the PCB text, where they are written; a KiCad
+  // board counts nothing.
+  GenerationSummary arcTracks;
+  // A coil's ends, length and inductance.
   std::optional<CoilFigures> coil;
-  // What AddShapeToBoard added and changed, to take it out again.
-  BoardAddition addition;
 };
 
-// Tells what the shape's values warn of, as MakeShapeText does first.
-void TellShapeValueWarnings(const ShapeRequest& request, const WarningSink& warn);
+// KiCad refuses a paste of tracks on a layer the board has not got, and a
+// new board has only the outer two: the warning of an inner copper layer.
+std::optional<ArcWarning> InnerKiCadLayerWarning(std::int32_t layer);
 
-// Makes the shape's text into `out`, warning first of its values, then of
-// what the making finds. Throws FloatingPointError where the arithmetic
-// fails, after the text made before it, and std::invalid_argument for what
-// the format cannot hold (pads on a KiCad board) and for a coil that cannot
-// be made (ProblemOf says why), a corner too.
-ShapeResult MakeShapeText(const ShapeRequest& request, const ByteSink& out, const WarningSink& warn = {});
+// Tells what the shape's values warn of, as MakeShapeText does first; for a
+// use that goes on to other work before making the text.
+void TellValueWarnings(const Request& request, const WarningSink& warn);
 
-// The same into a file, replaced whole or left as it was.
-ShapeResult WriteShapeTextToFile(const ShapeRequest& request, const std::string& path, const WarningSink& warn = {});
+// Makes the shape's text into `out`. Warns of the values, then of what the
+// making finds (tracks of the PCB text that round to zero length, a ring's
+// items that overlap). Throws FloatingPointError where the arithmetic fails,
+// after the text made before it; RequestError for what the format cannot
+// hold (OutputProblemOf); std::invalid_argument for a coil or corner whose
+// values cannot be made, which ReadRequest refuses first.
+MadeShape MakeShapeText(const Request& request, const ByteSink& out, const WarningSink& warn = {});
 
-struct ShapeAddition {
-  ShapeRequest shape;
-  BackupControl backup = BackupControl::None;
-  std::string simpleBackupSuffix = "~";
-};
+// The same into a file, replaced whole or left as it was; the warnings of
+// the values come before the file is opened.
+MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn = {});
 
-// Adds the shape's records to a board as AddArcToBoard adds an arc's; a
-// corner with `trim` also trims its legs' tracks (TrimEdits), under the same
-// lock and in the same write, or refuses with BoardError and leaves the board.
-ShapeResult AddShapeToBoard(const std::string& path, const ShapeAddition& addition, const WarningSink& warn = {});
+// MakeShapeText without the warnings of the values, for a use that told them
+// before. A KiCad board is written straight away where `out` discards what it
+// was handed should the making throw; else it is first worked out whole where
+// it could fail, so that an error emits nothing.
+MadeShape MakeShapeTextOnly(const Request& request, const ByteSink& out, const WarningSink& warn,
+                            PartialOutput partial = PartialOutput::Kept);
 
 }  // namespace kelvane

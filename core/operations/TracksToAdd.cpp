@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/model/PcbGrammar.hpp"
 #include "autotrax/reader/TrackTextReader.hpp"
 
 namespace kelvane {
 
-std::vector<TrackSegment> TracksToAdd(std::string_view text) {
+TrackList TracksToAdd(std::string_view text) {
   TrackTextReading reading = ReadTrackText(text);
   const std::vector<LineNote>& notes = reading.unreadable.empty() ? reading.incomplete : reading.unreadable;
   if (!notes.empty()) {
@@ -21,9 +20,7 @@ std::vector<TrackSegment> TracksToAdd(std::string_view text) {
         "The code window holds vias or pads, which only the shape's own Create adds; press Create again");
   }
   if (reading.tracks.empty()) throw std::runtime_error("The code window holds no tracks");
-  return std::move(reading.tracks);
+  return {std::move(reading.tracks)};
 }
-
-std::string TrackRecordsForBoard(const std::vector<TrackSegment>& tracks) { return TrackRecords(tracks, kPcbLineEnd); }
 
 }  // namespace kelvane

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "pcb/Track.hpp"
+#include "operations/Request.hpp"
 
 namespace kelvane {
 
-// The tracks of a PCB text that is to go into a board or onto the clipboard,
-// as the code window holds it (lines ending in LF). Throws
-// std::runtime_error, saying why, when the text does not read whole or
-// holds no track: half a text would make half a board.
-std::vector<TrackSegment> TracksToAdd(std::string_view text);
-
-// Their "FT" records as a board file has them, with CR LF line ends.
-std::string TrackRecordsForBoard(const std::vector<TrackSegment>& tracks);
+// The tracks of a PCB text that is to go into a board or onto the clipboard
+// as it is, edits and all, such as the code window holds (lines ending in
+// LF). Throws std::runtime_error, saying why, when the text does not read
+// whole, holds vias or pads, or holds no track: half a text would make half
+// a board.
+TrackList TracksToAdd(std::string_view text);
 
 }  // namespace kelvane

@@ -32,6 +32,105 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::ArcForm</name>
+    <message>
+        <source>X offset -in 1/1000s</source>
+        <translation>X-Versatz in 1/1000 Zoll</translation>
+    </message>
+    <message>
+        <source>X Offset</source>
+        <translation>X-Versatz</translation>
+    </message>
+    <message>
+        <source>X offset - in mm</source>
+        <translation>X-Versatz in mm</translation>
+    </message>
+    <message>
+        <source>X Offset mm</source>
+        <translation>X-Versatz mm</translation>
+    </message>
+    <message>
+        <source>Y offset - in 1/1000s</source>
+        <translation>Y-Versatz in 1/1000 Zoll</translation>
+    </message>
+    <message>
+        <source>Y Offset</source>
+        <translation>Y-Versatz</translation>
+    </message>
+    <message>
+        <source>Y offset - in mm</source>
+        <translation>Y-Versatz in mm</translation>
+    </message>
+    <message>
+        <source>Y Offset mm</source>
+        <translation>Y-Versatz mm</translation>
+    </message>
+    <message>
+        <source>Start degrees</source>
+        <translation>Startwinkel in Grad</translation>
+    </message>
+    <message>
+        <source>Start Degrees</source>
+        <translation>Startwinkel</translation>
+    </message>
+    <message>
+        <source>End degrees</source>
+        <translation>Endwinkel in Grad</translation>
+    </message>
+    <message>
+        <source>End Degrees</source>
+        <translation>Endwinkel</translation>
+    </message>
+    <message>
+        <source>Radius - in 1/1000s</source>
+        <translation>Radius in 1/1000 Zoll</translation>
+    </message>
+    <message>
+        <source>Radius 1/1000s</source>
+        <translation>Radius 1/1000 Zoll</translation>
+    </message>
+    <message>
+        <source>Radius - in mm</source>
+        <translation>Radius in mm</translation>
+    </message>
+    <message>
+        <source>Radius mm</source>
+        <translation>Radius mm</translation>
+    </message>
+    <message>
+        <source>Number of points</source>
+        <translation>Anzahl der Punkte</translation>
+    </message>
+    <message>
+        <source>Line Width in 1/1000s</source>
+        <translation>Leiterbreite in 1/1000 Zoll</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Leiterbreite</translation>
+    </message>
+    <message>
+        <source>Line Width in mm</source>
+        <translation>Leiterbreite in mm</translation>
+    </message>
+    <message>
+        <source>Line Width mm</source>
+        <translation>Leiterbreite mm</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>KiCad net</source>
+        <translation>KiCad-Netz</translation>
+    </message>
+    <message>
+        <source>&amp;Net</source>
+        <translation>&amp;Netz</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::BoardErrorMessage</name>
     <message>
         <source>lines end in CR only</source>
@@ -131,6 +230,69 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::BoardInUse</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>pcb files (*.pcb)</source>
+        <translation>PCB-Dateien (*.pcb)</translation>
+    </message>
+    <message>
+        <source>all files (*)</source>
+        <translation>alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Platine öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2 components, %3 pads.</source>
+        <translation>%1 geöffnet: %2 Bauteile, %3 Pads.</translation>
+    </message>
+    <message>
+        <source>Add to Board</source>
+        <translation>Zur Platine hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nichts wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2.</source>
+        <translation>%1 zu %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Add %1 to %2?</source>
+        <translation>%1 zu %2 hinzufügen?</translation>
+    </message>
+    <message>
+        <source>All %1 tracks are already on %2. Add them again?</source>
+        <translation>Alle %1 Leiterbahnen sind schon auf %2. Erneut hinzufügen?</translation>
+    </message>
+    <message>
+        <source> %1 of them are already on it.</source>
+        <translation> %1 davon sind schon darauf.</translation>
+    </message>
+    <message>
+        <source> The two tracks along the corner&apos;s legs are trimmed back to its arc.</source>
+        <translation> Die beiden Leiterbahnen entlang der Schenkel der Ecke werden bis an ihren Bogen gekürzt.</translation>
+    </message>
+    <message>
+        <source>Took the %1 tracks added to %2 out again.</source>
+        <translation>Die %1 zu %2 hinzugefügten Leiterbahnen wieder entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::ChordStatement</name>
     <message>
         <source>Step %1 degrees, chords up to %2 mil off the arc; </source>
@@ -220,6 +382,13 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::CreateStatus</name>
+    <message>
+        <source>The corner&apos;s arc, tangent to both legs.</source>
+        <translation>Der Bogen der Ecke, tangential zu beiden Schenkeln.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::ErrorReporting</name>
     <message>
         <source>the arc reaches %1 mm, beyond the %2 mm that KiCad holds</source>
@@ -242,7 +411,27 @@
     </message>
 </context>
 <context>
-    <name>kelvane::ui::FieldProblems</name>
+    <name>kelvane::ui::FieldWords</name>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2 numbers split by colons</source>
+        <translation>„%1“ sind nicht %2 durch Doppelpunkte getrennte Zahlen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a negative size</source>
+        <translation>„%1“ ist eine negative Größe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is beyond what the format can hold</source>
+        <translation>„%1“ geht über das hinaus, was das Format fassen kann</translation>
+    </message>
     <message>
         <source>%1 (read as %2)</source>
         <translation>%1 (gelesen als %2)</translation>
@@ -258,6 +447,18 @@
     <message>
         <source>Not a number: %1</source>
         <translation>Keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no KiCad counterpart.</source>
+        <translation>Lage %1 hat keine Entsprechung in KiCad.</translation>
+    </message>
+    <message>
+        <source>Pads on a KiCad board need a footprint.</source>
+        <translation>Pads auf einer KiCad-Platine brauchen einen Footprint.</translation>
     </message>
 </context>
 <context>
@@ -671,102 +872,6 @@
         <translation>Kelvane erzeugen</translation>
     </message>
     <message>
-        <source>X offset -in 1/1000s</source>
-        <translation>X-Versatz in 1/1000 Zoll</translation>
-    </message>
-    <message>
-        <source>X Offset</source>
-        <translation>X-Versatz</translation>
-    </message>
-    <message>
-        <source>X offset - in mm</source>
-        <translation>X-Versatz in mm</translation>
-    </message>
-    <message>
-        <source>X Offset mm</source>
-        <translation>X-Versatz mm</translation>
-    </message>
-    <message>
-        <source>Y offset - in 1/1000s</source>
-        <translation>Y-Versatz in 1/1000 Zoll</translation>
-    </message>
-    <message>
-        <source>Y Offset</source>
-        <translation>Y-Versatz</translation>
-    </message>
-    <message>
-        <source>Y offset - in mm</source>
-        <translation>Y-Versatz in mm</translation>
-    </message>
-    <message>
-        <source>Y Offset mm</source>
-        <translation>Y-Versatz mm</translation>
-    </message>
-    <message>
-        <source>Start degrees</source>
-        <translation>Startwinkel in Grad</translation>
-    </message>
-    <message>
-        <source>Start Degrees</source>
-        <translation>Startwinkel</translation>
-    </message>
-    <message>
-        <source>End degrees</source>
-        <translation>Endwinkel in Grad</translation>
-    </message>
-    <message>
-        <source>End Degrees</source>
-        <translation>Endwinkel</translation>
-    </message>
-    <message>
-        <source>Radius - in 1/1000s</source>
-        <translation>Radius in 1/1000 Zoll</translation>
-    </message>
-    <message>
-        <source>Radius 1/1000s</source>
-        <translation>Radius 1/1000 Zoll</translation>
-    </message>
-    <message>
-        <source>Radius - in mm</source>
-        <translation>Radius in mm</translation>
-    </message>
-    <message>
-        <source>Radius mm</source>
-        <translation>Radius mm</translation>
-    </message>
-    <message>
-        <source>Number of points</source>
-        <translation>Anzahl der Punkte</translation>
-    </message>
-    <message>
-        <source>Line Width in 1/1000s</source>
-        <translation>Leiterbreite in 1/1000 Zoll</translation>
-    </message>
-    <message>
-        <source>Line Width</source>
-        <translation>Leiterbreite</translation>
-    </message>
-    <message>
-        <source>Line Width in mm</source>
-        <translation>Leiterbreite in mm</translation>
-    </message>
-    <message>
-        <source>Line Width mm</source>
-        <translation>Leiterbreite mm</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Lage</translation>
-    </message>
-    <message>
-        <source>KiCad net</source>
-        <translation>KiCad-Netz</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Netz</translation>
-    </message>
-    <message>
         <source>Create</source>
         <translation>Erzeugen</translation>
     </message>
@@ -855,10 +960,6 @@
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>Copied %1 tracks.</source>
-        <translation>%1 Leiterbahnen kopiert.</translation>
-    </message>
-    <message>
         <source>Copied the last Create&apos;s arc as a KiCad board.</source>
         <translation>Den Bogen des letzten Erzeugens als KiCad-Platine kopiert.</translation>
     </message>
@@ -883,10 +984,6 @@
         <translation>Längen sind in Millimetern; das Codefenster bleibt in mil, der Einheit des Formats.</translation>
     </message>
     <message>
-        <source>Line Width is beyond what the format can hold.</source>
-        <translation>Die Leiterbreite liegt außerhalb dessen, was das Format fassen kann.</translation>
-    </message>
-    <message>
         <source>More than %1 points: the code window holds at most %1. Use kelvane-arc for larger arcs</source>
         <translation>Mehr als %1 Punkte: Das Codefenster fasst höchstens %1. Für größere Bögen kelvane-arc verwenden</translation>
     </message>
@@ -907,54 +1004,6 @@
         <translation> Der seitdem geänderte Text des Codefensters ist nicht darin.</translation>
     </message>
     <message>
-        <source>Open Board</source>
-        <translation>Platine öffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>Opened %1: %2 components, %3 pads.</source>
-        <translation>%1 geöffnet: %2 Bauteile, %3 Pads.</translation>
-    </message>
-    <message>
-        <source>Add to Board</source>
-        <translation>Zur Platine hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Nothing was added.</source>
-        <translation>Nichts wurde hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Added %1 tracks to %2.</source>
-        <translation>%1 Leiterbahnen zu %2 hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Took the %1 tracks added to %2 out again.</source>
-        <translation>Die %1 zu %2 hinzugefügten Leiterbahnen wieder entfernt.</translation>
-    </message>
-    <message>
-        <source>Add %1 tracks to %2?</source>
-        <translation>%1 Leiterbahnen zu %2 hinzufügen?</translation>
-    </message>
-    <message>
-        <source>All %1 tracks are already on %2. Add them again?</source>
-        <translation>Alle %1 Leiterbahnen sind schon auf %2. Erneut hinzufügen?</translation>
-    </message>
-    <message>
-        <source> %1 of them are already on it.</source>
-        <translation> %1 davon sind schon darauf.</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
         <source>S&amp;hape</source>
         <translation>&amp;Form</translation>
     </message>
@@ -963,28 +1012,8 @@
         <translation>Mehr als %1 Sehnen: Das Codefenster fasst höchstens %1. Für größere Spulen kelvane-arc verwenden</translation>
     </message>
     <message>
-        <source>Not read in full: %1.</source>
-        <translation>Nicht vollständig gelesen: %1.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>Copied %1.</source>
         <translation>%1 kopiert.</translation>
-    </message>
-    <message>
-        <source>Add %1 to %2?</source>
-        <translation>%1 zu %2 hinzufügen?</translation>
-    </message>
-    <message>
-        <source> The two tracks along the corner&apos;s legs are trimmed back to its arc.</source>
-        <translation> Die beiden Leiterbahnen entlang der Schenkel der Ecke werden bis an ihren Bogen gekürzt.</translation>
-    </message>
-    <message>
-        <source>Added %1 to %2.</source>
-        <translation>%1 zu %2 hinzugefügt.</translation>
     </message>
     <message>
         <source>Corner at %1, %2 between two tracks on %3</source>
@@ -1085,6 +1114,21 @@
     <message>
         <source>&amp;Clear</source>
         <translation>&amp;Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RecordWords</name>
+    <message>
+        <source>%1 tracks</source>
+        <translation>%1 Leiterbahnen</translation>
+    </message>
+    <message>
+        <source>%1 vias</source>
+        <translation>%1 Vias</translation>
+    </message>
+    <message>
+        <source>%1 pads</source>
+        <translation>%1 Pads</translation>
     </message>
 </context>
 <context>
@@ -1227,81 +1271,6 @@
     <message>
         <source>%1 (mm)</source>
         <translation>%1 (mm)</translation>
-    </message>
-</context>
-<context>
-    <name>kelvane::ui::ShapeReading</name>
-    <message>
-        <source>%1 (not read in full: &quot;%2&quot;)</source>
-        <translation>%1 (nicht vollständig gelesen: „%2“)</translation>
-    </message>
-    <message>
-        <source>Via diameter:drill</source>
-        <translation>Via Durchmesser:Bohrung</translation>
-    </message>
-    <message>
-        <source>Pad X size</source>
-        <translation>Pad-Größe X</translation>
-    </message>
-    <message>
-        <source>Pad Y size</source>
-        <translation>Pad-Größe Y</translation>
-    </message>
-    <message>
-        <source>Pad drill</source>
-        <translation>Pad-Bohrung</translation>
-    </message>
-    <message>
-        <source>Turns</source>
-        <translation>Windungen</translation>
-    </message>
-    <message>
-        <source>Pitch</source>
-        <translation>Steigung</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>Lagen</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Number of points</source>
-        <translation>Anzahl der Punkte</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Corner</source>
-        <translation>Ecke</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Bis</translation>
-    </message>
-    <message>
-        <source>The corner&apos;s arc, tangent to both legs.</source>
-        <translation>Der Bogen der Ecke, tangential zu beiden Schenkeln.</translation>
-    </message>
-    <message>
-        <source>%1 tracks</source>
-        <translation>%1 Leiterbahnen</translation>
-    </message>
-    <message>
-        <source>%1 vias</source>
-        <translation>%1 Vias</translation>
-    </message>
-    <message>
-        <source>%1 pads</source>
-        <translation>%1 Pads</translation>
     </message>
 </context>
 <context>

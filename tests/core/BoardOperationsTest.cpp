@@ -1,9 +1,10 @@
-// Adding tracks to a board file: the bytes written, and the board handed
+// Adding shapes to a board file: the bytes written, and the board handed
 // back for drawing, which must be the board the file now reads as.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,8 @@ class AddTracks : public testing::TestWithParam<AddCase> {};
 
 const std::vector<TrackSegment> kTwoTracks{{10, 20, 30, 40, 8, 1}, {-5, 0, 10, 20, 12, 6}};
 
-TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
-  const TempDir dir;
-  const std::string path = dir.File("board.pcb");
-  WriteBytes(path, GetParam().board);
-  const Board added = AddTracksToBoard(path, kTwoTracks).board;
-
-  const std::string written = ReadBytes(path);
-  EXPECT_EQ(written, GetParam().expected);
+// The board handed back against the file read again.
+void ExpectTheBoardOf(const Board& added, const std::string& written) {
   const BoardReading reread = ReadBoard(written);
   ASSERT_TRUE(reread.problems.empty());
   ASSERT_EQ(added.tracks.size(), reread.board.tracks.size());
@@ -51,6 +46,50 @@ TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
   EXPECT_EQ(added.closingLine, reread.board.closingLine);
   EXPECT_EQ(added.closingOffset, reread.board.closingOffset);
   EXPECT_EQ(added.components.size(), reread.board.components.size());
+  EXPECT_TRUE(added == reread.board) << "the board handed back differs from the file beyond its tracks";
+}
+
+// The board comes back for a reading handed over, as the window opened it
+// before its question.
+TEST_P(AddTracks, RecordsGoJustBeforeTheClosingLineAndTheBoardReadsAsWritten) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, GetParam().board);
+  const BoardFile seen = OpenBoard(path);
+  const AddedShape added = AddShapeToBoard(path, {{TrackList{kTwoTracks}, {}}}, {}, &seen);
+
+  const std::string written = ReadBytes(path);
+  EXPECT_EQ(written, GetParam().expected);
+  EXPECT_EQ(added.addition.added.tracks, kTwoTracks.size());
+  ASSERT_TRUE(added.board.has_value());
+  ExpectTheBoardOf(*added.board, written);
+}
+
+// Another program wrote the board after the window read it: the add reads it
+// again, and the board handed back is the one written, not the one seen.
+TEST_P(AddTracks, GoIntoTheBoardAsItIsNowWhereItChangedSinceItWasSeen) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, "PCB FILE 4\r\nFT\r\n7 7 7 7 7 7 1\r\nFT\r\n8 8 8 8 8 8 1\r\nENDPCB\r\n");
+  const BoardFile seen = OpenBoard(path);
+  WriteBytes(path, GetParam().board);
+  const AddedShape added = AddShapeToBoard(path, {{TrackList{kTwoTracks}, {}}}, {}, &seen);
+
+  const std::string written = ReadBytes(path);
+  EXPECT_EQ(written, GetParam().expected);
+  ASSERT_TRUE(added.board.has_value());
+  ExpectTheBoardOf(*added.board, written);
+}
+
+// Without a reading, the board is only checked, and none comes back.
+TEST_P(AddTracks, GoInTheSameWithoutAReadingHandedOver) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, GetParam().board);
+  const AddedShape added = AddShapeToBoard(path, {{TrackList{kTwoTracks}, {}}});
+  EXPECT_EQ(ReadBytes(path), GetParam().expected);
+  EXPECT_EQ(added.addition.added.tracks, kTwoTracks.size());
+  EXPECT_FALSE(added.board.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,21 +134,105 @@ TEST(TakeOutAddition, PutsBackTheTrimmedEndsOfACorner) {
   const std::string before =
       "PCB FILE 4\r\nFT\r\n1000 1000 1000 2000 10 1 1\r\nFT\r\n2000 1000 1000 1000 10 1 1\r\nENDPCB\r\n";
   WriteBytes(path, before);
-  CornerRequest corner;
-  corner.arc.arc.points = 4;
-  corner.arc.arc.width = 10;
-  corner.arc.arc.layer = 1;
+  CornerShape corner;
+  corner.arc.points = 4;
+  corner.arc.width = 10;
+  corner.arc.layer = 1;
   corner.corner = {{1000, 1000}, {1000, 2000}, {2000, 1000}, 200};
   corner.trim = true;
-  const ShapeResult added = AddShapeToBoard(path, {corner});
+  const AddedShape added = AddShapeToBoard(path, {{corner, {}}});
   const std::string trimmed = ReadBytes(path);
   const std::string legs = "PCB FILE 4\r\nFT\r\n1000 1200 1000 2000 10 1 1\r\nFT\r\n2000 1000 1200 1000 10 1 1\r\n";
   EXPECT_EQ(trimmed.substr(0, legs.size()), legs);
   EXPECT_EQ(added.addition.changed.size(), 4u);  // each number moved
-  EXPECT_EQ(added.addition.tracks, 5u);
+  EXPECT_EQ(added.addition.added.tracks, 5u);
   TakeOutAddition(added.addition);
   EXPECT_EQ(ReadBytes(path), before);
 }
+
+// The legs' corner ends move from 0 to 200, two bytes longer each, before a
+// component and the added arc: the board handed back has the moved ends
+// and the offsets after them as the file reads.
+TEST(AddShapeToBoard, HandsBackTheBoardWithACornersLegsTrimmed) {
+  const TempDir dir;
+  const std::string path = dir.File("corner.pcb");
+  WriteBytes(path,
+             "PCB FILE 4\nFT\n0 0 0 2000 10 1 1\nFT\n2000 0 0 0 10 1 1\nFT\n5 5 50 50 10 1 1\n"
+             "COMP\nU1\nDIP8\n555\n1 2 3 4 5 6\n1 2 3 4 5 6\n1 2\nCT\n1 2 3 4 5 6 1\nENDCOMP\nENDPCB\n");
+  const BoardFile seen = OpenBoard(path);
+  CornerShape corner;
+  corner.arc.points = 4;
+  corner.arc.width = 10;
+  corner.arc.layer = 1;
+  corner.corner = {{0, 0}, {0, 2000}, {2000, 0}, 200};
+  corner.trim = true;
+  const AddedShape added = AddShapeToBoard(path, {{corner, {}}}, {}, &seen);
+
+  const std::string written = ReadBytes(path);
+  const std::string legs = "PCB FILE 4\nFT\n0 200 0 2000 10 1 1\nFT\n2000 0 200 0 10 1 1\nFT\n5 5 50 50 10 1 1\n";
+  EXPECT_EQ(written.substr(0, legs.size()), legs);
+  ASSERT_TRUE(added.board.has_value());
+  ExpectTheBoardOf(*added.board, written);
+}
+
+struct ShapeAddCase {
+  std::string name;
+  ShapeRequest shape;
+};
+
+class ShapeAddedToASeenBoard : public testing::TestWithParam<ShapeAddCase> {};
+
+// The board handed back takes the vias and pads as they stream past, a
+// pad's name on a line of its own: it must be the board the file reads as.
+TEST_P(ShapeAddedToASeenBoard, ComesBackAsTheFileReads) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  const std::string before =
+      "PCB FILE 4\r\nFT\r\n1 2 3 4 10 1 1\r\nCOMP\r\nU1\r\nDIP8\r\n555\r\n1 2 3 4 5 6\r\n1 2 3 4 5 6\r\n1 2\r\n"
+      "CT\r\n1 2 3 4 5 6 1\r\nENDCOMP\r\nENDPCB\r\n";
+  WriteBytes(path, before);
+  const BoardFile seen = OpenBoard(path);
+  const AddedShape added = AddShapeToBoard(path, {{GetParam().shape, {}}}, {}, &seen);
+
+  const std::string written = ReadBytes(path);
+  EXPECT_EQ(written.substr(0, before.size() - 8), before.substr(0, before.size() - 8));
+  const BoardReading reread = ReadBoard(written);
+  EXPECT_GT(reread.board.vias.size() + reread.board.pads.size(), 0U);
+  EXPECT_EQ(added.addition.added.tracks, reread.board.tracks.size() - 2);
+  EXPECT_EQ(added.addition.added.vias, reread.board.vias.size());
+  EXPECT_EQ(added.addition.added.pads, reread.board.pads.size());
+  ASSERT_TRUE(added.board.has_value());
+  ExpectTheBoardOf(*added.board, written);
+}
+
+RingShape RingOf(std::optional<ViaSize> vias, std::optional<PadSize> pads, bool tracks) {
+  RingShape ring;
+  ring.arc = {1000, 1000, 0, 270, 400, 6, 10, 1};
+  ring.vias = vias;
+  ring.pads = pads;
+  ring.tracks = tracks;
+  return ring;
+}
+
+CoilParameters TwoLayerCoil() {
+  CoilParameters coil;
+  coil.centreX = 2000;
+  coil.centreY = 2000;
+  coil.innerRadius = 100;
+  coil.pitch = 25;
+  coil.turns = 1.5L;
+  coil.pointsPerTurn = 12;
+  coil.width = 10;
+  coil.layers = {1, 6};
+  coil.via = {40, 20};
+  return coil;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeAddedToASeenBoard,
+                         testing::Values(ShapeAddCase{"ViaRingWithTracks", RingOf(ViaSize{40, 20}, std::nullopt, true)},
+                                         ShapeAddCase{"PadRing", RingOf(std::nullopt, PadSize{60, 60, 1, 30}, false)},
+                                         ShapeAddCase{"CoilOnTwoLayers", TwoLayerCoil()}),
+                         testing_support::CaseName());
 
 // What another program does to the board between an add and its Undo, given
 // the board's bytes and where the added records stand in them.
@@ -134,9 +257,8 @@ TEST_P(UndoAfterAnotherProgram, TakesTheRecordsOutOnlyWhereEveryByteIsAsAdded) {
   const std::string path = dir.File("board.pcb");
   const std::string before = "PCB FILE 4\r\nFT\r\n1 2 3 4 10 1 1\r\nENDPCB\r\n";
   WriteBytes(path, before);
-  ArcAddition arc;
-  arc.request.arc = {0, 0, 0, 90, 100000, 400, 10, 1};
-  const BoardAddition addition = AddArcToBoard(path, arc).addition;
+  const ArcParameters arc{0, 0, 0, 90, 100000, 400, 10, 1};
+  const BoardAddition addition = AddShapeToBoard(path, {{arc, {}}}).addition;
   ASSERT_GT(addition.records.size, kFingerprintHead);
   std::string changed = ReadBytes(path);
   GetParam().change(changed, addition.offset, addition.records.size);
@@ -154,8 +276,8 @@ TEST_P(UndoAfterAnotherProgram, TakesTheRecordsOutOnlyWhereEveryByteIsAsAdded) {
     FAIL() << "records no longer as added were taken out";
   } catch (const BoardError& error) {
     EXPECT_EQ(error.refusal(), BoardRefusal::AddedTracksGone);
-    EXPECT_EQ(error.values(), std::vector<std::string>{std::to_string(addition.tracks)});
-    EXPECT_EQ(std::string(error.what()), path + ": the " + std::to_string(addition.tracks) +
+    EXPECT_EQ(error.values(), std::vector<std::string>{std::to_string(addition.added.tracks)});
+    EXPECT_EQ(std::string(error.what()), path + ": the " + std::to_string(addition.added.tracks) +
                                              " tracks added are no longer there as they were added; nothing was "
                                              "taken out");
   }
@@ -192,12 +314,11 @@ std::string TrackLines(const TrackSegment& track) {
 
 // The board is only checked before the arc goes in, its free tracks kept as
 // hashes: the arc's tracks it already has are counted exactly, those of a
-// component not among them.
-TEST(AddArcToBoard, CountsTheArcsFreeTracksTheBoardHasAlready) {
-  ArcAddition addition;
-  addition.request.arc = {0, 0, 0, 90, 100, 4, 10, 1};
+// component not among them. The plan asked first counts them the same.
+TEST(AddShapeToBoard, CountsTheArcsFreeTracksTheBoardHasAlready) {
+  const ArcParameters shape{0, 0, 0, 90, 100, 4, 10, 1};
   std::vector<TrackSegment> arc;
-  GenerateArc(addition.request.arc, [&arc](const TrackSegment& track) { arc.push_back(track); });
+  GenerateArc(shape, [&arc](const TrackSegment& track) { arc.push_back(track); });
   ASSERT_EQ(arc.size(), 5U);
   const std::string board = "PCB FILE 4\nFT\n" + TrackLines(arc[1]) + "FT\n" + TrackLines(arc[3]) +
                             "FT\n1 2 3 4 10 1 1\nCOMP\nU1\nDIP8\n555\n1 2 3 4 5 6\n1 2 3 4 5 6\n1 2\nCT\n" +
@@ -205,8 +326,13 @@ TEST(AddArcToBoard, CountsTheArcsFreeTracksTheBoardHasAlready) {
   const TempDir dir;
   const std::string path = dir.File("board.pcb");
   WriteBytes(path, board);
+  const AddPlan plan = PlanAdd(OpenBoard(path), {shape, {}});
+  EXPECT_EQ(plan.tracksAlreadyThere, 2U);
+  EXPECT_EQ(plan.records.tracks, arc.size());
+  EXPECT_EQ(plan.tracksTrimmed, 0U);
+  EXPECT_EQ(ReadBytes(path), board);
   std::vector<std::string> warnings;
-  const AddedArc added = AddArcToBoard(path, addition, [&](const ArcWarning& warning) {
+  const AddedShape added = AddShapeToBoard(path, {{shape, {}}}, [&](const ArcWarning& warning) {
     if (warning.kind == ArcWarningKind::AlreadyOnBoard) warnings.push_back(warning.text);
   });
   EXPECT_EQ(added.tracksAlreadyThere, 2U);
@@ -217,14 +343,13 @@ TEST(AddArcToBoard, CountsTheArcsFreeTracksTheBoardHasAlready) {
   EXPECT_EQ(ReadBoard(after).board.tracks.size(), 4U + arc.size());
 }
 
-TEST(AddArcToBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
+TEST(AddShapeToBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
   const TempDir dir;
   const std::string path = dir.File("broken.pcb");
   WriteBytes(path, "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
-  ArcAddition addition;
-  addition.request.arc = {0, 0, 0, 90, 100, 4, 10, 1};
+  const ArcParameters arc{0, 0, 0, 90, 100, 4, 10, 1};
   try {
-    AddArcToBoard(path, addition);
+    AddShapeToBoard(path, {{arc, {}}});
     FAIL() << "an arc was added to a broken board";
   } catch (const BoardError& error) {
     EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 6 to 8 numbers of a FT or CT record");

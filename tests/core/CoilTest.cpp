@@ -34,14 +34,12 @@ CoilParameters Coil(std::vector<std::int32_t> layers) {
 
 struct Made {
   std::string text;
-  ShapeResult result;
+  MadeShape shape;
 };
 
 Made MakeCoil(const CoilParameters& coil) {
   Made made;
-  CoilRequest request;
-  request.coil = coil;
-  made.result = MakeShapeText(request, [&made](std::string_view bytes) { made.text.append(bytes); });
+  made.shape = MakeShapeText({coil, {}}, [&made](std::string_view bytes) { made.text.append(bytes); });
   return made;
 }
 
@@ -89,8 +87,8 @@ TEST(Coil, LayersMeetAtTheirVias) {
 // track centres: 500 and 662.5 mils.
 TEST(Coil, InductanceOfOneLayerByTheCurrentSheetExpression) {
   const Made made = MakeCoil(Coil({1}));
-  ASSERT_TRUE(made.result.coil.has_value());
-  const CoilFigures& figures = *made.result.coil;
+  ASSERT_TRUE(made.shape.coil.has_value());
+  const CoilFigures& figures = *made.shape.coil;
   const double inner = 500 * 25.4e-6;
   const double outer = 662.5 * 25.4e-6;
   const double rho = (outer - inner) / (outer + inner);
@@ -106,7 +104,7 @@ TEST(Coil, InductanceOfOneLayerByTheCurrentSheetExpression) {
 TEST(Coil, FiguresTellTheEndsAndTheLengthAsWritten) {
   const Made made = MakeCoil(Coil({1, 6}));
   const std::vector<BoardTrack> tracks = ReadBoard(made.text).board.tracks;
-  const CoilFigures& figures = made.result.coil.value();
+  const CoilFigures& figures = made.shape.coil.value();
   ASSERT_EQ(tracks.size(), 2U * 118);
   double length = 0;
   for (const TrackSegment& track : tracks) {

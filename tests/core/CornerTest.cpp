@@ -38,13 +38,13 @@ Expected WorkedOut(const CornerCase& c) {
           c.cy + tangent * u1y,      c.cx + tangent * u2x,      c.cy + tangent * u2y};
 }
 
-CornerRequest Request(const CornerCase& c) {
-  CornerRequest request;
-  request.corner = {{c.cx, c.cy}, {c.fx, c.fy}, {c.tx, c.ty}, c.radius};
-  request.arc.arc.points = 16;
-  request.arc.arc.width = 10;
-  request.arc.arc.layer = 1;
-  return request;
+CornerShape ShapeOf(const CornerCase& c) {
+  CornerShape shape;
+  shape.corner = {{c.cx, c.cy}, {c.fx, c.fy}, {c.tx, c.ty}, c.radius};
+  shape.arc.points = 16;
+  shape.arc.width = 10;
+  shape.arc.layer = 1;
+  return shape;
 }
 
 class RoundedCorner : public testing::TestWithParam<CornerCase> {};
@@ -55,7 +55,7 @@ TEST_P(RoundedCorner, RunsFromTangentPointToTangentPointOnTheCircle) {
   const CornerCase& c = GetParam();
   const Expected expected = WorkedOut(c);
   std::vector<TrackSegment> tracks;
-  GenerateArc(ArcOfCorner(Request(c)).arc, [&](const TrackSegment& track) { tracks.push_back(track); });
+  GenerateArc(ArcOfCorner(ShapeOf(c)), [&](const TrackSegment& track) { tracks.push_back(track); });
   ASSERT_EQ(tracks.size(), 17U);
   EXPECT_EQ(tracks.front().x1, tracks.front().x2);
   EXPECT_EQ(tracks.front().y1, tracks.front().y2);

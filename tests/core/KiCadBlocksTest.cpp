@@ -112,7 +112,7 @@ KiCadArc ArcOf(const BoardCase& c) {
   KiCadArc kicad;
   kicad.arc = c.arc;
   kicad.widthMils = c.arc.width;
-  kicad.net = "GND";
+  kicad.options.net = "GND";
   kicad.tracks = c.tracks;
   if (c.vias) kicad.vias = ViaSize{30, 12};
   return kicad;

@@ -75,7 +75,7 @@ KiCadArc QuarterArc(std::int32_t layer, std::string net = {}) {
   KiCadArc arc;
   arc.arc = {1000, 1000, 0, 90, 500, 2, 10, layer};
   arc.widthMils = 10;
-  arc.net = std::move(net);
+  arc.options.net = std::move(net);
   return arc;
 }
 

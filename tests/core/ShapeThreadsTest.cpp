@@ -13,7 +13,6 @@
 #include "autotrax/writer/PcbText.hpp"
 #include "autotrax/writer/ViaPadRecords.hpp"
 #include "kicad/KiCadText.hpp"
-#include "operations/Overloaded.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
 
@@ -36,31 +35,29 @@ CoilParameters LongCoil(std::vector<std::int32_t> layers) {
   return coil;
 }
 
-ShapeRequest Coil(std::vector<std::int32_t> layers, ArcFormat format) {
-  CoilRequest request;
-  request.coil = LongCoil(std::move(layers));
-  request.format = format;
-  request.net = "GND";
+Request Coil(std::vector<std::int32_t> layers, OutputFormat format) {
+  Request request{LongCoil(std::move(layers)), {}};
+  request.output.format = format;
+  request.output.kicad.net = "GND";
   return request;
 }
 
 // A ring of 70001 points, a whole turn's last point left out.
-ShapeRequest Ring(bool vias, bool tracks, ArcFormat format, Extended end = 375) {
-  RingRequest ring;
-  ring.arc.arc = {1000, 500, 15, end, 300, 70000, 10, 2};
-  ring.arc.format = format;
-  ring.arc.net = "GND";
+Request Ring(bool vias, bool tracks, OutputFormat format, Extended end = 375) {
+  RingShape ring;
+  ring.arc = {1000, 500, 15, end, 300, 70000, 10, 2};
   if (vias) ring.vias = ViaSize{4, 2};
   else ring.pads = PadSize{6, 6, 1, 0};
   ring.tracks = tracks;
-  return ring;
+  Request request{ring, {}};
+  request.output.format = format;
+  request.output.kicad.net = "GND";
+  return request;
 }
 
-ShapeRequest OnThreads(ShapeRequest shape, unsigned threads) {
-  std::visit(Overloaded{[&](RingRequest& ring) { ring.arc.threads = threads; },
-                        [&](CoilRequest& coil) { coil.threads = threads; }, [](CornerRequest&) {}},
-             shape);
-  return shape;
+Request OnThreads(Request request, unsigned threads) {
+  request.output.threads = threads;
+  return request;
 }
 
 struct Outcome {
@@ -69,11 +66,11 @@ struct Outcome {
   std::optional<std::string> error;
 };
 
-Outcome Make(const ShapeRequest& shape) {
+Outcome Make(const Request& request) {
   Outcome outcome;
   try {
-    const ShapeResult result = MakeShapeText(shape, [&outcome](std::string_view bytes) { outcome.text.append(bytes); });
-    if (result.coil) outcome.length = result.coil->trackLengthMils;
+    const MadeShape made = MakeShapeText(request, [&outcome](std::string_view bytes) { outcome.text.append(bytes); });
+    if (made.coil) outcome.length = made.coil->trackLengthMils;
   } catch (const std::exception& error) {
     outcome.error = error.what();
   }
@@ -82,7 +79,7 @@ Outcome Make(const ShapeRequest& shape) {
 
 struct ShapeCase {
   const char* name;
-  ShapeRequest shape;
+  Request request;
   bool fails = false;
   friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -91,14 +88,14 @@ class ShapeThreads : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeThreads, AreTheOneThreadBytesForEveryWorkerCount) {
   const ShapeCase& c = GetParam();
-  const Outcome one = Make(OnThreads(c.shape, 1));
+  const Outcome one = Make(OnThreads(c.request, 1));
   EXPECT_EQ(one.error.has_value(), c.fails) << one.error.value_or("");
   if (!c.fails) {
     ASSERT_GT(one.text.size(), 2000000U);
   }
   for (const unsigned threads : {2U, 3U, 16U}) {
     SCOPED_TRACE(threads);
-    const Outcome many = Make(OnThreads(c.shape, threads));
+    const Outcome many = Make(OnThreads(c.request, threads));
     EXPECT_TRUE(many.text == one.text) << "the text differs from the one thread's";
     EXPECT_EQ(many.length, one.length);
     EXPECT_EQ(many.error, one.error);
@@ -106,19 +103,19 @@ TEST_P(ShapeThreads, AreTheOneThreadBytesForEveryWorkerCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeThreads,
-                         testing::Values(ShapeCase{"CoilOnOneLayer", Coil({1}, ArcFormat::Autotrax)},
-                                         ShapeCase{"CoilOnThreeLayers", Coil({1, 6, 3}, ArcFormat::Autotrax)},
-                                         ShapeCase{"KiCadCoilOnOneLayer", Coil({6}, ArcFormat::KiCad)},
-                                         ShapeCase{"KiCadCoilOnFourLayers", Coil({1, 2, 5, 6}, ArcFormat::KiCad)},
-                                         ShapeCase{"ViaRingWithTracks", Ring(true, true, ArcFormat::Autotrax)},
-                                         ShapeCase{"PadRing", Ring(false, false, ArcFormat::Autotrax, 45)},
-                                         ShapeCase{"KiCadViaRingWithTracks", Ring(true, true, ArcFormat::KiCad)},
+                         testing::Values(ShapeCase{"CoilOnOneLayer", Coil({1}, OutputFormat::Autotrax)},
+                                         ShapeCase{"CoilOnThreeLayers", Coil({1, 6, 3}, OutputFormat::Autotrax)},
+                                         ShapeCase{"KiCadCoilOnOneLayer", Coil({6}, OutputFormat::KiCad)},
+                                         ShapeCase{"KiCadCoilOnFourLayers", Coil({1, 2, 5, 6}, OutputFormat::KiCad)},
+                                         ShapeCase{"ViaRingWithTracks", Ring(true, true, OutputFormat::Autotrax)},
+                                         ShapeCase{"PadRing", Ring(false, false, OutputFormat::Autotrax, 45)},
+                                         ShapeCase{"KiCadViaRingWithTracks", Ring(true, true, OutputFormat::KiCad)},
                                          // Beyond KiCad's 2147.48 mm on its outer turns: refused, nothing written.
                                          ShapeCase{"KiCadCoilBeyondKiCadsReach",
                                                    [] {
-                                                     ShapeRequest shape = Coil({1, 6}, ArcFormat::KiCad);
-                                                     std::get<CoilRequest>(shape).coil.centreX = 84300;
-                                                     return shape;
+                                                     Request request = Coil({1, 6}, OutputFormat::KiCad);
+                                                     std::get<CoilParameters>(request.shape).centreX = 84300;
+                                                     return request;
                                                    }(),
                                                    true}),
                          testing_support::CaseName());
@@ -148,20 +145,20 @@ std::string OnePass(const CoilParameters& coil) {
 }
 
 TEST(ShapeThreads, CoilIsTheOnePassText) {
-  const ShapeRequest shape = Coil({1, 6, 3}, ArcFormat::Autotrax);
-  EXPECT_TRUE(Make(OnThreads(shape, 16)).text == OnePass(std::get<CoilRequest>(shape).coil));
+  const Request request = Coil({1, 6, 3}, OutputFormat::Autotrax);
+  EXPECT_TRUE(Make(OnThreads(request, 16)).text == OnePass(std::get<CoilParameters>(request.shape)));
 }
 
 TEST(ShapeThreads, RingIsTheOnePassText) {
-  const ShapeRequest shape = Ring(false, false, ArcFormat::Autotrax);
-  const RingRequest& ring = std::get<RingRequest>(shape);
+  const Request request = Ring(false, false, OutputFormat::Autotrax);
+  const RingShape& ring = std::get<RingShape>(request.shape);
   std::string text = std::string(kPcbOpeningLine).append(kPcbLineEnd);
   std::int64_t number = 0;
-  GenerateRingPoints(ring.arc.arc, [&](const MilPoint& point) {
-    AppendPadRecord(text, PadAt(RoundedPoint(point), *ring.pads, ring.arc.arc.layer, ++number), kPcbLineEnd);
+  GenerateRingPoints(ring.arc, [&](const MilPoint& point) {
+    AppendPadRecord(text, PadAt(RoundedPoint(point), *ring.pads, ring.arc.layer, ++number), kPcbLineEnd);
   });
   text.append(kPcbClosingLine).append(kPcbLineEnd);
-  EXPECT_TRUE(Make(OnThreads(shape, 16)).text == text);
+  EXPECT_TRUE(Make(OnThreads(request, 16)).text == text);
 }
 
 }  // namespace

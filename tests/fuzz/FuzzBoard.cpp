@@ -1,7 +1,8 @@
 // libFuzzer target over the whole path of a board: any bytes are read
 // without a crash or undefined behaviour; a board that reads whole takes
 // tracks before its closing line, and the text so made reads again as the
-// board WithTracksBeforeClosing gave, with every record kept; read in
+// board WithRecordsBeforeClosing gave from the records as they streamed
+// past in pieces of a few bytes, with every record kept; read in
 // parts of a few bytes on three threads, it reads as in one pass; its extent
 // and a pick anywhere work on whatever the board holds.
 
@@ -14,6 +15,7 @@
 #include "FuzzInput.hpp"
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/reader/BoardReader.hpp"
+#include "autotrax/reader/RecordStreamReader.hpp"
 #include "geometry/BoardExtent.hpp"
 #include "geometry/BoardPicking.hpp"
 
@@ -38,17 +40,22 @@ std::vector<kelvane::TrackSegment> TracksFrom(std::string_view bytes) {
   return tracks;
 }
 
-bool SameTracks(const kelvane::Board& a, const kelvane::Board& b) {
-  if (a.tracks.size() != b.tracks.size()) return false;
-  for (std::size_t i = 0; i < a.tracks.size(); ++i) {
-    const kelvane::BoardTrack& s = a.tracks[i];
-    const kelvane::BoardTrack& t = b.tracks[i];
-    if (s.x1 != t.x1 || s.y1 != t.y1 || s.x2 != t.x2 || s.y2 != t.y2 || s.width != t.width || s.layer != t.layer ||
-        !(s.place == t.place)) {
-      return false;
-    }
+// The records handed to the reader in pieces as long as the first byte
+// says, as an add streams them; each track kept as it was written.
+kelvane::StreamedRecords Streamed(std::string_view records, std::string_view text,
+                                  const std::vector<kelvane::TrackSegment>& tracks) {
+  kelvane::StreamedRecords kept;
+  kelvane::RecordStreamReader reader({{}, &kept});
+  const std::size_t piece = text.empty() ? 1 : 1 + static_cast<unsigned char>(text.front()) % 7;
+  for (std::size_t at = 0; at < records.size(); at += piece) reader.Add(records.substr(at, piece));
+  const kelvane::RecordCount count = reader.Finish();
+  if (count.tracks != tracks.size() || count.vias != 0 || count.pads != 0 || kept.tracks.size() != tracks.size()) {
+    std::abort();
   }
-  return true;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (!(static_cast<const kelvane::TrackSegment&>(kept.tracks[i]) == tracks[i])) std::abort();
+  }
+  return kept;
 }
 
 void CheckInsertReadsBack(std::string_view text, const kelvane::Board& board) {
@@ -56,15 +63,10 @@ void CheckInsertReadsBack(std::string_view text, const kelvane::Board& board) {
   const std::string records = kelvane::TrackRecords(tracks, board.lineEnd);
   std::string edited(text.substr(0, board.closingOffset));
   edited.append(records).append(text.substr(board.closingOffset));
-  const kelvane::Board expected = kelvane::WithTracksBeforeClosing(board, tracks, records.size());
+  const kelvane::Board expected =
+      kelvane::WithRecordsBeforeClosing(board, Streamed(records, text, tracks), records.size());
   const kelvane::BoardReading again = kelvane::ReadBoard(edited);
-  if (!again.problems.empty() || !SameTracks(again.board, expected)) std::abort();
-  if (again.board.closingLine != expected.closingLine || again.board.closingOffset != expected.closingOffset) {
-    std::abort();
-  }
-  if (again.board.pads.size() != board.pads.size() || again.board.components.size() != board.components.size()) {
-    std::abort();
-  }
+  if (!again.problems.empty() || !(again.board == expected)) std::abort();
 }
 
 }  // namespace

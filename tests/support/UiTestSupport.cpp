@@ -56,6 +56,8 @@ void keepSettingsApart() {
 
 Q_COREAPP_STARTUP_FUNCTION(keepSettingsApart)
 
+void FailTest(const char* what) { QTest::qFail(what, __FILE__, __LINE__); }
+
 std::vector<ShownError>& ShownErrors() {
   static std::vector<ShownError> errors;
   return errors;
@@ -133,7 +135,7 @@ std::unique_ptr<MainWindow> StartProgram() {
   app::setProgramIdentity();
   auto window = std::make_unique<MainWindow>();
   window->show();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
+  if (!QTest::qWaitForWindowActive(window.get())) FailTest("the main window did not become active");
   return window;
 }
 
@@ -200,6 +202,7 @@ std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts
       timer->stop();
       timer->deleteLater();
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      FailTest("the modal window waited for did not come in time");
     }
   });
   timer->start(kPollMilliseconds);
@@ -220,9 +223,9 @@ void StopWatchingForModals() {
 std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
   return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!QTest::qWaitForWindowActive(dialog)) qWarning("the file dialog did not become active");
+    if (!QTest::qWaitForWindowActive(dialog)) FailTest("the file dialog did not become active");
     nameEdit->setFocus();
-    if (!QTest::qWaitFor([nameEdit] { return nameEdit->hasFocus(); })) qWarning("the file name field has no focus");
+    if (!QTest::qWaitFor([nameEdit] { return nameEdit->hasFocus(); })) FailTest("the file name field has no focus");
     nameEdit->setText(name);
     QCompleter* completer = nameEdit->completer();
     if (completer != nullptr && completer->popup()->isVisible()) QTest::keyClick(completer->popup(), Qt::Key_Escape);

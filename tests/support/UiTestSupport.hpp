@@ -38,6 +38,10 @@ struct ShownError {
   QString message;
 };
 
+// Fails the running test function, saying what it waited for in vain;
+// for waits inside helpers and watchers, where QVERIFY cannot return.
+void FailTest(const char* what);
+
 // From now on errors are recorded here instead of shown in a modal box.
 std::vector<ShownError>& ShownErrors();
 void RecordErrorsInsteadOfShowing();

@@ -11,7 +11,7 @@
 #include "mainwindow/CreateFailure.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "numbers/FloatingPointError.hpp"
-#include "operations/ArcText.hpp"
+#include "operations/ShapeText.hpp"
 #include "support/UiTestSupport.hpp"
 
 using namespace kelvane::ui;
@@ -34,10 +34,8 @@ kelvane::ArcParameters Arc(kelvane::Extended x, kelvane::Extended y, kelvane::Ex
 }
 
 bool ArithmeticFails(const kelvane::ArcParameters& arc) {
-  kelvane::ArcRequest request;
-  request.arc = arc;
   try {
-    kelvane::MakeArcText(request, [](std::string_view) {});
+    kelvane::MakeShapeText({arc, {}}, [](std::string_view) {});
   } catch (const kelvane::FloatingPointError&) {
     return true;
   }

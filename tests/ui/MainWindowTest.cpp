@@ -356,8 +356,7 @@ class MainWindowTest : public QObject {
   void tabWalksTheListedOrder() {
     const QList<QWidget*> order{ui_->createButton,   ui_->codeEdit,     ui_->xOffsetEdit, ui_->yOffsetEdit,
                                 ui_->startAngleEdit, ui_->endAngleEdit, ui_->radiusEdit,  ui_->pointsEdit,
-                                ui_->layerCombo,     ui_->saveButton,   ui_->widthEdit,   ui_->netEdit,
-                                ui_->createButton};
+                                ui_->layerCombo,     ui_->saveButton,   ui_->widthEdit,   ui_->createButton};
     const auto focused = [this] {
       QWidget* focus = QApplication::focusWidget();
       return focus == ui_->layerCombo->lineEdit() ? ui_->layerCombo : focus;
@@ -372,6 +371,22 @@ class MainWindowTest : public QObject {
       QCOMPARE(focused(), order[i]);
     }
     QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
+  }
+
+  // Tab, Space after the width presses Create; the net is reached by its
+  // label's key, and Tab leaves it for the cycle again.
+  void netFieldStandsOutsideTheCycle() {
+    FillInFields(*ui_, {"1000", "1000", "0", "90", "500", "2", "10"});
+    ui_->widthEdit->setFocus();
+    QTest::keyClick(ui_->widthEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui_->createButton);
+    QTest::keyClick(ui_->createButton, Qt::Key_Space);
+    QCOMPARE(ui_->codeEdit->toPlainText().count(QStringLiteral("FT")), 3);
+    QCOMPARE(ui_->netEdit->text(), QString());
+    QTest::keyClick(ui_->window, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), ui_->netEdit);
+    QTest::keyClicks(ui_->netEdit, "GND");
+    QCOMPARE(ui_->netEdit->text(), QStringLiteral("GND"));
   }
 
   // Exit ends the event loop and closes the window; a safety stop ends a

@@ -43,16 +43,14 @@ namespace {
 // Centre (1000, 1000), 0 to 90 degrees, radius 500, 8 points, width 10, on Top.
 const QStringList kArcFields{"1000", "1000", "0", "90", "500", "8", "10"};
 
-ArcRequest arcOfFields() {
-  ArcRequest request;
-  request.arc = {1000, 1000, 0, 90, 500, 8, 10, kTopLayer};
-  request.lineBreak = "\n";
-  return request;
-}
+const ArcParameters kArcOfFields{1000, 1000, 0, 90, 500, 8, 10, kTopLayer};
 
+// The shape's text as the code window holds it.
 std::string made(const ShapeRequest& shape) {
+  Request request{shape, {}};
+  request.output.lineEnd = "\n";
   std::string text;
-  MakeShapeText(shape, [&text](std::string_view chunk) { text.append(chunk); });
+  MakeShapeText(request, [&text](std::string_view chunk) { text.append(chunk); });
   return text;
 }
 
@@ -84,16 +82,14 @@ class ShapesTest : public QObject {
 
   // Two and a half turns round the arc's centre on layers 1 and 6, created
   // from the fields; the request that makes the same coil.
-  CoilRequest createTwoLayerCoil() {
+  CoilParameters createTwoLayerCoil() {
     choose(ShapeKind::Coil);
     TypeInto(field("turnsEdit"), "2.5");
     TypeInto(field("pitchEdit"), "30");
     TypeInto(field("layersEdit"), "1,6");
     TypeInto(field("viaEdit"), "24:12");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    CoilRequest coil;
-    coil.coil = {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
-    return coil;
+    return {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
   }
 
   std::string codeWindowBytes() const { return codeTextBytes(ui_->codeEdit->toPlainText()); }
@@ -120,7 +116,7 @@ class ShapesTest : public QObject {
     choose(ShapeKind::ViaRing);
     TypeInto(field("viaEdit"), "24:12");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    RingRequest vias{arcOfFields(), ViaSize{24, 12}, std::nullopt, false};
+    RingShape vias{kArcOfFields, ViaSize{24, 12}, std::nullopt, false};
     QCOMPARE(codeWindowBytes(), made(vias));
 
     choose(ShapeKind::PadRing);
@@ -132,11 +128,10 @@ class ShapesTest : public QObject {
     TypeInto(field("padDrillEdit"), "0");
     QTest::mouseClick(Find<QCheckBox>(ui_->window, "tracksCheck"), Qt::LeftButton);
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    RingRequest pads{arcOfFields(), std::nullopt, PadSize{60, 40, 2, 0}, true};
+    RingShape pads{kArcOfFields, std::nullopt, PadSize{60, 40, 2, 0}, true};
     QCOMPARE(codeWindowBytes(), made(pads));
 
-    CoilRequest coil = createTwoLayerCoil();
-    coil.lineBreak = "\n";
+    const CoilParameters coil = createTwoLayerCoil();
     QCOMPARE(codeWindowBytes(), made(coil));
     QVERIFY2(
         ui_->statusLine->text().contains("Coil ends: inner at 1000 1500 on layer 1; inner at 1000 1500 on layer 6."),
@@ -151,7 +146,7 @@ class ShapesTest : public QObject {
     TypeInto(field("fromEdit"), "1000:2000");
     TypeInto(field("toEdit"), "2000:1000");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    CornerRequest corner{arcOfFields(), {{1000, 1000}, {1000, 2000}, {2000, 1000}, 500}, true};
+    CornerShape corner{{{1000, 1000}, {1000, 2000}, {2000, 1000}, 500}, kArcOfFields, true};
     QCOMPARE(codeWindowBytes(), made(corner));
     QVERIFY(ShownErrors().empty());
 
@@ -191,12 +186,13 @@ class ShapesTest : public QObject {
     QVERIFY2(ui_->statusLine->text().startsWith("Copied the last Create's shape as a KiCad board."),
              qPrintable(ui_->statusLine->text()));
 
-    CoilRequest coil = createTwoLayerCoil();
+    Request coil{createTwoLayerCoil(), {}};
     ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
-    coil.format = ArcFormat::KiCad;
-    coil.placement = KiCadPlacement::CentredOnOrigin;
-    const std::string board = made(coil);
+    coil.output.format = OutputFormat::KiCad;
+    coil.output.kicad.placement = KiCadPlacement::CentredOnOrigin;
+    std::string board;
+    MakeShapeText(coil, [&board](std::string_view chunk) { board.append(chunk); });
     QVERIFY(board.find("(segment") != std::string::npos && board.find("(via (at ") != std::string::npos);
     QCOMPARE(QApplication::clipboard()->text().toStdString(), board);
   }
@@ -238,19 +234,16 @@ class ShapesTest : public QObject {
     QCOMPARE(choice_->currentText(), QString("Rounded corner"));
     FillInFields(*ui_, {"0", "0", "0", "0", "200", "8", "12"});
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    ArcRequest arc;
-    arc.arc = {0, 0, 0, 0, 200, 8, 12, kTopLayer};
-    arc.lineBreak = "\n";
-    const CornerRequest corner{arc, {{3500, 3000}, {3500, 2000}, {4500, 3000}, 200}, true};
+    const CornerShape corner{
+        {{3500, 3000}, {3500, 2000}, {4500, 3000}, 200}, {0, 0, 0, 0, 200, 8, 12, kTopLayer}, true};
     QCOMPARE(codeWindowBytes(), made(corner));
 
     AddToBoard(*ui_, QString::fromStdString(board), Answer::Yes);
     QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
-    ArcRequest records = ArcOfCorner(corner);
-    records.parts = PcbTextParts::RecordsOnly;
-    records.lineBreak = kPcbLineEnd;
+    Request records{ArcOfCorner(corner), {}};
+    records.output.parts = PcbTextParts::RecordsOnly;
     std::string arcRecords;
-    MakeArcText(records, [&arcRecords](std::string_view chunk) { arcRecords.append(chunk); });
+    MakeShapeText(records, [&arcRecords](std::string_view chunk) { arcRecords.append(chunk); });
     std::string expected = withLegs;
     expected.replace(expected.find(kLegs), kLegs.size(), kTrimmedLegs);
     expected = kelvane::testing_support::InsertedBeforeClosing(expected, arcRecords);

@@ -27,7 +27,6 @@
 #include "messages/ErrorReporting.hpp"
 #include "messages/FaultMessage.hpp"
 #include "numbers/FloatingPointError.hpp"
-#include "operations/ArcText.hpp"
 #include "operations/BoardChanges.hpp"
 #include "operations/ShapeText.hpp"
 #include "shapes/Coil.hpp"
@@ -90,10 +89,9 @@ std::vector<kelvane::ArcWarning> everyWarning() {
         kelvane::ZeroLengthWarning(arcWith(20, 0.5L), 5)}) {
     warnings.push_back(warning.value());
   }
-  kelvane::ArcRequest kiCad;
-  kiCad.arc = arcWith(4, 500);
-  kiCad.format = kelvane::ArcFormat::KiCad;
-  kelvane::MakeArcText(
+  kelvane::Request kiCad{arcWith(4, 500), {}};
+  kiCad.output.format = kelvane::OutputFormat::KiCad;
+  kelvane::MakeShapeText(
       kiCad, [](std::string_view) {}, [&warnings](const kelvane::ArcWarning& warning) { warnings.push_back(warning); });
   warnings.push_back({kelvane::ArcWarningKind::AlreadyOnBoard, "3 of 4 tracks are already on the board", {"3", "4"}});
   // Vias with no count that keeps them apart, pads with several and with one.
@@ -185,17 +183,17 @@ class TranslationTest : public QObject {
         [&] { CheckBoardLayer(board, 0, "pads"); },
         [&] {
           testing_support::WriteBytes(board, empty);
-          const AddedTracks added = AddTracksToBoard(board, std::vector{track});
+          const AddedShape added = AddShapeToBoard(board, {{TrackList{{track}}, {}}});
           testing_support::WriteBytes(board, empty);
           TakeOutAddition(added.addition);
         },
         [&] {
           testing_support::WriteBytes(board, empty);
-          CornerRequest corner;
-          corner.arc.arc = {0, 0, 0, 0, 0, 8, 10, 1};
+          CornerShape corner;
+          corner.arc = {0, 0, 0, 0, 0, 8, 10, 1};
           corner.corner = {{1000, 1000}, {1000, 0}, {2000, 1000}, 100};
           corner.trim = true;
-          AddShapeToBoard(board, {corner});
+          AddShapeToBoard(board, {{corner, {}}});
         },
     };
     for (std::size_t i = 0; i < refusals.size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "operations/CreatedArc.hpp"
+#include "kicad/KiCadBoard.hpp"
 
 class QAction;
 

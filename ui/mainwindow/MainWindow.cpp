@@ -3,51 +3,49 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <stdexcept>
 
+#include "arcform/ArcForm.hpp"
+#include "autotrax/reader/RecordStreamReader.hpp"
+#include "board/BoardInUse.hpp"
+#include "board/RecentBoardsMenu.hpp"
 #include "codewindow/CodeText.hpp"
 #include "codewindow/FileBytes.hpp"
 #include "dialogs/AboutBox.hpp"
-#include "dialogs/FileDialogs.hpp"
 #include "dialogs/HelpWindow.hpp"
 #include "dialogs/SaveDialogs.hpp"
-#include "look/MarkedField.hpp"
+#include "fields/LengthText.hpp"
 #include "look/WindowLook.hpp"
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
-#include "mainwindow/ChordStatement.hpp"
-#include "mainwindow/CreateFailure.hpp"
+#include "mainwindow/CreateStatus.hpp"
 #include "mainwindow/KiCadOptionsMenu.hpp"
-#include "mainwindow/LengthText.hpp"
 #include "mainwindow/PreviewPlace.hpp"
-#include "mainwindow/RecentBoardsMenu.hpp"
 #include "mainwindow/StatusLine.hpp"
 #include "mainwindow/UnitsMenu.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "messages/UserError.hpp"
-#include "numbers/FieldConversion.hpp"
 #include "numbers/FloatingPointError.hpp"
-#include "operations/ArcText.hpp"
-#include "operations/BoardChanges.hpp"
+#include "operations/RequestReading.hpp"
+#include "operations/ShapeText.hpp"
 #include "operations/TracksToAdd.hpp"
 #include "operations/WholeFile.hpp"
 #include "pcb/Layers.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "shapewindow/ShapeDock.hpp"
+#include "wording/FieldWords.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/PickDescriptions.hpp"
+#include "wording/RecordWords.hpp"
 #include "wording/WarningSentences.hpp"
 
 namespace kelvane::ui {
@@ -72,13 +70,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
   return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, QWidget* buddy) {
-  auto* label = named(new QLabel(text, parent), name);
-  placeLabel(label, geometry, Qt::AlignRight);
-  label->setBuddy(buddy);
-  return label;
-}
-
 // The menus' actions that have keys.
 QList<QAction*> actionsWithKeys(const QMenuBar* bar) {
   QList<QAction*> keyed;
@@ -93,18 +84,34 @@ QList<QAction*> actionsWithKeys(const QMenuBar* bar) {
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+std::string madeInto(const Request& request) {
+  std::string text;
+  MakeShapeText(request, [&text](std::string_view chunk) { text.append(chunk); });
+  return text;
+}
+
+RecordCount recordsIn(std::string_view text) {
+  RecordStreamReader reader;
+  reader.Add(text);
+  return reader.Finish();
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), codeEdit_(named(new QPlainTextEdit, "codeEdit")), lastCreate_(codeEdit_) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(tr("Create Kelvane"));
   applyWindowLook(this);
   setCentralWidget(new QWidget(this));
   createButtons();
   createCodeWindow();
-  createFields();
-  createShapeWindow();
-  createActionsAndMenus();
+  arcForm_ = new ArcForm(centralWidget());
+  shapeDock_ = new ShapeDock(this);
+  shapeDock_->hide();
+  board_ = new BoardInUse(this);
+  createActions();
+  createMenus();
   showLengthsIn(unitsMenu_->unit());
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
   // A dropped board opens once the drop is over, so that an error box does
@@ -116,133 +123,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   move(kScreenPosition);
   resize(kOuterSize);
   createButton_->setFocus();
-  // The other windows, in their fixed order after this one.
-  helpWindow_ = new HelpWindow(this);
-  aboutBox_ = new AboutBox(this);
-  preview_ = new PreviewWindow(codeEdit_, &createdArc_, this);
-  previewPlace_ = new PreviewPlace(preview_);
-  // The keys work in the preview too, as they do here.
-  preview_->addActions(actionsWithKeys(menuBar()));
-  connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
-  connect(this, &MainWindow::boardShown, preview_, &PreviewWindow::showBoard);
-  connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
-  connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
+  createOtherWindows();
 }
 
-// Where each number field and its label were laid out, and what the field
-// holds until the user types over it.
-struct MainWindow::NumberFieldLayout {
-  QLineEdit* MainWindow::*member;
-  const char* name;
-  QRect geometry;
-  const char* prompt;
-  const char* labelName;
-  QRect labelGeometry;
-  const char* labelText;
-  FieldKind kind;
-  // A length's prompt and label in millimetres; null for the others.
-  const char* millimetrePrompt;
-  const char* millimetreLabel;
-};
-
-const MainWindow::NumberFieldLayout MainWindow::kNumberFields[] = {
-    {&MainWindow::xOffsetEdit_,
-     "xOffsetEdit",
-     {104, 60, 121, 21},
-     QT_TR_NOOP("X offset -in 1/1000s"),
-     "xOffsetLabel",
-     {56, 64, 38, 13},
-     QT_TR_NOOP("X Offset"),
-     FieldKind::Real,
-     QT_TR_NOOP("X offset - in mm"),
-     QT_TR_NOOP("X Offset mm")},
-    {&MainWindow::yOffsetEdit_,
-     "yOffsetEdit",
-     {104, 83, 121, 21},
-     QT_TR_NOOP("Y offset - in 1/1000s"),
-     "yOffsetLabel",
-     {56, 87, 38, 13},
-     QT_TR_NOOP("Y Offset"),
-     FieldKind::Real,
-     QT_TR_NOOP("Y offset - in mm"),
-     QT_TR_NOOP("Y Offset mm")},
-    {&MainWindow::startAngleEdit_,
-     "startAngleEdit",
-     {104, 106, 121, 21},
-     QT_TR_NOOP("Start degrees"),
-     "startAngleLabel",
-     {29, 110, 65, 13},
-     QT_TR_NOOP("Start Degrees"),
-     FieldKind::Real,
-     nullptr,
-     nullptr},
-    {&MainWindow::endAngleEdit_,
-     "endAngleEdit",
-     {104, 130, 121, 21},
-     QT_TR_NOOP("End degrees"),
-     "endAngleLabel",
-     {32, 134, 62, 13},
-     QT_TR_NOOP("End Degrees"),
-     FieldKind::Real,
-     nullptr,
-     nullptr},
-    {&MainWindow::radiusEdit_,
-     "radiusEdit",
-     {104, 153, 121, 21},
-     QT_TR_NOOP("Radius - in 1/1000s"),
-     "radiusLabel",
-     {18, 157, 76, 13},
-     QT_TR_NOOP("Radius 1/1000s"),
-     FieldKind::Real,
-     QT_TR_NOOP("Radius - in mm"),
-     QT_TR_NOOP("Radius mm")},
-    {&MainWindow::pointsEdit_,
-     "pointsEdit",
-     {104, 177, 121, 21},
-     QT_TR_NOOP("Number of points"),
-     "pointsLabel",
-     {14, 181, 80, 13},
-     QT_TR_NOOP("Number of points"),
-     FieldKind::Integer,
-     nullptr,
-     nullptr},
-    {&MainWindow::widthEdit_,
-     "widthEdit",
-     {104, 224, 121, 21},
-     QT_TR_NOOP("Line Width in 1/1000s"),
-     "widthLabel",
-     {48, 228, 51, 13},
-     QT_TR_NOOP("Line Width"),
-     FieldKind::Integer,
-     QT_TR_NOOP("Line Width in mm"),
-     QT_TR_NOOP("Line Width mm")},
-};
-
-void MainWindow::createFields() {
-  for (const NumberFieldLayout& layout : kNumberFields) {
-    auto* edit = named(new QLineEdit(tr(layout.prompt), centralWidget()), layout.name);
-    edit->setGeometry(layout.geometry);
-    QLabel* label = makeLabel(centralWidget(), layout.labelName, layout.labelGeometry, tr(layout.labelText), edit);
-    numberFields_.push_back({edit, label, layout.kind, &layout});
-    this->*layout.member = edit;
-  }
-  layerCombo_ = named(new QComboBox(centralWidget()), "layerCombo");
-  layerCombo_->setGeometry(104, 200, 121, 21);
-  layerCombo_->setEditable(true);
-  layerCombo_->setInsertPolicy(QComboBox::NoInsert);
-  for (const Layer& layer : kLayers) layerCombo_->addItem(layerListItem(layer));
-  // The list shows "1 - Top" from the start, so that is the layer written.
-  layerCombo_->setCurrentIndex(kTopLayer);
-  makeLabel(centralWidget(), "layerLabel", {70, 204, 26, 13}, tr("Layer"), layerCombo_);
-  // KiCad's alone, beside the buttons; empty for no net.
-  netEdit_ = named(new QLineEdit(centralWidget()), "netEdit");
-  netEdit_->setGeometry(392, 18, 83, 21);
-  netEdit_->setPlaceholderText(tr("KiCad net"));
-  makeLabel(centralWidget(), "netLabel", {364, 22, 22, 13}, tr("Net"), netEdit_);
+void MainWindow::createButtons() {
+  createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
+  saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
+  connect(createButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::createTracks));
+  connect(saveButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::save));
 }
 
 void MainWindow::createCodeWindow() {
-  codeEdit_ = named(new QPlainTextEdit(centralWidget()), "codeEdit");
+  codeEdit_->setParent(centralWidget());
   codeEdit_->setGeometry(kCodeWindowGeometry);
   codeEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   codeEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -254,11 +146,84 @@ void MainWindow::createCodeWindow() {
   statusBar()->addWidget(statusLine_, 1);
 }
 
-void MainWindow::createButtons() {
-  createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
-  saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
-  connect(createButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::createTracks));
-  connect(saveButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::save));
+void MainWindow::createActions() {
+  const auto action = [this](const QString& text, const char* name, void (MainWindow::*slot)()) {
+    auto* made = named(new QAction(text, this), name);
+    connect(made, &QAction::triggered, this, reportingErrors(this, slot));
+    return made;
+  };
+  createAction_ = action(tr("&Create"), "createAction", &MainWindow::createTracks);
+  createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  exitAction_ = named(new QAction(tr("E&xit"), this), "exitAction");
+  connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+  // Spelled out: some desktops' schemes bind no key to Quit.
+  exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  saveAction_ = action(tr("&Save"), "saveAction", &MainWindow::save);
+  saveAction_->setShortcut(QKeySequence::Save);
+  openBoardAction_ = action(tr("&Open Board\u2026"), "openBoardAction", &MainWindow::openBoard);
+  openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  addToBoardAction_ = action(tr("Add to &Board\u2026"), "addToBoardAction", &MainWindow::addToBoard);
+  addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  exportKiCadAction_ = action(tr("Export &KiCad Board\u2026"), "exportKiCadAction", &MainWindow::exportKiCadBoard);
+  exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  undoAddAction_ = action(tr("&Undo Add to Board"), "undoAddAction", &MainWindow::undoAddToBoard);
+  undoAddAction_->setEnabled(false);
+  copyTracksAction_ = action(tr("Copy &Tracks"), "copyTracksAction", &MainWindow::copyTracks);
+  copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyForKiCadAction_ = action(tr("Copy for &KiCad"), "copyForKiCadAction", &MainWindow::copyForKiCad);
+  copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+  previewAction_ = action(tr("&Preview"), "previewAction", &MainWindow::showPreview);
+  shapeAction_ = action(tr("S&hape"), "shapeAction", &MainWindow::showShapeWindow);
+  aboutAction_ = action(tr("&About"), "aboutAction", &MainWindow::showAbout);
+  helpAction_ = action(tr("&Help"), "helpAction", &MainWindow::showHelp);
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(board_, &BoardInUse::undoAvailable, undoAddAction_, &QAction::setEnabled);
+  connect(board_, &BoardInUse::told, statusLine_, &QLabel::setText);
+}
+
+void MainWindow::createMenus() {
+  QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
+  fileMenu->addActions({createAction_, exitAction_, saveAction_, openBoardAction_});
+  fileMenu->addMenu(board_->recentBoardsMenu());
+  fileMenu->addActions({addToBoardAction_, exportKiCadAction_});
+
+  QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
+  editMenu->addActions({undoAddAction_, copyTracksAction_, copyForKiCadAction_});
+  kiCadOptionsMenu_ = new KiCadOptionsMenu(this);
+  editMenu->addMenu(kiCadOptionsMenu_);
+
+  QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
+  viewMenu->addAction(previewAction_);
+  unitsMenu_ = new UnitsMenu(this);
+  viewMenu->addMenu(unitsMenu_);
+  viewMenu->addAction(shapeAction_);
+  connect(unitsMenu_, &UnitsMenu::unitChosen, this, reportingErrors(this, &MainWindow::setUnit));
+
+  QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
+  helpMenu->addActions({aboutAction_, helpAction_});
+}
+
+// The other windows, in their fixed order after this one.
+void MainWindow::createOtherWindows() {
+  helpWindow_ = new HelpWindow(this);
+  aboutBox_ = new AboutBox(this);
+  preview_ = new PreviewWindow(codeEdit_, &lastCreate_, this);
+  previewPlace_ = new PreviewPlace(preview_);
+  // The keys work in the preview too, as they do here.
+  preview_->addActions(actionsWithKeys(menuBar()));
+  connect(this, &MainWindow::arcCreated, preview_, &PreviewWindow::showArc);
+  connect(board_, &BoardInUse::boardShown, preview_, &PreviewWindow::showBoard);
+  connect(board_, &BoardInUse::boardShown, this, &MainWindow::showPreview);
+  connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
+  connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
+}
+
+// The designed controls' cycle: Create, the code window, the six fields, the
+// layer box, Save to file, Line Width, and back to Create.
+void MainWindow::setTabOrders() {
+  QList<QWidget*> order{createButton_, codeEdit_};
+  order << arcForm_->fieldsInTabOrder() << saveButton_ << arcForm_->widthField();
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 // A file dialog takes a good share of the start-up: each is made when first
@@ -279,80 +244,7 @@ QFileDialog* MainWindow::kiCadDialog() {
   return kiCadDialog_;
 }
 
-// One dialog picks the board for Open Board and Add to Board, so both start
-// where the last board was found.
-QFileDialog* MainWindow::boardDialog() {
-  if (boardDialog_ == nullptr) {
-    boardDialog_ =
-        makeFileDialog(this, "boardDialog", QFileDialog::AcceptOpen, {tr("pcb files (*.pcb)"), tr("all files (*)")});
-    boardDialog_->setFileMode(QFileDialog::ExistingFile);
-  }
-  return boardDialog_;
-}
-
-void MainWindow::createActionsAndMenus() {
-  QMenu* fileMenu = named(menuBar()->addMenu(tr("&File")), "fileMenu");
-  createAction_ =
-      named(fileMenu->addAction(tr("&Create"), this, reportingErrors(this, &MainWindow::createTracks)), "createAction");
-  createAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  exitAction_ = named(fileMenu->addAction(tr("E&xit"), this, &QWidget::close), "exitAction");
-  // Spelled out: some desktops' schemes bind no key to Quit.
-  exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  saveAction_ = named(fileMenu->addAction(tr("&Save"), this, reportingErrors(this, &MainWindow::save)), "saveAction");
-  saveAction_->setShortcut(QKeySequence::Save);
-  openBoardAction_ =
-      named(fileMenu->addAction(tr("&Open Board\u2026"), this, reportingErrors(this, &MainWindow::openBoard)),
-            "openBoardAction");
-  openBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  recentBoardsMenu_ = new RecentBoardsMenu(fileMenu);
-  fileMenu->addMenu(recentBoardsMenu_);
-  connect(recentBoardsMenu_, &RecentBoardsMenu::boardChosen, this, reportingErrors(this, &MainWindow::openBoardFile));
-  addToBoardAction_ =
-      named(fileMenu->addAction(tr("Add to &Board\u2026"), this, reportingErrors(this, &MainWindow::addToBoard)),
-            "addToBoardAction");
-  addToBoardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  exportKiCadAction_ = named(
-      fileMenu->addAction(tr("Export &KiCad Board\u2026"), this, reportingErrors(this, &MainWindow::exportKiCadBoard)),
-      "exportKiCadAction");
-  exportKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-
-  QMenu* editMenu = named(menuBar()->addMenu(tr("&Edit")), "editMenu");
-  undoAddAction_ =
-      named(editMenu->addAction(tr("&Undo Add to Board"), this, reportingErrors(this, &MainWindow::undoAddToBoard)),
-            "undoAddAction");
-  undoAddAction_->setEnabled(false);
-  copyTracksAction_ =
-      named(editMenu->addAction(tr("Copy &Tracks"), this, reportingErrors(this, &MainWindow::copyTracks)),
-            "copyTracksAction");
-  copyTracksAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copyForKiCadAction_ =
-      named(editMenu->addAction(tr("Copy for &KiCad"), this, reportingErrors(this, &MainWindow::copyForKiCad)),
-            "copyForKiCadAction");
-  copyForKiCadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-  kiCadOptionsMenu_ = new KiCadOptionsMenu(this);
-  editMenu->addMenu(kiCadOptionsMenu_);
-
-  QMenu* viewMenu = named(menuBar()->addMenu(tr("&View")), "viewMenu");
-  previewAction_ = named(viewMenu->addAction(tr("&Preview"), this, reportingErrors(this, &MainWindow::showPreview)),
-                         "previewAction");
-  unitsMenu_ = new UnitsMenu(this);
-  viewMenu->addMenu(unitsMenu_);
-  named(viewMenu->addAction(tr("S&hape"), this, reportingErrors(this, &MainWindow::showShapeWindow)), "shapeAction");
-  connect(unitsMenu_, &UnitsMenu::unitChosen, this, reportingErrors(this, &MainWindow::setUnit));
-
-  QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
-  aboutAction_ =
-      named(helpMenu->addAction(tr("&About"), this, reportingErrors(this, &MainWindow::showAbout)), "aboutAction");
-  helpAction_ =
-      named(helpMenu->addAction(tr("&Help"), this, reportingErrors(this, &MainWindow::showHelp)), "helpAction");
-  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
-}
-
-void MainWindow::setTabOrders() {
-  const QList<QWidget*> order{createButton_, codeEdit_,   xOffsetEdit_, yOffsetEdit_, startAngleEdit_, endAngleEdit_,
-                              radiusEdit_,   pointsEdit_, layerCombo_,  saveButton_,  widthEdit_,      netEdit_};
-  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-}
+QFileDialog* MainWindow::boardDialog() { return board_->dialog(); }
 
 // Qt sizes the client area; once the window manager has framed the window,
 // shrink it so that the outer size is the designed one.
@@ -411,159 +303,66 @@ void MainWindow::showPreview() {
   preview_->activateWindow();
 }
 
-void MainWindow::copyTracks() {
-  if (shapeShown()) return copyShapeRecords();
-  const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
-  QApplication::clipboard()->setText(codeTextFromBytes(TrackRecordsForBoard(tracks)));
-  statusLine_->setText(tr("Copied %1 tracks.").arg(tracks.size()));
-}
+void MainWindow::showShapeWindow() { shapeDock_->showBelow(frameGeometry()); }
 
-// KiCad's board editor pastes the items of a copied board.
-// KiCad puts the origin of what it pastes on the cursor, so the copy has the
-// arc's centre there; a file keeps the arc where it is.
-void MainWindow::copyForKiCad() {
-  const KiCadBoardText made = kiCadBoard(KiCadPlacement::CentredOnOrigin);
-  QApplication::clipboard()->setText(QString::fromStdString(made.board));
-  const bool arc = !createdShape_;
-  statusLine_->setText((arc ? tr("Copied the last Create's arc as a KiCad board.")
-                            : tr("Copied the last Create's shape as a KiCad board.")) +
-                       kiCadNote() + made.notes +
-                       (arc ? tr(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor.")
-                            : tr(" In KiCad, paste with Ctrl+V: the shape's centre follows the cursor.")));
-}
-
-void MainWindow::useCentre(const BoardPick& pick) {
-  const QString x = lengthText(pick.centre.x, unit_);
-  const QString y = lengthText(pick.centre.y, unit_);
-  xOffsetEdit_->setText(x);
-  yOffsetEdit_->setText(y);
-  const QString description = pickDescription(pick);
-  statusLine_->setText(unit_ == LengthUnit::Mil ? tr("Centre set to %1, %2: %3.").arg(x, y, description)
-                                                : tr("Centre set to %1, %2 mm: %3.").arg(x, y, description));
-}
-
-void MainWindow::setUnit(LengthUnit unit) {
-  showLengthsIn(unit);
-  statusLine_->setText(unit == LengthUnit::Mil
-                           ? tr("Lengths are in mils.")
-                           : tr("Lengths are in millimetres; the code window stays in mils, the format's unit."));
-}
-
-void MainWindow::showLengthsIn(LengthUnit unit) {
-  const bool millimetres = unit == LengthUnit::Millimetre;
-  for (NumberField& field : numberFields_) {
-    const NumberFieldLayout& layout = *field.layout;
-    if (layout.millimetrePrompt == nullptr) continue;
-    const QString oldPrompt = tr(unit_ == LengthUnit::Millimetre ? layout.millimetrePrompt : layout.prompt);
-    const FieldKind kind = millimetres ? FieldKind::Real : layout.kind;
-    field.edit->setText(field.edit->text() == oldPrompt
-                            ? tr(millimetres ? layout.millimetrePrompt : layout.prompt)
-                            : convertedLength(field.edit->text(), field.kind, kind, unit_, unit));
-    field.kind = kind;
-    field.label->setText(tr(millimetres ? layout.millimetreLabel : layout.labelText));
-    placeLabel(field.label, layout.labelGeometry, Qt::AlignRight);
+// The forms as Create reads them: the arc's fields, and the chosen shape's
+// where the Shape window is open; a field that is not a number in full is
+// read as the number it begins with, and marked.
+MainWindow::FormsRead MainWindow::readForms() {
+  ShapeDescription description;
+  description.reading = FieldReading::Lenient;
+  arcForm_->describe(description);
+  // The Shape window closed leaves the Arc form as it always was.
+  if (!shapeDock_->isHidden()) shapeDock_->describe(description);
+  OutputOptions output;
+  output.lineEnd = "\n";
+  RequestReading reading = ReadRequest(description, output);
+  QStringList notes = arcForm_->markFields(reading.notes, reading.problem);
+  notes << shapeDock_->markFields(reading.notes, reading.problem);
+  if (reading.problem) {
+    const FieldProblem& problem = *reading.problem;
+    QString name = arcForm_->fieldName(problem.field);
+    if (name.isEmpty()) name = shapeDock_->fieldName(problem.field, problem.given);
+    throw UserError(fieldProblemText(problem, name));
   }
-  for (QLineEdit* field : shapeDock_->lengthFields()) {
-    QStringList lengths = field->text().split(u':');
-    for (QString& length : lengths) length = convertedLength(length, FieldKind::Real, FieldKind::Real, unit_, unit);
-    field->setText(lengths.join(u':'));
+  return {std::move(*reading.request), fieldWarning(notes, arcForm_->layerProblem())};
+}
+
+// A coil counts its chords on all its layers, any other shape its points.
+void MainWindow::checkCodeWindowHolds(const Request& request) const {
+  if (StepsOf(request.shape) <= kMostCodeWindowPoints) return;
+  if (std::holds_alternative<CoilParameters>(request.shape)) {
+    throw UserError(tr("More than %1 chords: the code window holds at most %1. Use kelvane-arc for larger coils")
+                        .arg(kMostCodeWindowPoints));
   }
-  shapeDock_->setUnit(unit);
-  unit_ = unit;
-}
-
-Extended MainWindow::lengthInMils(const QLineEdit* field) const {
-  return MilsOf(TextToExtended(fieldTextBytes(field->text())), unit_);
-}
-
-// The fields as Create reads them; lengths typed in millimetres are the
-// mils they make in extended precision, as kelvane-arc --unit mm takes them.
-ArcRequest MainWindow::readArcRequest() const {
-  ArcRequest request;
-  ArcParameters& arc = request.arc;
-  arc.centreX = lengthInMils(xOffsetEdit_);
-  arc.centreY = lengthInMils(yOffsetEdit_);
-  arc.startAngle = TextToExtended(fieldTextBytes(startAngleEdit_->text()));
-  arc.endAngle = TextToExtended(fieldTextBytes(endAngleEdit_->text()));
-  arc.radius = lengthInMils(radiusEdit_);
-  arc.points = TextToInt32(fieldTextBytes(pointsEdit_->text()));
-  arc.layer = selectedLayer();
-  const std::string width = fieldTextBytes(widthEdit_->text());
-  if (unit_ == LengthUnit::Mil) {
-    arc.width = TextToInt32(width);
-  } else if (!SetWidthInMillimetres(request, TextToExtended(width))) {
-    throw UserError(tr("Line Width is beyond what the format can hold."));
-  }
-  return request;
-}
-
-// The item whose text the layer field shows, -1 when it shows none.
-int MainWindow::selectedLayer() const {
-  return layerCombo_->findText(layerCombo_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-// Marks the fields Create could not read in full and says which they are.
-QString MainWindow::markFieldProblems() {
-  QStringList notNumbers;
-  for (const NumberField& field : numberFields_) {
-    const bool whole = isNumberInFull(field.edit->text(), field.kind);
-    markField(field.edit, !whole);
-    if (!whole) notNumbers << notANumberNote(field.label->text(), field.edit->text(), field.kind);
-  }
-  const QString problem = layerProblem(selectedLayer(), layerCombo_->currentText());
-  markField(layerCombo_, !problem.isEmpty());
-  return fieldWarning(notNumbers, problem);
+  throw UserError(tr("More than %1 points: the code window holds at most %1. Use kelvane-arc for larger arcs")
+                      .arg(kMostCodeWindowPoints));
 }
 
 void MainWindow::createTracks() {
-  ArcRequest request = readArcRequest();
-  request.lineBreak = "\n";
-  if (request.arc.points > kMostCodeWindowPoints) {
-    throw UserError(tr("More than %1 points: the code window holds at most %1. Use kelvane-arc for larger arcs")
-                        .arg(kMostCodeWindowPoints));
-  }
-  const QString fieldWarning = markFieldProblems();
-  // The Shape window closed leaves the Arc form as it always was.
-  if (!shapeDock_->isHidden() && shapeDock_->shape() != ShapeKind::Arc) {
-    createShape(request, fieldWarning);
-    return;
-  }
-  createdShape_.reset();
+  FormsRead forms = readForms();
+  Request& request = forms.request;
+  const QString& fieldNotes = forms.fieldWarning;
+  checkCodeWindowHolds(request);
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
   std::vector<ArcWarning> warnings;
+  MadeShape made;
   try {
-    MakeArcText(
+    made = MakeShapeText(
         request, [&text](std::string_view chunk) { text.append(chunk); },
         [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
   } catch (const FloatingPointError&) {
-    createdArc_.CutShort();
+    lastCreate_.cutShort();
     // The lines made before the error stay; the error box says what failed,
     // the status line why.
-    QStringList told{createFailureCause(request.arc), fieldWarning};
-    told.removeAll(QString());
-    showCreated(std::move(text), told.join(' '));
+    showCreated(std::move(text), cutShortStatus(fieldNotes, request));
     throw;
   }
-  createdArc_.Created(request.arc);
-  showCreated(std::move(text), createdStatus(fieldWarning, request.arc, warnings));
-}
-
-// The fields' warning, what makes the tracks a broken board, then how far
-// the chords stray.
-QString MainWindow::createdStatus(const QString& fieldWarning, const ArcParameters& arc,
-                                  const std::vector<ArcWarning>& warnings) const {
-  QStringList parts;
-  if (!fieldWarning.isEmpty()) parts << fieldWarning;
-  for (const ArcWarning& warning : warnings) {
-    // The layer field's own warning has told of the layer already.
-    if (warning.kind == ArcWarningKind::Layer) continue;
-    parts << warningSentence(warning);
-  }
-  const QString chords = chordStatement(arc, unit_);
-  if (!chords.isEmpty()) parts << chords;
-  return parts.join(' ');
+  const QString status = createdStatus(fieldNotes, request, made, warnings, arcForm_->unit());
+  lastCreate_.created(std::move(request));
+  showCreated(std::move(text), status);
 }
 
 void MainWindow::showCreated(std::string text, const QString& status) {
@@ -581,16 +380,72 @@ void MainWindow::save() {
   statusLine_->setText(tr("Saved %1.").arg(QFileInfo(*path).fileName()));
 }
 
-// The board of the last Create's arc as the KiCad options and the net say,
-// with what the user should know of pasting it.
+Request MainWindow::recordsToUse() const {
+  if (const Request* shown = lastCreate_.shown()) return *shown;
+  return {TracksToAdd(codeTextBytes(codeEdit_->toPlainText())), {}};
+}
+
+// The records alone, as a board file has them.
+void MainWindow::copyTracks() {
+  Request records = recordsToUse();
+  records.output.parts = PcbTextParts::RecordsOnly;
+  records.output.lineEnd = kPcbLineEnd;
+  const std::string text = madeInto(records);
+  QApplication::clipboard()->setText(codeTextFromBytes(text));
+  statusLine_->setText(tr("Copied %1.").arg(recordsText(recordsIn(text))));
+}
+
+bool MainWindow::lastCreateIsAnArc() const {
+  return std::holds_alternative<ArcParameters>(lastCreate_.lastWhole().shape);
+}
+
+// KiCad's board editor pastes the items of a copied board, the origin of
+// what it pastes on the cursor, so the copy has the shape's centre there; a
+// file keeps the shape where it is.
+void MainWindow::copyForKiCad() {
+  const KiCadBoardText made = kiCadBoard(KiCadPlacement::CentredOnOrigin);
+  QApplication::clipboard()->setText(QString::fromStdString(made.board));
+  const bool arc = lastCreateIsAnArc();
+  statusLine_->setText((arc ? tr("Copied the last Create's arc as a KiCad board.")
+                            : tr("Copied the last Create's shape as a KiCad board.")) +
+                       made.notes +
+                       (arc ? tr(" In KiCad, paste with Ctrl+V: the arc's centre follows the cursor.")
+                            : tr(" In KiCad, paste with Ctrl+V: the shape's centre follows the cursor.")));
+}
+
+// The board is made before the dialog, so that a shape it cannot take is
+// told at once.
+void MainWindow::exportKiCadBoard() {
+  const KiCadBoardText made = kiCadBoard(KiCadPlacement::AsGiven);
+  const std::optional<QString> path = askForSavePath(kiCadDialog(), QStringLiteral("kicad_pcb"), lastKiCadName_);
+  if (!path) return;
+  WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
+  const QString name = QFileInfo(*path).fileName();
+  statusLine_->setText((lastCreateIsAnArc() ? tr("Exported the last Create's arc to %1.").arg(name)
+                                            : tr("Exported the last Create's shape to %1.").arg(name)) +
+                       made.notes);
+}
+
+// The last Create that ran to its end, as the KiCad options and the net say,
+// never the code window's edits, nor a Create cut short since.
 MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) const {
-  const QString net = netEdit_->text();
+  Request request = lastCreate_.lastWhole();
+  const QString net = arcForm_->netText();
+  request.output.format = OutputFormat::KiCad;
+  request.output.parts = PcbTextParts::Whole;
+  request.output.kicad = kiCadOptionsMenu_->options(net, placement);
+  if (const std::optional<FieldProblem> problem = OutputProblemOf(request.shape, request.output)) {
+    throw UserError(kiCadProblemText(*problem));
+  }
   KiCadBoardText made;
-  makeKiCadText(
-      kiCadOptionsMenu_->options(net, placement), [&made](std::string_view chunk) { made.board.append(chunk); },
-      [&made](const ArcWarning& warning) {
-        if (warning.kind == ArcWarningKind::InnerKiCadLayer) made.notes += ' ' + warningSentence(warning);
+  QString innerLayers;
+  MakeShapeText(
+      request, [&made](std::string_view chunk) { made.board.append(chunk); },
+      [&innerLayers](const ArcWarning& warning) {
+        if (warning.kind == ArcWarningKind::InnerKiCadLayer) innerLayers += ' ' + warningSentence(warning);
       });
+  if (lastCreate_.shown() == nullptr) made.notes = tr(" The code window's text since is not in it.");
+  made.notes += innerLayers;
   if (!net.isEmpty()) {
     made.notes +=
         tr(" KiCad keeps the net %1 on a paste only if the board has it already; File > Append Board adds it.")
@@ -599,110 +454,50 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
   return made;
 }
 
-// The board is made before the dialog, so that an arc it cannot take is told
-// at once.
-void MainWindow::exportKiCadBoard() {
-  const KiCadBoardText made = kiCadBoard(KiCadPlacement::AsGiven);
-  const std::optional<QString> path = askForSavePath(kiCadDialog(), QStringLiteral("kicad_pcb"), lastKiCadName_);
-  if (!path) return;
-  WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
-  const QString name = QFileInfo(*path).fileName();
-  statusLine_->setText((createdShape_ ? tr("Exported the last Create's shape to %1.").arg(name)
-                                      : tr("Exported the last Create's arc to %1.").arg(name)) +
-                       kiCadNote() + made.notes);
+void MainWindow::openBoard() { board_->open(); }
+
+void MainWindow::openBoardFile(const QString& path) { board_->openFile(path); }
+
+// The records are read before the board is chosen, so that a code window
+// whose text does not read is told at once.
+void MainWindow::addToBoard() { board_->add(recordsToUse()); }
+
+void MainWindow::undoAddToBoard() { board_->undo(); }
+
+void MainWindow::useCentre(const BoardPick& pick) {
+  const LengthUnit unit = arcForm_->unit();
+  const QString x = lengthText(pick.centre.x, unit);
+  const QString y = lengthText(pick.centre.y, unit);
+  arcForm_->setCentre(x, y);
+  const QString description = pickDescription(pick);
+  statusLine_->setText(unit == LengthUnit::Mil ? tr("Centre set to %1, %2: %3.").arg(x, y, description)
+                                               : tr("Centre set to %1, %2 mm: %3.").arg(x, y, description));
 }
 
-// KiCad boards take the arc of the last Create that ran to its end, never
-// the code window's edits, nor a Create cut short since.
-QString MainWindow::kiCadNote() const {
-  const bool sameText =
-      createdShape_ ? shapeShown() : createdArc_.Shown(codeEdit_->document()->isModified()).has_value();
-  return sameText ? QString() : tr(" The code window's text since is not in it.");
+// The corner's legs are its tracks' far ends; its layer theirs.
+void MainWindow::useCorner(const CornerPick& pick) {
+  const LengthUnit unit = arcForm_->unit();
+  const auto text = [unit](std::int64_t mils) { return lengthText(static_cast<Extended>(mils), unit); };
+  shapeDock_->setCorner(text(pick.corner.x) + u':' + text(pick.corner.y), text(pick.from.x) + u':' + text(pick.from.y),
+                        text(pick.to.x) + u':' + text(pick.to.y));
+  const Layer* layer = LayerOf(pick.layer);
+  if (layer != nullptr) arcForm_->setLayer(pick.layer);
+  showShapeWindow();
+  statusLine_->setText(tr("Corner at %1, %2 between two tracks on %3")
+                           .arg(text(pick.corner.x), text(pick.corner.y),
+                                layer != nullptr ? layerListItem(*layer) : QString::number(pick.layer)));
 }
 
-// The dialog is titled and its button named for the action it serves.
-std::optional<QString> MainWindow::chooseBoard(const QString& title, const QString& accept) {
-  QFileDialog* dialog = boardDialog();
-  dialog->setWindowTitle(title);
-  dialog->setLabelText(QFileDialog::Accept, accept);
-  dialog->selectNameFilter(dialog->nameFilters().constFirst());
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  return dialog->selectedFiles().constFirst();
+void MainWindow::showLengthsIn(LengthUnit unit) {
+  shapeDock_->showLengthsIn(arcForm_->unit(), unit);
+  arcForm_->showLengthsIn(unit);
 }
 
-void MainWindow::openBoard() {
-  const std::optional<QString> path = chooseBoard(tr("Open Board"), tr("&Open"));
-  if (path) openBoardFile(*path);
-}
-
-// Opening a board only reads it.
-void MainWindow::openBoardFile(const QString& path) {
-  BoardFile board = OpenBoard(fileName(path));
-  recentBoardsMenu_->add(path);
-  statusLine_->setText(tr("Opened %1: %2 components, %3 pads.")
-                           .arg(QFileInfo(path).fileName())
-                           .arg(board.board.components.size())
-                           .arg(board.board.pads.size()));
-  showBoard(path, std::move(board.board));
-}
-
-// The tracks are the code window's, read before the board is chosen, so that
-// a text that does not read is told at once.
-// The tracks are the code window's, read and checked before the board is
-// chosen, so that a text that does not read is told at once; the board is
-// checked before the question, and read again after it, as it is then.
-void MainWindow::addToBoard() {
-  if (shapeShown()) return addShapeToBoard();
-  const std::vector<TrackSegment> tracks = TracksToAdd(codeTextBytes(codeEdit_->toPlainText()));
-  const std::optional<QString> path = chooseBoard(tr("Add to Board"), tr("&Add"));
-  if (!path) return;
-  CheckBoardLayers(fileName(*path), tracks);
-  const BoardFile board = OpenBoardToAdd(fileName(*path));
-  if (!confirmAdding(*path, tracks.size(), TracksAlreadyOn(board.board, tracks))) {
-    statusLine_->setText(tr("Nothing was added."));
-    return;
-  }
-  AddedTracks added = AddTracksToBoard(fileName(*path), tracks, &board);
-  recentBoardsMenu_->add(*path);
-  lastAddition_ = std::move(added.addition);
-  undoAddAction_->setEnabled(true);
-  showBoard(*path, std::move(added.board));
-  statusLine_->setText(tr("Added %1 tracks to %2.").arg(tracks.size()).arg(QFileInfo(*path).fileName()));
-}
-
-// Takes the last add's records out again; another program's changes since stay.
-void MainWindow::undoAddToBoard() {
-  if (!lastAddition_) return;
-  const QString path = QFile::decodeName(QByteArray::fromStdString(lastAddition_->path));
-  Board board = TakeOutAddition(*lastAddition_);
-  const std::size_t tracks = lastAddition_->tracks;
-  lastAddition_.reset();
-  undoAddAction_->setEnabled(false);
-  showBoard(path, std::move(board));
-  statusLine_->setText(tr("Took the %1 tracks added to %2 out again.").arg(tracks).arg(QFileInfo(path).fileName()));
-}
-
-// The preview draws the board; the tracks written into it are drawn over it
-// as the code window's.
-void MainWindow::showBoard(const QString& path, Board board) {
-  emit boardShown(std::make_shared<const Board>(std::move(board)), QFileInfo(path).fileName());
-  showPreview();
-}
-
-bool MainWindow::confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere) {
-  const QString name = QFileInfo(path).fileName();
-  QString text = tr("Add %1 tracks to %2?").arg(tracks).arg(name);
-  if (alreadyThere == tracks) text = tr("All %1 tracks are already on %2. Add them again?").arg(tracks).arg(name);
-  else if (alreadyThere > 0) text += tr(" %1 of them are already on it.").arg(alreadyThere);
-  return askToAdd(text);
-}
-
-// Yes adds, as Enter does; No and Escape leave the board.
-bool MainWindow::askToAdd(const QString& question) {
-  QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+void MainWindow::setUnit(LengthUnit unit) {
+  showLengthsIn(unit);
+  statusLine_->setText(unit == LengthUnit::Mil
+                           ? tr("Lengths are in mils.")
+                           : tr("Lengths are in millimetres; the code window stays in mils, the format's unit."));
 }
 
 }  // namespace kelvane::ui

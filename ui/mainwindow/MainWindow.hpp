@@ -2,43 +2,40 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "arc/ArcTypes.hpp"
-#include "arc/ArcWarnings.hpp"
 #include "autotrax/model/Board.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
-#include "mainwindow/FieldProblems.hpp"
-#include "operations/ArcText.hpp"
-#include "operations/BoardChanges.hpp"
-#include "operations/CreatedArc.hpp"
-#include "operations/ShapeText.hpp"
+#include "mainwindow/LastCreate.hpp"
+#include "numbers/Lengths.hpp"
+#include "operations/Request.hpp"
 
 class QAction;
-class QComboBox;
 class QFileDialog;
 class QLabel;
-class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace kelvane::ui {
 
 class AboutBox;
+class ArcForm;
+class BoardInUse;
 class HelpWindow;
-class PreviewPlace;
 class KiCadOptionsMenu;
+class PreviewPlace;
 class PreviewWindow;
-class RecentBoardsMenu;
 class ShapeDock;
 class UnitsMenu;
 
-// The main window: the arc's fields and layer, the code window that holds the
-// PCB text, Create and Save. It owns the help window, the about box and the
-// preview, made with it and kept hidden until asked for.
+// The main window: the arc's form, the code window that holds the PCB text,
+// Create and Save, and the menus of everything else. Each action turns the
+// forms into a request, hands it to the core and words the result; the
+// board in use, the forms and the preview are parts of their own. It owns
+// the help window, the about box, the preview and the Shape window, made
+// with it and kept hidden until asked for.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -49,12 +46,16 @@ class MainWindow : public QMainWindow {
 
   explicit MainWindow(QWidget* parent = nullptr);
 
+  // The file dialogs, each made the first time it is wanted, so that the
+  // window starts without them.
+  QFileDialog* saveDialog();
+  QFileDialog* kiCadDialog();
+  QFileDialog* boardDialog();
+
  signals:
   // After each Create, once the code window holds its text, whole or cut
   // short by an error.
   void arcCreated();
-  // After Open Board and Add to Board: the board as it now is, and its name.
-  void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
 
  public slots:
   // Each action's work; connected through reportingErrors(), which shows its errors.
@@ -79,14 +80,8 @@ class MainWindow : public QMainWindow {
   void useCorner(const kelvane::CornerPick& pick);
   // View > Shape: the choice of shape and its own fields.
   void showShapeWindow();
-  // Shows the lengths in `unit`: the labels and prompts say it, and the
-  // numbers typed are the same lengths in it.
+  // Shows the lengths in `unit`.
   void setUnit(kelvane::LengthUnit unit);
-  // The file dialogs, each made the first time it is wanted, so that the
-  // window starts without them.
-  QFileDialog* saveDialog();
-  QFileDialog* kiCadDialog();
-  QFileDialog* boardDialog();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -94,99 +89,72 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void createFields();
-  void createShapeWindow();
-  void createCodeWindow();
   void createButtons();
-  void createActionsAndMenus();
+  void createCodeWindow();
+  void createActions();
+  void createMenus();
+  void createOtherWindows();
   void setTabOrders();
-  void showLengthsIn(LengthUnit unit);
   void fitOuterSize();
   void setMinimumToShowEveryControl();
   void growCodeWindow();
 
-  // The shape's Create, and what the last one gives while the code window
-  // holds its text unedited (MainWindowShapes.cpp).
-  void createShape(const ArcRequest& arc, const QString& fieldWarning);
-  bool shapeShown() const;
-  void copyShapeRecords();
-  void addShapeToBoard();
-  void makeKiCadText(const KiCadOptions& options, const ByteSink& out, const WarningSink& warn) const;
-
-  ArcRequest readArcRequest() const;
-  Extended lengthInMils(const QLineEdit* field) const;
-  int selectedLayer() const;
-  QString markFieldProblems();
+  // The request the forms make, and the status line's warning of the
+  // fields it could not read in full.
+  struct FormsRead {
+    Request request;
+    QString fieldWarning;
+  };
+  FormsRead readForms();
+  void checkCodeWindowHolds(const Request& request) const;
+  void showLengthsIn(LengthUnit unit);
   void showCreated(std::string text, const QString& status);
-  QString createdStatus(const QString& fieldWarning, const ArcParameters& arc,
-                        const std::vector<ArcWarning>& warnings) const;
+  // The request whose records Copy Tracks and Add to Board take: the last
+  // Create's while the code window holds its text, else the code window's
+  // own tracks.
+  Request recordsToUse() const;
+  // The last Create's request as a KiCad board, and what the user should
+  // know of pasting it, each note starting with a blank.
   struct KiCadBoardText {
     std::string board;
-    QString notes;  // for the status line, each starting with a blank
+    QString notes;
   };
   KiCadBoardText kiCadBoard(KiCadPlacement placement) const;
-  QString kiCadNote() const;
-  bool confirmAdding(const QString& path, std::size_t tracks, std::size_t alreadyThere);
-  bool askToAdd(const QString& question);
-  std::optional<QString> chooseBoard(const QString& title, const QString& accept);
-  void showBoard(const QString& path, Board board);
+  bool lastCreateIsAnArc() const;
 
-  // A number field with its label, for the warnings after Create.
-  struct NumberFieldLayout;
-  struct NumberField {
-    QLineEdit* edit;
-    QLabel* label;
-    FieldKind kind;
-    const NumberFieldLayout* layout;
-  };
-  static const NumberFieldLayout kNumberFields[];
-
-  std::vector<NumberField> numberFields_;
-  QLineEdit* xOffsetEdit_;
-  QLineEdit* yOffsetEdit_;
-  QLineEdit* startAngleEdit_;
-  QLineEdit* endAngleEdit_;
-  QLineEdit* radiusEdit_;
-  QLineEdit* pointsEdit_;
-  QLineEdit* widthEdit_;
-  QLineEdit* netEdit_;
-  QComboBox* layerCombo_;
   QPlainTextEdit* codeEdit_;
+  LastCreate lastCreate_;
+  ArcForm* arcForm_;
+  ShapeDock* shapeDock_;
+  BoardInUse* board_;
   QPushButton* createButton_;
   QPushButton* saveButton_;
   QLabel* statusLine_;
   QFileDialog* saveDialog_ = nullptr;
-  QFileDialog* boardDialog_ = nullptr;
   QFileDialog* kiCadDialog_ = nullptr;
+  QString lastSaveName_;
+  QString lastKiCadName_;
+
   QAction* createAction_;
   QAction* exitAction_;
   QAction* saveAction_;
   QAction* openBoardAction_;
-  RecentBoardsMenu* recentBoardsMenu_;
   QAction* addToBoardAction_;
+  QAction* exportKiCadAction_;
   QAction* undoAddAction_;
   QAction* copyTracksAction_;
   QAction* copyForKiCadAction_;
-  KiCadOptionsMenu* kiCadOptionsMenu_;
-  UnitsMenu* unitsMenu_;
-  QAction* exportKiCadAction_;
   QAction* previewAction_;
+  QAction* shapeAction_;
   QAction* aboutAction_;
   QAction* helpAction_;
+  KiCadOptionsMenu* kiCadOptionsMenu_;
+  UnitsMenu* unitsMenu_;
+
   HelpWindow* helpWindow_;
   AboutBox* aboutBox_;
   PreviewWindow* preview_;
   PreviewPlace* previewPlace_;
-
-  QString lastSaveName_;
-  QString lastKiCadName_;
-  CreatedArc createdArc_;
-  ShapeDock* shapeDock_;
-  // The shape of the last Create, none after an arc's.
-  std::optional<ShapeRequest> createdShape_;
-  LengthUnit unit_ = LengthUnit::Mil;
-  // The last add, for Undo Add to Board.
-  std::optional<BoardAddition> lastAddition_;
   bool shownBefore_ = false;
 };
 

@@ -35,13 +35,19 @@ void runAction(QWidget* parent, Action&& action) noexcept {
   }
 }
 
-// The slot as a functor for connect(), or to call, its errors reported as
-// above.
+// The slot of `object` as a functor for connect(), or to call, its errors
+// reported as above over `parent`.
+template <typename Object, typename... Arguments>
+auto reportingErrors(QWidget* parent, Object* object, void (Object::*slot)(Arguments...)) {
+  return [parent, object, slot](Arguments... arguments) {
+    runAction(parent, [&] { (object->*slot)(std::forward<Arguments>(arguments)...); });
+  };
+}
+
+// The same for a window's own slot.
 template <typename Window, typename... Arguments>
 auto reportingErrors(Window* window, void (Window::*slot)(Arguments...)) {
-  return [window, slot](Arguments... arguments) {
-    runAction(window, [&] { (window->*slot)(std::forward<Arguments>(arguments)...); });
-  };
+  return reportingErrors(window, window, slot);
 }
 
 }  // namespace kelvane::ui

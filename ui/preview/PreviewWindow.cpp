@@ -28,10 +28,10 @@ constexpr QSize kWantedSize(480, 420);
 constexpr int kLeastSummaryCharacters = 30;
 }  // namespace
 
-PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent)
+PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const TrueArcSource* trueArc, QWidget* parent)
     : QWidget(parent, Qt::Window),
       codeWindow_(codeWindow),
-      createdArc_(createdArc),
+      trueArc_(trueArc),
       codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(tr("Kelvane Preview"));
@@ -136,7 +136,7 @@ void PreviewWindow::placeBesideMainWindow() {
 
 void PreviewWindow::updateDrawing() {
   reading_ = codeReading_->read(reading_.tracks.size());
-  const std::optional<ArcParameters> trueArc = createdArc_->Shown(codeWindow_->document()->isModified());
+  const std::optional<ArcParameters> trueArc = trueArc_->trueArc();
   drawsTrueArc_ = trueArc.has_value();
   canvas_->setViasAndPads(viasAndPadsOf(reading_));
   canvas_->setDrawing(ChainTracks(reading_.tracks), trueArc);

@@ -9,8 +9,8 @@
 #include "autotrax/reader/TrackTextReader.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
-#include "operations/CreatedArc.hpp"
 #include "preview/DrawingLayers.hpp"
+#include "preview/TrueArcSource.hpp"
 
 class QLabel;
 class QMenuBar;
@@ -31,9 +31,8 @@ class PreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Draws the text of `codeWindow`, and the true arc of `createdArc` while
-  // the code window holds that arc's text unedited.
-  PreviewWindow(QPlainTextEdit* codeWindow, const CreatedArc* createdArc, QWidget* parent = nullptr);
+  // Draws the text of `codeWindow`, and the true arc `trueArc` gives.
+  PreviewWindow(QPlainTextEdit* codeWindow, const TrueArcSource* trueArc, QWidget* parent = nullptr);
 
   // The tracks and unreadable lines of the text last drawn.
   const TrackTextReading& reading() const { return reading_; }
@@ -69,7 +68,7 @@ class PreviewWindow : public QWidget {
   QString summaryText(const QString& boardName) const;
 
   QPlainTextEdit* codeWindow_;
-  const CreatedArc* createdArc_;
+  const TrueArcSource* trueArc_;
   CodeWindowReading* codeReading_;
   PreviewCanvas* canvas_;
   LayerLegend* legend_;

@@ -5,9 +5,15 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 #include <initializer_list>
+
+#include "fields/FieldText.hpp"
+#include "fields/LengthText.hpp"
+#include "look/MarkedField.hpp"
+#include "wording/FieldWords.hpp"
 
 namespace kelvane::ui {
 
@@ -21,6 +27,11 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
   field->setObjectName(QString::fromLatin1(name));
   return field;
 }
+
+std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
+
+// A label's text as a name in a sentence, without its mnemonic.
+QString withoutMnemonic(QString label) { return label.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
 
 }  // namespace
 
@@ -83,17 +94,22 @@ void ShapeDock::addLengthRow(const char* label, QLineEdit* field) {
   lengthRows_.append({label, field});
 }
 
-QList<QLineEdit*> ShapeDock::lengthFields() const {
-  QList<QLineEdit*> fields;
-  for (const LengthRow& row : lengthRows_) fields << row.field;
-  return fields;
+// A length field holds one length or a pair of them, "A:B".
+void ShapeDock::showLengthsIn(LengthUnit from, LengthUnit to) {
+  for (const LengthRow& row : lengthRows_) {
+    QStringList lengths = row.field->text().split(u':');
+    for (QString& length : lengths) length = convertedLength(length, FieldKind::Real, FieldKind::Real, from, to);
+    row.field->setText(lengths.join(u':'));
+    auto* label = qobject_cast<QLabel*>(form_->labelForField(row.field));
+    label->setText(to == LengthUnit::Mil ? tr("%1 (mil)").arg(tr(row.label)) : tr("%1 (mm)").arg(tr(row.label)));
+  }
 }
 
-void ShapeDock::setUnit(LengthUnit unit) {
-  for (const LengthRow& row : lengthRows_) {
-    auto* label = qobject_cast<QLabel*>(form_->labelForField(row.field));
-    label->setText(unit == LengthUnit::Mil ? tr("%1 (mil)").arg(tr(row.label)) : tr("%1 (mm)").arg(tr(row.label)));
-  }
+void ShapeDock::setCorner(const QString& corner, const QString& from, const QString& to) {
+  fields_.corner->setText(corner);
+  fields_.from->setText(from);
+  fields_.to->setText(to);
+  setShape(ShapeKind::Corner);
 }
 
 void ShapeDock::showBelow(const QRect& beneath) {
@@ -116,6 +132,96 @@ void ShapeDock::keepOnScreen(QPoint topLeft) {
 ShapeKind ShapeDock::shape() const { return static_cast<ShapeKind>(choice_->currentIndex()); }
 
 void ShapeDock::setShape(ShapeKind shape) { choice_->setCurrentIndex(static_cast<int>(shape)); }
+
+void ShapeDock::describe(ShapeDescription& description) const {
+  description.kind = shape();
+  auto& texts = description.texts;
+  switch (description.kind) {
+    case ShapeKind::Arc:
+      break;
+    case ShapeKind::ViaRing:
+    case ShapeKind::PadRing:
+      if (description.kind == ShapeKind::ViaRing) texts[RequestField::Vias] = textOf(fields_.via);
+      else
+        texts[RequestField::Pads] = textOf(fields_.padXSize) + ":" + textOf(fields_.padYSize) + ":" +
+                                    std::to_string(fields_.padShape->currentIndex() + 1) + ":" +
+                                    textOf(fields_.padDrill);
+      if (fields_.tracks->isChecked()) texts[RequestField::Tracks] = {};
+      break;
+    case ShapeKind::Coil:
+      texts[RequestField::Turns] = textOf(fields_.turns);
+      texts[RequestField::Pitch] = textOf(fields_.pitch);
+      texts[RequestField::Layers] = textOf(fields_.layers);
+      texts[RequestField::Via] = textOf(fields_.via);
+      break;
+    case ShapeKind::Corner:
+      texts[RequestField::Corner] = textOf(fields_.corner);
+      texts[RequestField::From] = textOf(fields_.from);
+      texts[RequestField::To] = textOf(fields_.to);
+      texts[RequestField::Trim] = {};
+      break;
+  }
+}
+
+QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
+  switch (field) {
+    case RequestField::Vias:
+    case RequestField::Via:
+      return {fields_.via};
+    case RequestField::Pads:
+      return {fields_.padXSize, fields_.padYSize, fields_.padDrill};
+    case RequestField::Turns:
+      return {fields_.turns};
+    case RequestField::Pitch:
+      return {fields_.pitch};
+    case RequestField::Layers:
+      return {fields_.layers};
+    case RequestField::Corner:
+      return {fields_.corner};
+    case RequestField::From:
+      return {fields_.from};
+    case RequestField::To:
+      return {fields_.to};
+    default:
+      return {};
+  }
+}
+
+// A pad's problem is in the one of its fields that holds the text it is
+// about; a length's name is its label's without the unit.
+QString ShapeDock::fieldName(RequestField field, const std::string& given) const {
+  const QList<QWidget*> widgets = widgetsOf(field);
+  QWidget* named = widgets.isEmpty() ? nullptr : widgets.front();
+  for (QWidget* widget : widgets) {
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    if (edit != nullptr && textOf(edit) == given) named = widget;
+  }
+  if (named == nullptr) return {};
+  const auto row = std::ranges::find(lengthRows_, named, &LengthRow::field);
+  if (row != lengthRows_.end()) return withoutMnemonic(tr(row->label));
+  return withoutMnemonic(qobject_cast<const QLabel*>(form_->labelForField(named))->text());
+}
+
+QStringList ShapeDock::markFields(const std::vector<FieldNote>& notes, const std::optional<FieldProblem>& problem) {
+  QStringList named;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) markField(edit, false);
+  for (const FieldNote& note : notes) {
+    for (QWidget* widget : widgetsOf(note.field)) {
+      const auto* edit = qobject_cast<const QLineEdit*>(widget);
+      // Of a pad's fields, only those that are not a number in full.
+      if (note.field == RequestField::Pads && isNumberInFull(edit->text(), FieldKind::Real)) continue;
+      markField(widget, true);
+      const QString read = note.field == RequestField::Pads ? valueReadFrom(edit->text(), FieldKind::Real)
+                                                            : QString::fromStdString(note.read);
+      named << notANumberNote(fieldName(note.field, textOf(edit)), read);
+      if (note.field != RequestField::Pads) break;
+    }
+  }
+  if (problem) {
+    for (QWidget* widget : widgetsOf(problem->field)) markField(widget, true);
+  }
+  return named;
+}
 
 void ShapeDock::showFieldsOf(ShapeKind shape) {
   const auto show = [this](QWidget* field, std::initializer_list<ShapeKind> shapes, ShapeKind chosen) {

@@ -2,8 +2,12 @@
 
 #include <QDockWidget>
 #include <QList>
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 #include "numbers/Lengths.hpp"
+#include "operations/RequestReading.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -11,9 +15,6 @@ class QFormLayout;
 class QLineEdit;
 
 namespace kelvane::ui {
-
-// The shapes beside the arc, in the order the choice lists them.
-enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner };
 
 // The fields a shape has beyond the arc's, each named for the tests.
 struct ShapeFields {
@@ -40,22 +41,34 @@ class ShapeDock : public QDockWidget {
  public:
   explicit ShapeDock(QWidget* parent = nullptr);
 
+  // The shape chosen; the choice lists them in ShapeKind's order.
   ShapeKind shape() const;
   void setShape(ShapeKind shape);
-  const ShapeFields& fields() const { return fields_; }
-  // The fields that hold lengths, alone or as pairs "A:B", in the unit the
-  // labels say.
-  QList<QLineEdit*> lengthFields() const;
-  void setUnit(LengthUnit unit);
+  // The chosen shape's own fields' texts, for the request. A corner made here
+  // is trimmed into a board's tracks when it is added.
+  void describe(ShapeDescription& description) const;
+  // Marks the fields the request's reading noted or refused, unmarks the
+  // rest, and names them: "Turns (read as 0)".
+  QStringList markFields(const std::vector<FieldNote>& notes, const std::optional<FieldProblem>& problem);
+  // The field's name as its label says it; empty for one not in this window.
+  QString fieldName(RequestField field, const std::string& given = {}) const;
+  // Shows the lengths in `to`: the labels say it, and the numbers typed in
+  // `from` are the same lengths in it.
+  void showLengthsIn(LengthUnit from, LengthUnit to);
+  // Chooses the rounded corner with these texts in its fields, as a click on
+  // a board's corner picks them.
+  void setCorner(const QString& corner, const QString& from, const QString& to);
   // Shows the window, the first time below the main window's frame
   // `beneath` (the preview takes the room to its right), within the screen.
   void showBelow(const QRect& beneath);
 
  signals:
-  void shapeChosen(kelvane::ui::ShapeKind shape);
+  void shapeChosen(kelvane::ShapeKind shape);
 
  private:
   void showFieldsOf(ShapeKind shape);
+  // The widgets that hold a field, the pads' four for Pads.
+  QList<QWidget*> widgetsOf(RequestField field) const;
   void addLengthRow(const char* label, QLineEdit* field);
   void keepOnScreen(QPoint topLeft);
 

@@ -4,6 +4,20 @@
 
 namespace kelvane {
 
+namespace {
+
+// The records' lines counted on from where the closing line stood.
+template <typename Record>
+void AppendMoved(std::vector<Record>& to, const std::vector<Record>& records, std::size_t linesBefore) {
+  for (Record record : records) {
+    record.place.lines.first += linesBefore;
+    record.place.lines.last += linesBefore;
+    to.push_back(std::move(record));
+  }
+}
+
+}  // namespace
+
 std::string TrackRecords(std::span<const TrackSegment> tracks, std::string_view lineEnd) {
   std::string records;
   PcbTextWriter writer(records, lineEnd);
@@ -11,13 +25,12 @@ std::string TrackRecords(std::span<const TrackSegment> tracks, std::string_view 
   return records;
 }
 
-Board WithTracksBeforeClosing(Board board, std::span<const TrackSegment> tracks, std::size_t recordBytes) {
-  std::size_t line = board.closingLine;
-  for (const TrackSegment& track : tracks) {
-    board.tracks.push_back({track, {{line, line + 1}}});
-    line += 2;
-  }
-  board.closingLine = line;
+Board WithRecordsBeforeClosing(Board board, const StreamedRecords& records, std::size_t recordBytes) {
+  const std::size_t linesBefore = board.closingLine - 1;
+  AppendMoved(board.tracks, records.tracks, linesBefore);
+  AppendMoved(board.vias, records.vias, linesBefore);
+  AppendMoved(board.pads, records.pads, linesBefore);
+  board.closingLine += records.lines;
   board.closingOffset += recordBytes;
   return board;
 }

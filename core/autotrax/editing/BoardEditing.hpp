@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "arc/ArcTypes.hpp"
 #include "autotrax/model/Board.hpp"
+#include "autotrax/reader/RecordStreamReader.hpp"
+#include "pcb/Track.hpp"
 
 namespace kelvane {
 
 // The "FT" records of tracks, each line followed by lineEnd.
 std::string TrackRecords(std::span<const TrackSegment> tracks, std::string_view lineEnd);
 
-// The board as it reads once the tracks' records, `recordBytes` long, stand
-// just before its closing line: the same board with the tracks after its
-// own and the closing line moved down, without reading the text again.
-Board WithTracksBeforeClosing(Board board, std::span<const TrackSegment> tracks, std::size_t recordBytes);
+// The board as it reads once `records`, `recordBytes` long, stand just
+// before its closing line: the same board with those records after its own
+// and the closing line moved down, without reading the text again.
+Board WithRecordsBeforeClosing(Board board, const StreamedRecords& records, std::size_t recordBytes);
 
 }  // namespace kelvane

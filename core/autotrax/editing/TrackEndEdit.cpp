@@ -49,4 +49,10 @@ std::vector<TextEdit> MoveTrackEnd(std::string_view text, const LineSpan& lines,
           {offsetOf(words[first + 1]), words[first + 1].size(), std::to_string(to.y)}};
 }
 
+void MoveTrackEnd(Board& board, const TrackEndMove& move) {
+  BoardTrack& track = board.tracks.at(move.track);
+  (move.end == TrackEnd::First ? track.x1 : track.x2) = move.to.x;
+  (move.end == TrackEnd::First ? track.y1 : track.y2) = move.to.y;
+}
+
 }  // namespace kelvane

@@ -22,6 +22,15 @@ struct TextEdit {
 
 enum class TrackEnd { First, Second };  // X1 Y1, X2 Y2
 
+// An end of the board's track number `track` moved to `to`, as its model
+// has it once the track's text is edited so.
+struct TrackEndMove {
+  std::size_t track = 0;
+  TrackEnd end = TrackEnd::First;
+  BoardPoint to;
+};
+void MoveTrackEnd(Board& board, const TrackEndMove& move);
+
 // The edits that move that end of the track record standing on `lines` of
 // the board's text to `to`, its data on its own line or after the keyword.
 std::vector<TextEdit> MoveTrackEnd(std::string_view text, const LineSpan& lines, TrackEnd end, const BoardPoint& to);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "mainwindow/FieldProblems.hpp"
+#include "fields/FieldText.hpp"
 #include "numbers/Lengths.hpp"
 
 namespace kelvane::ui {

@@ -1,7 +1,7 @@
 // Counting the records of an add's text as it passes: the same counts
 // however the text is cut into pieces, a line cut anywhere.
 
-#include "autotrax/reader/RecordCounter.hpp"
+#include "autotrax/reader/RecordStreamReader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,12 @@ void ExpectCounts(const RecordCount& count, const CountCase& expected, const std
 TEST_P(CountRecords, InPiecesCutAnywhere) {
   const std::string& text = GetParam().text;
   for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-    RecordCounter counter;
+    RecordStreamReader counter;
     counter.Add(std::string_view(text).substr(0, cut));
     counter.Add(std::string_view(text).substr(cut));
     ExpectCounts(counter.Finish(), GetParam(), "cut at " + std::to_string(cut));
   }
-  RecordCounter byteByByte;
+  RecordStreamReader byteByByte;
   for (const char c : text) byteByByte.Add(std::string_view(&c, 1));
   ExpectCounts(byteByByte.Finish(), GetParam(), "byte by byte");
 }

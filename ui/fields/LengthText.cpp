@@ -1,4 +1,4 @@
-#include "mainwindow/LengthText.hpp"
+#include "fields/LengthText.hpp"
 
 #include <QCoreApplication>
 #include <climits>

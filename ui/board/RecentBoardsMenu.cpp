@@ -1,4 +1,4 @@
-#include "mainwindow/RecentBoardsMenu.hpp"
+#include "board/RecentBoardsMenu.hpp"
 
 #include <QDir>
 #include <QFileInfo>

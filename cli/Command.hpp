@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "files/Backup.hpp"
+#include "operations/Request.hpp"
+#include "operations/RequestReading.hpp"
+
+namespace kelvane::cli {
+
+enum class CommandAction { Generate, ShowHelp, ShowVersion };
+
+enum class OutputKind {
+  StandardOutput,
+  File,   // replaced whole
+  Board,  // the records added before its closing line
+};
+
+// What a command line asks for, once read.
+struct Command {
+  CommandAction action = CommandAction::Generate;
+  // The shape named before the options, if any: its own help, its own words.
+  std::optional<ShapeKind> namedShape;
+  Request request;
+  OutputKind output = OutputKind::StandardOutput;
+  std::string outputPath;  // for a file or a board
+  // --backup: how the board's backup is named, with the suffix of a simple one.
+  BackupControl backup = BackupControl::None;
+  std::string simpleBackupSuffix = "~";
+};
+
+// What the options give while they are read: the shape's fields as texts,
+// for ReadRequest, and the rest straight into the command.
+struct CommandDraft {
+  Command command;
+  ShapeDescription shape;
+  OutputOptions output;
+};
+
+// A command line that cannot be run; what() is the one line for stderr.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace kelvane::cli

@@ -1,0 +1,246 @@
+#include "cli/Options.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "cli/ConstantText.hpp"
+#include "kicad/KiCadText.hpp"
+#include "numbers/FieldConversion.hpp"
+#include "pcb/Layers.hpp"
+
+namespace kelvane::cli {
+
+namespace {
+
+using F = RequestField;
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+[[noreturn]] void Reject(std::string_view option, std::string_view text, std::string_view why) {
+  throw UsageError(std::string(option) + ": " + Quoted(text) + " " + std::string(why));
+}
+
+constexpr ConstantText<96> kLayerHelp = [] {
+  ConstantText<96> text;
+  text << "layer number, " << kNoLayer << " to " << kHighestLayer << " (default " << kTopLayer << ", "
+       << LayerOf(kTopLayer)->name << "; " << kBottomLayer << " is " << LayerOf(kBottomLayer)->name << ")";
+  return text;
+}();
+
+constexpr ConstantText<64> kLayerChoices = [] {
+  ConstantText<64> text;
+  text << kNoLayer;
+  for (const Layer& layer : kLayers) text << " " << layer.number;
+  return text;
+}();
+
+std::string FileName(std::string_view option, const std::string& text) {
+  if (text.empty()) Reject(option, text, "is not a file name");
+  return text;
+}
+
+// "-o -" is standard output, as the default is.
+void SetOutputFile(CommandDraft& draft, std::string_view option, const std::string& text) {
+  if (text == "-") return;
+  draft.command.output = OutputKind::File;
+  draft.command.outputPath = FileName(option, text);
+}
+
+void SetBoard(CommandDraft& draft, std::string_view option, const std::string& text) {
+  draft.command.output = OutputKind::Board;
+  draft.command.outputPath = FileName(option, text);
+}
+
+// As GNU cp, mv and install take it: --backup alone follows VERSION_CONTROL,
+// or keeps numbered backups where there are some and simple ones elsewhere.
+BackupControl BackupControlOf(std::string_view option, std::string_view text) {
+  const std::optional<BackupControl> control = BackupControlNamed(text);
+  if (!control) Reject(option, text, "is not none, off, simple, never, existing, nil, numbered or t");
+  return *control;
+}
+
+void SetBackup(CommandDraft& draft, std::string_view option, const std::string& text) {
+  Command& command = draft.command;
+  const char* fromEnvironment = std::getenv("VERSION_CONTROL");
+  if (!text.empty()) command.backup = BackupControlOf(option, text);
+  else if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+    command.backup = BackupControlOf("VERSION_CONTROL", fromEnvironment);
+  else command.backup = BackupControl::Existing;
+  // A suffix with a slash would put the backup in another folder.
+  const char* suffix = std::getenv("SIMPLE_BACKUP_SUFFIX");
+  if (suffix != nullptr && *suffix != '\0' && std::string_view(suffix).find('/') == std::string_view::npos) {
+    command.simpleBackupSuffix = suffix;
+  }
+}
+
+// KiCad's names are UTF-8; the text is not echoed, as it would garble the terminal.
+void SetNet(CommandDraft& draft, std::string_view option, const std::string& text) {
+  if (!IsValidUtf8(text)) throw UsageError(std::string(option) + ": not valid UTF-8");
+  draft.output.kicad.net = text;
+}
+
+constexpr std::int32_t kMostThreads = 1024;
+
+void SetThreads(CommandDraft& draft, std::string_view option, const std::string& text) {
+  const bool blank = text.starts_with(' ') || text.ends_with(' ');
+  const std::optional<std::int32_t> threads = blank ? std::nullopt : StrictTextToInt32(text);
+  if (!threads) Reject(option, text, "is not a 32-bit integer");
+  if (*threads < 1 || *threads > kMostThreads) Reject(option, text, "is not a number of threads from 1 to 1024");
+  draft.output.threads = static_cast<unsigned>(*threads);
+}
+
+void SetFormat(CommandDraft& draft, std::string_view option, const std::string& text) {
+  if (text == "autotrax") draft.output.format = OutputFormat::Autotrax;
+  else if (text == "kicad") draft.output.format = OutputFormat::KiCad;
+  else Reject(option, text, "is not autotrax or kicad");
+}
+
+void SetUnit(CommandDraft& draft, std::string_view option, const std::string& text) {
+  if (text == "mil") draft.shape.unit = LengthUnit::Mil;
+  else if (text == "mm") draft.shape.unit = LengthUnit::Millimetre;
+  else Reject(option, text, "is not mil or mm");
+}
+
+constexpr std::array kOptions{
+    Option{"--x", ValueKind::Number, "TEXT", "centre X", F::X},
+    Option{"--y", ValueKind::Number, "TEXT", "centre Y", F::Y},
+    Option{"--start", ValueKind::Number, "TEXT", "start angle in degrees, clockwise from straight up", F::StartAngle},
+    Option{"--end", ValueKind::Number, "TEXT", "end angle in degrees", F::EndAngle},
+    Option{"--radius", ValueKind::Number, "TEXT", "radius", F::Radius},
+    Option{"--points", ValueKind::Number, "TEXT", "number of segments (decimal, or hex as $1F, x1F, 0x1F)", F::Points},
+    Option{"--max-error", ValueKind::Number, "E",
+           "instead of --points: the fewest segments whose chords\nstay within E of the true arc", F::MaxError},
+    Option{"--width", ValueKind::Number, "TEXT", "line width", F::Width},
+    Option{"--layer", ValueKind::Number, "N", kLayerHelp.View(), F::Layer, nullptr, kLayerChoices.View()},
+    Option{
+        "--unit", ValueKind::Choice, "mil|mm",
+        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the points of --corner, --from\n"
+        "and --to, the sizes of --vias, --pads and --via):\nthousandths of an inch (the default) or millimetres",
+        std::nullopt, SetUnit, "mil mm", true},
+    Option{"--format", ValueKind::Choice, "autotrax|kicad",
+           "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
+           "autotrax kicad", true},
+    Option{"--net", ValueKind::Text, "NAME", "the net of the KiCad board's copper segments", std::nullopt, SetNet},
+    Option{"--arcs", ValueKind::None, "",
+           "a KiCad 6 board with one arc track (or graphic arc)\nin place of the segments, which KiCad 5 cannot read",
+           std::nullopt,
+           [](CommandDraft& d, std::string_view, const std::string&) { d.output.kicad.form = KiCadForm::Arcs; }},
+    Option{"--relative", ValueKind::None, "",
+           "the KiCad board with the arc's centre at (0, 0), as\nthe window copies it: a paste puts the centre on\n"
+           "the cursor",
+           std::nullopt,
+           [](CommandDraft& d, std::string_view, const std::string&) {
+             d.output.kicad.placement = KiCadPlacement::CentredOnOrigin;
+           }},
+    Option{"--kicad-frame", ValueKind::None, "",
+           "--x and --y as KiCad shows them, Y growing down: the\ncentre lands there and the arc still turns\n"
+           "clockwise from straight above it",
+           std::nullopt,
+           [](CommandDraft& d, std::string_view, const std::string&) { d.output.kicad.kiCadFrame = true; }},
+    Option{"--vias", ValueKind::Number, "DIAMETER:DRILL", "a via on each of the arc's points (without its tracks)",
+           F::Vias},
+    Option{
+        "--pads", ValueKind::Number, "XSIZE:YSIZE:SHAPE:DRILL",
+        "a pad on each of the arc's points, on its layer, named\n1, 2, ...; SHAPE 1 round, 2 rectangle, 3 octagon, 4\n"
+        "rounded rectangle; DRILL 0 for a surface pad",
+        F::Pads},
+    Option{"--tracks", ValueKind::None, "", "with --vias or --pads: the arc's tracks as well", F::Tracks},
+    Option{"--turns", ValueKind::Number, "T",
+           "instead of an arc's --end: a coil of T turns (T need\nnot be whole), its radius growing clockwise from\n"
+           "--radius at --start; --points chords a turn",
+           F::Turns},
+    Option{"--pitch", ValueKind::Number, "P", "with --turns: the radius grows by P each turn", F::Pitch},
+    Option{"--layers", ValueKind::Number, "L1,L2,...",
+           "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, outward on the\n"
+           "first, inward on the next, its field adding up",
+           F::Layers},
+    Option{"--via", ValueKind::Number, "DIAMETER:DRILL", "with --layers: the vias between the coil's layers", F::Via},
+    Option{"--corner", ValueKind::Number, "X:Y",
+           "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
+           "its legs to --from and --to",
+           F::Corner},
+    Option{"--from", ValueKind::Number, "X1:Y1", "with --corner: the far end of the first leg", F::From},
+    Option{"--to", ValueKind::Number, "X2:Y2", "with --corner: the far end of the second leg", F::To},
+    Option{
+        "--trim", ValueKind::None, "",
+        "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
+        F::Trim},
+    Option{"-o", ValueKind::File, "FILE",
+           "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
+           std::nullopt, SetOutputFile},
+    Option{
+        "--into", ValueKind::File, "BOARD",
+        "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
+        std::nullopt, SetBoard},
+    Option{"--backup", ValueKind::Attached, "CONTROL",
+           "with --into: keep the board as it was beside it, as cp\n"
+           "--backup names it: none, simple (BOARD~), numbered\n"
+           "(BOARD.~1~) or existing, the default (numbered where\n"
+           "numbered backups are, else simple); VERSION_CONTROL and\n"
+           "SIMPLE_BACKUP_SUFFIX are followed",
+           std::nullopt, SetBackup},
+    Option{"--records-only", ValueKind::None, "", "write only the FT records, without the opening and\nclosing lines",
+           std::nullopt,
+           [](CommandDraft& d, std::string_view, const std::string&) { d.output.parts = PcbTextParts::RecordsOnly; }},
+    Option{"--threads", ValueKind::Number, "N",
+           "make a large arc's PCB text on N threads, the same bytes\nfaster (default: one per core; 1 keeps to one;\n"
+           "never more than the processors)",
+           std::nullopt, SetThreads},
+    Option{"--help", ValueKind::None, "", "show this text", std::nullopt,
+           [](CommandDraft& d, std::string_view, const std::string&) { d.command.action = CommandAction::ShowHelp; }},
+    Option{
+        "--version", ValueKind::None, "", "show the version", std::nullopt,
+        [](CommandDraft& d, std::string_view, const std::string&) { d.command.action = CommandAction::ShowVersion; }},
+};
+
+struct ShapeName {
+  ShapeKind kind;
+  std::string_view word;
+  std::string_view choosingOption;
+};
+
+constexpr std::array kShapeNames{
+    ShapeName{ShapeKind::Arc, "arc", ""},
+    ShapeName{ShapeKind::ViaRing, "via-ring", "--vias"},
+    ShapeName{ShapeKind::PadRing, "pad-ring", "--pads"},
+    ShapeName{ShapeKind::Coil, "coil", "--turns"},
+    ShapeName{ShapeKind::Corner, "corner", "--corner"},
+};
+
+constexpr std::array kShapes{ShapeKind::Arc, ShapeKind::ViaRing, ShapeKind::PadRing, ShapeKind::Coil,
+                             ShapeKind::Corner};
+
+const ShapeName& NameOf(ShapeKind kind) { return *std::ranges::find(kShapeNames, kind, &ShapeName::kind); }
+
+}  // namespace
+
+std::span<const Option> Options() { return kOptions; }
+
+const Option* FindOption(std::string_view name) {
+  if (name == "-h") name = "--help";
+  const auto found = std::ranges::find(kOptions, name, &Option::name);
+  return found == kOptions.end() ? nullptr : &*found;
+}
+
+const Option& OptionOf(RequestField field) {
+  return *std::ranges::find(kOptions, std::optional(field), &Option::field);
+}
+
+std::size_t IndexOf(const Option& option) { return static_cast<std::size_t>(&option - kOptions.data()); }
+
+std::string_view ShapeWord(ShapeKind kind) { return NameOf(kind).word; }
+
+std::optional<ShapeKind> ShapeNamed(std::string_view word) {
+  const auto found = std::ranges::find(kShapeNames, word, &ShapeName::word);
+  return found == kShapeNames.end() ? std::nullopt : std::optional(found->kind);
+}
+
+std::span<const ShapeKind> Shapes() { return kShapes; }
+
+std::optional<std::string_view> ChoosingOption(ShapeKind kind) {
+  const std::string_view option = NameOf(kind).choosingOption;
+  return option.empty() ? std::nullopt : std::optional(option);
+}
+
+}  // namespace kelvane::cli

@@ -1,0 +1,28 @@
+#include "operations/Request.hpp"
+
+#include "operations/Overloaded.hpp"
+
+namespace kelvane {
+
+ArcParameters ArcOfCorner(const CornerShape& corner) {
+  return CornerArc(FitCorner(corner.corner), corner.corner, corner.arc);
+}
+
+std::optional<ArcParameters> ArcOf(const ShapeRequest& shape) {
+  return std::visit(Overloaded{[](const ArcParameters& arc) { return std::optional(arc); },
+                               [](const RingShape& ring) { return std::optional(ring.arc); },
+                               [](const CoilParameters&) { return std::optional<ArcParameters>(); },
+                               [](const CornerShape& corner) { return std::optional(ArcOfCorner(corner)); },
+                               [](const TrackList&) { return std::optional<ArcParameters>(); }},
+                    shape);
+}
+
+std::int64_t StepsOf(const ShapeRequest& shape) {
+  if (const auto* coil = std::get_if<CoilParameters>(&shape)) {
+    return ChordsPerLayer(*coil) * static_cast<std::int64_t>(coil->layers.size());
+  }
+  if (const auto* tracks = std::get_if<TrackList>(&shape)) return static_cast<std::int64_t>(tracks->tracks.size());
+  return ArcOf(shape)->points;
+}
+
+}  // namespace kelvane

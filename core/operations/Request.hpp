@@ -1,0 +1,84 @@
+#pragma once
+
+// One request for every shape the program makes: the shape's own values, in
+// mils and degrees as the engine takes them, beside one set of options for
+// how its text is written. Both front ends build it the same way
+// (ReadRequest) and hand it to the same operations: make its text, write it
+// to a file, add it to a board.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "arc/ArcTypes.hpp"
+#include "autotrax/model/PcbGrammar.hpp"
+#include "autotrax/writer/PcbTextGeneration.hpp"
+#include "kicad/KiCadBoard.hpp"
+#include "numbers/Lengths.hpp"
+#include "shapes/Coil.hpp"
+#include "shapes/Corner.hpp"
+#include "shapes/Ring.hpp"
+
+namespace kelvane {
+
+enum class OutputFormat { Autotrax, KiCad };
+
+// How a shape's text is written, whatever the shape.
+struct OutputOptions {
+  OutputFormat format = OutputFormat::Autotrax;
+  // The PCB text's parts and line ends.
+  PcbTextParts parts = PcbTextParts::Whole;
+  std::string lineEnd = std::string(kPcbLineEnd);
+  // Worker threads for a large shape's text; 1 makes it on the calling
+  // thread. The bytes are the same.
+  unsigned threads = 1;
+  // The unit the lengths were given in, and the width exactly as given, in
+  // mils, where it was not a whole number of mils (a width in millimetres):
+  // a KiCad board takes it so, and the warnings tell of it in its unit.
+  LengthUnit unit = LengthUnit::Mil;
+  std::optional<Extended> widthMils;
+  KiCadOptions kicad;
+};
+
+// Vias or pads on the points of an arc, and the arc's tracks where asked.
+struct RingShape {
+  ArcParameters arc;
+  std::optional<ViaSize> vias;  // one of the two
+  std::optional<PadSize> pads;  // on the arc's layer; the PCB text only
+  bool tracks = false;          // the arc's tracks too, before the ring
+};
+
+// The arc that rounds a corner: its points, width and layer are `arc`'s,
+// its circle and angles those FitCorner finds. Added to a board with
+// `trim`, the tracks along its legs are trimmed back to it.
+struct CornerShape {
+  Corner corner;
+  ArcParameters arc;
+  bool trim = false;
+};
+
+// Tracks as they are given, such as the code window's own after an edit.
+struct TrackList {
+  std::vector<TrackSegment> tracks;
+};
+
+using ShapeRequest = std::variant<ArcParameters, RingShape, CoilParameters, CornerShape, TrackList>;
+
+struct Request {
+  ShapeRequest shape;
+  OutputOptions output;
+};
+
+// The arc a shape stands on, whose chords it is made of: the arc's own, a
+// ring's, a corner's as fitted; none for a coil or given tracks.
+std::optional<ArcParameters> ArcOf(const ShapeRequest& shape);
+
+// How many steps the shape's making takes: an arc's points, a coil's chords
+// on all its layers, the tracks given.
+std::int64_t StepsOf(const ShapeRequest& shape);
+
+// The corner's arc, as its shape stands on it.
+ArcParameters ArcOfCorner(const CornerShape& corner);
+
+}  // namespace kelvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "autotrax/model/Board.hpp"
+#include "operations/BoardChanges.hpp"
+
+class QFileDialog;
+class QWidget;
+
+namespace kelvane::ui {
+
+class RecentBoardsMenu;
+
+// The board the window works with: Open Board, Add to Board and Undo Add
+// to Board, the boards opened last, and the dialog that picks them. Each
+// add is asked about on the board as it is read then, and made under the
+// board's lock on the board as it is then; the reading asked about is used
+// where nothing changed it meanwhile. Errors are thrown for the window's
+// error box.
+class BoardInUse : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` parents the dialog, the questions and File > Open Recent Board.
+  explicit BoardInUse(QWidget* window);
+
+  RecentBoardsMenu* recentBoardsMenu() const { return recentBoardsMenu_; }
+  // One dialog picks the board for Open Board and Add to Board, so both
+  // start where the last board was found; made the first time it is wanted.
+  QFileDialog* dialog();
+  bool canUndo() const { return lastAddition_.has_value(); }
+
+  // Asks for a board and opens it.
+  void open();
+  // Reads the board at `path` and shows it, as Open Board does with the
+  // board chosen in its dialog.
+  void openFile(const QString& path);
+  // Asks for the board, then whether to add what `request` makes to it.
+  void add(const Request& request);
+  // Takes the last add's records out again; another program's changes since stay.
+  void undo();
+
+ signals:
+  // After an open, an add or its undo: the board as it now is, and its name.
+  void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
+  // What the status line should say of it.
+  void told(const QString& status);
+  void undoAvailable(bool available);
+
+ private:
+  std::optional<QString> choose(const QString& title, const QString& accept);
+  bool confirm(const AddPlan& plan, const QString& name, bool trims);
+  void show(const QString& path, Board board);
+
+  QWidget* window_;
+  RecentBoardsMenu* recentBoardsMenu_;
+  QFileDialog* dialog_ = nullptr;
+  // The last add, for Undo Add to Board.
+  std::optional<BoardAddition> lastAddition_;
+};
+
+}  // namespace kelvane::ui
