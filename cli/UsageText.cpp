@@ -217,10 +217,11 @@ std::string BashCompletionScript() {
          "  case ${COMP_WORDS[1]} in\n" +
          ShapeCases() +
          "  esac\n"
-         "  [[ $COMP_CWORD -eq 1 ]] && options=\"" +
+         "  if [[ $COMP_CWORD -eq 1 ]]; then options=\"" +
          ShapeWords() +
-         " $options\"\n"
+         " $options\"; fi\n"
          "  COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+         "  return 0\n"
          "}\n"
          "complete -F _kelvane_arc kelvane-arc\n";
 }

@@ -226,7 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LegsInLine", Replaced(CornerArguments(), "--to", "0:1000"),
                   "--to: the legs are in line, so no arc is tangent to both"},
         UsageCase{"CornerOfNoRadius", Replaced(CornerArguments(), "--radius", "0"),
-                  "--radius: a rounded corner's radius is more than 0"}),
+                  "--radius: a rounded corner's radius is more than 0"},
+        // A shape named before the options takes its own options alone.
+        UsageCase{"OptionOfAnotherShape", With({"coil"}, CoilArguments({"--vias", "40:20"})),
+                  "--vias: not an option of coil (see kelvane-arc coil --help)", ""},
+        UsageCase{"ArcOptionOfACoil", With({"coil"}, CoilArguments({"--end", "90"})),
+                  "--end: not an option of coil (see kelvane-arc coil --help)", ""},
+        UsageCase{"NamedRingWithoutItsVias", With({"via-ring"}, Example()),
+                  "--vias: missing (see kelvane-arc via-ring --help)", ""},
+        UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
@@ -871,6 +879,39 @@ TEST(ArcTool, ThreadsAddToABoardAsOneThreadDoes) {
   EXPECT_EQ(RunTool(With(arc, {"--into", many, "--threads", "7"})).exitStatus, 0);
   EXPECT_TRUE(ReadBytes(one) == ReadBytes(many));
   EXPECT_EQ(ReadBytes(many).find("\r"), std::string::npos);
+}
+
+// Each shape named before its options makes what the option that chose it
+// before names made, byte for byte.
+TEST(ArcTool, NamedShapesMakeWhatTheirOptionsMake) {
+  const std::vector<std::pair<Arguments, Arguments>> forms{
+      {With({"arc"}, Example()), Example()},
+      {With({"via-ring"}, Example({"--vias", "40:20"})), Example({"--vias", "40:20"})},
+      {With({"pad-ring"}, Example({"--pads", "60:60:1:30", "--tracks"})),
+       Example({"--pads", "60:60:1:30", "--tracks"})},
+      {With({"coil"}, CoilArguments({"--layers", "1,6", "--via", "30:15"})),
+       CoilArguments({"--layers", "1,6", "--via", "30:15"})},
+      {With({"corner"}, CornerArguments()), CornerArguments()}};
+  for (const auto& [named, chosen] : forms) {
+    const ProcessResult byName = RunTool(named);
+    EXPECT_EQ(byName.exitStatus, 0) << named.front() << ": " << byName.err;
+    EXPECT_EQ(byName.out, RunTool(chosen).out) << named.front();
+    EXPECT_NE(byName.out.find("ENDPCB"), std::string::npos) << named.front();
+  }
+}
+
+// A shape's help lists its own options and every output's, no other shape's.
+TEST(ArcTool, ShapeHelpListsItsOwnOptions) {
+  const ProcessResult help = RunTool({"coil", "--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: kelvane-arc coil --x TEXT")) << help.out;
+  for (const char* own : {"\n  --turns T", "\n  --pitch P", "\n  --layers L1,L2,...", "\n  --via DIAMETER:DRILL",
+                          "\n  --into BOARD", "\n  --format autotrax|kicad"}) {
+    EXPECT_NE(help.out.find(own), std::string::npos) << own;
+  }
+  for (const char* other : {"\n  --end ", "\n  --vias ", "\n  --corner ", "\n  --arcs", "\n  --trim"}) {
+    EXPECT_EQ(help.out.find(other), std::string::npos) << other;
+  }
 }
 
 TEST(ArcTool, HelpAndVersion) {

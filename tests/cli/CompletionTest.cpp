@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
                     CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
                     CompletionCase{"ShapeOptions", {"--t"}, "--threads\n--to\n--tracks\n--trim\n--turns\n"},
-                    CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"}),
+                    CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"},
+                    CompletionCase{"ShapeNames", {"co"}, "coil\ncorner\n"},
+                    // After a shape's name, only its own options.
+                    CompletionCase{"OptionsOfTheNamedShape", {"coil", "--v"}, "--via\n"},
+                    CompletionCase{"OptionsOfTheNamedRing", {"via-ring", "--t"}, "--threads\n--tracks\n"},
+                    CompletionCase{"NoShapeNamesLater", {"--x", "1", "co"}, "\n"}),
     testing_support::CaseName());
 
 }  // namespace
