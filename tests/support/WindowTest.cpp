@@ -6,15 +6,20 @@ namespace kelvane::ui::testing {
 
 void WindowTest::startProgram() {
   ShownErrors().clear();
-  window_ = StartProgram();
-  ui_ = std::make_unique<Program>(window_.get());
-  QVERIFY2(QTest::qWaitForWindowActive(window_.get()), "the main window did not become active");
+  restartProgram();
 }
 
 void WindowTest::stopProgram() {
   StopWatchingForModals();
   ui_.reset();
   window_.reset();
+}
+
+void WindowTest::restartProgram() {
+  ui_.reset();
+  window_ = StartProgram();
+  ui_ = std::make_unique<Program>(window_.get());
+  QVERIFY2(QTest::qWaitForWindowActive(window_.get()), "the main window did not become active");
 }
 
 void WindowTest::initTestCase() { RecordErrorsInsteadOfShowing(); }

@@ -22,6 +22,10 @@ class WindowTest : public QObject {
   // does not become active.
   void startProgram();
   void stopProgram();
+  // The window made anew within a test function, as the program's next start
+  // makes it; the errors shown so far are kept, so that the test's checks
+  // still cover them.
+  void restartProgram();
 
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<Program> ui_;

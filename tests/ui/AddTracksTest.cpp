@@ -16,6 +16,7 @@
 #include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -41,32 +42,24 @@ const std::string kQuarterArcOnBottom =
 
 }  // namespace
 
-class AddTracksTest : public QObject {
+class AddTracksTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<TempDir> dir_;
 
   QString BoardPath() const { return QString::fromStdString(dir_->File("board.pcb")); }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    ShownErrors().clear();
     dir_ = std::make_unique<TempDir>();
     WriteBytes(dir_->File("board.pcb"), kBoard);
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     ui_->boardDialog->setDirectory(QString::fromStdString(dir_->path().string()));
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 

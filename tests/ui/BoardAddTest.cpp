@@ -17,6 +17,7 @@
 #include "mainwindow/MainWindow.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -34,12 +35,10 @@ const std::string kViaRecords = "FV\r\n1000 1000 50 28\r\n";
 
 }  // namespace
 
-class BoardAddTest : public QObject {
+class BoardAddTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<TempDir> dir_;
   std::string board_;  // as pcb-rnd made it
 
@@ -76,24 +75,18 @@ class BoardAddTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
     QVERIFY2(kelvane::testing_support::PcbRndAvailable(),
              "pcb-rnd, which makes and reads the boards, is not installed");
-    ShownErrors().clear();
     dir_ = std::make_unique<TempDir>();
     QVERIFY(kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(), BoardFile()));
     board_ = ReadBytes(BoardFile());
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     CreateArcOnBottom(*ui_, kArc);
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 

@@ -24,25 +24,18 @@
 #include "preview/PreviewWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
-class BoardOpeningTest : public QObject {
+class BoardOpeningTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<QTemporaryDir> dir_;
 
   QString WriteBoard(const QString& name) const { return WriteFile(dir_->filePath(name), kResistorBoard); }
-
-  void Start() {
-    ui_.reset();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
 
   // The recent boards' items as the menu shows them, the Clear item aside.
   QStringList RecentItems() const {
@@ -91,20 +84,15 @@ class BoardOpeningTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    ShownErrors().clear();
     QSettings().clear();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    Start();
+    startProgram();
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 
@@ -178,7 +166,7 @@ class BoardOpeningTest : public QObject {
     QCOMPARE(RecentItems(), (QStringList{"&1 c.pcb", "&2 b.pcb", "&3 a.pcb"}));
 
     window_.reset();
-    Start();
+    restartProgram();
     QCOMPARE(RecentItems(), (QStringList{"&1 c.pcb", "&2 b.pcb", "&3 a.pcb"}));
     QCOMPARE(RecentItem(QStringLiteral("&2 b.pcb"))->toolTip(), b);
     QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("X offset -in 1/1000s"));
@@ -224,7 +212,7 @@ class BoardOpeningTest : public QObject {
     QTRY_COMPARE(RecentItems(), QStringList());
     QVERIFY(!ui_->recentBoardsMenu->menuAction()->isEnabled());
     window_.reset();
-    Start();
+    restartProgram();
     QCOMPARE(RecentItems(), QStringList());
   }
 };

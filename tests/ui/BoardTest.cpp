@@ -23,6 +23,7 @@
 #include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -44,36 +45,28 @@ std::string RecordsOfSavedText(const QString& codeText) {
 
 }  // namespace
 
-class BoardTest : public QObject {
+class BoardTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<TempDir> dir_;
   std::string board_;  // as pcb-rnd made it
 
   QString BoardPath() const { return QString::fromStdString(dir_->File("board.pcb")); }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
     QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
-    ShownErrors().clear();
     dir_ = std::make_unique<TempDir>();
     QVERIFY(kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(),
                                                           dir_->File("board.pcb")));
     board_ = ReadBytes(dir_->File("board.pcb"));
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     ui_->boardDialog->setDirectory(QString::fromStdString(dir_->path().string()));
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 

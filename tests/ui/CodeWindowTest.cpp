@@ -23,6 +23,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -43,12 +44,10 @@ QString KeyName(const Keys& keys) { return QKeySequence(keys.key | keys.modifier
 
 }  // namespace
 
-class CodeWindowTest : public QObject {
+class CodeWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<QPlainTextEdit> reference_;
 
   void Press(const Keys& keys) {
@@ -87,11 +86,8 @@ class CodeWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     CreateArc(*ui_, kFields);
     // The reference is the code window as it was: the same widget, the same
     // text one line to a block.
@@ -110,8 +106,7 @@ class CodeWindowTest : public QObject {
 
   void cleanup() {
     reference_.reset();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
   }
 
   void holdsTheTextOfCreate() {

@@ -22,6 +22,7 @@
 #include "mainwindow/MainWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -37,12 +38,10 @@ QPushButton* AcceptButton(const QFileDialog* dialog) {
 
 }  // namespace
 
-class FileDialogTest : public QObject {
+class FileDialogTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<QTemporaryDir> dir_;
 
   void WriteBoard(const QString& name) const { WriteFile(dir_->filePath(name), kResistorBoard); }
@@ -62,20 +61,16 @@ class FileDialogTest : public QObject {
   }
 
   void init() {
-    ShownErrors().clear();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     // The folder each dialog keeps, as a user's earlier choice would leave it.
     for (const char* dialog : {"saveDialog", "boardDialog", "kiCadDialog"})
       QSettings().setValue(QStringLiteral("fileDialogs/%1/folder").arg(QLatin1String(dialog)), dir_->path());
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 
@@ -107,9 +102,9 @@ class FileDialogTest : public QObject {
       // A user reads the listed folder before typing; typed into a folder
       // not listed yet, the name is completed only by chance.
       const auto* names = dialog->findChild<QFileSystemModel*>();
-      const bool folderListed = QTest::qWaitFor(
-          [&] { return names->rowCount(names->index(dir_->path())) >= 2; }, 30000);
-      if (!folderListed) qWarning("the dialog did not list %s", qPrintable(dir_->path()));
+      const bool folderListed =
+          QTest::qWaitFor([&] { return names->rowCount(names->index(dir_->path())) >= 2; }, 30000);
+      if (!folderListed) FailTest(qPrintable(QStringLiteral("the dialog did not list %1").arg(dir_->path())));
       nameEdit->setFocus();
       QTest::keyClicks(nameEdit, typed);
       list = nameEdit->completer()->popup();

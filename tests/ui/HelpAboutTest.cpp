@@ -17,17 +17,15 @@
 #include "look/BevelPanel.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
-class HelpAboutTest : public QObject {
+class HelpAboutTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
   // Opens a window from the Help menu and lets `whileOpen` act on it.
   template <typename Window>
   void OpenFromMenu(QAction* item, std::function<void(Window*)> whileOpen) {
@@ -37,19 +35,6 @@ class HelpAboutTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
-  void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
-
-  void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
-  }
-
   void onlyTheMainWindowShowsAtStart() {
     QVERIFY(ui_->window->isVisible());
     QVERIFY(!ui_->helpWindow->isVisible());

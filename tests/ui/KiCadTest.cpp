@@ -22,6 +22,7 @@
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -47,12 +48,10 @@ const QString kPasteNote = QStringLiteral(" In KiCad, paste with Ctrl+V: the arc
 
 }  // namespace
 
-class KiCadTest : public QObject {
+class KiCadTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<TempDir> dir_;
 
   // Chooses File > Export KiCad Board… and types the name.
@@ -63,21 +62,15 @@ class KiCadTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    ShownErrors().clear();
     QSettings().remove(QStringLiteral("kicad"));  // each test starts from the defaults
     dir_ = std::make_unique<TempDir>();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     ui_->kiCadDialog->setDirectory(QString::fromStdString(dir_->path().string()));
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 
@@ -197,9 +190,7 @@ class KiCadTest : public QObject {
   void optionsAreRemembered() {
     ui_->kiCadArcsAction->setChecked(true);
     ui_->kiCadFrameAction->setChecked(false);
-    ui_.reset();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    restartProgram();
     QVERIFY(ui_->kiCadArcsAction->isChecked());
     QVERIFY(!ui_->kiCadFrameAction->isChecked());
   }

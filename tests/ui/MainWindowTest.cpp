@@ -16,6 +16,7 @@
 #include "mainwindow/MainWindow.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -28,29 +29,13 @@ const QString kQuarterArcText = QStringLiteral(
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
   void ClickCreate() { QTest::mouseClick(ui_->createButton, Qt::LeftButton); }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
-  void init() {
-    ShownErrors().clear();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
-
-  void cleanup() {
-    ui_.reset();
-    window_.reset();
-  }
-
   void controlsSitWhereTheyWereLaidOut_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");

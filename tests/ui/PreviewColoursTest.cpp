@@ -17,6 +17,7 @@
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -98,33 +99,23 @@ QString NameOf(int layer) {
 
 }  // namespace
 
-class PreviewColoursTest : public QObject {
+class PreviewColoursTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   QImage painted_;
 
   QColor PaintedAt(QPointF mils) const { return painted_.pixelColor(ui_->canvas->toScreen(mils).toPoint()); }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     OpenPreview(*ui_);
     ui_->preview->showBoard(FillOnEveryLayer(), QStringLiteral("layers.pcb"));
     ui_->codeEdit->setPlainText(TrackOnEveryLayer());
     QTRY_COMPARE(ui_->preview->reading().tracks.size(), std::size_t{13});
     ui_->canvas->fitToContents();
     painted_ = ui_->canvas->grab().toImage();
-  }
-
-  void cleanup() {
-    ui_.reset();
-    window_.reset();
   }
 
   // A point on the layer's fill, muted as a board is, or on its track.

@@ -21,6 +21,7 @@
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -55,13 +56,10 @@ struct LegendEntry {
 
 }  // namespace
 
-class PreviewLayersTest : public QObject {
+class PreviewLayersTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
   void ShowHandMadeBoard() { ui_->preview->showBoard(HandMadeBoard(), QStringLiteral("hand.pcb")); }
 
   // The legend as the user reads it: each swatch's colour and the name after it.
@@ -119,13 +117,11 @@ class PreviewLayersTest : public QObject {
 
   void init() {
     QSettings().remove(QStringLiteral("preview"));
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
   }
 
   void cleanup() {
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     QSettings().remove(QStringLiteral("preview"));
   }
 

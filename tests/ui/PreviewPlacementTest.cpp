@@ -16,6 +16,7 @@
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -38,12 +39,8 @@ QScreen* ScreenNamed(const QString& name) {
 
 }  // namespace
 
-class PreviewPlacementTest : public QObject {
+class PreviewPlacementTest : public WindowTest {
   Q_OBJECT
-
- private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
 
  private slots:
   void initTestCase() {
@@ -54,13 +51,7 @@ class PreviewPlacementTest : public QObject {
   // Nothing kept from an earlier test's window: the preview places itself.
   void init() {
     QSettings().clear();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
-
-  void cleanup() {
-    ui_.reset();
-    window_.reset();
+    startProgram();
   }
 
   // The main window's screen and where on it the main window stands; the

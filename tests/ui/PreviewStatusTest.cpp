@@ -15,6 +15,7 @@
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -34,13 +35,10 @@ bool ShowsAllOf(const QLabel* label) {
 
 }  // namespace
 
-class PreviewStatusTest : public QObject {
+class PreviewStatusTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
   // The pointer moved over the point in mils; returns the whole pointer line.
   QString PointAt(QPointF mils) {
     const QPointF position = ui_->canvas->toScreen(mils);
@@ -59,17 +57,9 @@ class PreviewStatusTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     OpenPreview(*ui_);
-  }
-
-  void cleanup() {
-    ui_.reset();
-    window_.reset();
   }
 
   void theTitleNamesTheBoardShown() {

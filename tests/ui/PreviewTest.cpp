@@ -22,17 +22,15 @@
 #include "preview/PreviewGrid.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
-class PreviewTest : public QObject {
+class PreviewTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
   // Types at the end of the code window, as a user editing it would.
   void TypeAtEndOfCodeWindow(const QString& text) {
     ui_->codeEdit->setFocus();
@@ -89,18 +87,6 @@ class PreviewTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
-  void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
-
-  void cleanup() {
-    ui_.reset();
-    window_.reset();
-  }
-
   void opensBesideAUsableMainWindow() {
     OpenPreview(*ui_);
     QVERIFY(ui_->preview->isVisible());

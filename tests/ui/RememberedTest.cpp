@@ -18,24 +18,17 @@
 #include "preview/PreviewWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 using kelvane::LengthUnit;
 
-class RememberedTest : public QObject {
+class RememberedTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   std::unique_ptr<QTemporaryDir> dir_;
-
-  void Start() {
-    ui_.reset();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
 
   // File > Exit, as the user ends the program.
   void Exit() {
@@ -62,20 +55,15 @@ class RememberedTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    ShownErrors().clear();
     QSettings().clear();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    Start();
+    startProgram();
   }
 
   void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    stopProgram();
     dir_.reset();
   }
 
@@ -97,7 +85,7 @@ class RememberedTest : public QObject {
     const QString board = WriteFile(folder + QStringLiteral("/board.pcb"), kResistorBoard);
     AcceptIn(dialog, folder + '/' + file);
     Exit();
-    Start();
+    restartProgram();
     QCOMPARE(Find<QFileDialog>(ui_->window, dialog.toLatin1().constData())->directory().absolutePath(), folder);
   }
 
@@ -108,7 +96,7 @@ class RememberedTest : public QObject {
     const QString board = WriteFile(folder + QStringLiteral("/board.pcb"), kResistorBoard);
     AcceptIn(QStringLiteral("boardDialog"), board);
     Exit();
-    Start();
+    restartProgram();
     QString folderShown;
     const auto seen = OnNextModal<QFileDialog>([&folderShown](QFileDialog* dialog) {
       folderShown = dialog->directory().absolutePath();
@@ -126,7 +114,7 @@ class RememberedTest : public QObject {
     AcceptIn(QStringLiteral("saveDialog"), folder + QStringLiteral("/arc.pcb"));
     Exit();
     QVERIFY(QDir(folder).removeRecursively());
-    Start();
+    restartProgram();
     QVERIFY(ui_->saveDialog->directory().absolutePath() != folder);
   }
 
@@ -143,7 +131,7 @@ class RememberedTest : public QObject {
     ui_->preview->setGeometry(left);
     if (closedFirst) QVERIFY(ui_->preview->close());
     Exit();
-    Start();
+    restartProgram();
     OpenPreview(*ui_);
     QCOMPARE(ui_->preview->geometry(), left);
   }
@@ -161,7 +149,7 @@ class RememberedTest : public QObject {
   void fieldsStartWithTheirPromptsEveryTime() {
     CreateQuarterArc(*ui_);
     Exit();
-    Start();
+    restartProgram();
     QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("X offset -in 1/1000s"));
     QCOMPARE(ui_->pointsEdit->text(), QStringLiteral("Number of points"));
     QCOMPARE(ui_->widthEdit->text(), QStringLiteral("Line Width in 1/1000s"));

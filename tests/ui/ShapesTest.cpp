@@ -30,6 +30,7 @@
 #include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane;
 using namespace kelvane::ui;
@@ -61,12 +62,10 @@ const std::string kTrimmedLegs = "FT\r\n3500 2800 3500 2000 12 1 1\r\nFT\r\n4500
 
 }  // namespace
 
-class ShapesTest : public QObject {
+class ShapesTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   QComboBox* choice_ = nullptr;
 
   QLineEdit* field(const char* name) const { return Find<QLineEdit>(ui_->window, name); }
@@ -95,19 +94,9 @@ class ShapesTest : public QObject {
   std::string codeWindowBytes() const { return codeTextBytes(ui_->codeEdit->toPlainText()); }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     choice_ = Find<QComboBox>(ui_->window, "shapeChoice");
-    ShownErrors().clear();
-  }
-
-  void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
   }
 
   void eachShapeCreatesTheCoresText() {

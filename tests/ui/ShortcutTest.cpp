@@ -16,6 +16,7 @@
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -39,18 +40,15 @@ class EndOfLineField : public QLineEdit {
 
 }  // namespace
 
-class ShortcutTest : public QObject {
+class ShortcutTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
   // The window whose focus takes the key, after the focus is put in place.
   QWindow* Focus(const QString& where) {
     if (where == QStringLiteral("preview")) {
       ui_->previewAction->trigger();
-      if (!QTest::qWaitForWindowActive(ui_->preview)) qWarning("the preview did not become active");
+      if (!QTest::qWaitForWindowActive(ui_->preview)) FailTest("the preview did not become active");
       return ui_->preview->windowHandle();
     }
     QWidget* widget = Find<QWidget>(ui_->window, where.toLatin1().constData());
@@ -60,20 +58,6 @@ class ShortcutTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
-  void init() {
-    ShownErrors().clear();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
-
-  void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
-  }
-
   void keyTriggersItsActionFromAnyFocus_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QKeySequence>("key");

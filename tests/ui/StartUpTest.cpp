@@ -38,7 +38,10 @@ Run RunKelvane(const QStringList& arguments, bool display, const QString& config
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(KELVANE_PATH), arguments);
-  if (!process.waitForFinished(60000)) process.kill();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    FailTest(qPrintable(QStringLiteral("kelvane %1 did not end within a minute").arg(arguments.join(u' '))));
+  }
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
           process.readAllStandardError()};
 }

@@ -13,23 +13,15 @@
 
 #include "mainwindow/MainWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
 
-class UnitsTest : public QObject {
+class UnitsTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
-
-  void Start() {
-    ui_.reset();
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
-  }
-
   void ChooseUnit(const char* actionName) {
     auto* units = Find<QMenu>(ui_->window, "unitsMenu");
     ChooseSubmenuItem(ui_->window, ui_->viewMenu, units, Find<QAction>(ui_->window, actionName));
@@ -48,18 +40,9 @@ class UnitsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    ShownErrors().clear();
     QSettings().clear();
-    Start();
-  }
-
-  void cleanup() {
-    StopWatchingForModals();
-    ui_.reset();
-    window_.reset();
+    startProgram();
   }
 
   // X, Y, start, end, radius, points, width: the millimetre rows are the mil
@@ -143,7 +126,7 @@ class UnitsTest : public QObject {
 
   void theUnitIsKeptForTheNextStart() {
     ChooseUnit("millimetreAction");
-    Start();
+    restartProgram();
     QCOMPARE(ui_->radiusLabel->text(), QStringLiteral("Radius mm"));
     QCOMPARE(ui_->radiusEdit->text(), QStringLiteral("Radius - in mm"));
     QVERIFY(Find<QAction>(ui_->window, "millimetreAction")->isChecked());

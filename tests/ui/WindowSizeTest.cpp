@@ -13,6 +13,7 @@
 
 #include "mainwindow/MainWindow.hpp"
 #include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -21,12 +22,10 @@ namespace {
 const QRect kCodeWindow(248, 56, 185, 193);
 }  // namespace
 
-class WindowSizeTest : public QObject {
+class WindowSizeTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<Program> ui_;
   QMap<QString, QRect> laidOut_;  // every control but the code window
 
   QList<QWidget*> Controls() const {
@@ -40,19 +39,11 @@ class WindowSizeTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { RecordErrorsInsteadOfShowing(); }
-
   void init() {
-    window_ = StartProgram();
-    ui_ = std::make_unique<Program>(window_.get());
+    startProgram();
     QTRY_COMPARE(ui_->window->frameGeometry().size(), QSize(487, 331));
     laidOut_.clear();
     for (const QWidget* control : Controls()) laidOut_.insert(control->objectName(), control->geometry());
-  }
-
-  void cleanup() {
-    ui_.reset();
-    window_.reset();
   }
 
   void codeWindowGrowsWithTheWindow_data() {
