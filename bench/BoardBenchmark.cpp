@@ -145,6 +145,63 @@ BENCHMARK(BM_IntoBoard)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", kelvane::bench::Minimum);
 
+// The same copy made durable, as `dd conv=fsync` makes it: written whole,
+// then flushed to disk; --into replaces a board no less safely.
+void BM_DurableCopyBoard(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const std::string bytes = ReadBytes(file.Path());
+    const int fd = ::open(file.CopyPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
+        ::close(fd) != 0) {
+      throw std::runtime_error("cannot copy to " + file.CopyPath());
+    }
+    state.PauseTiming();
+    std::filesystem::remove(file.CopyPath());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DurableCopyBoard)
+    ->Arg(kFiftyMegabytes)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The resident memory the process has, and the most it has had since the
+// last ResetPeakMemory(), in bytes.
+std::size_t StatusField(const char* name) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(name)) return std::stoul(line.substr(std::string_view(name).size())) * 1024;
+  }
+  throw std::runtime_error(std::string("no ") + name + " in /proc/self/status");
+}
+
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Open Board of a board of some 50 MB: the most memory it holds above what
+// the process held before, against the board's size.
+void BM_OpenBoardMemory(benchmark::State& state) {
+  const BoardFile file(static_cast<int>(state.range(0)));
+  std::size_t peakAbove = 0;
+  for (auto _ : state) {
+    ResetPeakMemory();
+    const std::size_t before = StatusField("VmRSS:");
+    {
+      const kelvane::BoardFile opened = kelvane::OpenBoard(file.Path());
+      benchmark::DoNotOptimize(opened.board.tracks.data());
+      state.counters["held_MB"] = static_cast<double>(StatusField("VmRSS:") - before) / 1e6;
+    }
+    peakAbove = std::max(peakAbove, StatusField("VmHWM:") - before);
+  }
+  state.counters["board_MB"] = static_cast<double>(file.Size()) / 1e6;
+  state.counters["peak_above_MB"] = static_cast<double>(peakAbove) / 1e6;
+  state.counters["peak_per_board_byte"] = static_cast<double>(peakAbove) / static_cast<double>(file.Size());
+}
+BENCHMARK(BM_OpenBoardMemory)->Arg(kFiftyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The board's bytes read and written to a new file, without flushing it to
 // disk: what --into cannot do with less.
 void BM_CopyBoard(benchmark::State& state) {

@@ -15,8 +15,6 @@ using F = RequestField;
 // Each option's text as given, by its place in Options().
 using Given = std::vector<std::optional<std::string>>;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 std::string Name(const Option& option) { return std::string(option.name); }
 
 [[noreturn]] void Conflict(std::string_view option, std::string_view other) {

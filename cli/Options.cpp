@@ -15,8 +15,6 @@ namespace {
 
 using F = RequestField;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 [[noreturn]] void Reject(std::string_view option, std::string_view text, std::string_view why) {
   throw UsageError(std::string(option) + ": " + Quoted(text) + " " + std::string(why));
 }

@@ -44,8 +44,6 @@ constexpr ShapeField kCornerFields[] = {
     {F::Corner}, {F::From},         {F::To},         {F::Radius}, {F::Points, true, F::MaxError},
     {F::Width},  {F::Layer, false}, {F::Trim, false}};
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 // Fifteen significant digits, as the window shows the value a field was read as.
 std::string Shown(Extended value) {
   char text[64];
@@ -375,6 +373,13 @@ std::optional<FieldProblem> NoKiCadLayer(std::int32_t layer) {
 }
 
 }  // namespace
+
+// Appended piece by piece: GCC 12 warns falsely of overlapping copies in a
+// literal plus a string.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  return quoted.append(text).append(1, '\'');
+}
 
 std::span<const ShapeField> FieldsOf(ShapeKind kind) {
   switch (kind) {

@@ -121,6 +121,9 @@ RequestReading ReadRequest(const ShapeDescription& description, OutputOptions ou
 // counterpart, pads or given tracks in a KiCad board.
 std::optional<FieldProblem> OutputProblemOf(const ShapeRequest& shape, const OutputOptions& output);
 
+// "'5OO'": a value as the messages quote it.
+std::string Quoted(std::string_view text);
+
 // A request the operations refuse: the problem tells the field and why.
 class RequestError : public std::invalid_argument {
  public:

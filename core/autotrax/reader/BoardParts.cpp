@@ -12,7 +12,11 @@ void CountOn(LineSpan& lines, std::size_t linesBefore) {
   lines.last += linesBefore;
 }
 
-// Each kind of record's vector is made at its whole size once.
+// Each kind of record's vector is made at its whole size once, and each
+// part's records are let go as soon as they are moved into it: a large
+// board's records are held once, not twice, while the parts are joined. The
+// joined vector's room beyond what has been moved into it is not yet
+// touched, so it takes no memory until it is filled.
 template <typename Record>
 void JoinRecords(std::vector<BoardPart>& parts, std::vector<Record> Board::*records,
                  const std::vector<int>& componentsBefore) {
@@ -27,6 +31,7 @@ void JoinRecords(std::vector<BoardPart>& parts, std::vector<Record> Board::*reco
       if (record.place.component >= 0) record.place.component += componentsBefore[k];
     }
     joined.insert(joined.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    std::vector<Record>().swap(own);
   }
 }
 
