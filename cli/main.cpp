@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::KiCadRangeError& error) {
     return Fail(error, kExitFailure);
+  } catch (const kelvane::KiCadEmptyError& error) {
+    return Fail(error, kExitFailure);
   } catch (const std::bad_alloc&) {
     // Unwound this far, every writer has removed its temporary file. The
     // message is a literal: there may be no memory to make one in.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 #include "arc/ArcGenerator.hpp"
 #include "kelvane/Version.hpp"
@@ -97,11 +98,13 @@ struct ArcPiece {
   NanometrePoint start, mid, end;
 };
 
-// The arc in pieces of less than a whole turn, each through its start, middle
-// and end; none when it has no length.
+// The arc in pieces of at most half a turn each, through its start, middle
+// and end; none when it has no length. KiCad finds each piece's circle from
+// its three points and takes the shorter way round it: a piece of nearly a
+// whole turn, its end just short of its start, it reads as a tiny arc.
 std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
   const Extended sweep = CheckedSubtract(arc.endAngle, arc.startAngle);
-  const int pieces = static_cast<int>(std::floor(std::fabs(sweep) / 360)) + 1;
+  const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 180)));
   const Extended step = CheckedDivide(sweep, static_cast<Extended>(2 * pieces));
   std::vector<ArcPiece> result;
   for (int k = 0; k < pieces; ++k) {
@@ -142,10 +145,12 @@ MilPoint PointOfStep(const KiCadJob& job, std::int64_t i) {
 
 // The chords of a block's steps whose ends are two different nanometre
 // points, each from the point of the step before it.
-void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text, bool write) {
+void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text, std::int64_t& items,
+                bool write) {
   NanometrePoint previous = KiCadPointOf(first == 0 ? job.start : PointOfStep(job, first - 1));
   for (std::int64_t i = first; i <= last; ++i) {
     const NanometrePoint next = KiCadPointOf(PointOfStep(job, i));
+    if (next != previous) ++items;
     if (write && next != previous) {
       text.append(job.chordHead);
       AppendCoordinates(text, "start", previous);
@@ -157,11 +162,13 @@ void MakeChords(const KiCadJob& job, std::int64_t first, std::int64_t last, std:
 }
 
 // A via on each of a block's points, but the last where it is the first.
-void MakeVias(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text, bool write) {
+void MakeVias(const KiCadJob& job, std::int64_t first, std::int64_t last, std::string& text, std::int64_t& items,
+              bool write) {
   if (job.viaError) std::rethrow_exception(job.viaError);
   if (job.lastViaIsFirst && last == job.arc.points) --last;
   for (std::int64_t i = first; i <= last; ++i) {
     const NanometrePoint at = KiCadPointOf(PointOfStep(job, i));
+    ++items;
     if (!write) continue;
     text.append("  (via");
     AppendCoordinates(text, "at", at);
@@ -173,8 +180,8 @@ void MakeBlock(const KiCadJob& job, std::int64_t index, KiCadBlock& block, bool 
   const bool chords = index < job.chordBlocks;
   const std::int64_t first = (chords ? index : index - job.chordBlocks) * kBlockSteps;
   const std::int64_t last = std::min<std::int64_t>(first + kBlockSteps - 1, job.arc.points);
-  if (chords) MakeChords(job, first, last, block.text, write);
-  else MakeVias(job, first, last, block.text, write);
+  if (chords) MakeChords(job, first, last, block.text, block.items, write);
+  else MakeVias(job, first, last, block.text, block.items, write);
 }
 
 // Whether no point of the arc can fail, so that a run that only looks for
@@ -192,7 +199,18 @@ bool CertainlyWithinKiCad(const ArcParameters& arc) {
   }
   if (!(std::fabs(arc.startAngle) <= kMostDegrees && std::fabs(arc.endAngle) <= kMostDegrees)) return false;
   const Extended reach = std::fmax(std::fabs(arc.centreX), std::fabs(arc.centreY)) + std::fabs(arc.radius);
-  return reach * kNanometresPerMil <= static_cast<Extended>(kKiCadMostNanometres);
+  return reach * kNanometresPerMil <= static_cast<Extended>(kKiCadMostCoordinateNanometres);
+}
+
+// Whether every chord may round to no length in nanometres, and so be left
+// out: no vias to write, and chords too short for two different points, as
+// nothing under 2 nm apart can be once both ends are rounded.
+bool MayHoldNothing(const KiCadJob& job) {
+  if (job.viaBlocks > 0 && job.arc.points >= 0) return false;
+  if (job.chordBlocks == 0 || job.arc.points < 1) return true;
+  const Extended chord =
+      2 * std::fabs(job.arc.radius) * std::fabs(std::sin(job.step / 720 * 2 * std::numbers::pi_v<Extended>));
+  return !(chord * kNanometresPerMil >= 2);
 }
 
 // The job of the arc's chords (for `chords`, with their lines) and of its
@@ -223,12 +241,14 @@ KiCadJob JobOf(const KiCadArc& kicad, const ArcParameters& arc, const std::strin
   return job;
 }
 
-// The board: `opening` (its header and whatever items are made whole
+// The board: `opening` (its header and the `openingItems` items made whole
 // before it), the job's blocks, then the closing parenthesis.
-void WriteBoard(std::string opening, const KiCadJob& job, const KiCadWriting& writing, const ByteSink& emit) {
+void WriteBoard(std::string opening, std::int64_t openingItems, const KiCadJob& job, const KiCadWriting& writing,
+                const ByteSink& emit) {
   const bool parallel = job.arc.points >= kParallelMinimumSteps - 1;
+  const bool certain = CertainlyWithinKiCad(job.arc) && !job.viaError && (openingItems > 0 || !MayHoldNothing(job));
   WriteKiCadBlocks(
-      std::move(opening), job.Blocks(), parallel ? writing.threads : 1, CertainlyWithinKiCad(job.arc) && !job.viaError,
+      std::move(opening), openingItems, job.Blocks(), parallel ? writing.threads : 1, certain,
       [&job](std::int64_t index, KiCadBlock& block, bool write) { MakeBlock(job, index, block, write); },
       [](const KiCadBlock&) {}, writing.partial, emit);
 }
@@ -242,7 +262,7 @@ void WriteSegments(const KiCadArc& kicad, const ArcParameters& arc, const KiCadL
   const std::string tail = ItemTail(kicad.options.net, layer, width, KiCadFileVersion::KiCad5);
   const std::string head = layer.use == KiCadLayerUse::Copper ? "  (segment" : "  (gr_line";
   const KiCadJob job = JobOf(kicad, arc, kicad.tracks ? &head : nullptr, &tail, KiCadFileVersion::KiCad5);
-  WriteBoard(HeaderOf(kicad, layer, KiCadFileVersion::KiCad5), job, writing, emit);
+  WriteBoard(HeaderOf(kicad, layer, KiCadFileVersion::KiCad5), 0, job, writing, emit);
 }
 
 void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer& layer, std::int64_t width,
@@ -259,7 +279,7 @@ void WriteArcs(const KiCadArc& kicad, const ArcParameters& arc, const KiCadLayer
     AppendCoordinates(text, "end", piece.end);
     text.append(tail);
   }
-  WriteBoard(std::move(text), job, writing, emit);
+  WriteBoard(std::move(text), static_cast<std::int64_t>(pieces.size()), job, writing, emit);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ KiCadLayer DeepestLayer(const CoilParameters& coil) {
 }
 
 // As CertainlyWithinKiCad for an arc: every value finite, the angles far
-// below what sine takes, and the centre's distance plus the outer radius
-// within KiCad's reach.
+// below what sine takes, the centre's distance plus the outer radius within
+// KiCad's reach, and large enough that its segments are sure to be there.
 bool CertainlyWithinKiCad(const CoilParameters& coil) {
   constexpr Extended kMostDegrees = 1e15L;
   for (const Extended value : {coil.centreX, coil.centreY, coil.startAngle, coil.innerRadius, coil.pitch}) {
@@ -33,7 +33,11 @@ bool CertainlyWithinKiCad(const CoilParameters& coil) {
   const Extended turned = coil.turns * 360 * static_cast<Extended>(coil.layers.size());
   if (!(std::fabs(coil.startAngle) + turned <= kMostDegrees)) return false;
   const Extended reach = std::fmax(std::fabs(coil.centreX), std::fabs(coil.centreY)) + OuterRadius(coil);
-  return reach * kNanometresPerMil <= static_cast<Extended>(kKiCadMostNanometres);
+  // A coil within a micrometre may round to a single point: it is looked
+  // over for that first.
+  constexpr Extended kSurelyVisibleNanometres = 1000;
+  return reach * kNanometresPerMil <= static_cast<Extended>(kKiCadMostCoordinateNanometres) &&
+         OuterRadius(coil) * kNanometresPerMil >= kSurelyVisibleNanometres;
 }
 
 // The chords of one block that join two different nanometre points, with
@@ -54,6 +58,7 @@ struct CoilItems {
           started = true;
           const NanometrePoint to = KiCadPointOf(next);
           if (to == from) return;
+          ++block.items;
           const auto number = static_cast<std::size_t>(layer);
           if (write) {
             block.text.append(heads[number]);
@@ -67,6 +72,7 @@ struct CoilItems {
         },
         [&](const MilPoint& at) {
           const NanometrePoint centre = KiCadPointOf(at);
+          ++block.items;
           if (!write) return;
           block.text.append("  (via");
           AppendCoordinates(block.text, "at", centre);
@@ -93,7 +99,7 @@ Extended WriteKiCadCoil(const KiCadCoil& kicad, const ByteSink& emit, const KiCa
   if (coil.layers.size() > 1) items.viaTail = ViaTail(coil.via, kicad.options.net, KiCadFileVersion::KiCad5);
   Extended length = 0;
   WriteKiCadBlocks(
-      KiCadHeader(DeepestLayer(coil), kicad.options.net, copper, KiCadFileVersion::KiCad5), blocks.Count(),
+      KiCadHeader(DeepestLayer(coil), kicad.options.net, copper, KiCadFileVersion::KiCad5), 0, blocks.Count(),
       blocks.Steps() >= kParallelMinimumSteps ? writing.threads : 1, CertainlyWithinKiCad(coil),
       [&items](std::int64_t index, KiCadBlock& block, bool write) { items.Make(index, block, write); },
       [&length](const KiCadBlock& block) {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "parallel/OrderedBlocks.hpp"
 #include "files/ByteSink.hpp"
 #include "kicad/KiCadBoard.hpp"
+#include "parallel/OrderedBlocks.hpp"
 
 namespace kelvane {
 
@@ -53,22 +53,27 @@ void AppendCoordinates(std::string& text, std::string_view name, const Nanometre
 struct alignas(kCacheLine) KiCadBlock {
   std::string text;
   std::vector<Extended> lengths;  // of a coil's tracks in mils, in their order
+  std::int64_t items = 0;         // made, or that would be when not writing
   std::exception_ptr error;       // the text holds the items before it
 };
 
-// The board: `opening`, blocks 0 to blockCount - 1 made by make(index,
-// block, write) (which may throw, and with `write` false only looks for the
-// error) on up to `threads` workers, each handed to take(block) in order,
-// then the closing parenthesis. Where the bytes made before an error would
-// be kept, the blocks are first made without writing unless the caller is
-// `certain` that none fails, so that on an error nothing is emitted.
+// The board: `opening` (holding `openingItems` items), blocks 0 to
+// blockCount - 1 made by make(index, block, write) (which may throw, and
+// with `write` false only looks for the error and counts the items) on up
+// to `threads` workers, each handed to take(block) in order, then the
+// closing parenthesis. Where the bytes made before an error would be kept,
+// the blocks are first made without writing unless the caller is `certain`
+// that none fails and some item is made, so that on an error nothing is
+// emitted. A board that would hold no item is refused with KiCadEmptyError.
 template <typename Make, typename Take>
-void WriteKiCadBlocks(std::string opening, std::int64_t blockCount, unsigned threads, bool certain, const Make& make,
-                      const Take& take, PartialOutput partial, const ByteSink& emit) {
+void WriteKiCadBlocks(std::string opening, std::int64_t openingItems, std::int64_t blockCount, unsigned threads,
+                      bool certain, const Make& make, const Take& take, PartialOutput partial, const ByteSink& emit) {
   bool write = true;
+  std::int64_t items = openingItems;
   const auto makeBlock = [&](std::int64_t index, KiCadBlock& block) {
     block.text.clear();
     block.lengths.clear();
+    block.items = 0;
     block.error = nullptr;
     try {
       make(index, block, write);
@@ -81,8 +86,13 @@ void WriteKiCadBlocks(std::string opening, std::int64_t blockCount, unsigned thr
   };
   if (partial == PartialOutput::Kept && !certain) {
     write = false;
-    MakeBlocksInOrderOn<KiCadBlock>(threads, blockCount, makeBlock, rethrow);
+    MakeBlocksInOrderOn<KiCadBlock>(threads, blockCount, makeBlock, [&](const KiCadBlock& block) {
+      rethrow(block);
+      items += block.items;
+    });
+    if (items == 0) throw KiCadEmptyError();
     write = true;
+    items = openingItems;
   }
   constexpr std::size_t kChunkSize = 1 << 16;
   std::string chunk = std::move(opening);
@@ -93,8 +103,10 @@ void WriteKiCadBlocks(std::string opening, std::int64_t blockCount, unsigned thr
       chunk.clear();
     }
     rethrow(block);
+    items += block.items;
     take(block);
   });
+  if (items == 0) throw KiCadEmptyError();
   emit(chunk.append(")\n"));
 }
 

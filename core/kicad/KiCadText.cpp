@@ -9,20 +9,24 @@ namespace kelvane {
 
 namespace {
 
-// KiCad keeps lengths in 32-bit nanometres and clamps what lies beyond, which
-// would fold the arc onto the sheet's edge: such a length is refused.
-std::int64_t WithinKiCad(std::int64_t nanometres) {
-  if (nanometres < -kKiCadMostNanometres || nanometres > kKiCadMostNanometres) {
-    throw KiCadRangeError(Millimetres(nanometres), Millimetres(kKiCadMostNanometres));
-  }
+// KiCad clamps what lies beyond its range, which would fold the arc onto
+// the sheet's edge: such a length is refused.
+std::int64_t WithinKiCad(std::int64_t nanometres, std::int64_t most) {
+  if (nanometres < -most || nanometres > most) throw KiCadRangeError(Millimetres(nanometres), Millimetres(most));
   return nanometres;
+}
+
+std::int64_t RoundedNanometres(Extended mils) { return RoundToInt64(CheckedMultiply(mils, kNanometresPerMil)); }
+
+std::int64_t CoordinateOf(Extended mils) {
+  return WithinKiCad(RoundedNanometres(mils), kKiCadMostCoordinateNanometres);
 }
 
 }  // namespace
 
-std::int64_t NanometresOf(Extended mils) { return WithinKiCad(RoundToInt64(CheckedMultiply(mils, kNanometresPerMil))); }
+std::int64_t NanometresOf(Extended mils) { return WithinKiCad(RoundedNanometres(mils), kKiCadMostNanometres); }
 
-NanometrePoint KiCadPointOf(const MilPoint& mils) { return {NanometresOf(mils.x), NanometresOf(-mils.y)}; }
+NanometrePoint KiCadPointOf(const MilPoint& mils) { return {CoordinateOf(mils.x), CoordinateOf(-mils.y)}; }
 
 char* WriteMillimetres(char* out, std::int64_t nanometres) {
   constexpr std::uint64_t kPerMillimetre = 1000000;

@@ -16,8 +16,12 @@
 namespace kelvane {
 
 inline constexpr std::int64_t kNanometresPerMil = 25400;
-// The farthest from the origin a KiCad length reaches: 2147.483647 mm.
+// The longest length KiCad keeps, in 32-bit nanometres: 2147.483647 mm.
 inline constexpr std::int64_t kKiCadMostNanometres = 2147483647;
+// The farthest from the origin a KiCad coordinate reaches: KiCad 6 (pcbnew
+// 6.0.11, as measured) clamps X and Y beyond 1518.485687 mm without a word,
+// which would move a point and change a true arc's sweep.
+inline constexpr std::int64_t kKiCadMostCoordinateNanometres = 1518485687;
 
 // An arc that reaches beyond what KiCad holds; what() says how far in
 // English, and the two lengths in millimetres are kept for a front end that
@@ -37,12 +41,23 @@ class KiCadRangeError : public std::runtime_error {
   std::string most_;
 };
 
+// A shape so small that every point of it rounds to the same nanometre
+// point: the board would hold nothing.
+class KiCadEmptyError : public std::runtime_error {
+ public:
+  KiCadEmptyError()
+      : std::runtime_error(
+            "every point rounds to the same nanometre point, so the KiCad board would hold nothing; nothing was "
+            "written") {}
+};
+
 // Mils times 25400, rounded half to even to whole nanometres; throws
 // KiCadRangeError beyond what KiCad holds, FloatingPointError beyond 64 bits.
 std::int64_t NanometresOf(Extended mils);
 
 // A point of ours on a KiCad board, whose Y grows down: Y is negated, so
-// that the arc looks as it does here.
+// that the arc looks as it does here. Throws KiCadRangeError for a
+// coordinate beyond what KiCad keeps as it is.
 NanometrePoint KiCadPointOf(const MilPoint& mils);
 
 // "25.4", "-0.000001", "0": nanometres as millimetres, exactly.

@@ -394,6 +394,10 @@
         <source>the arc reaches %1 mm, beyond the %2 mm that KiCad holds</source>
         <translation>der Bogen reicht bis %1 mm, über die %2 mm hinaus, die KiCad fassen kann</translation>
     </message>
+    <message>
+        <source>Every point rounds to the same nanometre point, so the KiCad board would hold nothing; nothing was written</source>
+        <translation>Jeder Punkt rundet auf denselben Nanometerpunkt, die KiCad-Platine enthielte also nichts; nichts wurde geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::FaultMessage</name>

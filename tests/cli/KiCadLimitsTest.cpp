@@ -38,9 +38,16 @@ std::vector<std::string> KiCadArc(const std::vector<std::pair<std::string, std::
     else options.insert(options.begin(), {name, value});
   }
   std::vector<std::string> arguments{"--format", "kicad"};
-  for (const auto& [name, value] : options) arguments.insert(arguments.end(), {name, value});
+  // A flag is given with no value.
+  for (const auto& [name, value] : options) {
+    arguments.push_back(name);
+    if (!value.empty()) arguments.push_back(value);
+  }
   return arguments;
 }
+
+const std::string kNothingLeft =
+    "every point rounds to the same nanometre point, so the KiCad board would hold nothing; nothing was written";
 
 class KiCadRefusal : public testing::TestWithParam<RefusalCase> {};
 
@@ -60,15 +67,35 @@ TEST_P(KiCadRefusal, WritesNothingAnywhere) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, KiCadRefusal,
     testing::Values(
-        // 84546 mils is 2147.4684 mm: the arc's next point is past the limit.
-        RefusalCase{"CentreBeyondKiCad", KiCadArc({{"--x", "84546"}}), 1,
-                    "the arc reaches 2148.440416 mm, beyond the 2147.483647 mm that KiCad holds"},
+        // KiCad clamps a coordinate beyond 1518.485687 mm, on either side: a
+        // nanometre beyond is refused (within, see KiCadReadBackTest).
+        RefusalCase{"CentreANanometreBeyondKiCad",
+                    KiCadArc({{"--unit", "mm"}, {"--x", "1518.485688"}, {"--radius", "0"}, {"--width", "1"}}), 1,
+                    "the arc reaches 1518.485688 mm, beyond the 1518.485687 mm that KiCad holds"},
+        RefusalCase{"CentreANanometreBeyondKiCadBelow",
+                    KiCadArc({{"--unit", "mm"}, {"--y", "1518.485688"}, {"--radius", "0"}, {"--width", "1"}}), 1,
+                    "the arc reaches -1518.485688 mm, beyond the 1518.485687 mm that KiCad holds"},
+        RefusalCase{"CentreANanometreBeyondKiCadLeft",
+                    KiCadArc({{"--unit", "mm"}, {"--x", "-1518.485688"}, {"--radius", "0"}, {"--width", "1"}}), 1,
+                    "the arc reaches -1518.485688 mm, beyond the 1518.485687 mm that KiCad holds"},
         RefusalCase{
             "LatePointBeyondKiCad",
-            KiCadArc({{"--unit", "mm"}, {"--x", "2100"}, {"--radius", "60"}, {"--points", "100000"}, {"--width", "1"}}),
-            1, "the arc reaches 2147.48372 mm, beyond the 2147.483647 mm that KiCad holds"},
+            KiCadArc({{"--unit", "mm"}, {"--x", "1470"}, {"--radius", "60"}, {"--points", "100000"}, {"--width", "1"}}),
+            1, "the arc reaches 1518.486118 mm, beyond the 1518.485687 mm that KiCad holds"},
         RefusalCase{"WidthBeyondKiCad", KiCadArc({{"--unit", "mm"}, {"--width", "2200"}}), 1,
                     "the arc reaches 2200 mm, beyond the 2147.483647 mm that KiCad holds"},
+        // Too small for nanometres: every chord, or every piece of a true arc,
+        // would be left out, and the board hold nothing.
+        RefusalCase{"ArcWithinANanometre", KiCadArc({{"--radius", "0.00001"}}), 1, kNothingLeft},
+        RefusalCase{"TrueArcWithinANanometre", KiCadArc({{"--radius", "0.00001"}, {"--arcs", ""}}), 1, kNothingLeft},
+        RefusalCase{"ChordsUnderANanometre", KiCadArc({{"--radius", "10"}, {"--end", "0.000001"}}), 1, kNothingLeft},
+        RefusalCase{"NoPoints", KiCadArc({{"--points", "-1"}}), 1, kNothingLeft},
+        RefusalCase{"CoilWithinANanometre",
+                    {"coil", "--format", "kicad",   "--unit",   "mm",       "--x",     "0",
+                     "--y",  "0",        "--start", "0",        "--radius", "0",       "--turns",
+                     "1",    "--pitch",  "1e-7",    "--points", "8",        "--width", "1e-7"},
+                    1,
+                    kNothingLeft},
         RefusalCase{"NetNotUtf8", KiCadArc({{"--net", "V\xb5+"}}), 2, "--net: not valid UTF-8"},
         RefusalCase{"NetWithOverlongSlash", KiCadArc({{"--net", "A\xc0\xaf"}}), 2, "--net: not valid UTF-8"},
         RefusalCase{"NetCutShort", KiCadArc({{"--net", "\xe2\x82"}}), 2, "--net: not valid UTF-8"}),

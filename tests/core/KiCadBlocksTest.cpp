@@ -149,15 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardCase{"OneBlockShortOfThreads", {0, 0, 0, 90, 3000, (1 << 16) - 2, 10, 1}},
                     BoardCase{"JustOnThreads", {0, 0, 0, 90, 3000, (1 << 16) - 1, 10, 1}},
                     // Most chords round to no length and are left out.
-                    BoardCase{"MostChordsLeftOut", {3, 3, 10, 10.00001L, 80000, 70000, 10, 1}},
-                    BoardCase{"NearTheEdge", {0, 0, 0, 90, 84000, 100000, 10, 1}},
+                    BoardCase{"MostChordsLeftOut", {3, 3, 10, 10.00001L, 59000, 70000, 10, 1}},
+                    BoardCase{"NearTheEdge", {0, 0, 0, 90, 59700, 100000, 10, 1}},
                     BoardCase{"TracksAndViasOfAWholeTurn", {0, 0, 0, 360, 2000, 80000, 10, 1}, true},
                     BoardCase{"ViasAlone", {0, 0, 0, 300, 2000, 80000, 10, 1}, true, false}));
 
-// 2100 mm and a radius of 60 mm: the points pass KiCad's edge late in the arc.
+// 1470 mm and a radius of 60 mm: the points pass KiCad's edge late in the arc.
 KiCadArc LatePointBeyondKiCad() {
   KiCadArc kicad;
-  kicad.arc = {2100 / 0.0254L, 0, 0, 90, 60 / 0.0254L, 100000, 10, 1};
+  kicad.arc = {1470 / 0.0254L, 0, 0, 90, 60 / 0.0254L, 100000, 10, 1};
   kicad.widthMils = 10;
   return kicad;
 }
@@ -166,7 +166,7 @@ TEST(KiCadBlocks, AnErrorWhereTheBytesWouldBeKeptEmitsNothing) {
   for (unsigned threads : {1U, 4U}) {
     SCOPED_TRACE(threads);
     const Outcome kept = Write(LatePointBeyondKiCad(), {threads, PartialOutput::Kept});
-    EXPECT_EQ(kept.error, "the arc reaches 2147.48372 mm, beyond the 2147.483647 mm that KiCad holds");
+    EXPECT_EQ(kept.error, "the arc reaches 1518.486118 mm, beyond the 1518.485687 mm that KiCad holds");
     EXPECT_EQ(kept.text, "");
   }
 }
@@ -175,7 +175,7 @@ TEST(KiCadBlocks, AnErrorWhereTheBytesWouldBeKeptEmitsNothing) {
 // error are written, and the error is the one thread's.
 TEST(KiCadBlocks, AnErrorWhereTheBytesAreDiscardedStopsWhereItArises) {
   const Outcome one = Write(LatePointBeyondKiCad(), {1, PartialOutput::Discarded});
-  EXPECT_EQ(one.error, "the arc reaches 2147.48372 mm, beyond the 2147.483647 mm that KiCad holds");
+  EXPECT_EQ(one.error, "the arc reaches 1518.486118 mm, beyond the 1518.485687 mm that KiCad holds");
   EXPECT_NE(one.text.find("(segment"), std::string::npos);
   for (unsigned threads : {2U, 4U}) {
     const Outcome many = Write(LatePointBeyondKiCad(), {threads, PartialOutput::Discarded});

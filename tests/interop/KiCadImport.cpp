@@ -13,24 +13,26 @@ constexpr const char* kPython = "/usr/bin/python3";
 
 // One item a line; the net name, which may hold anything, last and in hex.
 // A via's layers are its top and bottom copper.
-// An arc's centre and radius as KiCad works them out from its three points.
+// An arc's centre, radius and angle as KiCad works them out from its three
+// points.
 constexpr const char* kListItems = R"(import sys, pcbnew
 board = pcbnew.LoadBoard(sys.argv[1])
 def arc(item):
     c = item.GetCenter()
-    return [c.x, c.y, repr(float(item.GetRadius()))]
+    angle = item.GetAngle() if isinstance(item, pcbnew.PCB_ARC) else item.GetArcAngle()
+    return [c.x, c.y, repr(float(item.GetRadius())), repr(float(angle))]
 for t in board.GetTracks():
     s, e = t.GetStart(), t.GetEnd()
     via = isinstance(t, pcbnew.PCB_VIA)
     kind = "via" if via else "arc" if isinstance(t, pcbnew.PCB_ARC) else "segment"
-    shape = arc(t) if kind == "arc" else [0, 0, "0"]
+    shape = arc(t) if kind == "arc" else [0, 0, "0", "0"]
     layer = board.GetLayerName(t.TopLayer()) + "-" + board.GetLayerName(t.BottomLayer()) if via else t.GetLayerName()
     drill = t.GetDrillValue() if via else 0
     print(kind, s.x, s.y, e.x, e.y, t.GetWidth(), layer, *shape, drill, t.GetNetname().encode().hex())
 for d in board.GetDrawings():
     s, e = d.GetStart(), d.GetEnd()
     kind = "gr_arc" if d.GetShape() == pcbnew.SHAPE_T_ARC else "line"
-    shape = arc(d) if kind == "gr_arc" else [0, 0, "0"]
+    shape = arc(d) if kind == "gr_arc" else [0, 0, "0", "0"]
     print(kind, s.x, s.y, e.x, e.y, d.GetWidth(), d.GetLayerName(), *shape, 0, "")
 )";
 
@@ -48,7 +50,7 @@ std::vector<KiCadItem> ParseItems(const std::string& listing) {
     std::istringstream fields(line);
     KiCadItem item;
     fields >> item.kind >> item.x1 >> item.y1 >> item.x2 >> item.y2 >> item.width >> item.layer >> item.centreX >>
-        item.centreY >> item.radius >> item.drill;
+        item.centreY >> item.radius >> item.tenthsOfDegree >> item.drill;
     std::string net;
     fields >> net;
     item.net = FromHex(net);

@@ -15,9 +15,11 @@ struct KiCadItem {
   std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int64_t width = 0;  // a via's diameter
   std::string layer;       // as KiCad names it, e.g. "F.Cu" or "F.Silkscreen"; a via's "F.Cu-B.Cu"
-  // For arcs: the centre and radius KiCad finds through their three points.
+  // For arcs: the centre, radius and angle (in tenths of a degree, negative
+  // clockwise as we see it) KiCad finds through their three points.
   std::int64_t centreX = 0, centreY = 0;
   double radius = 0;
+  double tenthsOfDegree = 0;
   std::string net;         // for tracks and vias
   std::int64_t drill = 0;  // for vias
   friend bool operator==(const KiCadItem&, const KiCadItem&) = default;

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "interop/KiCadImport.hpp"
@@ -52,7 +53,7 @@ std::vector<KiCadItem> WorkedOut(const BoardCase& c) {
   for (int i = 0; i <= c.points; ++i) {
     const long double angle = step * i + c.start;
     KiCadItem item{c.kind,  x(previous), y(previous), x(angle), y(angle), std::llrint(c.widthMils * 25400),
-                   c.layer, 0,           0,           0,        c.net};
+                   c.layer, 0,           0,           0,        0,        c.net};
     if (item.x1 != item.x2 || item.y1 != item.y2) items.push_back(item);
     previous = angle;
   }
@@ -234,8 +235,11 @@ class KiCadArcs : public testing::TestWithParam<ArcsCase> {
   testing_support::TempDir dir_;
 };
 
-// One arc a piece, through the engine's points: its ends exact to the
-// nanometre, its centre and radius as KiCad finds them within 1 nm.
+// One arc a piece of at most half a turn, through the engine's points: its
+// ends exact to the nanometre, its centre and radius as KiCad finds them
+// within 2 nm (the circle through three points each rounded to the
+// nanometre, the smaller a piece the farther it may stray), its sweep as
+// KiCad reads it the piece's own.
 TEST_P(KiCadArcs, ReadByPcbnewAsTrueArcs) {
   ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
   const ArcsCase& c = GetParam();
@@ -253,9 +257,11 @@ TEST_P(KiCadArcs, ReadByPcbnewAsTrueArcs) {
     EXPECT_EQ(arc.y1, std::llrint(c.circle.PointY(from)));
     EXPECT_EQ(arc.x2, std::llrint(c.circle.PointX(from + piece)));
     EXPECT_EQ(arc.y2, std::llrint(c.circle.PointY(from + piece)));
-    EXPECT_NEAR(static_cast<double>(arc.centreX), static_cast<double>(c.circle.x), 1);
-    EXPECT_NEAR(static_cast<double>(arc.centreY), static_cast<double>(c.circle.y), 1);
-    EXPECT_NEAR(arc.radius, static_cast<double>(c.circle.radius), 1);
+    EXPECT_NEAR(static_cast<double>(arc.centreX), static_cast<double>(c.circle.x), 2);
+    EXPECT_NEAR(static_cast<double>(arc.centreY), static_cast<double>(c.circle.y), 2);
+    EXPECT_NEAR(arc.radius, static_cast<double>(c.circle.radius), 2);
+    // The piece's own sweep as KiCad takes it, never the other way round.
+    EXPECT_NEAR(std::fabs(arc.tenthsOfDegree) / 10, std::fabs(static_cast<double>(piece)), 1e-3);
   }
 }
 
@@ -276,8 +282,45 @@ INSTANTIATE_TEST_SUITE_P(
                              {-20000000, -30500000, 7250000},
                              300,
                              45,
-                             {"arc"},
+                             {"arc", "arc"},
                              "B.Cu",
+                             ""},
+                    // Nearly a whole turn, which KiCad reads as a tiny arc in one piece.
+                    ArcsCase{"NearlyAWholeTurn",
+                             {"--x", "1000", "--y", "1000", "--start", "0", "--end", "359.99", "--radius", "1000",
+                              "--points", "64", "--width", "10"},
+                             {25400000, -25400000, 25400000},
+                             0,
+                             359.99L,
+                             {"arc", "arc"},
+                             "F.Cu",
+                             ""},
+                    ArcsCase{"NearlyAWholeTurnSmall",
+                             {"--x", "0", "--y", "0", "--start", "0", "--end", "359.98", "--radius", "100", "--points",
+                              "64", "--width", "10"},
+                             {0, 0, 2540000},
+                             0,
+                             359.98L,
+                             {"arc", "arc"},
+                             "F.Cu",
+                             ""},
+                    ArcsCase{"NearlyTwoTurns",
+                             {"--x", "0", "--y", "0", "--start", "0", "--end", "719.99", "--radius", "1000", "--points",
+                              "64", "--width", "10"},
+                             {0, 0, 25400000},
+                             0,
+                             719.99L,
+                             {"arc", "arc", "arc", "arc"},
+                             "F.Cu",
+                             ""},
+                    ArcsCase{"JustOverHalfATurn",
+                             {"--x", "0", "--y", "0", "--start", "0", "--end", "359.9", "--radius", "1000", "--points",
+                              "64", "--width", "10"},
+                             {0, 0, 25400000},
+                             0,
+                             359.9L,
+                             {"arc", "arc"},
+                             "F.Cu",
                              ""},
                     ArcsCase{"WholeOutlineInTwo",
                              {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "2000", "--points",
@@ -320,7 +363,7 @@ TEST_P(KiCadViaRings, ReadByPcbnewOnTheArcsPoints) {
     const long double angle = (c.end - c.start) / c.points * static_cast<long double>(i) + c.start;
     const std::int64_t x = std::llrint(c.circle.PointX(angle));
     const std::int64_t y = std::llrint(c.circle.PointY(angle));
-    EXPECT_EQ(via, (KiCadItem{"via", x, y, x, y, 1016000, "F.Cu-B.Cu", 0, 0, 0, "GND", 508000}));
+    EXPECT_EQ(via, (KiCadItem{"via", x, y, x, y, 1016000, "F.Cu-B.Cu", 0, 0, 0, 0, "GND", 508000}));
   }
 }
 
@@ -416,7 +459,7 @@ TEST(KiCadCoil, ReadByPcbnewOnTheSpiralWithTheLayersMeetingAtTheVia) {
   }
   ASSERT_EQ(vias.size(), 1U);
   const KiCadItem& via = vias.front();
-  EXPECT_EQ(via, (KiCadItem{"via", via.x1, via.y1, via.x1, via.y1, 1016000, "F.Cu-B.Cu", 0, 0, 0, "GND", 508000}));
+  EXPECT_EQ(via, (KiCadItem{"via", via.x1, via.y1, via.x1, via.y1, 1016000, "F.Cu-B.Cu", 0, 0, 0, 0, "GND", 508000}));
   for (std::size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE("layer " + std::to_string(k));
     ASSERT_EQ(layers[k].size(), 117U);
@@ -435,6 +478,34 @@ TEST(KiCadCoil, ReadByPcbnewOnTheSpiralWithTheLayersMeetingAtTheVia) {
   }
   EXPECT_EQ(std::pair(layers[0].back().x2, layers[0].back().y2), std::pair(via.x1, via.y1));
   EXPECT_EQ(std::pair(layers[1].front().x1, layers[1].front().y1), std::pair(via.x1, via.y1));
+}
+
+// KiCad keeps a coordinate of 1518.485687 mm as it is, on either side of
+// either axis; a nanometre more it clamps, which kelvane-arc refuses
+// (KiCadLimitsTest).
+TEST(KiCadEdge, ReadAsWrittenAtTheLimit) {
+  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
+  const testing_support::TempDir dir;
+  constexpr std::int64_t kEdge = 1518485687;
+  for (const auto& [x, y, nanometresX, nanometresY] : {std::tuple{"1518.485687", "0", kEdge, std::int64_t{0}},
+                                                       std::tuple{"-1518.485687", "0", -kEdge, std::int64_t{0}},
+                                                       std::tuple{"0", "1518.485687", std::int64_t{0}, -kEdge},
+                                                       std::tuple{"0", "-1518.485687", std::int64_t{0}, kEdge}}) {
+    SCOPED_TRACE(std::string(x) + ", " + y);
+    const std::string file = dir.File("edge.kicad_pcb");
+    const auto written = testing_support::RunProcess(
+        KELVANE_ARC_PATH, {"via-ring", "--unit", "mm",      "--x",      x,       "--y",      y,   "--start",
+                           "0",        "--end",  "90",      "--radius", "0",     "--points", "1", "--width",
+                           "0.25",     "--vias", "0.6:0.3", "--format", "kicad", "-o",       file});
+    ASSERT_EQ(written.exitStatus, 0) << written.err;
+    const testing_support::KiCadImport imported = testing_support::ImportWithKiCad(file);
+    ASSERT_TRUE(imported.ran) << imported.log;
+    ASSERT_FALSE(imported.items.empty());
+    for (const KiCadItem& via : imported.items) {
+      EXPECT_EQ(via.kind, "via");
+      EXPECT_EQ(std::pair(via.x1, via.y1), std::pair(nanometresX, nanometresY));
+    }
+  }
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ QString errorMessageOf(const std::exception& error) {
                                        "the arc reaches %1 mm, beyond the %2 mm that KiCad holds")
         .arg(QString::fromStdString(range->reach()), QString::fromStdString(range->most()));
   }
+  if (dynamic_cast<const KiCadEmptyError*>(&error) != nullptr) {
+    return QCoreApplication::translate("kelvane::ui::ErrorReporting",
+                                       "Every point rounds to the same nanometre point, so the KiCad board would hold "
+                                       "nothing; nothing was written");
+  }
   return QString::fromLocal8Bit(error.what());
 }
 
