@@ -79,6 +79,36 @@ std::optional<ArcWarning> ZeroLengthWarning(const ArcParameters& arc, std::int64
   return warning;
 }
 
+Extended FarthestCoordinate(const ArcParameters& arc) {
+  const Extended radius = std::fabs(arc.radius);
+  const Extended low = std::fmin(arc.startAngle, arc.endAngle);
+  const Extended high = std::fmax(arc.startAngle, arc.endAngle);
+  const Extended wholeCircle = std::fmax(std::fabs(arc.centreX), std::fabs(arc.centreY)) + radius;
+  // A turn or more, or angles too large for their quarters to be told apart.
+  if (!(high - low < 360) || !(std::fabs(low) < 1e15L)) return wholeCircle;
+  const auto farthestAt = [&arc](Extended degrees) {
+    const Extended radians = degrees / 360 * 2 * std::numbers::pi_v<Extended>;
+    return std::fmax(std::fabs(arc.centreX + arc.radius * std::sin(radians)),
+                     std::fabs(arc.centreY + arc.radius * std::cos(radians)));
+  };
+  Extended farthest = std::fmax(farthestAt(arc.startAngle), farthestAt(arc.endAngle));
+  // Each axis is farthest at a quarter turn: the quarters within the sweep.
+  for (Extended quarter = std::ceil(low / 90) * 90; quarter <= high; quarter += 90) {
+    farthest = std::fmax(farthest, farthestAt(quarter));
+  }
+  return farthest;
+}
+
+std::optional<ArcWarning> ReaderRangeWarning(Extended farthest) {
+  if (!(std::rint(farthest) > kMostReaderMils)) return std::nullopt;
+  const std::string reach = std::isfinite(farthest) ? Shortest(static_cast<double>(std::rint(farthest))) : "inf";
+  const std::string most = std::to_string(kMostReaderMils);
+  return ArcWarning{ArcWarningKind::BeyondReaders,
+                    "the shape reaches " + reach + " mils from the origin, beyond the " + most +
+                        " mils (2147483647 nm) that readers keeping 32-bit nanometres, pcb-rnd among them, hold",
+                    {reach, most}};
+}
+
 std::vector<ArcWarning> WarningsOfValues(const ArcParameters& arc, const WidthAsGiven& width) {
   std::vector<ArcWarning> warnings;
   for (std::optional<ArcWarning> warning :

@@ -24,6 +24,7 @@ enum class ArcWarningKind {
   AlreadyOnBoard,        // tracks that an add repeats: those, all the tracks
   InnerKiCadLayer,       // a KiCad layer that a pasted-into board may lack: its name
   RingOverlap,           // overlapping neighbours: "vias" or "pads", their distance, reach, the most points apart
+  BeyondReaders,         // a coordinate beyond what readers in 32-bit nanometres hold: the farthest, in mils
 };
 
 // The text is the warning in English, as the command line tells it; the
@@ -53,6 +54,19 @@ std::optional<ArcWarning> RadiusWarning(Extended radius);
 // Tracks after the first whose two ends round to the same point, with the
 // most points that are sure to give none.
 std::optional<ArcWarning> ZeroLengthWarning(const ArcParameters& arc, std::int64_t zeroLengthTracks);
+
+// The most mils from the origin a coordinate may be for the readers that
+// keep 32-bit nanometres, pcb-rnd among them: 84546 mils is 2147468400 nm,
+// the next one beyond the 2147483647 they hold.
+inline constexpr std::int64_t kMostReaderMils = 84546;
+
+// The farthest from the origin the arc's X or Y goes, in mils: on its ends,
+// or where its circle is farthest out within its sweep.
+Extended FarthestCoordinate(const ArcParameters& arc);
+
+// A shape whose points reach `farthest` mils from the origin (its X or Y),
+// beyond what those readers hold once it is rounded to whole mils.
+std::optional<ArcWarning> ReaderRangeWarning(Extended farthest);
 
 // What the arc's values warn of before any track is made: the layer, the
 // width and the radius, in that order.

@@ -1,5 +1,6 @@
 #include "operations/ShapeText.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "autotrax/editing/BoardEditing.hpp"
@@ -91,6 +92,13 @@ MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, cons
   return {};
 }
 
+// The PCB text's coordinates beyond what readers in 32-bit nanometres hold;
+// a KiCad board refuses its own range instead.
+void TellReaderRange(Extended farthest, const OutputOptions& output, const WarningSink& warn) {
+  if (output.format == OutputFormat::KiCad) return;
+  if (auto beyond = ReaderRangeWarning(farthest)) warn(*beyond);
+}
+
 // What the values alone warn of, for a shape on `arc` whose tracks are
 // written: the layer, the width as given and the radius, and on a KiCad
 // board an inner copper layer.
@@ -99,6 +107,7 @@ void TellArcWarnings(const ArcParameters& arc, const OutputOptions& output, cons
   for (const ArcWarning& warning : WarningsOfValues(arc, {ExactWidth(output, arc.width), output.unit, kicad})) {
     warn(warning);
   }
+  TellReaderRange(FarthestCoordinate(arc), output, warn);
   if (!kicad) return;
   if (auto inner = InnerKiCadLayerWarning(arc.layer)) warn(*inner);
 }
@@ -114,6 +123,7 @@ void TellRingWarnings(const RingShape& ring, const OutputOptions& output, const 
     if (auto layer = LayerWarning(ring.arc.layer)) warn(*layer);
   }
   if (auto radius = RadiusWarning(ring.arc.radius)) warn(*radius);
+  TellReaderRange(FarthestCoordinate(ring.arc), output, warn);
 }
 
 // The width's and the first layer's warnings, as the arc's; the other
@@ -126,6 +136,7 @@ void TellCoilWarnings(const CoilParameters& coil, const OutputOptions& output, c
   for (const ArcWarning& warning : WarningsOfValues(first, {ExactWidth(output, coil.width), output.unit, kicad})) {
     warn(warning);
   }
+  TellReaderRange(std::fmax(std::fabs(coil.centreX), std::fabs(coil.centreY)) + OuterRadius(coil), output, warn);
   if (!kicad) return;
   for (const std::int32_t layer : coil.layers) {
     if (auto inner = InnerKiCadLayerWarning(layer)) warn(*inner);

@@ -1346,5 +1346,9 @@
         <source>%1; 1 point avoids that.</source>
         <translation>%1; mit 1 Punkt lässt sich das vermeiden.</translation>
     </message>
+    <message>
+        <source>The shape reaches %1 mils from the origin, beyond the %2 mils (2147483647 nm) that readers keeping 32-bit nanometres, pcb-rnd among them, hold.</source>
+        <translation>Die Form reicht %1 mil vom Ursprung, über die %2 mil (2147483647 nm) hinaus, die Leser mit 32-Bit-Nanometern, darunter pcb-rnd, fassen.</translation>
+    </message>
 </context>
 </TS>

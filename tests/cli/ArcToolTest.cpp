@@ -242,6 +242,7 @@ struct ArithmeticCase {
   Arguments arguments;
   std::string out;
   std::string message;
+  std::string warnings = {};
   friend void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -251,7 +252,14 @@ TEST_P(ArcToolArithmetic, KeepsLinesMadeBeforeTheErrorStatusOne) {
   const ProcessResult result = RunTool(GetParam().arguments);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.out, GetParam().out);
-  EXPECT_EQ(result.err, "kelvane-arc: " + GetParam().message + "\n");
+  EXPECT_EQ(result.err, GetParam().warnings + "kelvane-arc: " + GetParam().message + "\n");
+}
+
+// Coordinates far beyond what readers of the format hold are warned of first.
+std::string BeyondReaders(const std::string& reach) {
+  return "warning: the shape reaches " + reach +
+         " mils from the origin, beyond the 84546 mils (2147483647 nm) that readers keeping 32-bit nanometres, "
+         "pcb-rnd among them, hold\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,12 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "PCB FILE 4\r\nFT\r\n8500000000000000000 1000000000000000000 8500000000000000000 "
                                    "1000000000000000000 1 1 1\r\nFT\r\n9207106781186547524 707106781186547524 "
                                    "8500000000000000000 1000000000000000000 1 1 1\r\n",
-                                   "Invalid floating point operation"},
+                                   "Invalid floating point operation",
+                                   BeyondReaders("9.5e+18")},
                     ArithmeticCase{"Overflow",
                                    {"--x", "0", "--y", "-1.1e4932", "--start", "0", "--end", "180", "--radius",
                                     "1.1e4932", "--points", "1", "--width", "1"},
                                    "PCB FILE 4\r\nFT\r\n0 0 0 0 1 1 1\r\n",
-                                   "Floating point overflow"}),
+                                   "Floating point overflow",
+                                   BeyondReaders("inf")}),
     testing_support::CaseName());
 
 TEST(ArcTool, OutputFileIsWrittenWhole) {
@@ -388,9 +398,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A full circle whose tracks are far from zero length: some 40 bytes of text
 // for every point.
 Arguments LargeArc(const std::string& points, const Arguments& extra) {
-  return With(
-      {"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "1e7", "--points", points, "--width", "10"},
-      extra);
+  return With({"--x", "0", "--y", "0", "--start", "0", "--end", "360", "--radius", "80000", "--points", points,
+               "--width", "10"},
+              extra);
 }
 
 // kelvane-arc started by the shell after `ulimit` (as "-f 64"), so that the

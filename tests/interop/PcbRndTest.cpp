@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <string>
@@ -71,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Arcs, PcbRndReadsBack,
                                              {"--x", "1500", "--y", "1200", "--start", "300", "--end", "45", "--radius",
                                               "1000", "--points", "40", "--width", "8", "--layer", "7"}}),
                          testing_support::CaseName());
+
+// The format's range as its readers hold it: pcb-rnd keeps nanometres in 32
+// bits, so 84546 mils reads back as written and 84547 does not; kelvane-arc
+// warns of the second, and writes it all the same.
+TEST(PcbRndRange, BeyondItsNanometresIsWarnedOf) {
+  ASSERT_TRUE(testing_support::PcbRndAvailable()) << testing_support::kPcbRndMissing;
+  TempDir dir;
+  for (const auto& [x, warned] : {std::pair{84546, false}, std::pair{84547, true}, std::pair{-84547, true}}) {
+    SCOPED_TRACE(x);
+    const std::string file = dir.File("edge.pcb");
+    const auto run = testing_support::RunProcess(
+        KELVANE_ARC_PATH, {"--x", std::to_string(x), "--y", "1000", "--start", "0", "--end", "0", "--radius", "0",
+                           "--points", "1", "--width", "10", "-o", file});
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err.find("warning: the shape reaches " + std::to_string(std::abs(x)) +
+                           " mils from the origin, beyond the 84546 mils") != std::string::npos,
+              warned)
+        << run.err;
+    const testing_support::PcbRndImport imported = testing_support::ImportWithPcbRnd(file, dir.path().string());
+    ASSERT_TRUE(imported.ran) << imported.log;
+    ASSERT_FALSE(imported.tracks.empty());
+    const bool readAsWritten = std::fabs(imported.tracks.front().x1 - x) < 0.01;
+    EXPECT_EQ(readAsWritten, !warned) << imported.tracks.front().x1;
+  }
+}
 
 }  // namespace
 }  // namespace kelvane

@@ -69,6 +69,11 @@ QString warningSentence(const ArcWarning& warning) {
           .arg(value(0));
     case ArcWarningKind::RingOverlap:
       return ringOverlap(warning);
+    case ArcWarningKind::BeyondReaders:
+      return WarningSentences::tr(
+                 "The shape reaches %1 mils from the origin, beyond the %2 mils (2147483647 nm) that readers keeping "
+                 "32-bit nanometres, pcb-rnd among them, hold.")
+          .arg(value(0), value(1));
   }
   return asSentence(warning.text);
 }
