@@ -2,10 +2,13 @@
 
 #include <iostream>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.hpp"
+#include "cli/Options.hpp"
 #include "cli/UsageText.hpp"
 #include "files/FileError.hpp"
 #include "files/PipeSize.hpp"
@@ -14,6 +17,7 @@
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/BoardChanges.hpp"
+#include "operations/FailureCause.hpp"
 #include "operations/ShapeText.hpp"
 
 namespace {
@@ -29,7 +33,7 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void Warn(const kelvane::ArcWarning& warning) { std::cerr << "warning: " << warning.text << '\n'; }
 
-kelvane::MadeShape MakeShape(const Command& command) {
+kelvane::MadeShape MakeShapeTo(const Command& command) {
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:
       return kelvane::MakeShapeText(command.request, WriteToStandardOutput, Warn);
@@ -41,6 +45,23 @@ kelvane::MadeShape MakeShape(const Command& command) {
           .made;
   }
   return {};
+}
+
+// An arithmetic failure, said as the window's status line says it: the
+// option to change and why.
+class ArithmeticFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+kelvane::MadeShape MakeShape(const Command& command) {
+  try {
+    return MakeShapeTo(command);
+  } catch (const kelvane::FloatingPointError& fault) {
+    const std::optional<kelvane::FailureCause> cause = kelvane::CauseOfFailure(command.request.shape);
+    if (!cause) throw;
+    throw ArithmeticFailure(std::string(kelvane::cli::OptionOf(cause->field).name) + ": " + cause->reason);
+  }
 }
 
 // What a shape tells of itself, such as a coil's ends, comes after its text.
@@ -80,6 +101,8 @@ int main(int argc, char** argv) {
   } catch (const kelvane::cli::UsageError& error) {
     return Fail(error, kExitUsage);
   } catch (const kelvane::FloatingPointError& error) {
+    return Fail(error, kExitFailure);
+  } catch (const ArithmeticFailure& error) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::FileError& error) {
     return Fail(error, kExitFailure);

@@ -353,14 +353,6 @@
         <translation>Die Anzahl der Punkte muss mindestens 1 sein.</translation>
     </message>
     <message>
-        <source>X Offset and Radius together reach beyond what the format can hold.</source>
-        <translation>X-Versatz und Radius reichen zusammen über das hinaus, was das Format fassen kann.</translation>
-    </message>
-    <message>
-        <source>Y Offset and Radius together reach beyond what the format can hold.</source>
-        <translation>Y-Versatz und Radius reichen zusammen über das hinaus, was das Format fassen kann.</translation>
-    </message>
-    <message>
         <source>Start Degrees</source>
         <translation>Startwinkel</translation>
     </message>
@@ -379,6 +371,22 @@
     <message>
         <source>End Degrees</source>
         <translation>Endwinkel</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Windungen</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Number of points</source>
+        <translation>Anzahl der Punkte</translation>
+    </message>
+    <message>
+        <source>%1 and Radius together reach beyond what the format can hold.</source>
+        <translation>%1 und Radius reichen zusammen über das hinaus, was das Format fassen kann.</translation>
     </message>
 </context>
 <context>

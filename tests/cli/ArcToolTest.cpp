@@ -265,25 +265,25 @@ std::string BeyondReaders(const std::string& reach) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArcToolArithmetic,
     testing::Values(ArithmeticCase{"ZeroPoints", With(Without("--points"), {"--points", "0"}), "PCB FILE 4\r\n",
-                                   "Floating point division by zero"},
+                                   "--points: must be at least 1"},
                     ArithmeticCase{"ZeroPointsEqualAngles",
                                    {"--x", "0", "--y", "0", "--start", "7", "--end", "7", "--radius", "5", "--points",
                                     "0", "--width", "1"},
                                    "PCB FILE 4\r\n",
-                                   "Invalid floating point operation"},
+                                   "--points: must be at least 1"},
                     ArithmeticCase{"CoordinateLeavesInt64",
                                    {"--x", "8.5e18", "--y", "0", "--start", "0", "--end", "90", "--radius", "1e18",
                                     "--points", "2", "--width", "1"},
                                    "PCB FILE 4\r\nFT\r\n8500000000000000000 1000000000000000000 8500000000000000000 "
                                    "1000000000000000000 1 1 1\r\nFT\r\n9207106781186547524 707106781186547524 "
                                    "8500000000000000000 1000000000000000000 1 1 1\r\n",
-                                   "Invalid floating point operation",
+                                   "--x: with the radius, reaches beyond what the format can hold",
                                    BeyondReaders("9.5e+18")},
                     ArithmeticCase{"Overflow",
                                    {"--x", "0", "--y", "-1.1e4932", "--start", "0", "--end", "180", "--radius",
                                     "1.1e4932", "--points", "1", "--width", "1"},
                                    "PCB FILE 4\r\nFT\r\n0 0 0 0 1 1 1\r\n",
-                                   "Floating point overflow",
+                                   "--y: is beyond what the format can hold",
                                    BeyondReaders("inf")}),
     testing_support::CaseName());
 
@@ -784,7 +784,7 @@ TEST(ArcTool, ArithmeticErrorLeavesTheBoardUntouched) {
   WriteBytes(board, "PCB FILE 4\r\nENDPCB\r\n");
   const ProcessResult result = RunTool(With(Without("--points"), {"--points", "0", "--into", board}));
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "kelvane-arc: Floating point division by zero\n");
+  EXPECT_EQ(result.err, "kelvane-arc: --points: must be at least 1\n");
   EXPECT_EQ(ReadBytes(board), "PCB FILE 4\r\nENDPCB\r\n");
   EXPECT_EQ(dir.EntryCount(), 1U);
 }

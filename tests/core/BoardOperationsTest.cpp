@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arc/ArcGenerator.hpp"
@@ -355,6 +356,95 @@ TEST(AddShapeToBoard, RefusesABoardThatDoesNotReadWholeAndLeavesItAlone) {
     EXPECT_EQ(std::string(error.what()), path + ": line 3: not the 6 to 8 numbers of a FT or CT record");
   }
   EXPECT_EQ(ReadBytes(path), "PCB FILE 4\nFT\n1 2 3\nENDPCB\n");
+}
+
+// Another program changed the board after the window read it, keeping its
+// size to the byte: the add still reads it again, and keeps the change.
+TEST(AddShapeToBoard, ReadsAgainABoardChangedToTheSameSize) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, "PCB FILE 4\r\nFT\r\n7 7 7 7 7 7 1\r\nENDPCB\r\n");
+  const BoardFile seen = OpenBoard(path);
+  WriteBytes(path, "PCB FILE 4\r\nFT\r\n8 8 8 8 8 6 1\r\nENDPCB\r\n");
+  const AddedShape added = AddShapeToBoard(path, {{TrackList{{kTwoTracks[0]}}, {}}}, {}, &seen);
+  const std::string written = ReadBytes(path);
+  EXPECT_EQ(written, "PCB FILE 4\r\nFT\r\n8 8 8 8 8 6 1\r\nFT\r\n10 20 30 40 8 1 1\r\nENDPCB\r\n");
+  ASSERT_TRUE(added.board.has_value());
+  ExpectTheBoardOf(*added.board, written);
+}
+
+// A track the shape repeats is counted each time it repeats, where the board
+// has it once: an arc of no sweep is its start point's track again and again.
+TEST(AddShapeToBoard, CountsEachRepeatOfATrackTheBoardHas) {
+  const ArcParameters shape{100, 100, 30, 30, 50, 3, 10, 1};
+  std::vector<TrackSegment> arc;
+  GenerateArc(shape, [&arc](const TrackSegment& track) { arc.push_back(track); });
+  ASSERT_EQ(arc.size(), 4U);
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, "PCB FILE 4\nFT\n" + TrackLines(arc[0]) + "ENDPCB\n");
+  EXPECT_EQ(PlanAdd(OpenBoard(path), {shape, {}}).tracksAlreadyThere, 4U);
+  EXPECT_EQ(AddShapeToBoard(path, {{shape, {}}}).tracksAlreadyThere, 4U);
+}
+
+// A corner whose legs run from (0, 0): the trimmed ends' numbers grow from
+// "0" to "200", and Undo puts back every byte as it was.
+constexpr std::string_view kCornerAtTheOrigin =
+    "PCB FILE 4\r\nFT\r\n0 0 0 2000 10 1 1\r\nFT\r\n2000 0 0 0 10 1 1\r\nENDPCB\r\n";
+
+CornerShape CornerAtTheOrigin() {
+  CornerShape corner;
+  corner.arc = {0, 0, 0, 0, 0, 4, 10, 1};
+  corner.corner = {{0, 0}, {0, 2000}, {2000, 0}, 200};
+  corner.trim = true;
+  return corner;
+}
+
+TEST(TakeOutAddition, PutsBackTrimmedEndsWhoseNumbersChangedLength) {
+  const TempDir dir;
+  const std::string path = dir.File("corner.pcb");
+  WriteBytes(path, std::string(kCornerAtTheOrigin));
+  const AddedShape added = AddShapeToBoard(path, {{CornerAtTheOrigin(), {}}});
+  EXPECT_NE(ReadBytes(path).find("FT\r\n0 200 0 2000 10 1 1\r\nFT\r\n2000 0 200 0 10 1 1\r\n"), std::string::npos);
+  TakeOutAddition(added.addition);
+  EXPECT_EQ(ReadBytes(path), kCornerAtTheOrigin);
+}
+
+// Another program moved a trimmed end again after the add: Undo refuses,
+// and leaves the board as that program left it.
+TEST(TakeOutAddition, RefusesWhereATrimmedEndWasMovedSince) {
+  const TempDir dir;
+  const std::string path = dir.File("corner.pcb");
+  WriteBytes(path, std::string(kCornerAtTheOrigin));
+  const AddedShape added = AddShapeToBoard(path, {{CornerAtTheOrigin(), {}}});
+  std::string moved = ReadBytes(path);
+  moved.replace(moved.find("0 200 0 2000"), 12, "0 300 0 2000");
+  WriteBytes(path, moved);
+  try {
+    TakeOutAddition(added.addition);
+    FAIL() << "an end another program moved was put back";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(error.refusal(), BoardRefusal::MovedEndsChanged);
+  }
+  EXPECT_EQ(ReadBytes(path), moved);
+}
+
+// A component's own tracks are the component's: a trim never moves them,
+// and refuses a corner whose legs are only those.
+TEST(AddShapeToBoard, TrimsNoTrackOfAComponent) {
+  const TempDir dir;
+  const std::string path = dir.File("corner.pcb");
+  const std::string board =
+      "PCB FILE 4\r\nCOMP\r\nU1\r\nDIP8\r\n\r\n0 0 0 0 0 0\r\n0 0 0 0 0 0\r\n0 0\r\n"
+      "CT\r\n0 0 0 2000 10 1 1\r\nCT\r\n2000 0 0 0 10 1 1\r\nENDCOMP\r\nENDPCB\r\n";
+  WriteBytes(path, board);
+  try {
+    AddShapeToBoard(path, {{CornerAtTheOrigin(), {}}});
+    FAIL() << "a component's track was trimmed";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(error.refusal(), BoardRefusal::NoTrackAlongLeg);
+  }
+  EXPECT_EQ(ReadBytes(path), board);
 }
 
 }  // namespace

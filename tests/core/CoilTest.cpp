@@ -46,6 +46,29 @@ Made MakeCoil(const CoilParameters& coil) {
 // Rounding to whole mils, with room for the ties of a centre on a half mil.
 constexpr double kHalfMil = 0.5 + 1e-9;
 
+// Chords a layer of a whole number of the blocks a coil is made in: each
+// layer keeps its last chord, which ends on its outer (or inner) turn.
+TEST(Coil, LayersOfWholeBlocksKeepTheirLastChord) {
+  for (const std::int32_t chords : {4095, 4096, 4097, 8192}) {
+    SCOPED_TRACE(chords);
+    CoilParameters coil = Coil({1, 6});
+    coil.turns = 1;
+    coil.pointsPerTurn = chords;
+    coil.innerRadius = 2000;
+    const BoardReading read = ReadBoard(MakeCoil(coil).text);
+    ASSERT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.board.tracks.size(), 2U * (static_cast<std::size_t>(chords) + 1));
+    // Layer 1 ends one turn on from its start at 30 degrees, a pitch out;
+    // layer 6 comes back in to where layer 1 began.
+    const TrackSegment& last = read.board.tracks[static_cast<std::size_t>(chords)];
+    const long double radians = 30.0L / 180 * std::numbers::pi_v<long double>;
+    EXPECT_NEAR(static_cast<double>(last.x1), static_cast<double>(2000 + 2025 * std::sin(radians)), kHalfMil);
+    EXPECT_NEAR(static_cast<double>(last.y1), static_cast<double>(-1500.5L + 2025 * std::cos(radians)), kHalfMil);
+    EXPECT_EQ(read.board.tracks.back().x1, read.board.tracks.front().x1);
+    EXPECT_EQ(read.board.tracks.back().y1, read.board.tracks.front().y1);
+  }
+}
+
 // Each layer's points with the radius the spiral has there, worked out
 // here: 117 chords (3.25 turns of 36, rounded up) of 10 degrees each.
 TEST(Coil, EveryPointOnTheSpiralWithinRounding) {

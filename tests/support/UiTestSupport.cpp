@@ -64,8 +64,8 @@ std::vector<ShownError>& ShownErrors() {
 }
 
 void RecordErrorsInsteadOfShowing() {
-  setErrorPresenter([](QWidget*, const QString& title, const QString& message) {
-    ShownErrors().push_back({title, message});
+  setErrorPresenter([](QWidget*, const QString& title, const QString& message, const QString& details) {
+    ShownErrors().push_back({title, message, details});
   });
 }
 

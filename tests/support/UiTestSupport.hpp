@@ -36,6 +36,7 @@ namespace kelvane::ui::testing {
 struct ShownError {
   QString title;
   QString message;
+  QString details;  // the box's informative text
 };
 
 // Fails the running test function, saying what it waited for in vain;

@@ -110,6 +110,9 @@ class CreateFailureTest : public QObject {
     CreateArc(ui, fields);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QCOMPARE(ShownErrors()[0].message, box);
+    // The box says why under its own text, as the status line does.
+    QVERIFY2(begins.startsWith(ShownErrors()[0].details), qPrintable(ShownErrors()[0].details));
+    QVERIFY(!ShownErrors()[0].details.isEmpty());
     QVERIFY2(ui.statusLine->text().startsWith(begins), qPrintable(ui.statusLine->text()));
     if (fields.isEmpty()) QVERIFY(ui.statusLine->text().contains(QStringLiteral("Line Width (read as 0)")));
     else QCOMPARE(ui.statusLine->text(), begins);

@@ -2,16 +2,14 @@
 
 #include <QString>
 
-#include "arc/ArcTypes.hpp"
+#include "operations/Request.hpp"
 
 namespace kelvane::ui {
 
-// Why Create's arithmetic fails for these values, in plain words naming the
-// field to change ("Number of points must be at least 1."), for the status
-// line under the error box's own terse text; empty where the values give it
-// no cause to fail. The causes are looked for in the order the arithmetic
-// meets them: the start angle, the number of points, the coordinates, the
-// end angle.
-QString createFailureCause(const ArcParameters& arc);
+// Why Create's arithmetic fails for the shape's values, in plain words naming
+// the field to change ("Number of points must be at least 1."), for the
+// status line and the error box under its own terse text; empty where the
+// values give it no cause to fail.
+QString createFailureCause(const ShapeRequest& shape);
 
 }  // namespace kelvane::ui

@@ -38,8 +38,7 @@ QString createdStatus(const QString& fieldWarning, const Request& request, const
 }
 
 QString cutShortStatus(const QString& fieldWarning, const Request& request) {
-  const std::optional<ArcParameters> arc = ArcOf(request.shape);
-  return joined({arc ? createFailureCause(*arc) : QString(), fieldWarning});
+  return joined({createFailureCause(request.shape), fieldWarning});
 }
 
 }  // namespace kelvane::ui

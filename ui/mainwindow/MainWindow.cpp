@@ -27,6 +27,7 @@
 #include "look/WindowLook.hpp"
 #include "mainwindow/ActionKeys.hpp"
 #include "mainwindow/BoardDrops.hpp"
+#include "mainwindow/CreateFailure.hpp"
 #include "mainwindow/CreateStatus.hpp"
 #include "mainwindow/KiCadOptionsMenu.hpp"
 #include "mainwindow/PreviewPlace.hpp"
@@ -353,12 +354,12 @@ void MainWindow::createTracks() {
     made = MakeShapeText(
         request, [&text](std::string_view chunk) { text.append(chunk); },
         [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
-  } catch (const FloatingPointError&) {
+  } catch (const FloatingPointError& fault) {
     lastCreate_.cutShort();
     // The lines made before the error stay; the error box says what failed,
-    // the status line why.
+    // and under it, as the status line does, why.
     showCreated(std::move(text), cutShortStatus(fieldNotes, request));
-    throw;
+    throw UserError(errorMessageOf(fault), createFailureCause(request.shape));
   }
   const QString status = createdStatus(fieldNotes, request, made, warnings, arcForm_->unit());
   lastCreate_.created(std::move(request));

@@ -16,8 +16,9 @@ namespace kelvane::ui {
 
 namespace {
 
-void showErrorBox(QWidget* parent, const QString& title, const QString& message) {
+void showErrorBox(QWidget* parent, const QString& title, const QString& message, const QString& details) {
   QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+  box.setInformativeText(details);
   box.exec();
 }
 
@@ -58,7 +59,8 @@ QString errorMessageOf(const std::exception& error) {
 void setErrorPresenter(ErrorPresenter shown) { presenter() = shown ? std::move(shown) : showErrorBox; }
 
 void reportError(QWidget* parent, const std::exception& error) {
-  presenter()(parent, programName(), withFullStop(errorMessageOf(error)));
+  const auto* own = dynamic_cast<const UserError*>(&error);
+  presenter()(parent, programName(), withFullStop(errorMessageOf(error)), own != nullptr ? own->details() : QString());
 }
 
 }  // namespace kelvane::ui

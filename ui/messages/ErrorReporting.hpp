@@ -20,8 +20,10 @@ QString withFullStop(const QString& message);
 // The text the user is shown for an error.
 QString errorMessageOf(const std::exception& error);
 
-// Shows an error; a real run shows a modal box, tests put a recorder here.
-using ErrorPresenter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
+// Shows an error, with what more it says under it (empty for nothing); a
+// real run shows a modal box, tests put a recorder here.
+using ErrorPresenter =
+    std::function<void(QWidget* parent, const QString& title, const QString& message, const QString& details)>;
 void setErrorPresenter(ErrorPresenter presenter);
 
 void reportError(QWidget* parent, const std::exception& error);

@@ -9,11 +9,15 @@ namespace kelvane::ui {
 // kept as text of the window's, never passed through the system's encoding.
 class UserError : public std::runtime_error {
  public:
-  explicit UserError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+  // `details` says more under the message, such as the plain cause of a fault.
+  explicit UserError(const QString& message, const QString& details = {})
+      : std::runtime_error(message.toStdString()), message_(message), details_(details) {}
   const QString& message() const noexcept { return message_; }
+  const QString& details() const noexcept { return details_; }
 
  private:
   QString message_;
+  QString details_;
 };
 
 }  // namespace kelvane::ui
