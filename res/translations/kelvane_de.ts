@@ -1075,6 +1075,22 @@
         <source>Exported the last Create&apos;s shape to %1.</source>
         <translation>Die Form des letzten Erzeugens nach %1 exportiert.</translation>
     </message>
+    <message>
+        <source>The legs are %1 mil wide, the arc %2 mil, as Line Width says.</source>
+        <translation>Die Schenkel sind %1 mil breit, der Bogen %2 mil, wie es die Leiterbreite sagt.</translation>
+    </message>
+    <message>
+        <source>The legs are %1 mm wide, the arc %2 mm, as Line Width says.</source>
+        <translation>Die Schenkel sind %1 mm breit, der Bogen %2 mm, wie es die Leiterbreite sagt.</translation>
+    </message>
+    <message>
+        <source> It has no closing ENDPCB: the last Create stopped short.</source>
+        <translation> Ihr fehlt die abschließende Zeile ENDPCB: das letzte Erstellen brach ab.</translation>
+    </message>
+    <message>
+        <source> It has no closing ENDPCB.</source>
+        <translation> Ihr fehlt die abschließende Zeile ENDPCB.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::PickDescriptions</name>
@@ -1125,14 +1141,6 @@
         <translation>%1 weitere</translation>
     </message>
     <message>
-        <source>1 track drawn</source>
-        <translation>1 Leiterbahn gezeichnet</translation>
-    </message>
-    <message>
-        <source>%1 tracks drawn</source>
-        <translation>%1 Leiterbahnen gezeichnet</translation>
-    </message>
-    <message>
         <source> over %1</source>
         <translation> über %1</translation>
     </message>
@@ -1147,6 +1155,18 @@
     <message>
         <source>X %1 mil, Y %2 mil</source>
         <translation>X %1 mil, Y %2 mil</translation>
+    </message>
+    <message>
+        <source>Nothing drawn</source>
+        <translation>Nichts gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 drawn</source>
+        <translation>%1 gezeichnet</translation>
+    </message>
+    <message>
+        <source>X %1 mm, Y %2 mm</source>
+        <translation>X %1 mm, Y %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1201,38 @@
         <translation>
             <numerusform>%n Pad</numerusform>
             <numerusform>%n Pads</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RingStatement</name>
+    <message numerus="yes">
+        <source>%n vias on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n Via auf dem Punkt des Bogens.</numerusform>
+            <numerusform>%n Vias auf den Punkten des Bogens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n Pad auf dem Punkt des Bogens.</numerusform>
+            <numerusform>%n Pads auf den Punkten des Bogens.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Neighbours stand %1 mil apart at the closest.</source>
+        <translation> Nachbarn stehen mindestens %1 mil auseinander.</translation>
+    </message>
+    <message>
+        <source> Neighbours stand %1 mm apart at the closest.</source>
+        <translation> Nachbarn stehen mindestens %1 mm auseinander.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns on each of %n layers, %2 chords a turn.</source>
+        <translation>
+            <numerusform>%1 Windungen auf %n Lage, %2 Sehnen je Windung.</numerusform>
+            <numerusform>%1 Windungen auf jeder von %n Lagen, %2 Sehnen je Windung.</numerusform>
         </translation>
     </message>
 </context>

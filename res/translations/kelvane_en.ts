@@ -91,6 +91,30 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::RingStatement</name>
+    <message numerus="yes">
+        <source>%n vias on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n via on the arc&apos;s point.</numerusform>
+            <numerusform>%n vias on the arc&apos;s points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n pad on the arc&apos;s point.</numerusform>
+            <numerusform>%n pads on the arc&apos;s points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns on each of %n layers, %2 chords a turn.</source>
+        <translation>
+            <numerusform>%1 turns on %n layer, %2 chords a turn.</numerusform>
+            <numerusform>%1 turns on each of %n layers, %2 chords a turn.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::WarningSentences</name>
     <message numerus="yes">
         <source>%n tracks after the first round to zero length</source>
