@@ -156,6 +156,15 @@ class SaveTest : public QObject {
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Saved whole.pcb."));
   }
 
+  // A name with a line break in it is saved as it is and told escaped, on
+  // the one line.
+  void namesAreToldWithTheirControlCharactersEscaped() {
+    CreateQuarterArc(*ui_);
+    SaveAs(Path("two\nlines.pcb"));
+    QCOMPARE(Saved("two\nlines.pcb"), kQuarterArcFile);
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Saved two\\nlines.pcb."));
+  }
+
   void menuSaveAndTheFirstFilterAddPcb() {
     CreateQuarterArc(*ui_);
     const auto typed = AnswerFileDialog(QStringLiteral("arc"));

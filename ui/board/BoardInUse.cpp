@@ -8,6 +8,7 @@
 #include "board/RecentBoardsMenu.hpp"
 #include "dialogs/FileDialogs.hpp"
 #include "messages/ErrorReporting.hpp"
+#include "messages/FileNames.hpp"
 #include "wording/RecordWords.hpp"
 
 namespace kelvane::ui {
@@ -17,7 +18,7 @@ namespace {
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString nameOf(const QString& path) { return shownFileName(path); }
 
 // Yes adds, as Enter does; No and Escape leave the board.
 bool askToAdd(QWidget* parent, const QString& question) {

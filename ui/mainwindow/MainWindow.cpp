@@ -46,6 +46,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "wording/FieldWords.hpp"
+#include "messages/FileNames.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/PickDescriptions.hpp"
 #include "wording/RecordWords.hpp"
@@ -398,7 +399,7 @@ void MainWindow::save() {
   // A FIFO that no program reads would freeze the window: refused instead.
   const QString text = codeEdit_->toPlainText();
   WriteWholeFile(fileName(*path), codeWindowFileBytes(text), AbsentReader::Refuse);
-  QString saved = tr("Saved %1.").arg(QFileInfo(*path).fileName());
+  QString saved = tr("Saved %1.").arg(shownFileName(*path));
   // Written as it is, but told: a board program would refuse the file.
   if (lacksClosingLine(text)) {
     saved += lastCreate_.shownCutShort() ? tr(" It has no closing ENDPCB: the last Create stopped short.")
@@ -447,7 +448,7 @@ void MainWindow::exportKiCadBoard() {
   const std::optional<QString> path = askForSavePath(kiCadDialog(), QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
   WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
-  const QString name = QFileInfo(*path).fileName();
+  const QString name = shownFileName(*path);
   statusLine_->setText((lastCreateIsAnArc() ? tr("Exported the last Create's arc to %1.").arg(name)
                                             : tr("Exported the last Create's shape to %1.").arg(name)) +
                        made.notes);
