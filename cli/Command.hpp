@@ -29,6 +29,8 @@ struct Command {
   // --backup: how the board's backup is named, with the suffix of a simple one.
   BackupControl backup = BackupControl::None;
   std::string simpleBackupSuffix = "~";
+  // --report: the coil's figures as JSON, to this file or "-", standard error.
+  std::optional<std::string> reportPath;
 };
 
 // What the options give while they are read: the shape's fields as texts,

@@ -148,7 +148,10 @@ void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Give
     if (!kicad && IsGiven(given, kiCadOnly)) throw UsageError(std::string(kiCadOnly) + ": for --format kicad only");
   }
   if (IsGiven(given, F::Trim) && !board) throw UsageError("--trim: for --into only");
-  if (kind == ShapeKind::Coil && IsGiven(given, "--arcs")) Conflict("--arcs", ShapeNameIn(draft.command, kind));
+  if (kind == ShapeKind::Coil && IsGiven(given, "--arcs") && !IsGiven(given, F::Rounding)) {
+    throw UsageError("--arcs: for a coil's rounded corners only (--rounding)");
+  }
+  if (kind != ShapeKind::Coil && IsGiven(given, "--report")) throw UsageError("--report: for a coil only");
 }
 
 // The unit first, then the rest in the table's order.

@@ -72,6 +72,11 @@ void SetBackup(CommandDraft& draft, std::string_view option, const std::string& 
   }
 }
 
+// "-" is standard error, where the notes go.
+void SetReport(CommandDraft& draft, std::string_view option, const std::string& text) {
+  draft.command.reportPath = text == "-" ? text : FileName(option, text);
+}
+
 // KiCad's names are UTF-8; the text is not echoed, as it would garble the terminal.
 void SetNet(CommandDraft& draft, std::string_view option, const std::string& text) {
   if (!IsValidUtf8(text)) throw UsageError(std::string(option) + ": not valid UTF-8");
@@ -113,8 +118,9 @@ constexpr std::array kOptions{
     Option{"--layer", ValueKind::Number, "N", kLayerHelp.View(), F::Layer, nullptr, kLayerChoices.View()},
     Option{
         "--unit", ValueKind::Choice, "mil|mm",
-        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, the points of --corner, --from\n"
-        "and --to, the sizes of --vias, --pads and --via):\nthousandths of an inch (the default) or millimetres",
+        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
+        "--outer, --copper, --board-thickness, the points of\n--corner, --from and --to, the sizes of --vias, --pads\n"
+        "and --via): thousandths of an inch (the default) or\nmillimetres",
         std::nullopt, SetUnit, "mil mm", true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad",
            "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
@@ -145,15 +151,49 @@ constexpr std::array kOptions{
         F::Pads},
     Option{"--tracks", ValueKind::None, "", "with --vias or --pads: the arc's tracks as well", F::Tracks},
     Option{"--turns", ValueKind::Number, "T",
-           "instead of an arc's --end: a coil of T turns (T need\nnot be whole), its radius growing clockwise from\n"
-           "--radius at --start; --points chords a turn",
+           "instead of an arc's --end: a coil of T turns on each\nlayer (T need not be whole), clockwise from --start\n"
+           "--radius from its centre, each turn a --pitch outside\nthe one before; --points chords a turn",
            F::Turns},
-    Option{"--pitch", ValueKind::Number, "P", "with --turns: the radius grows by P each turn", F::Pitch},
+    Option{"--pitch", ValueKind::Number, "P", "with --turns: each turn lies P outside the one before", F::Pitch},
+    Option{"--outline", ValueKind::Choice, "circle|square|rectangle|hexagon|octagon",
+           "with --turns: the outline every turn follows (default\ncircle), turned by --start; each side of a polygon\n"
+           "one straight track, --radius from the centre",
+           F::Outline, nullptr, "circle square rectangle hexagon octagon"},
+    Option{"--half-height", ValueKind::Number, "H",
+           "with --outline rectangle: its first turn H from the\ncentre across --start, --radius along it", F::HalfHeight},
+    Option{"--rounding", ValueKind::Number, "R",
+           "with a polygon --outline: its corners rounded by arcs\nof radius R, of --points chords a turn (true arcs in\n"
+           "KiCad with --arcs)",
+           F::Rounding},
     Option{"--layers", ValueKind::Number, "L1,L2,...",
-           "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, outward on the\n"
-           "first, inward on the next, its field adding up",
+           "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, its current turning\n"
+           "clockwise on every one, its field adding up",
            F::Layers},
-    Option{"--via", ValueKind::Number, "DIAMETER:DRILL", "with --layers: the vias between the coil's layers", F::Via},
+    Option{"--via", ValueKind::Number, "DIAMETER:DRILL",
+           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost", F::Via},
+    Option{"--ends", ValueKind::Choice, "outside|inside",
+           "with an even number of --layers: both ends outside\n(the default; the first layer runs inward) or both\ninside",
+           F::Ends, nullptr, "outside inside"},
+    Option{"--lead-angle", ValueKind::Number, "DEGREES",
+           "with --layers: the last layer runs on DEGREES beyond\nthe others (below 0, stops short), so that the ends\n"
+           "stand apart (default: the fewest whole degrees that\npart them by a pitch, clear of the vias)",
+           F::LeadAngle},
+    Option{"--inductance", ValueKind::Number, "L",
+           "in place of --turns: the fewest turns whose inductance,\nworked out from the copper, reaches L (4.7uH, 330nH,\n"
+           "1mH) within --outer",
+           F::Inductance},
+    Option{"--outer", ValueKind::Number, "R", "with --inductance: the largest outer radius the coil\nmay take",
+           F::Outer},
+    Option{"--copper", ValueKind::Number, "T", "for a coil's figures: the copper T thick (default\n35 um)",
+           F::Copper},
+    Option{"--board-thickness", ValueKind::Number, "T",
+           "for a coil's figures: the board T thick from top to\nbottom copper, its layers evenly between (default\n1.6 mm)",
+           F::BoardThickness},
+    Option{"--temperature", ValueKind::Number, "C",
+           "for a coil's resistance: the copper at C degrees\nCelsius (default 20)", F::Temperature},
+    Option{"--report", ValueKind::File, "FILE",
+           "with --turns: write what was made as JSON, every\nfigure in SI units, to FILE (- for standard error)",
+           std::nullopt, SetReport},
     Option{"--corner", ValueKind::Number, "X:Y",
            "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
            "its legs to --from and --to",

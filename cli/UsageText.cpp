@@ -26,8 +26,10 @@ std::string_view Description(ShapeKind kind) {
       return "Writes a pad on each of an arc's points, named 1, 2, ..., its tracks too\nwith --tracks.\n";
     case ShapeKind::Coil:
       return "Writes a flat coil of --turns turns from --radius, --pitch further out each\n"
-             "turn, on one layer or several in series; its ends, length and inductance\n"
-             "are told (\"note: ...\" on standard error).\n";
+             "turn, round or of a polygon --outline, on one layer or several in series;\n"
+             "or the fewest turns that reach an --inductance. Its ends, vias, length,\n"
+             "resistance and inductance, worked out from the copper it writes, are told\n"
+             "(\"note: ...\" on standard error), and with --report written as JSON.\n";
     case ShapeKind::Corner:
       return "Writes the arc of --radius that rounds the corner at --corner, tangent to\n"
              "its legs to --from and --to; added to a board with --trim, the tracks\n"
@@ -43,11 +45,11 @@ bool TakesField(ShapeKind kind, RequestField field) {
 }
 
 // The options a shape takes: its fields, then every other but --help and
-// --version; a coil, a spiral, is never a KiCad arc.
+// --version; only a coil tells its figures in a report.
 bool ShapeTakes(ShapeKind kind, const Option& option) {
   if (option.field) return TakesField(kind, *option.field);
   if (option.name == "--help" || option.name == "--version") return false;
-  return !(kind == ShapeKind::Coil && option.name == "--arcs");
+  return kind == ShapeKind::Coil || option.name != "--report";
 }
 
 // "--x TEXT", "--backup[=CONTROL]" or "--help".
@@ -96,11 +98,12 @@ std::string OptionLines(const Option& option) {
   std::string head("  ");
   head.append(NameWithValue(option));
   std::string text;
-  // A name too long for its column stands on a line of its own.
-  if (head.size() >= kHelpColumn) text.append(head).append("\n");
-  else head.resize(kHelpColumn, ' ');
+  // A name that fills its column stands on a line of its own.
+  const bool ownLine = head.size() >= kHelpColumn;
+  if (ownLine) text.append(head).append("\n");
+  head.resize(kHelpColumn, ' ');
   std::string_view help = option.help;
-  for (bool first = head.size() == kHelpColumn; !help.empty(); first = false) {
+  for (bool first = !ownLine; !help.empty(); first = false) {
     const std::size_t end = std::min(help.find('\n'), help.size());
     text.append(first ? head : std::string(kHelpColumn, ' ')).append(help.substr(0, end)).append("\n");
     help.remove_prefix(std::min(end + 1, help.size()));

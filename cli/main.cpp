@@ -18,8 +18,11 @@
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/BoardChanges.hpp"
+#include "operations/CoilReading.hpp"
+#include "operations/CoilReport.hpp"
 #include "operations/FailureCause.hpp"
 #include "operations/ShapeText.hpp"
+#include "operations/WholeFile.hpp"
 
 namespace {
 
@@ -58,6 +61,9 @@ class ArithmeticFailure : public std::runtime_error {
 kelvane::MadeShape MakeShape(const Command& command) {
   try {
     return MakeShapeTo(command);
+  } catch (const kelvane::CoilRefused& refused) {
+    const kelvane::RequestField field = kelvane::FieldOfCoil(refused.problem().field);
+    throw kelvane::cli::UsageError(std::string(kelvane::cli::OptionOf(field).name) + ": " + refused.what());
   } catch (const kelvane::FloatingPointError& fault) {
     const std::optional<kelvane::FailureCause> cause = kelvane::CauseOfFailure(command.request.shape);
     if (!cause) throw;
@@ -78,9 +84,13 @@ void Run(const Command& command) {
       break;
   }
   const kelvane::MadeShape made = MakeShape(command);
-  if (made.coil) {
-    for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
-  }
+  if (!made.coil) return;
+  for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
+  if (!command.reportPath) return;
+  const std::string report =
+      kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil);
+  if (*command.reportPath == "-") std::cerr << report;
+  else kelvane::WriteWholeFile(*command.reportPath, report);
 }
 
 int Fail(const std::exception& error, int status) {

@@ -45,8 +45,9 @@ std::optional<ArcFields> ArcFieldsOf(const ShapeRequest& shape) {
     arc.centreY = coil->centreY;
     arc.startAngle = coil->startAngle;
     arc.endAngle = coil->startAngle + coil->turns * 360;
-    arc.radius = OuterRadius(*coil);
-    arc.points = coil->pointsPerTurn;
+    arc.radius = CoilReach(*coil);
+    const bool chordsCount = coil->outline == CoilOutline::Circle || coil->rounding > 0;
+    arc.points = chordsCount ? coil->pointsPerTurn : 1;
     return ArcFields{arc};
   }
   if (const auto* corner = std::get_if<CornerShape>(&shape))

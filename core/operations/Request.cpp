@@ -19,7 +19,7 @@ std::optional<ArcParameters> ArcOf(const ShapeRequest& shape) {
 
 std::int64_t StepsOf(const ShapeRequest& shape) {
   if (const auto* coil = std::get_if<CoilParameters>(&shape)) {
-    return ChordsPerLayer(*coil) * static_cast<std::int64_t>(coil->layers.size());
+    return CoilSteps(*coil);
   }
   if (const auto* tracks = std::get_if<TrackList>(&shape)) return static_cast<std::int64_t>(tracks->tracks.size());
   return ArcOf(shape)->points;

@@ -43,6 +43,17 @@ enum class RequestField {
   From,
   To,
   Trim,  // a corner's legs trimmed back to it on a board: a flag
+  // A coil's outline and layout, and the board its figures are worked out for.
+  Outline,     // "circle", "square", "rectangle", "hexagon" or "octagon"
+  HalfHeight,  // a rectangle's, beside the radius
+  Rounding,    // a polygon's corners' radius
+  Ends,        // "outside" or "inside"
+  LeadAngle,
+  Copper,  // its thickness
+  BoardThickness,
+  Temperature,
+  Inductance,  // in place of Turns: "4.7uH"
+  Outer,       // the largest outer radius a target may take
 };
 
 // The fields a shape takes: each needed or not, and the one that may stand
@@ -77,6 +88,8 @@ enum class FieldProblemKind {
   NegativeSize,       // a size below 0
   SizeBeyondRecord,   // a size beyond what a record holds
   NotAPadShape,       // not 1 to 4
+  NotAChoice,         // not one of the words a field takes: the words
+  NotAnInductance,    // not a number with nH, uH or mH
   WidthBeyondMils,    // a width in millimetres beyond a 32-bit number of mils
   NotPositive,        // a maximum error of 0 or less
   NoPointsWithin,     // no number of points keeps within the maximum error

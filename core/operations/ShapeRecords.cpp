@@ -49,15 +49,15 @@ void EmitBlocks(std::int64_t blockCount, std::int64_t steps, unsigned threads, c
 
 }  // namespace
 
-Extended GenerateCoilRecords(const CoilParameters& coil, std::string_view lineBreak, const ByteSink& emit,
-                             unsigned threads) {
-  const CoilBlocks blocks = BlocksOf(coil);
+Extended GenerateCoilRecords(const CoilLayout& layout, const CoilParameters& coil, std::string_view lineBreak,
+                             const ByteSink& emit, unsigned threads) {
+  const CoilBlocks blocks = BlocksOf(layout);
   const auto make = [&](std::int64_t index, RecordBlock& block) {
     PcbTextWriter tracks(block.text, lineBreak);
     ArcParameters layer;
     layer.width = coil.width;
     GenerateCoilBlock(
-        coil, blocks, index,
+        blocks, index,
         [&](const MilPoint& next, const MilPoint& previous, std::int32_t on) {
           layer.layer = on;
           const TrackSegment track = MakeTrack(next, previous, layer);

@@ -12,6 +12,7 @@
 #include "files/ByteSink.hpp"
 #include "numbers/Extended.hpp"
 #include "shapes/Coil.hpp"
+#include "shapes/CoilLayout.hpp"
 #include "shapes/Ring.hpp"
 
 namespace kelvane {
@@ -19,8 +20,8 @@ namespace kelvane {
 // The coil's FT records and the FV records of the vias between its layers,
 // in the order GenerateCoilBlock hands them over; gives the length of its
 // tracks as written, added up from the first track to the last.
-Extended GenerateCoilRecords(const CoilParameters& coil, std::string_view lineBreak, const ByteSink& emit,
-                             unsigned threads);
+Extended GenerateCoilRecords(const CoilLayout& layout, const CoilParameters& coil, std::string_view lineBreak,
+                             const ByteSink& emit, unsigned threads);
 
 // An FV record (`vias`) or an FP record (`pads`, named 1, 2, … on the arc's
 // layer) on each of the ring's points, as GenerateRingPoints gives them.

@@ -77,14 +77,17 @@ MadeShape MakeRing(const RingShape& ring, const OutputOptions& output, const Byt
 
 MadeShape MakeCoil(const CoilParameters& coil, const OutputOptions& output, const ByteSink& out,
                    PartialOutput partial) {
-  if (const std::optional<CoilProblem> problem = ProblemOf(coil)) throw std::invalid_argument(problem->text);
+  if (const std::optional<CoilProblem> problem = ProblemOf(coil)) throw CoilRefused(*problem);
+  const CoilLayout layout = LayOutCoil(coil);
+  const Extended width = ExactWidth(output, coil.width);
   Extended length = 0;
   if (output.format == OutputFormat::KiCad) {
-    length = WriteKiCadCoil({coil, ExactWidth(output, coil.width), output.kicad}, out, {output.threads, partial});
+    length = WriteKiCadCoil({coil, width, output.kicad}, out, {output.threads, partial});
   } else {
-    FramedText(output, out, [&] { length = GenerateCoilRecords(coil, output.lineEnd, out, output.threads); });
+    FramedText(output, out,
+               [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
   }
-  return {{}, FiguresOf(coil, length)};
+  return {{}, FiguresOf(coil, layout, length, width, output.threads)};
 }
 
 MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, const ByteSink& out) {
@@ -126,6 +129,19 @@ void TellRingWarnings(const RingShape& ring, const OutputOptions& output, const 
   TellReaderRange(FarthestCoordinate(ring.arc), output, warn);
 }
 
+// A coil's reach is looked at closely only where its bound passes the
+// readers' range; one that cannot be laid out is refused as it is made.
+void TellCoilRange(const CoilParameters& coil, const OutputOptions& output, const WarningSink& warn) {
+  if (ProblemOf(coil)) return;
+  const Extended bound = std::fmax(std::fabs(coil.centreX), std::fabs(coil.centreY)) + CoilReach(coil);
+  if (output.format == OutputFormat::KiCad || !ReaderRangeWarning(bound)) return;
+  try {
+    TellReaderRange(FarthestCoordinate(LayOutCoil(coil)), output, warn);
+  } catch (const std::exception&) {
+    // Told as the coil is made, which stops at the same place.
+  }
+}
+
 // The width's and the first layer's warnings, as the arc's; the other
 // layers are copper. On a KiCad board, each inner layer is told of.
 void TellCoilWarnings(const CoilParameters& coil, const OutputOptions& output, const WarningSink& warn) {
@@ -136,7 +152,7 @@ void TellCoilWarnings(const CoilParameters& coil, const OutputOptions& output, c
   for (const ArcWarning& warning : WarningsOfValues(first, {ExactWidth(output, coil.width), output.unit, kicad})) {
     warn(warning);
   }
-  TellReaderRange(std::fmax(std::fabs(coil.centreX), std::fabs(coil.centreY)) + OuterRadius(coil), output, warn);
+  TellCoilRange(coil, output, warn);
   if (!kicad) return;
   for (const std::int32_t layer : coil.layers) {
     if (auto inner = InnerKiCadLayerWarning(layer)) warn(*inner);

@@ -12,7 +12,7 @@
 #include "autotrax/writer/PcbTextGeneration.hpp"
 #include "files/ByteSink.hpp"
 #include "operations/Request.hpp"
-#include "shapes/Coil.hpp"
+#include "operations/CoilFigures.hpp"
 
 namespace kelvane {
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "numbers/Extended.hpp"
 
 namespace kelvane {
 
@@ -16,5 +19,12 @@ struct TrackSegment {
 
   friend bool operator==(const TrackSegment&, const TrackSegment&) = default;
 };
+
+// A track's length as written, between its two rounded ends.
+inline Extended LengthOf(const TrackSegment& track) {
+  const Extended dx = static_cast<Extended>(track.x1) - static_cast<Extended>(track.x2);
+  const Extended dy = static_cast<Extended>(track.y1) - static_cast<Extended>(track.y2);
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 }  // namespace kelvane

@@ -6,52 +6,112 @@
 #include <numbers>
 #include <set>
 
+#include "numbers/ExtendedArithmetic.hpp"
+
 namespace kelvane {
 
 namespace {
-
-constexpr Extended kMetresPerMil = 25.4e-6L;
-// The magnetic constant as it was defined, 4 pi 10^-7 H/m: the SI value of
-// 2019 differs from it in the tenth digit, far below the estimate's error.
-constexpr Extended kMagneticConstant = 4e-7L * std::numbers::pi_v<Extended>;
-
-constexpr Extended kC1 = 1.00L;
-constexpr Extended kC2 = 2.46L;
-constexpr Extended kC3 = 0;
-constexpr Extended kC4 = 0.20L;
 
 // The most chords a layer may take: far more than any board needs, and few
 // enough that every step count is exact in extended precision.
 constexpr Extended kMostChords = 0x1p40L;
 
-std::string Fixed(Extended value, int decimals) {
+// Copper's resistance falls to nothing at this many degrees Celsius, by
+// its temperature coefficient of 0.00393 per degree from 20.
+constexpr Extended kCopperZeroResistance = 20 - 1 / 0.00393L;
+
+std::string Shown(Extended value) {
   char text[64];
   const auto end =
-      std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, decimals).ptr;
+      std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 12).ptr;
   return std::string(text, end);
 }
 
-// Three significant digits, in the unit that keeps it between 1 and 1000.
-std::string Henries(Extended henries) {
-  const char* unit = "nH";
-  Extended value = henries * 1e9L;
-  if (value >= 1000) {
-    value /= 1000;
-    unit = "uH";
+std::string OutlineName(CoilOutline outline) {
+  switch (outline) {
+    case CoilOutline::Circle:
+      return "circle";
+    case CoilOutline::Square:
+      return "square";
+    case CoilOutline::Rectangle:
+      return "rectangle";
+    case CoilOutline::Hexagon:
+      return "hexagon";
+    case CoilOutline::Octagon:
+      return "octagon";
   }
-  if (value >= 1000) {
-    value /= 1000;
-    unit = "mH";
-  }
-  const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : 2;
-  return Fixed(value, decimals) + " " + unit;
+  return {};
 }
 
-std::string PointOnLayer(const BoardPoint& point, std::int32_t layer) {
-  return std::to_string(point.x) + " " + std::to_string(point.y) + " on layer " + std::to_string(layer);
+// The first turn's nearest side.
+Extended NearestSide(const CoilParameters& coil) {
+  return coil.outline == CoilOutline::Rectangle ? std::fmin(coil.innerRadius, coil.halfHeight) : coil.innerRadius;
+}
+
+Extended ChordsPerTurn(const CoilParameters& coil) {
+  const int sides = SidesOf(coil.outline);
+  if (sides == 0) return coil.pointsPerTurn;
+  return sides * static_cast<Extended>(coil.rounding > 0 ? CornerChords(coil.outline, coil.pointsPerTurn) + 1 : 1);
+}
+
+std::optional<CoilProblem> OutlineProblem(const CoilParameters& coil) {
+  const bool polygon = coil.outline != CoilOutline::Circle;
+  if (polygon && !(coil.innerRadius > 0)) {
+    return CoilProblem{CoilField::Radius, "a " + OutlineName(coil.outline) + " coil's first turn is more than 0 from its centre"};
+  }
+  if (coil.outline == CoilOutline::Rectangle && !(coil.halfHeight > 0)) {
+    return CoilProblem{CoilField::HalfHeight, "a rectangle coil's half height is more than 0"};
+  }
+  if (!(coil.rounding >= 0)) return CoilProblem{CoilField::Rounding, "a corner's radius is 0 or more"};
+  if (coil.rounding > 0 && !polygon) return CoilProblem{CoilField::Rounding, "a circle has no corners to round"};
+  const Extended mostRounding = NearestSide(coil) - coil.pitch / 2;
+  if (coil.rounding > 0 && !(coil.rounding <= mostRounding)) {
+    return CoilProblem{CoilField::Rounding, "a corner's radius is at most " + Shown(std::fmax(mostRounding, 0)) +
+                                                ", half a pitch less than the first turn's nearest side"};
+  }
+  return std::nullopt;
+}
+
+std::optional<CoilProblem> LayerProblem(const CoilParameters& coil) {
+  if (coil.layers.empty()) return CoilProblem{CoilField::Layers, "a coil takes at least one layer"};
+  if (coil.layers.size() == 1) return std::nullopt;
+  const std::set<std::int32_t> distinct(coil.layers.begin(), coil.layers.end());
+  const bool copper = std::ranges::all_of(coil.layers, [](std::int32_t layer) { return layer >= 1 && layer <= 6; });
+  if (!copper || distinct.size() != coil.layers.size()) {
+    return CoilProblem{CoilField::Layers, "a coil's layers are copper layers 1 to 6, each used once"};
+  }
+  if (!(coil.via.diameter > 0))
+    return CoilProblem{CoilField::Via, "missing: a coil on several layers needs the size of its vias"};
+  return std::nullopt;
+}
+
+std::optional<CoilProblem> BoardProblem(const CoilBoard& board) {
+  if (!(board.copperThickness > 0)) return CoilProblem{CoilField::Copper, "the copper is more than 0 thick"};
+  if (!(board.boardThickness >= 0)) return CoilProblem{CoilField::BoardThickness, "a board is 0 or more thick"};
+  if (!(board.temperature > kCopperZeroResistance && board.temperature < 1085)) {
+    return CoilProblem{CoilField::Temperature, "copper conducts between -234 and its melting point, 1085 degrees"};
+  }
+  return std::nullopt;
+}
+
+// The turns found for a target must fit between the first turn and the outer radius.
+std::optional<CoilProblem> TargetProblem(const CoilParameters& coil) {
+  const CoilTarget& target = *coil.target;
+  if (!(target.henries > 0 && target.henries < 1)) {
+    return CoilProblem{CoilField::Inductance, "a target inductance is more than 0 and less than a henry"};
+  }
+  if (!(target.outerRadius >= coil.innerRadius + coil.pitch && target.outerRadius <= kMostChords)) {
+    return CoilProblem{CoilField::Outer, "the largest outer radius leaves at least one pitch beyond the first turn"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
+
+std::int32_t CornerChords(CoilOutline outline, std::int32_t pointsPerTurn) {
+  const int sides = std::max(SidesOf(outline), 1);
+  return std::max<std::int32_t>(1, (pointsPerTurn + sides - 1) / sides);
+}
 
 std::optional<CoilProblem> ProblemOf(const CoilParameters& coil) {
   if (!(coil.innerRadius >= 0)) return CoilProblem{CoilField::Radius, "a coil's inner radius is 0 or more"};
@@ -60,98 +120,55 @@ std::optional<CoilProblem> ProblemOf(const CoilParameters& coil) {
     return CoilProblem{CoilField::Pitch,
                        "turns closer than the width of " + std::to_string(coil.width) + " would touch"};
   }
-  if (!(coil.turns > 0)) return CoilProblem{CoilField::Turns, "a coil has more than 0 turns"};
-  if (coil.pointsPerTurn < 1) return CoilProblem{CoilField::Points, "a coil has at least 1 chord per turn"};
-  if (!(coil.turns * static_cast<Extended>(coil.pointsPerTurn) <= kMostChords)) {
+  if (coil.target) {
+    if (const std::optional<CoilProblem> problem = TargetProblem(coil)) return problem;
+  } else if (!(coil.turns > 0)) {
+    return CoilProblem{CoilField::Turns, "a coil has more than 0 turns"};
+  }
+  const bool chordsCount = coil.outline == CoilOutline::Circle || coil.rounding > 0;
+  if (chordsCount && coil.pointsPerTurn < 1) {
+    return CoilProblem{CoilField::Points, "a coil has at least 1 chord per turn"};
+  }
+  if (const std::optional<CoilProblem> problem = OutlineProblem(coil)) return problem;
+  if (!coil.target && !(coil.turns * ChordsPerTurn(coil) <= kMostChords)) {
     return CoilProblem{CoilField::Turns, "more chords than a coil's layer can take"};
   }
-  if (coil.layers.empty()) return CoilProblem{CoilField::Layers, "a coil takes at least one layer"};
-  if (coil.layers.size() > 1) {
-    const std::set<std::int32_t> distinct(coil.layers.begin(), coil.layers.end());
-    const bool copper = std::ranges::all_of(coil.layers, [](std::int32_t layer) { return layer >= 1 && layer <= 6; });
-    if (!copper || distinct.size() != coil.layers.size()) {
-      return CoilProblem{CoilField::Layers, "a coil's layers are copper layers 1 to 6, each used once"};
-    }
-    if (!(coil.via.diameter > 0))
-      return CoilProblem{CoilField::Via, "missing: a coil on several layers needs the size of its vias"};
+  if (coil.leadAngle && !coil.target && !(*coil.leadAngle > -coil.turns * 360 && *coil.leadAngle <= kMostChords)) {
+    return CoilProblem{CoilField::LeadAngle, "the last layer keeps some of its turns: a lead angle above " +
+                                                 Shown(-coil.turns * 360)};
   }
-  return std::nullopt;
+  if (const std::optional<CoilProblem> problem = LayerProblem(coil)) return problem;
+  return BoardProblem(coil.board);
 }
 
-std::int64_t ChordsPerLayer(const CoilParameters& coil) {
-  return static_cast<std::int64_t>(std::ceil(coil.turns * static_cast<Extended>(coil.pointsPerTurn)));
+SpiralShape ShapeOf(const CoilParameters& coil) {
+  SpiralShape shape;
+  shape.outline = coil.outline;
+  shape.centre = {coil.centreX, coil.centreY};
+  shape.turnedBy = coil.startAngle;
+  shape.radius = coil.innerRadius;
+  shape.halfHeight = coil.halfHeight;
+  shape.pitch = coil.pitch;
+  shape.rounding = coil.rounding;
+  shape.cornerChords = CornerChords(coil.outline, coil.pointsPerTurn);
+  return shape;
 }
 
 Extended OuterRadius(const CoilParameters& coil) {
   return CheckedAdd(coil.innerRadius, CheckedMultiply(coil.pitch, coil.turns));
 }
 
-Extended CoilStep(const CoilParameters& coil, std::int64_t chords) {
-  return CheckedDivide(CheckedMultiply(coil.turns, 360), static_cast<Extended>(chords));
+std::int64_t CoilSteps(const CoilParameters& coil) {
+  const Extended perLayer = std::ceil(coil.turns * ChordsPerTurn(coil)) + 2;
+  return static_cast<std::int64_t>(perLayer) * static_cast<std::int64_t>(coil.layers.size());
 }
 
-MilPoint CoilPoint(const CoilParameters& coil, Extended step, std::int64_t chords, std::size_t layerIndex,
-                   std::int64_t j) {
-  const std::int64_t before = static_cast<std::int64_t>(layerIndex) * chords;
-  const std::int64_t fromInside = layerIndex % 2 == 0 ? j : chords - j;
-  const Extended turned = CheckedMultiply(step, static_cast<Extended>(fromInside));
-  ArcParameters circle;
-  circle.centreX = coil.centreX;
-  circle.centreY = coil.centreY;
-  circle.radius = CheckedAdd(coil.innerRadius, CheckedDivide(CheckedMultiply(coil.pitch, turned), 360));
-  circle.startAngle = coil.startAngle;
-  return PointOnCircle(circle, AngleOfStep(circle, step, before + j));
-}
-
-Extended LengthOf(const TrackSegment& track) {
-  const Extended dx = static_cast<Extended>(track.x1) - static_cast<Extended>(track.x2);
-  const Extended dy = static_cast<Extended>(track.y1) - static_cast<Extended>(track.y2);
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-CoilFigures FiguresOf(const CoilParameters& coil, Extended trackLengthMils) {
-  const std::int64_t chords = ChordsPerLayer(coil);
-  const Extended step = CoilStep(coil, chords);
-  CoilFigures figures;
-  figures.start = RoundedPoint(CoilPoint(coil, step, chords, 0, 0));
-  figures.startLayer = coil.layers.front();
-  figures.finish = RoundedPoint(CoilPoint(coil, step, chords, coil.layers.size() - 1, chords));
-  figures.finishLayer = coil.layers.back();
-  figures.finishIsOuter = coil.layers.size() % 2 == 1;
-  figures.trackLengthMils = trackLengthMils;
-  figures.innerDiameterMils = 2 * coil.innerRadius;
-  figures.outerDiameterMils = 2 * OuterRadius(coil);
-  if (coil.layers.size() == 1) {
-    figures.inductanceHenries = SpiralInductance(coil.turns, figures.innerDiameterMils, figures.outerDiameterMils);
-  }
-  return figures;
-}
-
-Extended SpiralInductance(Extended turns, Extended innerDiameterMils, Extended outerDiameterMils) {
-  const Extended average = (outerDiameterMils + innerDiameterMils) / 2 * kMetresPerMil;
-  const Extended fill = (outerDiameterMils - innerDiameterMils) / (outerDiameterMils + innerDiameterMils);
-  return kMagneticConstant * turns * turns * average * kC1 / 2 *
-         (std::log(kC2 / fill) + kC3 * fill + kC4 * fill * fill);
-}
-
-CoilFigureTexts FigureTextsOf(const CoilFigures& figures) {
-  CoilFigureTexts texts{Fixed(figures.trackLengthMils, 1), Fixed(figures.trackLengthMils * kMillimetresPerMil, 3), {}};
-  if (figures.inductanceHenries) texts.inductance = Henries(*figures.inductanceHenries);
-  return texts;
-}
-
-std::vector<std::string> DescribeCoil(const CoilFigures& figures) {
-  const CoilFigureTexts texts = FigureTextsOf(figures);
-  std::vector<std::string> lines;
-  lines.push_back("coil ends: inner at " + PointOnLayer(figures.start, figures.startLayer) + "; " +
-                  (figures.finishIsOuter ? "outer" : "inner") + " at " +
-                  PointOnLayer(figures.finish, figures.finishLayer));
-  lines.push_back("coil track length: " + texts.trackLengthMils + " mils (" + texts.trackLengthMillimetres + " mm)");
-  if (texts.inductance) {
-    lines.push_back("coil inductance: about " + *texts.inductance +
-                    ", an estimate by the current-sheet expression for a circular planar spiral");
-  }
-  return lines;
+Extended CoilReach(const CoilParameters& coil) {
+  const int sides = SidesOf(coil.outline);
+  const Extended corner = sides == 0 ? 1 : std::cos(std::numbers::pi_v<Extended> / sides);
+  const Extended lead = std::fmax(coil.leadAngle.value_or(0), 0) / 360;
+  const Extended outerSide = std::fmax(coil.innerRadius, coil.halfHeight) + coil.pitch * (coil.turns + 1 + lead);
+  return outerSide / corner + coil.via.diameter + coil.pitch + coil.width;
 }
 
 }  // namespace kelvane

@@ -42,6 +42,17 @@ Request Coil(std::vector<std::int32_t> layers, OutputFormat format) {
   return request;
 }
 
+// The coil of `outline` with its corners rounded, in KiCad with them as arcs.
+Request Outlined(std::vector<std::int32_t> layers, OutputFormat format, CoilOutline outline, bool arcs = false) {
+  Request request = Coil(std::move(layers), format);
+  auto& coil = std::get<CoilParameters>(request.shape);
+  coil.outline = outline;
+  coil.halfHeight = 180;
+  coil.rounding = 40;
+  if (arcs) request.output.kicad.form = KiCadForm::Arcs;
+  return request;
+}
+
 // A ring of 70001 points, a whole turn's last point left out.
 Request Ring(bool vias, bool tracks, OutputFormat format, Extended end = 375) {
   RingShape ring;
@@ -81,6 +92,7 @@ struct ShapeCase {
   const char* name;
   Request request;
   bool fails = false;
+  std::size_t atLeast = 2000000;  // bytes, so that it takes many blocks
   friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -91,7 +103,7 @@ TEST_P(ShapeThreads, AreTheOneThreadBytesForEveryWorkerCount) {
   const Outcome one = Make(OnThreads(c.request, 1));
   EXPECT_EQ(one.error.has_value(), c.fails) << one.error.value_or("");
   if (!c.fails) {
-    ASSERT_GT(one.text.size(), 2000000U);
+    ASSERT_GT(one.text.size(), c.atLeast);
   }
   for (const unsigned threads : {2U, 3U, 16U}) {
     SCOPED_TRACE(threads);
@@ -107,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeThreads,
                                          ShapeCase{"CoilOnThreeLayers", Coil({1, 6, 3}, OutputFormat::Autotrax)},
                                          ShapeCase{"KiCadCoilOnOneLayer", Coil({6}, OutputFormat::KiCad)},
                                          ShapeCase{"KiCadCoilOnFourLayers", Coil({1, 2, 5, 6}, OutputFormat::KiCad)},
+                                         ShapeCase{"RoundedSquareCoil",
+                                                   Outlined({1, 6}, OutputFormat::Autotrax, CoilOutline::Square)},
+                                         ShapeCase{"RoundedRectangleCoil",
+                                                   Outlined({1, 2, 6}, OutputFormat::Autotrax, CoilOutline::Rectangle)},
+                                         ShapeCase{"KiCadRoundedHexagonCoil",
+                                                   Outlined({1, 6}, OutputFormat::KiCad, CoilOutline::Hexagon)},
+                                         // A corner's one arc from points of two blocks.
+                                         ShapeCase{"KiCadOctagonCoilWithArcs",
+                                                   Outlined({6, 1}, OutputFormat::KiCad, CoilOutline::Octagon, true),
+                                                   false, 30000},
                                          ShapeCase{"ViaRingWithTracks", Ring(true, true, OutputFormat::Autotrax)},
                                          ShapeCase{"PadRing", Ring(false, false, OutputFormat::Autotrax, 45)},
                                          ShapeCase{"KiCadViaRingWithTracks", Ring(true, true, OutputFormat::KiCad)},
@@ -119,35 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeThreads,
                                                    }(),
                                                    true}),
                          testing_support::CaseName());
-
-// The coil's text as it was written before the blocks: layer by layer from
-// the first point to the last, through one writer.
-std::string OnePass(const CoilParameters& coil) {
-  const std::int64_t chords = ChordsPerLayer(coil);
-  const Extended step = CoilStep(coil, chords);
-  std::string text;
-  PcbTextWriter writer(text, kPcbLineEnd);
-  writer.Begin();
-  for (std::size_t k = 0; k < coil.layers.size(); ++k) {
-    ArcParameters layer;
-    layer.width = coil.width;
-    layer.layer = coil.layers[k];
-    MilPoint previous = CoilPoint(coil, step, chords, k, 0);
-    if (k > 0) AppendViaRecord(text, ViaAt(RoundedPoint(previous), coil.via), kPcbLineEnd);
-    for (std::int64_t j = 0; j <= chords; ++j) {
-      const MilPoint next = j == 0 ? previous : CoilPoint(coil, step, chords, k, j);
-      writer.Track(MakeTrack(next, previous, layer));
-      previous = next;
-    }
-  }
-  writer.End();
-  return text;
-}
-
-TEST(ShapeThreads, CoilIsTheOnePassText) {
-  const Request request = Coil({1, 6, 3}, OutputFormat::Autotrax);
-  EXPECT_TRUE(Make(OnThreads(request, 16)).text == OnePass(std::get<CoilParameters>(request.shape)));
-}
 
 TEST(ShapeThreads, RingIsTheOnePassText) {
   const Request request = Ring(false, false, OutputFormat::Autotrax);

@@ -64,6 +64,34 @@ Written createOnBottom(const QLocale& locale, const QString& bottomItem) {
   return {program.codeEdit->toPlainText(), program.statusLine->text()};
 }
 
+// Coils with every line their figures can have: one via and several, a
+// lead angle or none, an inductance worked out or not, a target, an
+// estimate within its range and beyond.
+std::vector<kelvane::CoilFigures> everyCoilFigures() {
+  kelvane::CoilFigures simple;
+  simple.start = {{-10, 20}, 1, false};
+  simple.finish = {{30, 40}, 1, true};
+  simple.turns = 3.25L;
+  simple.trackLengthMils = 1234.56L;
+  simple.resistanceOhms = 0.0123456L;
+  simple.inductanceHenries = 6.42e-6L;
+  simple.estimate = kelvane::CoilEstimate{6.1e-6L, true};
+  kelvane::CoilFigures layers = simple;
+  layers.finish = {{-5, 7}, 6, true};
+  layers.start.outer = true;
+  layers.leadAngle = 12;
+  layers.vias = {{{0, 0}, 1, 2, true}, {{100, -3}, 2, 6, false}};
+  layers.inductanceHenries.reset();
+  layers.estimate = kelvane::CoilEstimate{31e-9L, false};
+  layers.targetHenries = 2e-6L;
+  layers.resistanceOhms = 1234.5L;
+  kelvane::CoilFigures oneVia = layers;
+  oneVia.vias.resize(1);
+  oneVia.estimate.reset();
+  oneVia.leadAngle = -7.5L;
+  return {simple, layers, oneVia};
+}
+
 QString sentenceOf(const std::string& text) {
   const QString sentence = QString::fromStdString(text);
   return sentence.left(1).toUpper() + sentence.mid(1) + '.';
@@ -146,12 +174,15 @@ class TranslationTest : public QObject {
     for (const kelvane::ArcWarning& warning : everyWarning()) {
       QCOMPARE(warningSentence(warning), sentenceOf(warning.text));
     }
-    for (const kelvane::CoilFigures& figures :
-         {kelvane::CoilFigures{{-10, 20}, 1, {30, 40}, 6, false, 1234.56L, 500, 662.5L, 6.42e-6L},
-          kelvane::CoilFigures{{0, 0}, 2, {-5, 7}, 1, true, 0.04L, 10, 20, std::nullopt}}) {
+    for (const kelvane::CoilFigures& figures : everyCoilFigures()) {
       QStringList lines;
       for (const std::string& line : kelvane::DescribeCoil(figures)) lines << sentenceOf(line);
-      QCOMPARE(coilDescription(figures), lines);
+      // The window writes the units' own signs, with a space that keeps them to their numbers.
+      QStringList shown = coilDescription(figures);
+      shown.replaceInStrings(QStringLiteral("µH"), QStringLiteral("uH"))
+          .replaceInStrings(QStringLiteral("Ω"), QStringLiteral("ohms"))
+          .replaceInStrings(QString(QChar(0x00A0)), QStringLiteral(" "));
+      QCOMPARE(shown, lines);
     }
     try {
       kelvane::NanometresOf(1e9L);

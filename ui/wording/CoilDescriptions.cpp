@@ -11,30 +11,64 @@ struct CoilDescriptions {
   Q_DECLARE_TR_FUNCTIONS(kelvane::ui::CoilDescriptions)
 };
 
-QString endsSentence(const CoilFigures& figures) {
-  const QStringList values{QString::number(figures.start.x),    QString::number(figures.start.y),
-                           QString::number(figures.startLayer), QString::number(figures.finish.x),
-                           QString::number(figures.finish.y),   QString::number(figures.finishLayer)};
-  const QString sentence =
-      figures.finishIsOuter
-          ? CoilDescriptions::tr("Coil ends: inner at %1 %2 on layer %3; outer at %4 %5 on layer %6.")
-          : CoilDescriptions::tr("Coil ends: inner at %1 %2 on layer %3; inner at %4 %5 on layer %6.");
-  return sentence.arg(values[0], values[1], values[2], values[3], values[4], values[5]);
+QString shown(const FigureText& text) {
+  static const QMap<QString, QString> units{{"uH", QStringLiteral("µH")}, {"ohms", QStringLiteral("Ω")}};
+  const QString unit = QString::fromStdString(text.unit);
+  return QString::fromStdString(text.number) + QChar(0x00A0) + units.value(unit, unit);
+}
+
+QString endText(const CoilEndFigure& end) {
+  const QString sentence = end.outer ? CoilDescriptions::tr("outer at %1 %2 on layer %3")
+                                     : CoilDescriptions::tr("inner at %1 %2 on layer %3");
+  return sentence.arg(end.at.x).arg(end.at.y).arg(end.layer);
+}
+
+QString viasSentence(const CoilFigures& figures) {
+  QStringList vias;
+  for (const CoilViaFigure& via : figures.vias) {
+    vias << CoilDescriptions::tr("%1 %2 from layer %3 to %4").arg(via.at.x).arg(via.at.y).arg(via.fromLayer).arg(
+        via.toLayer);
+  }
+  return CoilDescriptions::tr("Vias: %1.", nullptr, static_cast<int>(figures.vias.size()))
+      .arg(vias.join(QStringLiteral("; ")));
+}
+
+QStringList inductanceSentences(const CoilFigures& figures, const CoilFigureTexts& texts) {
+  QStringList sentences;
+  if (texts.inductance) {
+    sentences << CoilDescriptions::tr("Inductance: %1, worked out from the copper drawn.")
+                     .arg(shown(*texts.inductance));
+  } else {
+    sentences << CoilDescriptions::tr("Inductance not worked out for more than %n tracks.", nullptr,
+                                      static_cast<int>(kMostInductanceTracks));
+  }
+  if (texts.target) {
+    sentences << CoilDescriptions::tr("Asked for %1: reached with %2 turns a layer.")
+                     .arg(shown(*texts.target), QString::fromStdString(texts.turns));
+  }
+  if (texts.estimate) {
+    sentences << (figures.estimate->withinStatedRange
+                      ? CoilDescriptions::tr("Current-sheet estimate: %1.")
+                      : CoilDescriptions::tr("Current-sheet estimate: %1, outside the range its authors give "
+                                             "(spacing over 3 widths)."))
+                     .arg(shown(*texts.estimate));
+  }
+  return sentences;
 }
 
 }  // namespace
 
 QStringList coilDescription(const CoilFigures& figures) {
   const CoilFigureTexts texts = FigureTextsOf(figures);
-  QStringList sentences{endsSentence(figures), CoilDescriptions::tr("Coil track length: %1 mils (%2 mm).")
-                                                   .arg(QString::fromStdString(texts.trackLengthMils),
-                                                        QString::fromStdString(texts.trackLengthMillimetres))};
-  if (texts.inductance) {
-    sentences << CoilDescriptions::tr(
-                     "Coil inductance: about %1, an estimate by the current-sheet expression for a circular planar "
-                     "spiral.")
-                     .arg(QString::fromStdString(*texts.inductance));
-  }
+  QStringList sentences{CoilDescriptions::tr("Coil ends: %1; %2.").arg(endText(figures.start), endText(figures.finish))};
+  const QString lead = QString::fromStdString(texts.leadAngle);
+  if (figures.leadAngle > 0) sentences << CoilDescriptions::tr("The last layer runs %1 degrees on.").arg(lead);
+  if (figures.leadAngle < 0) sentences << CoilDescriptions::tr("The last layer stops %1 degrees short.").arg(lead);
+  if (!figures.vias.empty()) sentences << viasSentence(figures);
+  sentences << CoilDescriptions::tr("Coil track length: %1 mils (%2 mm), resistance %3.")
+                   .arg(QString::fromStdString(texts.trackLengthMils),
+                        QString::fromStdString(texts.trackLengthMillimetres), shown(texts.resistance));
+  sentences << inductanceSentences(figures, texts);
   return sentences;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 // A coil's figures as the status line tells them, each a sentence in the
-// user's language: its ends, its track length, its inductance.
+// user's language: its ends, its vias, its length and resistance, its
+// inductance.
 
 #include <QStringList>
 
-#include "shapes/Coil.hpp"
+#include "operations/CoilFigures.hpp"
 
 namespace kelvane::ui {
 

@@ -1,0 +1,331 @@
+#include "shapes/CoilLayout.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace kelvane {
+
+namespace {
+
+// A track between two points, or the lead to via number `lead`.
+struct Segment {
+  MilPoint a, b;
+  std::ptrdiff_t lead = -1;
+};
+
+MilPoint Minus(const MilPoint& a, const MilPoint& b) { return {a.x - b.x, a.y - b.y}; }
+Extended Length(const MilPoint& v) { return std::hypot(v.x, v.y); }
+
+Extended DistanceTo(const MilPoint& p, const Segment& s) {
+  const MilPoint along = Minus(s.b, s.a);
+  const MilPoint from = Minus(p, s.a);
+  const Extended squared = along.x * along.x + along.y * along.y;
+  const Extended t = squared > 0 ? std::clamp((from.x * along.x + from.y * along.y) / squared, Extended{0}, Extended{1}) : 0;
+  return Length({from.x - t * along.x, from.y - t * along.y});
+}
+
+// To a tenth of a mil.
+std::string Mils(Extended value) {
+  char text[64];
+  const auto end =
+      std::to_chars(text, text + sizeof text, static_cast<double>(std::round(value * 10) / 10), std::chars_format::general, 12)
+          .ptr;
+  return std::string(text, end);
+}
+
+[[noreturn]] void Refuse(CoilField field, std::string text) { throw CoilRefused({field, std::move(text)}); }
+
+// The numbers of the points within a turn and a quarter of either end of a
+// layer: its innermost and outermost turns, wherever it starts.
+template <typename Visit>
+void ForEachPointNearEnds(const CoilLayout& layout, const LayerPath& path, Visit&& visit) {
+  const std::int64_t perTurn = layout.shape.outline == CoilOutline::Circle
+                                   ? layout.chordsPerTurn
+                                   : SidesOf(layout.shape.outline) * PointsPerCorner(layout.shape);
+  const std::int64_t reach = perTurn + perTurn / 4 + 3;
+  const std::int64_t last = path.Count() - 1;
+  for (std::int64_t j = 0; j <= last; ++j) {
+    if (j == reach + 1 && last - reach > j) j = last - reach;
+    visit(j);
+  }
+}
+
+// The layout as it is built, layer by layer: each via clear of every track
+// laid so far, each layer clear of every via placed so far.
+class LayoutBuilder {
+ public:
+  explicit LayoutBuilder(const CoilParameters& coil)
+      : coil_(coil),
+        gap_(coil.pitch - coil.width),
+        clearance_(coil.width / Extended{2} + gap_ + coil.via.diameter / 2),
+        spacing_(coil.via.diameter + gap_) {
+    layout_.shape = ShapeOf(coil);
+    layout_.chordsPerTurn = coil.pointsPerTurn;
+  }
+
+  CoilLayout Build() {
+    const std::size_t count = coil_.layers.size();
+    const bool firstOutward = !(coil_.ends == CoilEnds::Outside && count % 2 == 0);
+    std::size_t k = 0;
+    if (!firstOutward && count > 1) {
+      Lay(0, RunOf(0, 0));
+      AddStartEscape();
+      Lay(1, RunOf(1, 0));
+      if (!PlaceVia(0, true)) RefuseNoRoomInside();
+      k = 1;
+    }
+    while (k + 1 < count) {
+      SpreadFrom(k);
+      k += k + 2 == count ? 1 : 2;
+    }
+    LayLast(count - 1);
+    return layout_;
+  }
+
+ private:
+  SpiralRun RunOf(std::size_t k, Extended extraDegrees) const {
+    const bool outward = (k % 2 == 0) == (coil_.ends == CoilEnds::Inside || coil_.layers.size() % 2 == 1);
+    const Extended start = k == 0 ? coil_.startAngle : layout_.layers[k - 1].run.End();
+    return {start, coil_.turns + extraDegrees / 360, outward ? 0 : coil_.turns, outward};
+  }
+
+  LayerPath PathOf(std::size_t k) const { return layout_.PathOf(k); }
+
+  // The tracks of a layer's innermost and outermost turns and its leads.
+  std::vector<Segment> NearTracks(std::size_t k) const {
+    const LayerPath path = PathOf(k);
+    const CoilLayer& layer = layout_.layers[k];
+    std::vector<Segment> tracks;
+    std::optional<std::int64_t> before;
+    ForEachPointNearEnds(layout_, path, [&](std::int64_t j) {
+      if (before && *before == j - 1) {
+        Segment track{path.Point(j - 1), path.Point(j)};
+        if (j == 1 && layer.viaBefore) track.lead = static_cast<std::ptrdiff_t>(k) - 1;
+        if (j == path.Count() - 1 && layer.viaAfter) track.lead = static_cast<std::ptrdiff_t>(k);
+        tracks.push_back(track);
+      }
+      before = j;
+    });
+    return tracks;
+  }
+
+  // The nearest any layer's innermost turn comes to the centre, wherever it
+  // starts: a polygon's side may stand half a side's turn inside the first,
+  // where a layer ends beyond its normal; a chord bows in from its ends.
+  Extended InnermostReach() const {
+    const SpiralShape& shape = layout_.shape;
+    const int sides = SidesOf(shape.outline);
+    if (sides == 0) return shape.radius * std::cos(std::numbers::pi_v<Extended> / layout_.chordsPerTurn);
+    const Extended side = shape.outline == CoilOutline::Rectangle ? std::fmin(shape.radius, shape.halfHeight)
+                                                                  : shape.radius;
+    const Extended cornerChord = std::numbers::pi_v<Extended> / sides / shape.cornerChords;
+    return side - shape.pitch / (2 * sides) - shape.rounding * (1 - std::cos(cornerChord));
+  }
+
+  // How far short of clear of the spirals' tracks a via at `at` stands.
+  Extended SpiralShortfall(const MilPoint& at) const {
+    Extended worst = -1;
+    for (const std::vector<Segment>& tracks : near_) {
+      for (const Segment& track : tracks) {
+        if (track.lead < 0) worst = std::max(worst, clearance_ - DistanceTo(at, track));
+      }
+    }
+    return worst;
+  }
+
+  // Clear of the other vias, their leads and the ways out from the ends.
+  bool ClearOfViasAndWaysOut(const MilPoint& at, std::ptrdiff_t via) const {
+    for (const std::vector<Segment>& tracks : near_) {
+      for (const Segment& track : tracks) {
+        if (track.lead >= 0 && track.lead != via && DistanceTo(at, track) < clearance_) return false;
+      }
+    }
+    for (std::size_t other = 0; other < layout_.vias.size(); ++other) {
+      if (static_cast<std::ptrdiff_t>(other) != via && Length(Minus(at, layout_.vias[other].at)) < spacing_)
+        return false;
+    }
+    return std::ranges::all_of(waysOut_, [&](const Segment& way) { return DistanceTo(at, way) >= clearance_; });
+  }
+
+  // Lays layer k on `run`, with the via before it; false where its tracks
+  // come too near a via.
+  bool Lay(std::size_t k, const SpiralRun& run) {
+    layout_.vias.resize(std::min(layout_.vias.size(), k));
+    layout_.layers.resize(k);
+    near_.resize(k);
+    CoilLayer layer{coil_.layers[k], run, k > 0 ? layout_.layers[k - 1].viaAfter : std::nullopt, std::nullopt};
+    layout_.layers.push_back(layer);
+    near_.push_back(NearTracks(k));
+    for (std::size_t via = 0; via < layout_.vias.size(); ++via) {
+      for (const Segment& track : near_[k]) {
+        if (track.lead != static_cast<std::ptrdiff_t>(via) &&
+            DistanceTo(layout_.vias[via].at, track) < clearance_) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // The via between layer k and the next, both laid, on the ray through
+  // where layer k leaves the spiral: moved inward or outward until it clears
+  // every track; false where it cannot, or meets another via, a lead or a
+  // way out.
+  bool PlaceVia(std::size_t k, bool inside) {
+    layout_.vias.resize(k);
+    const LayerPath path = PathOf(k);
+    const MilPoint end = path.SpiralEnd();
+    const MilPoint outward = Minus(end, layout_.shape.centre);
+    const Extended distance = Length(outward);
+    const MilPoint direction = distance > 0 ? MilPoint{outward.x / distance, outward.y / distance} : MilPoint{0, 1};
+    Extended along = inside ? std::fmin(distance, InnermostReach()) - clearance_ : distance + clearance_;
+    const auto pointAt = [&](Extended at) {
+      return MilPoint{layout_.shape.centre.x + direction.x * at, layout_.shape.centre.y + direction.y * at};
+    };
+    const auto via = static_cast<std::ptrdiff_t>(k);
+    for (int tries = 0; tries < 64 && along >= 0; ++tries) {
+      const Extended shortfall = SpiralShortfall(pointAt(along));
+      if (shortfall <= 0) break;
+      along += (inside ? -1 : 1) * (shortfall + clearance_ * 1e-6L);
+    }
+    if (along < 0) {
+      // Were the turns this much further out, a via would fit at the centre.
+      shortOfRoom_ = std::max(shortOfRoom_, SpiralShortfall(layout_.shape.centre));
+      return false;
+    }
+    const MilPoint at = pointAt(along);
+    if (SpiralShortfall(at) > 0 || !ClearOfViasAndWaysOut(at, via)) return false;
+    layout_.vias.push_back({at, coil_.layers[k], coil_.layers[k + 1], inside});
+    layout_.layers[k].viaAfter = at;
+    layout_.layers[k + 1].viaBefore = at;
+    near_[k] = NearTracks(k);
+    near_[k + 1] = NearTracks(k + 1);
+    // Its leads, on layer k and the next, clear of the other vias.
+    const Segment leads[] = {{end, at}, {at, PathOf(k + 1).SpiralStart()}};
+    for (std::size_t other = 0; other + 1 < layout_.vias.size(); ++other) {
+      for (const Segment& lead : leads) {
+        if (DistanceTo(layout_.vias[other].at, lead) < clearance_) return false;
+      }
+    }
+    return true;
+  }
+
+  // Layer k runs outward to a via outside, the next back inward to one
+  // inside (unless it is the last): the fewest whole degrees more on layer
+  // k that let both vias and the next layer fit.
+  void SpreadFrom(std::size_t k) {
+    const bool nextIsLast = k + 2 == coil_.layers.size();
+    for (int degrees = 0; degrees < 360; ++degrees) {
+      if (!Lay(k, RunOf(k, degrees)) || !Lay(k + 1, RunOf(k + 1, 0)) || !PlaceVia(k, false)) continue;
+      if (nextIsLast) return;
+      if (Lay(k + 2, RunOf(k + 2, 0)) && PlaceVia(k + 1, true)) return;
+    }
+    if (shortOfRoom_ > 0) RefuseNoRoomInside();
+    Refuse(CoilField::Via, "the " + std::to_string(coil_.layers.size() - 1) +
+                               " vias between the coil's layers do not fit beside each other and its ends: a larger "
+                               "radius, smaller vias or fewer layers");
+  }
+
+  void AddStartEscape() {
+    const MilPoint start = PathOf(0).SpiralStart();
+    waysOut_.push_back(WayOut(start));
+  }
+
+  // The straight way out from an outer end, as far as any via could stand.
+  Segment WayOut(const MilPoint& end) const {
+    const MilPoint outward = Minus(end, layout_.shape.centre);
+    const Extended distance = Length(outward);
+    const Extended reach = 2 * clearance_ + coil_.via.diameter;
+    return {end, {end.x + outward.x / distance * reach, end.y + outward.y / distance * reach}};
+  }
+
+  // What keeps the last layer's end at `degrees` more from standing apart:
+  // none, or the reason.
+  std::optional<std::string> LeadProblem(std::size_t k, Extended degrees) {
+    if (!Lay(k, RunOf(k, degrees))) return "the last layer's end would run over a via";
+    const LayerPath path = PathOf(k);
+    const MilPoint finish = path.SpiralEnd();
+    if (coil_.layers.size() == 1) return std::nullopt;
+    const Extended apart = Length(Minus(finish, PathOf(0).SpiralStart()));
+    if (apart < coil_.pitch) {
+      return "the ends would stand " + Mils(apart) + " apart, less than the pitch of " + Mils(coil_.pitch);
+    }
+    const SpiralRun& run = layout_.layers[k].run;
+    if (run.outward) {
+      const Segment way = WayOut(finish);
+      for (const CoilVia& via : layout_.vias) {
+        if (DistanceTo(via.at, way) < clearance_) return "a via would stand in the last end's way out";
+      }
+    } else if (Length(Minus(finish, layout_.shape.centre)) < coil_.width) {
+      return "the last layer's end would reach the centre";
+    }
+    return std::nullopt;
+  }
+
+  // The fewest whole degrees on, or short, that part the ends: short where
+  // running on would bring the end too near a via, as it may inside.
+  int FewestLeadDegrees(std::size_t k) {
+    for (int degrees = 0; degrees < 360; ++degrees) {
+      if (!LeadProblem(k, degrees)) return degrees;
+      if (degrees > 0 && !LeadProblem(k, -degrees)) return -degrees;
+    }
+    Refuse(CoilField::LeadAngle, "no lead angle parts the ends by a pitch clear of the vias");
+  }
+
+  void LayLast(std::size_t k) {
+    if (coil_.leadAngle) {
+      if (const std::optional<std::string> problem = LeadProblem(k, *coil_.leadAngle)) {
+        Refuse(CoilField::LeadAngle, *problem);
+      }
+      layout_.leadAngle = *coil_.leadAngle;
+    } else {
+      layout_.leadAngle = FewestLeadDegrees(k);
+    }
+    const LayerPath first = PathOf(0);
+    const LayerPath last = PathOf(k);
+    const bool outerStart = !layout_.layers.front().run.outward;
+    layout_.start = {first.SpiralStart(), coil_.layers.front(), outerStart};
+    layout_.finish = {last.SpiralEnd(), coil_.layers.back(), layout_.layers.back().run.outward};
+  }
+
+  [[noreturn]] void RefuseNoRoomInside() const {
+    const Extended needed = std::ceil((coil_.innerRadius + shortOfRoom_) * 10) / 10;
+    Refuse(CoilField::Radius, "no room inside the innermost turn for a via of " + Mils(coil_.via.diameter) +
+                                  ": a radius of at least " + Mils(needed));
+  }
+
+  const CoilParameters& coil_;
+  Extended gap_;
+  Extended clearance_;  // from a via's centre to a track's
+  Extended spacing_;    // between two vias' centres
+  CoilLayout layout_;
+  std::vector<std::vector<Segment>> near_;  // by layer
+  std::vector<Segment> waysOut_;
+  Extended shortOfRoom_ = 0;
+};
+
+}  // namespace
+
+LayerPath CoilLayout::PathOf(std::size_t layer) const {
+  const CoilLayer& on = layers[layer];
+  return LayerPath(shape, on.run, chordsPerTurn, on.viaBefore, on.viaAfter);
+}
+
+CoilLayout LayOutCoil(const CoilParameters& coil) { return LayoutBuilder(coil).Build(); }
+
+Extended FarthestCoordinate(const CoilLayout& layout) {
+  Extended farthest = 0;
+  const auto take = [&farthest](const MilPoint& point) {
+    farthest = std::max({farthest, std::fabs(point.x), std::fabs(point.y)});
+  };
+  for (std::size_t k = 0; k < layout.layers.size(); ++k) {
+    const LayerPath path = layout.PathOf(k);
+    ForEachPointNearEnds(layout, path, [&](std::int64_t j) { take(path.Point(j)); });
+  }
+  for (const CoilVia& via : layout.vias) take(via.at);
+  return farthest;
+}
+
+}  // namespace kelvane
