@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "arc/ArcGenerator.hpp"
+#include "inductance/CurrentSheet.hpp"
+#include "inductance/PartialInductance.hpp"
+#include "inductance/Resistance.hpp"
+#include "operations/CoilCopper.hpp"
 #include "numbers/Lengths.hpp"
 #include "pcb/Layers.hpp"
 
@@ -13,20 +17,43 @@ namespace {
 
 CoilEndFigure EndFigure(const CoilEnd& end) { return {RoundedPoint(end.at), end.layer, end.outer}; }
 
-// The board's copper layers are the top and the bottom and the inner ones
-// down to the deepest the coil uses, evenly spaced through its thickness.
-std::vector<CoilLayerFigure> LayersOf(const CoilParameters& coil) {
-  std::int32_t deepestInner = 1;
-  for (const std::int32_t layer : coil.layers) {
-    if (layer != kBottomLayer) deepestInner = std::max(deepestInner, layer);
+std::int64_t TrackCount(const CoilLayout& layout) {
+  std::int64_t tracks = 0;
+  for (std::size_t k = 0; k < layout.layers.size(); ++k) tracks += layout.PathOf(k).Count();
+  return tracks;
+}
+
+std::optional<SpiralOutline> EstimatedOutline(CoilOutline outline) {
+  switch (outline) {
+    case CoilOutline::Circle:
+      return SpiralOutline::Circle;
+    case CoilOutline::Square:
+      return SpiralOutline::Square;
+    case CoilOutline::Hexagon:
+      return SpiralOutline::Hexagon;
+    case CoilOutline::Octagon:
+      return SpiralOutline::Octagon;
+    case CoilOutline::Rectangle:
+      return std::nullopt;
   }
-  const Extended gaps = static_cast<Extended>(deepestInner);  // copper layers less one
-  std::vector<CoilLayerFigure> layers;
-  for (const std::int32_t layer : coil.layers) {
-    const Extended above = layer == kBottomLayer ? gaps : static_cast<Extended>(layer - kTopLayer);
-    layers.push_back({layer, coil.board.boardThickness * above / gaps});
-  }
-  return layers;
+  return std::nullopt;
+}
+
+// The current-sheet expression's estimate, for the sharp outlines its
+// authors fitted it to, on one layer: across the winding's edges from the
+// first turn's inner one to the last's outer one.
+std::optional<CoilEstimate> EstimateOf(const CoilParameters& coil, Extended widthMils) {
+  const std::optional<SpiralOutline> outline = EstimatedOutline(coil.outline);
+  if (!outline || coil.rounding > 0 || coil.layers.size() != 1) return std::nullopt;
+  const Extended metres = 25.4e-6L;
+  PlanarSpiral spiral{*outline,
+                      coil.turns,
+                      (2 * OuterRadius(coil) + widthMils) * metres,
+                      std::fmax(2 * coil.innerRadius - widthMils, Extended{0}) * metres,
+                      widthMils * metres,
+                      (coil.pitch - widthMils) * metres};
+  const CurrentSheetEstimate estimate = CurrentSheetInductance(spiral);
+  return CoilEstimate{estimate.henries, estimate.withinStatedRange};
 }
 
 std::string Fixed(Extended value, int decimals) {
@@ -89,10 +116,31 @@ void AddInductanceLines(std::vector<std::string>& lines, const CoilFigures& figu
 
 }  // namespace
 
+// The board's copper layers are the top and the bottom and the inner ones
+// down to the deepest the coil uses, evenly spaced through its thickness.
+std::vector<CoilLayerFigure> LayersOf(const CoilParameters& coil) {
+  std::int32_t deepestInner = 1;
+  for (const std::int32_t layer : coil.layers) {
+    if (layer != kBottomLayer) deepestInner = std::max(deepestInner, layer);
+  }
+  const Extended gaps = static_cast<Extended>(deepestInner);  // copper layers less one
+  std::vector<CoilLayerFigure> layers;
+  for (const std::int32_t layer : coil.layers) {
+    const Extended above = layer == kBottomLayer ? gaps : static_cast<Extended>(layer - kTopLayer);
+    layers.push_back({layer, coil.board.boardThickness * above / gaps});
+  }
+  return layers;
+}
+
+std::optional<Extended> WorkedOutInductance(const CoilParameters& coil, const CoilLayout& layout,
+                                            const FigureWork& work) {
+  if (TrackCount(layout) > kMostInductanceTracks) return std::nullopt;
+  const std::vector<Conductor> copper = CopperOf(coil, layout, LayersOf(coil), {work.widthMils, work.gridMils});
+  return InductanceOf(copper, {}, work.threads);
+}
+
 CoilFigures FiguresOf(const CoilParameters& coil, const CoilLayout& layout, Extended trackLengthMils,
-                      Extended widthMils, unsigned threads) {
-  (void)widthMils;
-  (void)threads;
+                      const FigureWork& work, std::optional<Extended> knownInductance) {
   CoilFigures figures;
   figures.start = EndFigure(layout.start);
   figures.finish = EndFigure(layout.finish);
@@ -102,8 +150,15 @@ CoilFigures FiguresOf(const CoilParameters& coil, const CoilLayout& layout, Exte
   }
   figures.turns = coil.turns;
   figures.leadAngle = layout.leadAngle;
-  for (std::size_t k = 0; k < layout.layers.size(); ++k) figures.tracks += layout.PathOf(k).Count();
+  figures.tracks = TrackCount(layout);
   figures.trackLengthMils = trackLengthMils;
+  const CopperForm form{work.widthMils, work.gridMils};
+  figures.resistanceOhms =
+      ResistanceOf(ResistanceEquivalent(coil, layout, figures.layers, form, trackLengthMils),
+                   coil.board.copperThickness * 25.4e-6L, coil.board.temperature);
+  figures.inductanceHenries = knownInductance ? knownInductance : WorkedOutInductance(coil, layout, work);
+  figures.estimate = EstimateOf(coil, work.widthMils);
+  if (coil.target) figures.targetHenries = coil.target->henries;
   return figures;
 }
 

@@ -60,10 +60,27 @@ struct CoilFigures {
 
 inline constexpr std::int64_t kMostInductanceTracks = 8192;
 
+// The board's copper layers the coil is on, with their depths.
+std::vector<CoilLayerFigure> LayersOf(const CoilParameters& coil);
+
+// How a coil's copper is written and its figures worked out: each track
+// `widthMils` wide, every coordinate rounded to `gridMils`, the pair sum on
+// up to `threads` threads.
+struct FigureWork {
+  Extended widthMils = 0;
+  Extended gridMils = 1;
+  unsigned threads = 0;
+};
+
+// The inductance of the coil laid out as `layout`, worked out from its
+// copper; none for more than kMostInductanceTracks tracks.
+std::optional<Extended> WorkedOutInductance(const CoilParameters& coil, const CoilLayout& layout,
+                                            const FigureWork& work);
+
 // The figures of the coil laid out as `layout`, whose tracks as written are
-// `trackLengthMils` long, each `widthMils` wide.
+// `trackLengthMils` long; the inductance worked out unless it is known.
 CoilFigures FiguresOf(const CoilParameters& coil, const CoilLayout& layout, Extended trackLengthMils,
-                      Extended widthMils, unsigned threads);
+                      const FigureWork& work, std::optional<Extended> knownInductance = std::nullopt);
 
 // A figure's number as the lines write it, with its unit: "6.42" "uH".
 struct FigureText {

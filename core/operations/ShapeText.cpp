@@ -7,6 +7,7 @@
 #include "autotrax/writer/ParallelPcbText.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
+#include "operations/CoilTarget.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeRecords.hpp"
@@ -75,19 +76,34 @@ MadeShape MakeRing(const RingShape& ring, const OutputOptions& output, const Byt
   return made;
 }
 
-MadeShape MakeCoil(const CoilParameters& coil, const OutputOptions& output, const ByteSink& out,
+// A KiCad board rounds its coordinates to nanometres, the PCB text to mils.
+FigureWork FigureWorkOf(const CoilParameters& coil, const OutputOptions& output) {
+  const bool kicad = output.format == OutputFormat::KiCad;
+  return {ExactWidth(output, coil.width), kicad ? Extended{1} / kNanometresPerMil : 1, output.threads};
+}
+
+MadeShape MakeCoil(const CoilParameters& asked, const OutputOptions& output, const ByteSink& out,
                    PartialOutput partial) {
-  if (const std::optional<CoilProblem> problem = ProblemOf(coil)) throw CoilRefused(*problem);
+  if (const std::optional<CoilProblem> problem = ProblemOf(asked)) throw CoilRefused(*problem);
+  const FigureWork work = FigureWorkOf(asked, output);
+  CoilParameters coil = asked;
+  std::optional<Extended> inductance;
+  if (asked.target) {
+    const TargetReached reached = TurnsForTarget(asked, [&work](const CoilParameters& candidate) {
+      return WorkedOutInductance(candidate, LayOutCoil(candidate), work);
+    });
+    coil = reached.coil;
+    inductance = reached.henries;
+  }
   const CoilLayout layout = LayOutCoil(coil);
-  const Extended width = ExactWidth(output, coil.width);
   Extended length = 0;
   if (output.format == OutputFormat::KiCad) {
-    length = WriteKiCadCoil({coil, width, output.kicad}, out, {output.threads, partial});
+    length = WriteKiCadCoil({coil, work.widthMils, output.kicad}, out, {output.threads, partial});
   } else {
     FramedText(output, out,
                [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
   }
-  return {{}, FiguresOf(coil, layout, length, width, output.threads)};
+  return {{}, FiguresOf(coil, layout, length, work, inductance)};
 }
 
 MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, const ByteSink& out) {

@@ -1,77 +1,92 @@
-// A coil on two layers read back by pcb-rnd: the tracks of each layer on
-// the spiral, and the two layers meeting the via between them.
+// Coils of every outline and layer count read back by pcb-rnd: each layer
+// one chain of tracks on its own copper layer, turning clockwise by the
+// turns asked for, the vias where one layer hands over to the next, and the
+// ends where kelvane-arc says they are.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "interop/CoilReadBack.hpp"
 #include "interop/PcbRndImport.hpp"
+#include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
 namespace kelvane {
 namespace {
 
-using testing_support::ImportedTrack;
+using namespace testing_support;
 
-// Three turns of 24 chords each, from radius 300 round (2000, 1500),
-// 30 mils apart: the radius grows by 1.25 mils a chord.
-constexpr double kCentreX = 2000;
-constexpr double kCentreY = 1500;
-constexpr int kChords = 72;
+const std::vector<std::string> kPcbRndNames{"", "top copper", "Mid1", "Mid2", "Mid3", "Mid4", "bottom copper"};
 
-std::vector<ImportedTrack> OnLayer(const std::vector<ImportedTrack>& tracks, const std::string& layer) {
-  std::vector<ImportedTrack> on;
-  for (const ImportedTrack& track : tracks) {
-    if (track.layer == layer) on.push_back(track);
-  }
-  return on;
+struct CoilCase {
+  const char* name;
+  std::vector<int> layers;
+  std::vector<std::string> arguments;
+  friend void PrintTo(const CoilCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string LayersArgument(const std::vector<int>& layers) {
+  std::string text;
+  for (const int layer : layers) text.append(text.empty() ? "" : ",").append(std::to_string(layer));
+  return text;
 }
 
-// Point j of a layer, outward or inward: its distance from the centre is
-// the spiral's there, within the rounding of both coordinates.
-void ExpectOnTheSpiral(const std::vector<ImportedTrack>& tracks, bool outward) {
-  ASSERT_EQ(tracks.size(), static_cast<std::size_t>(kChords + 1));
-  for (int j = 0; j <= kChords; ++j) {
-    const ImportedTrack& track = tracks[static_cast<std::size_t>(j)];
-    const double radius = 300 + 1.25 * (outward ? j : kChords - j);
-    EXPECT_NEAR(std::hypot(track.x1 - kCentreX, track.y1 - kCentreY), radius, std::sqrt(0.5) + 1e-9) << j;
-    if (j > 0) {
-      EXPECT_NEAR(track.x2, tracks[static_cast<std::size_t>(j - 1)].x1, 0.01);
-      EXPECT_NEAR(track.y2, tracks[static_cast<std::size_t>(j - 1)].y1, 0.01);
-    }
-  }
-}
+class CoilInPcbRnd : public testing::TestWithParam<CoilCase> {};
 
-TEST(CoilInPcbRnd, TwoLayersOnTheSpiralMeetingTheirVia) {
-  ASSERT_TRUE(testing_support::PcbRndAvailable()) << testing_support::kPcbRndMissing;
-  const testing_support::TempDir dir;
+TEST_P(CoilInPcbRnd, EveryLayerAChainWithItsViasAndEnds) {
+  ASSERT_TRUE(PcbRndAvailable()) << kPcbRndMissing;
+  const CoilCase& c = GetParam();
+  const TempDir dir;
   const std::string file = dir.File("coil.pcb");
-  const testing_support::ProcessResult made = testing_support::RunProcess(
-      KELVANE_ARC_PATH,
-      {"--x", "2000",     "--y", "1500",    "--start", "45",       "--radius", "300",   "--turns", "3",  "--pitch",
-       "30",  "--points", "24",  "--width", "12",      "--layers", "1,6",      "--via", "40:20",   "-o", file});
+  std::vector<std::string> arguments = c.arguments;
+  arguments.insert(arguments.end(), {"--layers", LayersArgument(c.layers), "-o", file});
+  const ProcessResult made = RunProcess(KELVANE_ARC_PATH, CoilArguments(arguments));
   ASSERT_EQ(made.exitStatus, 0) << made.err;
-  const testing_support::PcbRndImport imported = testing_support::ImportWithPcbRnd(file, dir.path().string());
+  const PcbRndImport imported = ImportWithPcbRnd(file, dir.path().string());
   ASSERT_TRUE(imported.ran) << imported.log;
-  const std::vector<ImportedTrack> top = OnLayer(imported.tracks, "top copper");
-  const std::vector<ImportedTrack> bottom = OnLayer(imported.tracks, "bottom copper");
-  ASSERT_EQ(top.size() + bottom.size(), imported.tracks.size());
-  ExpectOnTheSpiral(top, true);
-  ExpectOnTheSpiral(bottom, false);
-  ASSERT_EQ(imported.padstacks.size(), 1U);
-  const testing_support::ImportedPadstack& via = imported.padstacks.front();
-  for (const auto& [x, y] : {std::pair{top.back().x1, top.back().y1}, std::pair{bottom.front().x1, bottom.front().y1},
-                             std::pair{bottom.front().x2, bottom.front().y2}}) {
-    EXPECT_NEAR(x, via.x, 0.01);
-    EXPECT_NEAR(y, via.y, 0.01);
+  // A PCB text track is written from its new point back to the one before.
+  std::vector<std::vector<CoilPiece>> layers;
+  std::size_t tracks = 0;
+  for (const int layer : c.layers) {
+    layers.emplace_back();
+    for (const ImportedTrack& track : imported.tracks) {
+      if (track.layer != kPcbRndNames.at(static_cast<std::size_t>(layer))) continue;
+      layers.back().push_back({{track.x2, track.y2}, {track.x1, track.y1}});
+      EXPECT_NEAR(track.width, 12, 0.01);
+    }
+    tracks += layers.back().size();
+    EXPECT_TRUE(IsChained(layers.back(), 0.01)) << layer;
+    EXPECT_GT(DegreesTurned(layers.back(), kCoilCentre), 3 * 360 - 1) << layer;
   }
-  EXPECT_NEAR(via.diameter, 40, 0.01);
-  EXPECT_NEAR(via.hole, 20, 0.01);
-  for (const ImportedTrack& track : imported.tracks) EXPECT_NEAR(track.width, 12, 0.01);
+  EXPECT_EQ(tracks, imported.tracks.size()) << "tracks on layers the coil does not use";
+  ASSERT_EQ(imported.padstacks.size(), c.layers.size() - 1);
+  for (std::size_t k = 0; k + 1 < layers.size(); ++k) {
+    const ImportedPadstack& via = imported.padstacks[k];
+    EXPECT_LT(Distance({via.x, via.y}, layers[k].back().to), 0.01) << k;
+    EXPECT_LT(Distance({via.x, via.y}, layers[k + 1].front().from), 0.01) << k;
+    EXPECT_NEAR(via.diameter, 40, 0.01);
+    EXPECT_NEAR(via.hole, 20, 0.01);
+  }
+  const std::vector<CoilEndNote> ends = EndsFromNotes(made.err);
+  EXPECT_EQ(ends[0].layer, c.layers.front());
+  EXPECT_EQ(ends[1].layer, c.layers.back());
+  EXPECT_LT(Distance(ends[0].at, layers.front().front().from), 0.01);
+  EXPECT_LT(Distance(ends[1].at, layers.back().back().to), 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, CoilInPcbRnd,
+    testing::Values(CoilCase{"RoundOneLayer", {1}, {}},
+                    CoilCase{"SquareTwoLayers", {1, 6}, {"--outline", "square"}},
+                    CoilCase{"RectangleThreeLayers", {1, 2, 6}, {"--outline", "rectangle", "--half-height", "200"}},
+                    CoilCase{"HexagonFourLayersEndsInside", {1, 2, 3, 6}, {"--outline", "hexagon", "--ends", "inside"}},
+                    CoilCase{"OctagonSixLayers", {1, 2, 3, 4, 5, 6}, {"--outline", "octagon"}},
+                    CoilCase{"RoundedSquareTwoLayers", {6, 1}, {"--outline", "square", "--rounding", "40"}}),
+    CaseName());
 
 }  // namespace
 }  // namespace kelvane

@@ -433,53 +433,6 @@ TEST(KiCadPlacement, KiCadFrameCentresOnKiCadsCoordinates) {
   }
 }
 
-// A coil of 3.25 turns of 36 chords, 25 mils apart from radius 250, on F.Cu
-// then B.Cu: 117 segments on each (the first point's track of no length is
-// left out), each end on the spiral as worked out here within a nanometre's
-// rounding, and both layers meeting the via exactly where it stands.
-TEST(KiCadCoil, ReadByPcbnewOnTheSpiralWithTheLayersMeetingAtTheVia) {
-  ASSERT_TRUE(testing_support::PcbnewAvailable()) << testing_support::kPcbnewMissing;
-  const testing_support::TempDir dir;
-  const std::vector<KiCadItem> items =
-      ReadBackWithPcbnew(dir, {"--x",      "2000", "--y",     "-1500.5", "--start",  "30", "--radius", "250",
-                               "--turns",  "3.25", "--pitch", "25",      "--points", "36", "--width",  "10",
-                               "--layers", "1,6",  "--via",   "40:20",   "--net",    "GND"});
-  const auto spiral = [](std::size_t layer, long double j) {
-    const long double turned = 10 * (layer == 0 ? j : 117 - j);
-    const long double radius = 250 + 25 * turned / 360;
-    const long double angle =
-        (30 + 10 * (117 * static_cast<long double>(layer) + j)) / 180 * std::numbers::pi_v<long double>;
-    return std::pair{(2000 + radius * std::sin(angle)) * 25400, -(-1500.5L + radius * std::cos(angle)) * 25400};
-  };
-  std::vector<KiCadItem> vias;
-  std::vector<std::vector<KiCadItem>> layers(2);
-  for (const KiCadItem& item : items) {
-    if (item.kind == "via") vias.push_back(item);
-    else layers.at(item.layer == "F.Cu" ? 0 : item.layer == "B.Cu" ? 1 : 2).push_back(item);
-  }
-  ASSERT_EQ(vias.size(), 1U);
-  const KiCadItem& via = vias.front();
-  EXPECT_EQ(via, (KiCadItem{"via", via.x1, via.y1, via.x1, via.y1, 1016000, "F.Cu-B.Cu", 0, 0, 0, 0, "GND", 508000}));
-  for (std::size_t k = 0; k < 2; ++k) {
-    SCOPED_TRACE("layer " + std::to_string(k));
-    ASSERT_EQ(layers[k].size(), 117U);
-    for (std::size_t j = 0; j < 117; ++j) {
-      const KiCadItem& segment = layers[k][j];
-      EXPECT_EQ(segment.kind, "segment");
-      EXPECT_EQ(segment.net, "GND");
-      EXPECT_EQ(segment.width, 254000);
-      const auto [x1, y1] = spiral(k, static_cast<long double>(j));
-      const auto [x2, y2] = spiral(k, static_cast<long double>(j + 1));
-      EXPECT_NEAR(static_cast<double>(segment.x1), static_cast<double>(x1), 0.5 + 1e-6) << j;
-      EXPECT_NEAR(static_cast<double>(segment.y1), static_cast<double>(y1), 0.5 + 1e-6) << j;
-      EXPECT_NEAR(static_cast<double>(segment.x2), static_cast<double>(x2), 0.5 + 1e-6) << j;
-      EXPECT_NEAR(static_cast<double>(segment.y2), static_cast<double>(y2), 0.5 + 1e-6) << j;
-    }
-  }
-  EXPECT_EQ(std::pair(layers[0].back().x2, layers[0].back().y2), std::pair(via.x1, via.y1));
-  EXPECT_EQ(std::pair(layers[1].front().x1, layers[1].front().y1), std::pair(via.x1, via.y1));
-}
-
 // KiCad keeps a coordinate of 1518.485687 mm as it is, on either side of
 // either axis; a nanometre more it clamps, which kelvane-arc refuses
 // (KiCadLimitsTest).
