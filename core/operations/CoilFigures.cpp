@@ -40,18 +40,18 @@ std::optional<SpiralOutline> EstimatedOutline(CoilOutline outline) {
 }
 
 // The current-sheet expression's estimate, for the sharp outlines its
-// authors fitted it to, on one layer: across the winding's edges from the
-// first turn's inner one to the last's outer one.
+// authors fitted it to, on one layer. Their diameters are across the
+// copper's edges, for turns as concentric rings: a spiral's turns stand on
+// average half a pitch further out than where it starts.
 std::optional<CoilEstimate> EstimateOf(const CoilParameters& coil, Extended widthMils) {
   const std::optional<SpiralOutline> outline = EstimatedOutline(coil.outline);
   if (!outline || coil.rounding > 0 || coil.layers.size() != 1) return std::nullopt;
-  const Extended metres = 25.4e-6L;
-  PlanarSpiral spiral{*outline,
-                      coil.turns,
-                      (2 * OuterRadius(coil) + widthMils) * metres,
-                      std::fmax(2 * coil.innerRadius - widthMils, Extended{0}) * metres,
-                      widthMils * metres,
-                      (coil.pitch - widthMils) * metres};
+  constexpr Extended kMetres = 25.4e-6L;
+  const Extended inner = 2 * coil.innerRadius + coil.pitch - widthMils;
+  const Extended outer = 2 * coil.innerRadius + (2 * coil.turns - 1) * coil.pitch + widthMils;
+  if (!(inner >= 0 && outer > inner && widthMils > 0)) return std::nullopt;
+  const PlanarSpiral spiral{*outline,         coil.turns,          outer * kMetres,
+                            inner * kMetres,  widthMils * kMetres, (coil.pitch - widthMils) * kMetres};
   const CurrentSheetEstimate estimate = CurrentSheetInductance(spiral);
   return CoilEstimate{estimate.henries, estimate.withinStatedRange};
 }

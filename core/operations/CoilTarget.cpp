@@ -21,16 +21,15 @@ CoilParameters WithSteps(CoilParameters coil, std::int64_t steps) {
   return coil;
 }
 
-// The current-sheet estimate of a round layer of these turns, times the
-// layers squared as if they were one above the other: where to start.
+// The current-sheet estimate of a round layer of these turns (its
+// diameters across the copper's edges), times the layers squared as if they
+// were one above the other: where to start.
 Extended Estimate(const CoilParameters& coil, Extended turns) {
   constexpr Extended kMetres = 25.4e-6L;
-  const Extended width = std::fmin(static_cast<Extended>(coil.width), coil.pitch);
-  const PlanarSpiral spiral{SpiralOutline::Circle,
-                            turns,
-                            (2 * (coil.innerRadius + coil.pitch * turns) + width) * kMetres,
-                            std::fmax(2 * coil.innerRadius - width, Extended{0}) * kMetres,
-                            std::fmax(width, Extended{1}) * kMetres,
+  const Extended width = std::clamp(static_cast<Extended>(coil.width), coil.pitch / 100, coil.pitch);
+  const Extended inner = std::fmax(2 * coil.innerRadius + coil.pitch - width, 0);
+  const Extended outer = 2 * coil.innerRadius + (2 * turns - 1) * coil.pitch + width;
+  const PlanarSpiral spiral{SpiralOutline::Circle, turns, outer * kMetres, inner * kMetres, width * kMetres,
                             (coil.pitch - width) * kMetres};
   const auto layers = static_cast<Extended>(coil.layers.size());
   return CurrentSheetInductance(spiral).henries * layers * layers;

@@ -9,10 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <ostream>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoViaBetweenLayers", CoilArguments({"--layers", "1,6"}),
                   "--via: missing: a coil on several layers needs the size of its vias"},
         UsageCase{"CoilInTrueArcs", CoilArguments({"--format", "kicad", "--arcs"}),
-                  "--arcs: not together with --turns"},
+                  "--arcs: for a coil's rounded corners only (--rounding)"},
         UsageCase{"RingOfACoil", CoilArguments({"--vias", "40:20"}), "--vias: not together with --turns"},
         UsageCase{"CoilOfNegativeRadius", Replaced(CoilArguments(), "--radius", "-5"),
                   "--radius: a coil's inner radius is 0 or more"},
@@ -640,49 +644,104 @@ const std::string kCoilText =
     "FT\r\n1125 1000 1000 1120 10 1 1\r\nFT\r\n1000 870 1125 1000 10 1 1\r\nFT\r\n865 1000 1000 870 10 1 1\r\n"
     "FT\r\n1000 1140 865 1000 10 1 1\r\nENDPCB\r\n";
 
-// The length is that of the chords between their rounded ends, worked out
-// apart from the program: 1357.94 mils on one layer, twice that on two.
-TEST(ArcTool, CoilTellsItsEndsLengthAndInductance) {
+// The chords of kCoilText between their rounded ends, added up here.
+double CoilTextLengthMils() {
+  const std::vector<std::pair<double, double>> points{{1000, 1100}, {1105, 1000}, {1000, 890}, {885, 1000},
+                                                      {1000, 1120}, {1125, 1000}, {1000, 870}, {865, 1000},
+                                                      {1000, 1140}};
+  double length = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    length += std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second);
+  }
+  return length;
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// One layer: its ends, its length and the resistance of that much copper
+// 10 mils wide and 35 um thick at 20 degrees (1.7241e-8 ohm m), the
+// inductance worked out, and the current-sheet estimate for a circle of two
+// turns across the copper's edges from 210 to 270 mils: mu0 n^2 d_avg / 2
+// (ln(2.46 / rho) + 0.2 rho^2), rho = 60 / 480.
+TEST(ArcTool, CoilTellsItsEndsLengthResistanceAndInductance) {
   const ProcessResult result = RunTool(CoilArguments());
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, kCoilText);
-  EXPECT_EQ(result.err,
-            "note: coil ends: inner at 1000 1100 on layer 1; outer at 1000 1140 on layer 1\n"
-            "note: coil track length: 1357.9 mils (34.492 mm)\n"
-            "note: coil inductance: about 41.3 nH, an estimate by the current-sheet expression for a circular "
-            "planar spiral\n");
-  const ProcessResult twoLayers = RunTool(CoilArguments({"--layers", "1,6", "--via", "30:15", "--records-only"}));
-  EXPECT_EQ(twoLayers.exitStatus, 0);
-  EXPECT_NE(twoLayers.out.find("FT\r\n1000 1140 865 1000 10 1 1\r\nFV\r\n1000 1140 30 15\r\n"
-                               "FT\r\n1000 1140 1000 1140 10 6 1\r\n"),
-            std::string::npos)
-      << twoLayers.out;
-  EXPECT_EQ(twoLayers.err,
-            "note: coil ends: inner at 1000 1100 on layer 1; inner at 1000 1100 on layer 6\n"
-            "note: coil track length: 2715.9 mils (68.983 mm)\n");
+  const double mils = CoilTextLengthMils();
+  const double ohms = 1.7241e-8 * mils * 25.4e-6 / (10 * 25.4e-6 * 35e-6);
+  const double rho = 60.0 / 480;
+  const double estimate =
+      4e-7 * std::numbers::pi * 4 * 240 * 25.4e-6 / 2 * (std::log(2.46 / rho) + 0.2 * rho * rho);
+  const std::regex expected(
+      "note: coil ends: inner at 1000 1100 on layer 1; outer at 1000 1140 on layer 1\n"
+      "note: coil track length: " + Fixed(mils, 1) + " mils \\(" + Fixed(mils * 0.0254, 3) + " mm\\), resistance " +
+      Fixed(ohms, 4) + " ohms\n"
+      "note: inductance: [0-9.]+ nH, worked out from the copper drawn\n"
+      "note: current-sheet estimate: " + Fixed(estimate * 1e9, 1) + " nH\n");
+  EXPECT_TRUE(std::regex_match(result.err, expected)) << result.err;
 }
 
-// The coil of kCoilText on F.Cu and In2.Cu, from (1000, 1100) mils: its
-// first segment to (1105, 1000), the via where the outer turn ends at (1000,
-// 1140), the second layer's first segment from there inward to (1135, 1000),
-// the inner layer told.
+// Two layers: both ends outside, the via inside the innermost turn (radius
+// 100) where the first layer leaves off and the second begins, the second's
+// end standing a few degrees on.
+TEST(ArcTool, TwoLayerCoilHasBothEndsOutsideAndItsViaInside) {
+  const ProcessResult coil = RunTool(CoilArguments({"--layers", "1,6", "--via", "30:15", "--records-only"}));
+  ASSERT_EQ(coil.exitStatus, 0) << coil.err;
+  const std::regex via("FT\r\n1000 (\\d+) 1000 1100 10 1 1\r\nFV\r\n1000 (\\d+) 30 15\r\nFT\r\n1000 (\\d+) 1000 "
+                       "(\\d+) 10 6 1\r\nFT\r\n1000 1100 1000 (\\d+) 10 6 1\r\n");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(coil.out, match, via)) << coil.out;
+  const int at = std::stoi(match[2]);
+  for (int part = 1; part <= 5; ++part) EXPECT_EQ(std::stoi(match[part]), at);
+  // Clear of the innermost turn by the via's radius, half a width and the turns' gap.
+  EXPECT_LE(at, 1100 - 15 - 5 - 10);
+  EXPECT_TRUE(coil.err.starts_with("note: coil ends: outer at 1000 1140 on layer 1; outer at ")) << coil.err;
+  EXPECT_NE(coil.err.find("on layer 6\nnote: the last layer runs "), std::string::npos) << coil.err;
+  EXPECT_NE(coil.err.find("\nnote: via: 1000 " + std::to_string(at) + " from layer 1 to 6\n"), std::string::npos)
+      << coil.err;
+}
+
+// The coil on F.Cu and In2.Cu: the board declares the inner layers down to
+// In2.Cu, the via has the net, the second layer's segments are on In2.Cu,
+// and the inner layer is told.
 TEST(ArcTool, CoilInKiCadIsItsSegmentsAndTheViaBetweenItsLayers) {
   const ProcessResult coil =
       RunTool(CoilArguments({"--layers", "1,3", "--via", "30:15", "--format", "kicad", "--net", "GND"}));
   EXPECT_EQ(coil.exitStatus, 0) << coil.err;
   for (const char* item :
        {"(layers\n    (0 F.Cu signal)\n    (1 In1.Cu signal)\n    (2 In2.Cu signal)\n    (31 B.Cu signal)\n  )\n",
-        "\n  (segment (start 25.4 -27.94) (end 28.067 -25.4) (width 0.254) (layer F.Cu) (net 1))\n",
-        "\n  (via (at 25.4 -28.956) (size 0.762) (drill 0.381) (layers F.Cu B.Cu) (net 1))\n"
-        "  (segment (start 25.4 -28.956) (end 28.829 -25.4) (width 0.254) (layer In2.Cu) (net 1))\n"}) {
+        "\n  (segment (start 25.4 -28.956) (end 28.829 -25.4) (width 0.254) (layer F.Cu) (net 1))\n",
+        " (size 0.762) (drill 0.381) (layers F.Cu B.Cu) (net 1))\n  (segment (start 25.4 -26."}) {
     EXPECT_NE(coil.out.find(item), std::string::npos) << item << coil.out;
   }
   EXPECT_TRUE(coil.out.ends_with("(layer In2.Cu) (net 1))\n)\n")) << coil.out;
   EXPECT_TRUE(
       coil.err.starts_with("warning: In2.Cu is an inner layer: KiCad refuses to paste these tracks into a "
                            "board without it\n"
-                           "note: coil ends: inner at 1000 1100 on layer 1; inner at 1000 1100 on layer 3\n"))
+                           "note: coil ends: outer at 1000 1140 on layer 1; outer at "))
       << coil.err;
+}
+
+// A report of the coil as made, every length in metres.
+TEST(ArcTool, CoilReportIsItsFiguresAsJson) {
+  const testing_support::TempDir dir;
+  const std::string report = dir.File("coil.json");
+  const ProcessResult coil = RunTool(CoilArguments({"--layers", "1,6", "--via", "30:15", "--report", report}));
+  ASSERT_EQ(coil.exitStatus, 0) << coil.err;
+  const std::string json = testing_support::ReadBytes(report);
+  for (const char* member : {R"({"shape": "coil", "request": {"outline": "circle", "centre": [0.0254, 0.0254], )",
+                             R"("radius": 0.00254, "pitch": 0.000508, "turns": 2, )",
+                             R"("layers": [{"layer": 1, "depth": 0}, {"layer": 6, "depth": 0.0016}], )",
+                             R"("vias": [{"at": [0.0254, )", R"("inductance": )", R"("inductance_estimate": null}
+)"}) {
+    EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
+  }
+  const ProcessResult toStderr = RunTool(CoilArguments({"--report", "-", "-o", dir.File("coil.pcb")}));
+  EXPECT_NE(toStderr.err.find("\n{\"shape\": \"coil\""), std::string::npos) << toStderr.err;
 }
 
 // The arc from (0, -100) on the first leg to (100, 0) on the second, round
@@ -929,11 +988,13 @@ TEST(ArcTool, ShapeHelpListsItsOwnOptions) {
   const ProcessResult help = RunTool({"coil", "--help"});
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: kelvane-arc coil --x TEXT")) << help.out;
-  for (const char* own : {"\n  --turns T", "\n  --pitch P", "\n  --layers L1,L2,...", "\n  --via DIAMETER:DRILL",
-                          "\n  --into BOARD", "\n  --format autotrax|kicad"}) {
+  for (const char* own :
+       {"\n  --turns T", "\n  --pitch P", "\n  --layers L1,L2,...", "\n  --via DIAMETER:DRILL", "\n  --into BOARD",
+        "\n  --format autotrax|kicad", "\n  --outline circle|square|rectangle|hexagon|octagon", "\n  --inductance L",
+        "\n  --arcs", "\n  --report FILE"}) {
     EXPECT_NE(help.out.find(own), std::string::npos) << own;
   }
-  for (const char* other : {"\n  --end ", "\n  --vias ", "\n  --corner ", "\n  --arcs", "\n  --trim"}) {
+  for (const char* other : {"\n  --end ", "\n  --vias ", "\n  --corner ", "\n  --trim"}) {
     EXPECT_EQ(help.out.find(other), std::string::npos) << other;
   }
 }

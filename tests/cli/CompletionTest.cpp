@@ -42,7 +42,8 @@ TEST_P(Completion, OffersWhatTheOptionTakes) {
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
     testing::Values(CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
-                    CompletionCase{"EveryOptionStartingSo", {"--r"}, "--radius\n--records-only\n--relative\n"},
+                    CompletionCase{"EveryOptionStartingSo", {"--r"},
+                                   "--radius\n--records-only\n--relative\n--report\n--rounding\n"},
                     CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
                     CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
                     CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
                     CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
                     CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
-                    CompletionCase{"ShapeOptions", {"--t"}, "--threads\n--to\n--tracks\n--trim\n--turns\n"},
+                    CompletionCase{"ShapeOptions", {"--t"},
+                                   "--temperature\n--threads\n--to\n--tracks\n--trim\n--turns\n"},
                     CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"},
                     CompletionCase{"ShapeNames", {"co"}, "coil\ncorner\n"},
                     // After a shape's name, only its own options.
