@@ -176,21 +176,25 @@ BENCHMARK(BM_ToolKiCad)
 
 // A coil of 2000000 points, 10 turns of 100000 on each of two layers, as
 // the PCB text (format 0) or a KiCad board (format 1), on one thread and on
-// the default, to standard output on /dev/null.
+// the default, to standard output on /dev/null: round (outline 0), or a
+// square, rectangle, hexagon or octagon (1 to 4) whose rounded corners take
+// the points.
 void BM_ToolCoil(benchmark::State& state) {
+  static const char* const kOutlines[] = {"circle", "square", "rectangle", "hexagon", "octagon"};
   std::vector<std::string> arguments{"--x",     "1000",    "--y",      "1000",    "--start", "0",        "--radius",
                                      "1000",    "--turns", "10",       "--pitch", "20",      "--points", "100000",
                                      "--width", "10",      "--layers", "1,6",     "--via",   "40:20"};
   if (state.range(0) == 1) arguments.insert(arguments.end(), {"--format", "kicad"});
   if (state.range(1) > 0) arguments.insert(arguments.end(), {"--threads", std::to_string(state.range(1))});
+  if (state.range(2) > 0) arguments.insert(arguments.end(), {"--outline", kOutlines[state.range(2)], "--rounding", "100"});
+  if (state.range(2) == 2) arguments.insert(arguments.end(), {"--half-height", "700"});
   Measure(state, arguments);
 }
 BENCHMARK(BM_ToolCoil)
-    ->ArgNames({"kicad", "threads"})
-    ->Args({0, 1})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({1, 0})
+    ->ArgNames({"kicad", "threads", "outline"})
+    ->ArgsProduct({{0}, {1, 0}, {0, 1, 2, 3, 4}})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)

@@ -21,7 +21,17 @@ std::string Number(Extended value) {
 
 std::string Metres(Extended mils) { return Number(mils * kMetresPerMil); }
 
-std::string Word(std::string_view word) { return "\"" + std::string(word) + "\""; }
+// Appended piece by piece: GCC 12 warns falsely of overlapping copies in a
+// literal plus a string.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
+std::string Word(std::string_view word) { return Joined({"\"", word, "\""}); }
+
+std::string Pair(const std::string& first, const std::string& second) { return Joined({"[", first, ", ", second, "]"}); }
 
 // A JSON object built member by member, in the order given.
 class JsonObject {
@@ -30,7 +40,7 @@ class JsonObject {
     text_.append(text_.empty() ? "{" : ", ").append("\"").append(name).append("\": ").append(value);
     return *this;
   }
-  std::string Close() const { return text_.empty() ? "{}" : text_ + "}"; }
+  std::string Close() const { return text_.empty() ? "{}" : Joined({text_, "}"}); }
 
  private:
   std::string text_;
@@ -40,17 +50,17 @@ template <typename Items, typename Show>
 std::string List(const Items& items, const Show& show) {
   std::string text = "[";
   for (const auto& item : items) text.append(text.size() > 1 ? ", " : "").append(show(item));
-  return text + "]";
+  return text.append("]");
 }
 
 std::string PointOf(const BoardPoint& point) {
-  return "[" + Metres(static_cast<Extended>(point.x)) + ", " + Metres(static_cast<Extended>(point.y)) + "]";
+  return Pair(Metres(static_cast<Extended>(point.x)), Metres(static_cast<Extended>(point.y)));
 }
 
 std::string RequestOf(const CoilParameters& coil) {
   JsonObject request;
   request.Add("outline", Word(OutlineWords()[static_cast<std::size_t>(coil.outline)]))
-      .Add("centre", "[" + Metres(coil.centreX) + ", " + Metres(coil.centreY) + "]")
+      .Add("centre", Pair(Metres(coil.centreX), Metres(coil.centreY)))
       .Add("start_angle", Number(coil.startAngle))
       .Add("radius", Metres(coil.innerRadius));
   if (coil.outline == CoilOutline::Rectangle) request.Add("half_height", Metres(coil.halfHeight));
@@ -104,7 +114,7 @@ std::string CoilReportJson(const CoilParameters& asked, const CoilFigures& figur
       .Add("request", RequestOf(asked))
       .Add("turns", Number(figures.turns))
       .Add("lead_angle", Number(figures.leadAngle))
-      .Add("ends", "[" + EndOf(figures.start) + ", " + EndOf(figures.finish) + "]")
+      .Add("ends", Pair(EndOf(figures.start), EndOf(figures.finish)))
       .Add("layers", List(figures.layers, LayerJson))
       .Add("vias", List(figures.vias, ViaOf))
       .Add("tracks", std::to_string(figures.tracks))
@@ -115,7 +125,7 @@ std::string CoilReportJson(const CoilParameters& asked, const CoilFigures& figur
   if (figures.estimate) {
     report.Add("inductance_estimate_within_range", figures.estimate->withinStatedRange ? "true" : "false");
   }
-  return report.Close() + "\n";
+  return report.Close().append("\n");
 }
 
 }  // namespace kelvane

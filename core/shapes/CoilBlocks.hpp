@@ -55,11 +55,10 @@ void GenerateCoilBlock(const CoilBlocks& blocks, std::int64_t index, ChordSink&&
   const std::int64_t last = std::min(first + kCoilBlockSteps, path.Count()) - 1;
   MilPoint previous = path.Point(std::max<std::int64_t>(first - 1, 0));
   if (first == 0 && layer > 0) onVia(previous);
-  for (std::int64_t j = first; j <= last; ++j) {
-    const MilPoint next = j == 0 ? previous : path.Point(j);
+  path.VisitPoints(first, last, [&](std::int64_t, const MilPoint& next) {
     onChord(next, previous, blocks.layers[layer]);
     previous = next;
-  }
+  });
 }
 
 }  // namespace kelvane

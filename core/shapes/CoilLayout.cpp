@@ -93,21 +93,38 @@ class LayoutBuilder {
 
   LayerPath PathOf(std::size_t k) const { return layout_.PathOf(k); }
 
-  // The tracks of a layer's innermost and outermost turns and its leads.
-  std::vector<Segment> NearTracks(std::size_t k) const {
-    const LayerPath path = PathOf(k);
+  // Layer k's leads to its vias, as their numbers.
+  std::vector<Segment> LeadsOf(std::size_t k) const {
+    const LayerPath& path = paths_[k];
     const CoilLayer& layer = layout_.layers[k];
+    std::vector<Segment> leads;
+    if (layer.viaBefore) leads.push_back({path.Point(0), path.Point(1), static_cast<std::ptrdiff_t>(k) - 1});
+    const std::int64_t last = path.Count() - 1;
+    if (layer.viaAfter) leads.push_back({path.Point(last - 1), path.Point(last), static_cast<std::ptrdiff_t>(k)});
+    return leads;
+  }
+
+  // Layer k's spiral tracks that may come within the clearance of `at`:
+  // those of its innermost and outermost turns whose angles from the centre
+  // lie near the point's, the spiral's angle growing along it.
+  std::vector<Segment> SpiralTracksNear(std::size_t k, const MilPoint& at) const {
+    const LayerPath& path = paths_[k];
+    const SpiralRun& run = layout_.layers[k].run;
+    const Extended distance = Length(Minus(at, layout_.shape.centre));
+    const Extended spread = distance > 2 * clearance_
+                                ? std::asin(clearance_ / distance) * 180 / std::numbers::pi_v<Extended>
+                                : Extended{180};
+    const Extended first = AngleOf(layout_.shape, at, run.start);
     std::vector<Segment> tracks;
-    std::optional<std::int64_t> before;
-    ForEachPointNearEnds(layout_, path, [&](std::int64_t j) {
-      if (before && *before == j - 1) {
-        Segment track{path.Point(j - 1), path.Point(j)};
-        if (j == 1 && layer.viaBefore) track.lead = static_cast<std::ptrdiff_t>(k) - 1;
-        if (j == path.Count() - 1 && layer.viaAfter) track.lead = static_cast<std::ptrdiff_t>(k);
-        tracks.push_back(track);
-      }
-      before = j;
-    });
+    const std::int64_t spiralFirst = layout_.layers[k].viaBefore ? 2 : 1;
+    const std::int64_t spiralLast = path.Count() - (layout_.layers[k].viaAfter ? 2 : 1);
+    for (Extended angle = first - 360; angle <= run.End() + 360; angle += 360) {
+      const bool nearEnds = angle <= run.start + 450 + spread || angle >= run.End() - 450 - spread;
+      if (!nearEnds || angle + spread < run.start || angle - spread > run.End()) continue;
+      const std::int64_t from = std::max(path.PointNear(angle - spread) - 1, spiralFirst);
+      const std::int64_t to = std::min(path.PointNear(angle + spread) + 1, spiralLast);
+      for (std::int64_t j = from; j <= to; ++j) tracks.push_back({path.Point(j - 1), path.Point(j)});
+    }
     return tracks;
   }
 
@@ -127,19 +144,17 @@ class LayoutBuilder {
   // How far short of clear of the spirals' tracks a via at `at` stands.
   Extended SpiralShortfall(const MilPoint& at) const {
     Extended worst = -1;
-    for (const std::vector<Segment>& tracks : near_) {
-      for (const Segment& track : tracks) {
-        if (track.lead < 0) worst = std::max(worst, clearance_ - DistanceTo(at, track));
-      }
+    for (std::size_t k = 0; k < paths_.size(); ++k) {
+      for (const Segment& track : SpiralTracksNear(k, at)) worst = std::max(worst, clearance_ - DistanceTo(at, track));
     }
     return worst;
   }
 
   // Clear of the other vias, their leads and the ways out from the ends.
   bool ClearOfViasAndWaysOut(const MilPoint& at, std::ptrdiff_t via) const {
-    for (const std::vector<Segment>& tracks : near_) {
-      for (const Segment& track : tracks) {
-        if (track.lead >= 0 && track.lead != via && DistanceTo(at, track) < clearance_) return false;
+    for (std::size_t k = 0; k < paths_.size(); ++k) {
+      for (const Segment& lead : LeadsOf(k)) {
+        if (lead.lead != via && DistanceTo(at, lead) < clearance_) return false;
       }
     }
     for (std::size_t other = 0; other < layout_.vias.size(); ++other) {
@@ -154,16 +169,13 @@ class LayoutBuilder {
   bool Lay(std::size_t k, const SpiralRun& run) {
     layout_.vias.resize(std::min(layout_.vias.size(), k));
     layout_.layers.resize(k);
-    near_.resize(k);
+    paths_.erase(paths_.begin() + static_cast<std::ptrdiff_t>(std::min(paths_.size(), k)), paths_.end());
     CoilLayer layer{coil_.layers[k], run, k > 0 ? layout_.layers[k - 1].viaAfter : std::nullopt, std::nullopt};
     layout_.layers.push_back(layer);
-    near_.push_back(NearTracks(k));
-    for (std::size_t via = 0; via < layout_.vias.size(); ++via) {
-      for (const Segment& track : near_[k]) {
-        if (track.lead != static_cast<std::ptrdiff_t>(via) &&
-            DistanceTo(layout_.vias[via].at, track) < clearance_) {
-          return false;
-        }
+    paths_.push_back(PathOf(k));
+    for (const CoilVia& via : layout_.vias) {
+      for (const Segment& track : SpiralTracksNear(k, via.at)) {
+        if (DistanceTo(via.at, track) < clearance_) return false;
       }
     }
     return true;
@@ -175,8 +187,7 @@ class LayoutBuilder {
   // way out.
   bool PlaceVia(std::size_t k, bool inside) {
     layout_.vias.resize(k);
-    const LayerPath path = PathOf(k);
-    const MilPoint end = path.SpiralEnd();
+    const MilPoint end = paths_[k].SpiralEnd();
     const MilPoint outward = Minus(end, layout_.shape.centre);
     const Extended distance = Length(outward);
     const MilPoint direction = distance > 0 ? MilPoint{outward.x / distance, outward.y / distance} : MilPoint{0, 1};
@@ -200,10 +211,10 @@ class LayoutBuilder {
     layout_.vias.push_back({at, coil_.layers[k], coil_.layers[k + 1], inside});
     layout_.layers[k].viaAfter = at;
     layout_.layers[k + 1].viaBefore = at;
-    near_[k] = NearTracks(k);
-    near_[k + 1] = NearTracks(k + 1);
+    paths_[k] = PathOf(k);
+    paths_[k + 1] = PathOf(k + 1);
     // Its leads, on layer k and the next, clear of the other vias.
-    const Segment leads[] = {{end, at}, {at, PathOf(k + 1).SpiralStart()}};
+    const Segment leads[] = {{end, at}, {at, paths_[k + 1].SpiralStart()}};
     for (std::size_t other = 0; other + 1 < layout_.vias.size(); ++other) {
       for (const Segment& lead : leads) {
         if (DistanceTo(layout_.vias[other].at, lead) < clearance_) return false;
@@ -229,7 +240,7 @@ class LayoutBuilder {
   }
 
   void AddStartEscape() {
-    const MilPoint start = PathOf(0).SpiralStart();
+    const MilPoint start = paths_[0].SpiralStart();
     waysOut_.push_back(WayOut(start));
   }
 
@@ -245,10 +256,9 @@ class LayoutBuilder {
   // none, or the reason.
   std::optional<std::string> LeadProblem(std::size_t k, Extended degrees) {
     if (!Lay(k, RunOf(k, degrees))) return "the last layer's end would run over a via";
-    const LayerPath path = PathOf(k);
-    const MilPoint finish = path.SpiralEnd();
+    const MilPoint finish = paths_[k].SpiralEnd();
     if (coil_.layers.size() == 1) return std::nullopt;
-    const Extended apart = Length(Minus(finish, PathOf(0).SpiralStart()));
+    const Extended apart = Length(Minus(finish, paths_[0].SpiralStart()));
     if (apart < coil_.pitch) {
       return "the ends would stand " + Mils(apart) + " apart, less than the pitch of " + Mils(coil_.pitch);
     }
@@ -283,8 +293,8 @@ class LayoutBuilder {
     } else {
       layout_.leadAngle = FewestLeadDegrees(k);
     }
-    const LayerPath first = PathOf(0);
-    const LayerPath last = PathOf(k);
+    const LayerPath& first = paths_[0];
+    const LayerPath& last = paths_[k];
     const bool outerStart = !layout_.layers.front().run.outward;
     layout_.start = {first.SpiralStart(), coil_.layers.front(), outerStart};
     layout_.finish = {last.SpiralEnd(), coil_.layers.back(), layout_.layers.back().run.outward};
@@ -301,7 +311,7 @@ class LayoutBuilder {
   Extended clearance_;  // from a via's centre to a track's
   Extended spacing_;    // between two vias' centres
   CoilLayout layout_;
-  std::vector<std::vector<Segment>> near_;  // by layer
+  std::vector<LayerPath> paths_;  // of the layers laid
   std::vector<Segment> waysOut_;
   Extended shortOfRoom_ = 0;
 };

@@ -64,11 +64,20 @@ MilPoint ArcCentre(const SpiralShape& shape, const SpiralRun& run, std::int64_t 
   return Meet(before, after);
 }
 
+CornerFrame FrameFromCentre(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner) {
+  if (shape.rounding == 0) return {Meet(SideLine(shape, run, corner), SideLine(shape, run, corner + 1)), 0};
+  return {ArcCentre(shape, run, corner), SideAngle(shape, corner)};
+}
+
+MilPoint PointFromCentre(const SpiralShape& shape, const CornerFrame& frame, std::int32_t point) {
+  if (shape.rounding == 0) return frame.centre;
+  const Extended turned = CornerTurn(shape) * point / shape.cornerChords;
+  return Sum(frame.centre, Scaled(Direction(frame.firstNormal + turned), shape.rounding));
+}
+
 MilPoint CornerPointFromCentre(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner,
                                std::int32_t point) {
-  if (shape.rounding == 0) return Meet(SideLine(shape, run, corner), SideLine(shape, run, corner + 1));
-  const Extended turned = CornerTurn(shape) * point / shape.cornerChords;
-  return Sum(ArcCentre(shape, run, corner), Scaled(Direction(SideAngle(shape, corner) + turned), shape.rounding));
+  return PointFromCentre(shape, FrameFromCentre(shape, run, corner), point);
 }
 
 // Degrees clockwise from straight up, within half a turn of `near`.
@@ -113,6 +122,14 @@ MilPoint CornerPoint(const SpiralShape& shape, const SpiralRun& run, std::int64_
   return OnBoard(shape, CornerPointFromCentre(shape, run, corner, point));
 }
 
+CornerFrame FrameOf(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner) {
+  return FrameFromCentre(shape, run, corner);
+}
+
+MilPoint CornerPoint(const SpiralShape& shape, const CornerFrame& frame, std::int32_t point) {
+  return OnBoard(shape, PointFromCentre(shape, frame, point));
+}
+
 RoundedCorner RoundedCornerOf(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner) {
   const Extended middle = SideAngle(shape, corner) + CornerTurn(shape) / 2;
   return {CornerPoint(shape, run, corner, 0),
@@ -126,6 +143,20 @@ Extended CornerPointAngle(const SpiralShape& shape, const SpiralRun& run, std::i
 
 Extended AngleOf(const SpiralShape& shape, const MilPoint& point, Extended near) {
   return AngleFromCentre({point.x - shape.centre.x, point.y - shape.centre.y}, near);
+}
+
+std::int32_t FirstCornerPointFrom(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner,
+                                  Extended angle, bool atToo) {
+  const CornerFrame frame = FrameFromCentre(shape, run, corner);
+  const Extended middle = CornerMiddle(shape, corner);
+  std::int32_t low = 0, high = PointsPerCorner(shape);
+  while (low < high) {
+    const std::int32_t point = low + (high - low) / 2;
+    const Extended at = AngleFromCentre(PointFromCentre(shape, frame, point), middle);
+    if (at > angle || (atToo && at == angle)) high = point;
+    else low = point + 1;
+  }
+  return low;
 }
 
 std::int64_t CornerAfter(const SpiralShape& shape, const SpiralRun& run, Extended angle) {

@@ -56,6 +56,15 @@ struct SpiralRun {
 std::int32_t PointsPerCorner(const SpiralShape& shape);
 MilPoint CornerPoint(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner, std::int32_t point);
 
+// What a corner's points are worked out from, once for all of them: a
+// sharp corner's point, or a rounded one's centre and first normal.
+struct CornerFrame {
+  MilPoint centre;
+  Extended firstNormal = 0;
+};
+CornerFrame FrameOf(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner);
+MilPoint CornerPoint(const SpiralShape& shape, const CornerFrame& frame, std::int32_t point);
+
 // A rounded corner's arc, from its first point through its middle to its last.
 struct RoundedCorner {
   MilPoint start, middle, end;
@@ -68,6 +77,12 @@ std::int64_t CornerAfter(const SpiralShape& shape, const SpiralRun& run, Extende
 
 // The angle of a corner's point as seen from the centre.
 Extended CornerPointAngle(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner, std::int32_t point);
+
+// The number of a corner's first point beyond `angle`, or at it where
+// `atToo`; PointsPerCorner where there is none. Its points' angles grow
+// along it.
+std::int32_t FirstCornerPointFrom(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner,
+                                  Extended angle, bool atToo);
 
 // The angle of a point as seen from the centre, unwrapped to lie within half
 // a turn of `near`.

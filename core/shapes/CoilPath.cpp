@@ -1,5 +1,6 @@
 #include "shapes/CoilPath.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arc/ArcGenerator.hpp"
@@ -25,14 +26,12 @@ LayerPath::LayerPath(const SpiralShape& shape, const SpiralRun& run, std::int32_
     start_ = PointOnRay(shape, run, start);
     end_ = PointOnRay(shape, run, end);
     firstCorner_ = CornerAfter(shape, run, start);
-    while (firstPoint_ < last && CornerPointAngle(shape, run, firstCorner_, firstPoint_) <= start) ++firstPoint_;
+    firstPoint_ = FirstCornerPointFrom(shape, run, firstCorner_, start, false);
     lastCorner_ = CornerAfter(shape, run, end);
-    lastPoint_ = last;
-    while (lastPoint_ >= 0 && CornerPointAngle(shape, run, lastCorner_, lastPoint_) >= end) --lastPoint_;
+    lastPoint_ = FirstCornerPointFrom(shape, run, lastCorner_, end, true) - 1;
     if (lastPoint_ < 0) {
       --lastCorner_;
-      lastPoint_ = last;
-      if (CornerPointAngle(shape, run, lastCorner_, lastPoint_) >= end) --lastPoint_;
+      lastPoint_ = FirstCornerPointFrom(shape, run, lastCorner_, end, true) - 1;
     }
     const std::int64_t perCorner = last + 1;
     const std::int64_t corners = (lastCorner_ - firstCorner_) * perCorner + lastPoint_ - firstPoint_ + 1;
@@ -74,13 +73,30 @@ MilPoint LayerPath::CirclePoint(std::int64_t j) const {
 }
 
 std::optional<std::int64_t> LayerPath::CornerOfPoint(std::int64_t j, std::int32_t& point) const {
-  if (shape_.outline == CoilOutline::Circle || shape_.rounding == 0) return std::nullopt;
+  if (shape_.rounding == 0) return std::nullopt;
+  return CornerOfAnyPoint(j, point);
+}
+
+std::optional<std::int64_t> LayerPath::CornerOfAnyPoint(std::int64_t j, std::int32_t& point) const {
+  if (shape_.outline == CoilOutline::Circle) return std::nullopt;
   j -= viaBefore_ ? 1 : 0;
   if (j < 1 || j > spiralPoints_ - 2) return std::nullopt;
   const std::int64_t perCorner = PointsPerCorner(shape_);
   const std::int64_t offset = j - 1 + firstPoint_;
   point = static_cast<std::int32_t>(offset % perCorner);
   return firstCorner_ + offset / perCorner;
+}
+
+std::int64_t LayerPath::PointNear(Extended angle) const {
+  std::int64_t j = 0;
+  if (shape_.outline == CoilOutline::Circle) {
+    j = static_cast<std::int64_t>(std::floor(std::fmax((angle - run_.start) / step_, Extended{0})));
+  } else {
+    const std::int64_t corner = CornerAfter(shape_, run_, angle);
+    const std::int64_t point = FirstCornerPointFrom(shape_, run_, corner, angle, true);
+    j = 1 + (corner - firstCorner_) * PointsPerCorner(shape_) + point - firstPoint_;
+  }
+  return std::clamp<std::int64_t>(j, 0, spiralPoints_ - 1) + (viaBefore_ ? 1 : 0);
 }
 
 bool LayerPath::HasWholeCorner(std::int64_t corner) const {

@@ -24,12 +24,37 @@ class LayerPath {
   // Point j, from 0 to Count() - 1, unrounded.
   MilPoint Point(std::int64_t j) const;
 
+  // Points first to last, each as Point gives it, handed to visit(j, point)
+  // in order: a corner's own values are worked out once for all its points.
+  template <typename Visit>
+  void VisitPoints(std::int64_t first, std::int64_t last, Visit&& visit) const {
+    std::optional<std::int64_t> framed;
+    CornerFrame frame;
+    for (std::int64_t j = first; j <= last; ++j) {
+      std::int32_t point = 0;
+      const std::optional<std::int64_t> corner = CornerOfAnyPoint(j, point);
+      if (!corner) {
+        visit(j, Point(j));
+        continue;
+      }
+      if (framed != corner) frame = FrameOf(shape_, run_, *corner);
+      framed = corner;
+      visit(j, CornerPoint(shape_, frame, point));
+    }
+  }
+
   // The spiral's own ends, where the leads meet it.
   MilPoint SpiralStart() const { return Point(viaBefore_ ? 1 : 0); }
   MilPoint SpiralEnd() const { return Point(count_ - 1 - (viaAfter_ ? 1 : 0)); }
   // Which points are a rounded corner's, from its first to its last, for a
   // writer that draws the corner as one arc: the corner's number, or none.
   std::optional<std::int64_t> CornerOfPoint(std::int64_t j, std::int32_t& point) const;
+  // The same for a sharp corner's one point too.
+  std::optional<std::int64_t> CornerOfAnyPoint(std::int64_t j, std::int32_t& point) const;
+  // The number of the point at or just after `angle`, unwrapped as the
+  // run's, among those of the spiral: where to look for what stands near it.
+  std::int64_t PointNear(Extended angle) const;
+
   // Whether every point of that corner is on the path, not cut by its start or end.
   bool HasWholeCorner(std::int64_t corner) const;
 

@@ -168,7 +168,9 @@ TEST_P(CoilLayouts, EndsAreWhereTheyAreTold) {
   const auto outside = [&](Point end) { return RadiusOf(end, coil) > firstSide + 2.5 * 30; };
   EXPECT_EQ(outside(first), figures.start.outer);
   EXPECT_EQ(outside(last), figures.finish.outer);
-  if (coil.layers.size() > 1) EXPECT_GE(Distance(first, last), static_cast<double>(coil.pitch));
+  if (coil.layers.size() > 1) {
+    EXPECT_GE(Distance(first, last), static_cast<double>(coil.pitch));
+  }
 }
 
 // No via touches a track other than its own two leads, nor another via.
@@ -176,18 +178,22 @@ TEST_P(CoilLayouts, ViasStandClearOfTracksAndEachOther) {
   const CoilParameters coil = Asked();
   const BoardReading read = ReadBoard(MakeCoil(coil).text);
   ASSERT_EQ(read.board.vias.size(), coil.layers.size() - 1);
-  const double reach = coil.via.diameter / 2 + coil.width / 2.0;
+  const double reach = static_cast<double>(coil.via.diameter) / 2 + coil.width / 2.0;
   for (const BoardVia& via : read.board.vias) {
     const Point at{static_cast<double>(via.x), static_cast<double>(via.y)};
     int leads = 0;
     for (const BoardTrack& track : read.board.tracks) {
       const bool lead = (track.x1 == via.x && track.y1 == via.y) || (track.x2 == via.x && track.y2 == via.y);
       leads += lead && (track.x1 != track.x2 || track.y1 != track.y2);
-      if (!lead) EXPECT_GT(DistanceToTrack(at, track), reach) << via.x << " " << via.y;
+      if (!lead) {
+        EXPECT_GT(DistanceToTrack(at, track), reach) << via.x << " " << via.y;
+      }
     }
     EXPECT_EQ(leads, 2) << via.x << " " << via.y;
     for (const BoardVia& other : read.board.vias) {
-      if (&other != &via) EXPECT_GT(Distance(at, {static_cast<double>(other.x), static_cast<double>(other.y)}), 40);
+      if (&other != &via) {
+        EXPECT_GT(Distance(at, {static_cast<double>(other.x), static_cast<double>(other.y)}), 40);
+      }
     }
   }
 }
