@@ -186,7 +186,8 @@ void BM_ToolCoil(benchmark::State& state) {
                                      "--width", "10",      "--layers", "1,6",     "--via",   "40:20"};
   if (state.range(0) == 1) arguments.insert(arguments.end(), {"--format", "kicad"});
   if (state.range(1) > 0) arguments.insert(arguments.end(), {"--threads", std::to_string(state.range(1))});
-  if (state.range(2) > 0) arguments.insert(arguments.end(), {"--outline", kOutlines[state.range(2)], "--rounding", "100"});
+  if (state.range(2) > 0)
+    arguments.insert(arguments.end(), {"--outline", kOutlines[state.range(2)], "--rounding", "100"});
   if (state.range(2) == 2) arguments.insert(arguments.end(), {"--half-height", "700"});
   Measure(state, arguments);
 }

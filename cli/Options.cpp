@@ -160,34 +160,40 @@ constexpr std::array kOptions{
            "one straight track, --radius from the centre",
            F::Outline, nullptr, "circle square rectangle hexagon octagon"},
     Option{"--half-height", ValueKind::Number, "H",
-           "with --outline rectangle: its first turn H from the\ncentre across --start, --radius along it", F::HalfHeight},
-    Option{"--rounding", ValueKind::Number, "R",
-           "with a polygon --outline: its corners rounded by arcs\nof radius R, of --points chords a turn (true arcs in\n"
-           "KiCad with --arcs)",
-           F::Rounding},
-    Option{"--layers", ValueKind::Number, "L1,L2,...",
-           "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, its current turning\n"
-           "clockwise on every one, its field adding up",
-           F::Layers},
+           "with --outline rectangle: its first turn H from the\ncentre across --start, --radius along it",
+           F::HalfHeight},
+    Option{
+        "--rounding", ValueKind::Number, "R",
+        "with a polygon --outline: its corners rounded by arcs\nof radius R, of --points chords a turn (true arcs in\n"
+        "KiCad with --arcs)",
+        F::Rounding},
+    Option{
+        "--layers", ValueKind::Number, "L1,L2,...",
+        "with --turns, in place of --layer: the coil on these\ncopper layers (1 to 6) in series, its current turning\n"
+        "clockwise on every one, its field adding up",
+        F::Layers},
     Option{"--via", ValueKind::Number, "DIAMETER:DRILL",
-           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost", F::Via},
+           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost",
+           F::Via},
     Option{"--ends", ValueKind::Choice, "outside|inside",
-           "with an even number of --layers: both ends outside\n(the default; the first layer runs inward) or both\ninside",
+           "with an even number of --layers: both ends outside\n(the default; the first layer runs inward) or "
+           "both\ninside",
            F::Ends, nullptr, "outside inside"},
     Option{"--lead-angle", ValueKind::Number, "DEGREES",
            "with --layers: the last layer runs on DEGREES beyond\nthe others (below 0, stops short), so that the ends\n"
            "stand apart (default: the fewest whole degrees that\npart them by a pitch, clear of the vias)",
            F::LeadAngle},
     Option{"--inductance", ValueKind::Number, "L",
-           "in place of --turns: the fewest turns whose inductance,\nworked out from the copper, reaches L (4.7uH, 330nH,\n"
+           "in place of --turns: the fewest turns whose inductance,\nworked out from the copper, reaches L (4.7uH, "
+           "330nH,\n"
            "1mH) within --outer",
            F::Inductance},
     Option{"--outer", ValueKind::Number, "R", "with --inductance: the largest outer radius the coil\nmay take",
            F::Outer},
-    Option{"--copper", ValueKind::Number, "T", "for a coil's figures: the copper T thick (default\n35 um)",
-           F::Copper},
+    Option{"--copper", ValueKind::Number, "T", "for a coil's figures: the copper T thick (default\n35 um)", F::Copper},
     Option{"--board-thickness", ValueKind::Number, "T",
-           "for a coil's figures: the board T thick from top to\nbottom copper, its layers evenly between (default\n1.6 mm)",
+           "for a coil's figures: the board T thick from top to\nbottom copper, its layers evenly between "
+           "(default\n1.6 mm)",
            F::BoardThickness},
     Option{"--temperature", ValueKind::Number, "C",
            "for a coil's resistance: the copper at C degrees\nCelsius (default 20)", F::Temperature},

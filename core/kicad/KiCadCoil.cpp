@@ -52,7 +52,7 @@ Extended NanometreLength(const NanometrePoint& from, const NanometrePoint& to) {
 struct CoilItems {
   const CoilBlocks& blocks;
   bool arcs = false;
-  Extended cornerLength = 0;  // of a whole rounded corner, in mils
+  Extended cornerLength = 0;                                       // of a whole rounded corner, in mils
   std::array<std::string, kLayers.size()> heads, arcHeads, tails;  // by our layer's number
   std::string viaTail;
 
@@ -97,8 +97,7 @@ struct CoilItems {
   }
   std::int64_t FirstBlockOfLayer(std::int64_t index) const { return blocks.firstBlock[LayerOfBlock(index)]; }
 
-  void Segment(KiCadBlock& block, bool write, std::size_t layer, NanometrePoint& from,
-               const NanometrePoint& to) const {
+  void Segment(KiCadBlock& block, bool write, std::size_t layer, NanometrePoint& from, const NanometrePoint& to) const {
     if (to == from) return;
     ++block.items;
     if (write) {
@@ -138,7 +137,7 @@ Extended WriteKiCadCoil(const KiCadCoil& kicad, const ByteSink& emit, const KiCa
   const KiCadFileVersion version = arcs ? KiCadFileVersion::KiCad6 : KiCadFileVersion::KiCad5;
   const int sides = SidesOf(coil.outline);
   CoilItems items{blocks, arcs, sides > 0 ? coil.rounding * 2 * std::numbers::pi_v<Extended> / sides : 0, {}, {},
-                  {}, {}};
+                  {},     {}};
   bool copper = coil.layers.size() > 1;
   for (const std::int32_t layer : coil.layers) {
     const KiCadLayer on = *KiCadLayerOf(layer);

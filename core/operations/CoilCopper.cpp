@@ -16,7 +16,9 @@ Extended DepthOf(const std::vector<CoilLayerFigure>& layers, std::int32_t layer)
   return -found->depth * kMetresPerMil;
 }
 
-Vector3 At(const MilPoint& point, Extended z, Extended grid) { return {OnGrid(point.x, grid), OnGrid(point.y, grid), z}; }
+Vector3 At(const MilPoint& point, Extended z, Extended grid) {
+  return {OnGrid(point.x, grid), OnGrid(point.y, grid), z};
+}
 
 // The plated barrel of a via carries its current: of the drill's radius,
 // or of its pad's where it has no drill.

@@ -7,8 +7,8 @@
 #include "inductance/CurrentSheet.hpp"
 #include "inductance/PartialInductance.hpp"
 #include "inductance/Resistance.hpp"
-#include "operations/CoilCopper.hpp"
 #include "numbers/Lengths.hpp"
+#include "operations/CoilCopper.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
@@ -50,8 +50,8 @@ std::optional<CoilEstimate> EstimateOf(const CoilParameters& coil, Extended widt
   const Extended inner = 2 * coil.innerRadius + coil.pitch - widthMils;
   const Extended outer = 2 * coil.innerRadius + (2 * coil.turns - 1) * coil.pitch + widthMils;
   if (!(inner >= 0 && outer > inner && widthMils > 0)) return std::nullopt;
-  const PlanarSpiral spiral{*outline,         coil.turns,          outer * kMetres,
-                            inner * kMetres,  widthMils * kMetres, (coil.pitch - widthMils) * kMetres};
+  const PlanarSpiral spiral{*outline,        coil.turns,          outer * kMetres,
+                            inner * kMetres, widthMils * kMetres, (coil.pitch - widthMils) * kMetres};
   const CurrentSheetEstimate estimate = CurrentSheetInductance(spiral);
   return CoilEstimate{estimate.henries, estimate.withinStatedRange};
 }
@@ -81,7 +81,6 @@ std::string Short(Extended value) {
   return text;
 }
 
-
 std::string PointOnLayer(const BoardPoint& point, std::int32_t layer) {
   return std::to_string(point.x) + " " + std::to_string(point.y) + " on layer " + std::to_string(layer);
 }
@@ -95,8 +94,8 @@ std::string ViasLine(const CoilFigures& figures) {
   for (std::size_t i = 0; i < figures.vias.size(); ++i) {
     const CoilViaFigure& via = figures.vias[i];
     if (i > 0) line += "; ";
-    line += std::to_string(via.at.x) + " " + std::to_string(via.at.y) + " from layer " +
-            std::to_string(via.fromLayer) + " to " + std::to_string(via.toLayer);
+    line += std::to_string(via.at.x) + " " + std::to_string(via.at.y) + " from layer " + std::to_string(via.fromLayer) +
+            " to " + std::to_string(via.toLayer);
   }
   return line;
 }
@@ -104,9 +103,9 @@ std::string ViasLine(const CoilFigures& figures) {
 void AddInductanceLines(std::vector<std::string>& lines, const CoilFigures& figures, const CoilFigureTexts& texts) {
   lines.push_back(texts.inductance
                       ? "inductance: " + texts.inductance->Joined() + ", worked out from the copper drawn"
-                      : "inductance not worked out for more than " + std::to_string(kMostInductanceTracks) +
-                            " tracks");
-  if (texts.target) lines.push_back("asked for " + texts.target->Joined() + ": reached with " + texts.turns + " turns a layer");
+                      : "inductance not worked out for more than " + std::to_string(kMostInductanceTracks) + " tracks");
+  if (texts.target)
+    lines.push_back("asked for " + texts.target->Joined() + ": reached with " + texts.turns + " turns a layer");
   if (texts.estimate) {
     std::string line = "current-sheet estimate: " + texts.estimate->Joined();
     if (!figures.estimate->withinStatedRange) line += ", outside the range its authors give (spacing over 3 widths)";
@@ -153,9 +152,8 @@ CoilFigures FiguresOf(const CoilParameters& coil, const CoilLayout& layout, Exte
   figures.tracks = TrackCount(layout);
   figures.trackLengthMils = trackLengthMils;
   const CopperForm form{work.widthMils, work.gridMils};
-  figures.resistanceOhms =
-      ResistanceOf(ResistanceEquivalent(coil, layout, figures.layers, form, trackLengthMils),
-                   coil.board.copperThickness * 25.4e-6L, coil.board.temperature);
+  figures.resistanceOhms = ResistanceOf(ResistanceEquivalent(coil, layout, figures.layers, form, trackLengthMils),
+                                        coil.board.copperThickness * 25.4e-6L, coil.board.temperature);
   figures.inductanceHenries = knownInductance ? knownInductance : WorkedOutInductance(coil, layout, work);
   figures.estimate = EstimateOf(coil, work.widthMils);
   if (coil.target) figures.targetHenries = coil.target->henries;

@@ -94,8 +94,7 @@ void ReadTarget(FieldReader& reader, CoilParameters& coil) {
 
 // The chords a turn that keep within the maximum error: on the circle's
 // outer turn, where they stray the most, or on a rounded corner.
-void ReadChords(FieldReader& reader, const ArcParameters& arc, std::optional<Extended> maxError,
-                CoilParameters& coil) {
+void ReadChords(FieldReader& reader, const ArcParameters& arc, std::optional<Extended> maxError, CoilParameters& coil) {
   if (!maxError || reader.Failed()) return;
   ArcParameters turn = arc;
   const int sides = SidesOf(coil.outline);
@@ -111,9 +110,9 @@ void ReadChords(FieldReader& reader, const ArcParameters& arc, std::optional<Ext
   coil.pointsPerTurn = corner > INT32_MAX / sides ? INT32_MAX : corner * sides;
 }
 
-constexpr std::array kFieldOf{F::Radius,     F::Pitch,  F::Turns,          F::Points,      F::Layers,     F::Via,
-                              F::HalfHeight, F::Rounding, F::LeadAngle,    F::Copper,      F::BoardThickness,
-                              F::Temperature, F::Inductance, F::Outer};
+constexpr std::array kFieldOf{F::Radius,     F::Pitch,    F::Turns,     F::Points, F::Layers,         F::Via,
+                              F::HalfHeight, F::Rounding, F::LeadAngle, F::Copper, F::BoardThickness, F::Temperature,
+                              F::Inductance, F::Outer};
 
 }  // namespace
 

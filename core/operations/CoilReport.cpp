@@ -31,7 +31,9 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
 
 std::string Word(std::string_view word) { return Joined({"\"", word, "\""}); }
 
-std::string Pair(const std::string& first, const std::string& second) { return Joined({"[", first, ", ", second, "]"}); }
+std::string Pair(const std::string& first, const std::string& second) {
+  return Joined({"[", first, ", ", second, "]"});
+}
 
 // A JSON object built member by member, in the order given.
 class JsonObject {
@@ -75,7 +77,9 @@ std::string RequestOf(const CoilParameters& coil) {
       .Add("width", Metres(coil.width))
       .Add("layers", List(coil.layers, [](std::int32_t layer) { return std::to_string(layer); }));
   if (coil.layers.size() > 1) {
-    request.Add("via", JsonObject().Add("diameter", Metres(coil.via.diameter)).Add("drill", Metres(coil.via.drill)).Close())
+    request
+        .Add("via",
+             JsonObject().Add("diameter", Metres(coil.via.diameter)).Add("drill", Metres(coil.via.drill)).Close())
         .Add("ends", Word(EndsWords()[static_cast<std::size_t>(coil.ends)]));
   }
   if (coil.leadAngle) request.Add("lead_angle", Number(*coil.leadAngle));

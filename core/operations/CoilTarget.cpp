@@ -29,8 +29,8 @@ Extended Estimate(const CoilParameters& coil, Extended turns) {
   const Extended width = std::clamp(static_cast<Extended>(coil.width), coil.pitch / 100, coil.pitch);
   const Extended inner = std::fmax(2 * coil.innerRadius + coil.pitch - width, 0);
   const Extended outer = 2 * coil.innerRadius + (2 * turns - 1) * coil.pitch + width;
-  const PlanarSpiral spiral{SpiralOutline::Circle, turns, outer * kMetres, inner * kMetres, width * kMetres,
-                            (coil.pitch - width) * kMetres};
+  const PlanarSpiral spiral{SpiralOutline::Circle, turns,           outer * kMetres,
+                            inner * kMetres,       width * kMetres, (coil.pitch - width) * kMetres};
   const auto layers = static_cast<Extended>(coil.layers.size());
   return CurrentSheetInductance(spiral).henries * layers * layers;
 }
@@ -53,10 +53,10 @@ std::int64_t Interpolated(std::int64_t below, Extended belowHenries, std::int64_
   if (below == 0 || !(belowHenries > 0)) {
     return static_cast<std::int64_t>(std::floor(static_cast<Extended>(reached) * std::sqrt(target / reachedHenries)));
   }
-  const Extended power = std::log(reachedHenries / belowHenries) /
-                         std::log(static_cast<Extended>(reached) / static_cast<Extended>(below));
-  return static_cast<std::int64_t>(std::round(static_cast<Extended>(below) *
-                                              std::pow(target / belowHenries, 1 / power)));
+  const Extended power =
+      std::log(reachedHenries / belowHenries) / std::log(static_cast<Extended>(reached) / static_cast<Extended>(below));
+  return static_cast<std::int64_t>(
+      std::round(static_cast<Extended>(below) * std::pow(target / belowHenries, 1 / power)));
 }
 
 std::string Henries(Extended henries) { return HenriesText(henries).Joined(); }
@@ -71,8 +71,7 @@ class TargetSearch {
   }
 
   TargetReached Find() {
-    for (std::int64_t steps = std::clamp<std::int64_t>(EstimatedSteps(asked_, most_), 1, most_);;
-         steps = Next()) {
+    for (std::int64_t steps = std::clamp<std::int64_t>(EstimatedSteps(asked_, most_), 1, most_);; steps = Next()) {
       const Extended henries = InductanceAt(steps);
       if (henries >= target_) {
         reached_ = steps;

@@ -87,7 +87,6 @@ RingShape ReadRing(FieldReader& reader, const ArcParameters& arc, ShapeKind kind
   return ring;
 }
 
-
 CornerShape ReadCorner(FieldReader& reader, ArcParameters arc, std::optional<Extended> maxError) {
   CornerShape corner;
   corner.corner.corner = reader.Point(F::Corner);

@@ -100,8 +100,7 @@ MadeShape MakeCoil(const CoilParameters& asked, const OutputOptions& output, con
   if (output.format == OutputFormat::KiCad) {
     length = WriteKiCadCoil({coil, work.widthMils, output.kicad}, out, {output.threads, partial});
   } else {
-    FramedText(output, out,
-               [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
+    FramedText(output, out, [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
   }
   return {{}, FiguresOf(coil, layout, length, work, inductance)};
 }

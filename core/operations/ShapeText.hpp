@@ -11,8 +11,8 @@
 #include "arc/ArcWarnings.hpp"
 #include "autotrax/writer/PcbTextGeneration.hpp"
 #include "files/ByteSink.hpp"
-#include "operations/Request.hpp"
 #include "operations/CoilFigures.hpp"
+#include "operations/Request.hpp"
 
 namespace kelvane {
 

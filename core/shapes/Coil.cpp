@@ -57,7 +57,8 @@ Extended ChordsPerTurn(const CoilParameters& coil) {
 std::optional<CoilProblem> OutlineProblem(const CoilParameters& coil) {
   const bool polygon = coil.outline != CoilOutline::Circle;
   if (polygon && !(coil.innerRadius > 0)) {
-    return CoilProblem{CoilField::Radius, "a " + OutlineName(coil.outline) + " coil's first turn is more than 0 from its centre"};
+    return CoilProblem{CoilField::Radius,
+                       "a " + OutlineName(coil.outline) + " coil's first turn is more than 0 from its centre"};
   }
   if (coil.outline == CoilOutline::Rectangle && !(coil.halfHeight > 0)) {
     return CoilProblem{CoilField::HalfHeight, "a rectangle coil's half height is more than 0"};
@@ -134,8 +135,8 @@ std::optional<CoilProblem> ProblemOf(const CoilParameters& coil) {
     return CoilProblem{CoilField::Turns, "more chords than a coil's layer can take"};
   }
   if (coil.leadAngle && !coil.target && !(*coil.leadAngle > -coil.turns * 360 && *coil.leadAngle <= kMostChords)) {
-    return CoilProblem{CoilField::LeadAngle, "the last layer keeps some of its turns: a lead angle above " +
-                                                 Shown(-coil.turns * 360)};
+    return CoilProblem{CoilField::LeadAngle,
+                       "the last layer keeps some of its turns: a lead angle above " + Shown(-coil.turns * 360)};
   }
   if (const std::optional<CoilProblem> problem = LayerProblem(coil)) return problem;
   return BoardProblem(coil.board);

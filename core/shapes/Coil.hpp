@@ -41,10 +41,10 @@ struct CoilTarget {
 struct CoilParameters {
   Extended centreX = 0;
   Extended centreY = 0;
-  Extended startAngle = 0;   // degrees clockwise from straight up, as the arc's
-  Extended innerRadius = 0;  // mils from the centre to the first turn
-  Extended pitch = 0;        // mils each turn lies outside the one before
-  Extended turns = 0;        // on each layer; need not be whole
+  Extended startAngle = 0;         // degrees clockwise from straight up, as the arc's
+  Extended innerRadius = 0;        // mils from the centre to the first turn
+  Extended pitch = 0;              // mils each turn lies outside the one before
+  Extended turns = 0;              // on each layer; need not be whole
   std::int32_t pointsPerTurn = 0;  // a circle's chords, or a rounded outline's corners' chords, in a turn
   std::int32_t width = 0;
   std::vector<std::int32_t> layers{1};  // in the order the coil runs through them

@@ -22,16 +22,17 @@ Extended DistanceTo(const MilPoint& p, const Segment& s) {
   const MilPoint along = Minus(s.b, s.a);
   const MilPoint from = Minus(p, s.a);
   const Extended squared = along.x * along.x + along.y * along.y;
-  const Extended t = squared > 0 ? std::clamp((from.x * along.x + from.y * along.y) / squared, Extended{0}, Extended{1}) : 0;
+  const Extended t =
+      squared > 0 ? std::clamp((from.x * along.x + from.y * along.y) / squared, Extended{0}, Extended{1}) : 0;
   return Length({from.x - t * along.x, from.y - t * along.y});
 }
 
 // To a tenth of a mil.
 std::string Mils(Extended value) {
   char text[64];
-  const auto end =
-      std::to_chars(text, text + sizeof text, static_cast<double>(std::round(value * 10) / 10), std::chars_format::general, 12)
-          .ptr;
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(std::round(value * 10) / 10),
+                                 std::chars_format::general, 12)
+                       .ptr;
   return std::string(text, end);
 }
 
@@ -135,8 +136,8 @@ class LayoutBuilder {
     const SpiralShape& shape = layout_.shape;
     const int sides = SidesOf(shape.outline);
     if (sides == 0) return shape.radius * std::cos(std::numbers::pi_v<Extended> / layout_.chordsPerTurn);
-    const Extended side = shape.outline == CoilOutline::Rectangle ? std::fmin(shape.radius, shape.halfHeight)
-                                                                  : shape.radius;
+    const Extended side =
+        shape.outline == CoilOutline::Rectangle ? std::fmin(shape.radius, shape.halfHeight) : shape.radius;
     const Extended cornerChord = std::numbers::pi_v<Extended> / sides / shape.cornerChords;
     return side - shape.pitch / (2 * sides) - shape.rounding * (1 - std::cos(cornerChord));
   }

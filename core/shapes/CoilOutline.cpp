@@ -145,8 +145,8 @@ Extended AngleOf(const SpiralShape& shape, const MilPoint& point, Extended near)
   return AngleFromCentre({point.x - shape.centre.x, point.y - shape.centre.y}, near);
 }
 
-std::int32_t FirstCornerPointFrom(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner,
-                                  Extended angle, bool atToo) {
+std::int32_t FirstCornerPointFrom(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner, Extended angle,
+                                  bool atToo) {
   const CornerFrame frame = FrameFromCentre(shape, run, corner);
   const Extended middle = CornerMiddle(shape, corner);
   std::int32_t low = 0, high = PointsPerCorner(shape);

@@ -81,8 +81,8 @@ Extended CornerPointAngle(const SpiralShape& shape, const SpiralRun& run, std::i
 // The number of a corner's first point beyond `angle`, or at it where
 // `atToo`; PointsPerCorner where there is none. Its points' angles grow
 // along it.
-std::int32_t FirstCornerPointFrom(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner,
-                                  Extended angle, bool atToo);
+std::int32_t FirstCornerPointFrom(const SpiralShape& shape, const SpiralRun& run, std::int64_t corner, Extended angle,
+                                  bool atToo);
 
 // The angle of a point as seen from the centre, unwrapped to lie within half
 // a turn of `near`.

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
-#include <ostream>
 #include <numbers>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <thread>
@@ -646,9 +646,9 @@ const std::string kCoilText =
 
 // The chords of kCoilText between their rounded ends, added up here.
 double CoilTextLengthMils() {
-  const std::vector<std::pair<double, double>> points{{1000, 1100}, {1105, 1000}, {1000, 890}, {885, 1000},
-                                                      {1000, 1120}, {1125, 1000}, {1000, 870}, {865, 1000},
-                                                      {1000, 1140}};
+  const std::vector<std::pair<double, double>> points{{1000, 1100}, {1105, 1000}, {1000, 890},
+                                                      {885, 1000},  {1000, 1120}, {1125, 1000},
+                                                      {1000, 870},  {865, 1000},  {1000, 1140}};
   double length = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
     length += std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second);
@@ -674,14 +674,15 @@ TEST(ArcTool, CoilTellsItsEndsLengthResistanceAndInductance) {
   const double mils = CoilTextLengthMils();
   const double ohms = 1.7241e-8 * mils * 25.4e-6 / (10 * 25.4e-6 * 35e-6);
   const double rho = 60.0 / 480;
-  const double estimate =
-      4e-7 * std::numbers::pi * 4 * 240 * 25.4e-6 / 2 * (std::log(2.46 / rho) + 0.2 * rho * rho);
+  const double estimate = 4e-7 * std::numbers::pi * 4 * 240 * 25.4e-6 / 2 * (std::log(2.46 / rho) + 0.2 * rho * rho);
   const std::regex expected(
       "note: coil ends: inner at 1000 1100 on layer 1; outer at 1000 1140 on layer 1\n"
-      "note: coil track length: " + Fixed(mils, 1) + " mils \\(" + Fixed(mils * 0.0254, 3) + " mm\\), resistance " +
-      Fixed(ohms, 4) + " ohms\n"
+      "note: coil track length: " +
+      Fixed(mils, 1) + " mils \\(" + Fixed(mils * 0.0254, 3) + " mm\\), resistance " + Fixed(ohms, 4) +
+      " ohms\n"
       "note: inductance: [0-9.]+ nH, worked out from the copper drawn\n"
-      "note: current-sheet estimate: " + Fixed(estimate * 1e9, 1) + " nH\n");
+      "note: current-sheet estimate: " +
+      Fixed(estimate * 1e9, 1) + " nH\n");
   EXPECT_TRUE(std::regex_match(result.err, expected)) << result.err;
 }
 
@@ -691,8 +692,9 @@ TEST(ArcTool, CoilTellsItsEndsLengthResistanceAndInductance) {
 TEST(ArcTool, TwoLayerCoilHasBothEndsOutsideAndItsViaInside) {
   const ProcessResult coil = RunTool(CoilArguments({"--layers", "1,6", "--via", "30:15", "--records-only"}));
   ASSERT_EQ(coil.exitStatus, 0) << coil.err;
-  const std::regex via("FT\r\n1000 (\\d+) 1000 1100 10 1 1\r\nFV\r\n1000 (\\d+) 30 15\r\nFT\r\n1000 (\\d+) 1000 "
-                       "(\\d+) 10 6 1\r\nFT\r\n1000 1100 1000 (\\d+) 10 6 1\r\n");
+  const std::regex via(
+      "FT\r\n1000 (\\d+) 1000 1100 10 1 1\r\nFV\r\n1000 (\\d+) 30 15\r\nFT\r\n1000 (\\d+) 1000 "
+      "(\\d+) 10 6 1\r\nFT\r\n1000 1100 1000 (\\d+) 10 6 1\r\n");
   std::smatch match;
   ASSERT_TRUE(std::regex_search(coil.out, match, via)) << coil.out;
   const int at = std::stoi(match[2]);

@@ -161,7 +161,8 @@ TEST_P(CoilTargets, AreReachedAndOneStepFewerFallsShort) {
 INSTANTIATE_TEST_SUITE_P(Targets, CoilTargets,
                          testing::Values(TargetCase{"RoundLayer", CoilOutline::Circle, {1}, 350, 16},
                                          TargetCase{"SquareOnTwoLayers", CoilOutline::Square, {1, 6}, 900, 4},
-                                         TargetCase{"HexagonOnFourLayers", CoilOutline::Hexagon, {1, 2, 3, 6}, 2500, 6}),
+                                         TargetCase{
+                                             "HexagonOnFourLayers", CoilOutline::Hexagon, {1, 2, 3, 6}, 2500, 6}),
                          testing_support::CaseName());
 
 // A target beyond what fits within the outer radius is refused with the
@@ -179,8 +180,7 @@ TEST(CoilFigures, TargetBeyondTheOuterRadiusIsRefusedWithTheMostThatFits) {
     FAIL() << "a microhenry fits";
   } catch (const CoilRefused& refused) {
     EXPECT_EQ(refused.problem().field, CoilField::Inductance);
-    EXPECT_EQ(std::string(refused.what()),
-              "no coil within the outer radius reaches 1.00 uH: the most is " + largest);
+    EXPECT_EQ(std::string(refused.what()), "no coil within the outer radius reaches 1.00 uH: the most is " + largest);
   }
 }
 

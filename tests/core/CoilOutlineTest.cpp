@@ -114,18 +114,17 @@ TEST_P(CoilOutlines, EveryPointWhereTheOutlineHasIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outlines, CoilOutlines,
-    testing::Values(OutlineCase{"Square", CoilOutline::Square, 4, 0, 0, 3},
-                    OutlineCase{"SquareTurned", CoilOutline::Square, 4, 30, 0, 2.5},
-                    OutlineCase{"Rectangle", CoilOutline::Rectangle, 4, 0, 0, 4.25},
-                    OutlineCase{"RectangleTurnedBack", CoilOutline::Rectangle, 4, -90, 0, 2},
-                    OutlineCase{"Hexagon", CoilOutline::Hexagon, 6, 10, 0, 3},
-                    OutlineCase{"Octagon", CoilOutline::Octagon, 8, 0, 0, 2.125},
-                    OutlineCase{"RoundedSquare", CoilOutline::Square, 4, 0, 30, 3},
-                    OutlineCase{"RoundedRectangle", CoilOutline::Rectangle, 4, 15, 50, 2},
-                    OutlineCase{"RoundedHexagon", CoilOutline::Hexagon, 6, 45, 12.5, 1.5}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Outlines, CoilOutlines,
+                         testing::Values(OutlineCase{"Square", CoilOutline::Square, 4, 0, 0, 3},
+                                         OutlineCase{"SquareTurned", CoilOutline::Square, 4, 30, 0, 2.5},
+                                         OutlineCase{"Rectangle", CoilOutline::Rectangle, 4, 0, 0, 4.25},
+                                         OutlineCase{"RectangleTurnedBack", CoilOutline::Rectangle, 4, -90, 0, 2},
+                                         OutlineCase{"Hexagon", CoilOutline::Hexagon, 6, 10, 0, 3},
+                                         OutlineCase{"Octagon", CoilOutline::Octagon, 8, 0, 0, 2.125},
+                                         OutlineCase{"RoundedSquare", CoilOutline::Square, 4, 0, 30, 3},
+                                         OutlineCase{"RoundedRectangle", CoilOutline::Rectangle, 4, 15, 50, 2},
+                                         OutlineCase{"RoundedHexagon", CoilOutline::Hexagon, 6, 45, 12.5, 1.5}),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace kelvane

@@ -294,10 +294,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "a coil has more than 0 turns"},
         RefusalCase{"NoChords", [](CoilParameters& c) { c.pointsPerTurn = 0; }, CoilField::Points,
                     "a coil has at least 1 chord per turn"},
-        RefusalCase{"ALayerTwice", [](CoilParameters& c) { c.layers = {1, 6, 1}; }, CoilField::Layers,
-                    "a coil's layers are copper layers 1 to 6, each used once"},
-        RefusalCase{"SilkAmongThem", [](CoilParameters& c) { c.layers = {1, 7}; }, CoilField::Layers,
-                    "a coil's layers are copper layers 1 to 6, each used once"},
+        RefusalCase{"ALayerTwice",
+                    [](CoilParameters& c) {
+                      c.layers = {1, 6, 1};
+                    },
+                    CoilField::Layers, "a coil's layers are copper layers 1 to 6, each used once"},
+        RefusalCase{"SilkAmongThem",
+                    [](CoilParameters& c) {
+                      c.layers = {1, 7};
+                    },
+                    CoilField::Layers, "a coil's layers are copper layers 1 to 6, each used once"},
         RefusalCase{"NoVia", [](CoilParameters& c) { c.via = {}; }, CoilField::Via,
                     "missing: a coil on several layers needs the size of its vias"},
         RefusalCase{"FlatRectangle",

@@ -114,33 +114,31 @@ TEST_P(ShapeThreads, AreTheOneThreadBytesForEveryWorkerCount) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapeThreads,
-                         testing::Values(ShapeCase{"CoilOnOneLayer", Coil({1}, OutputFormat::Autotrax)},
-                                         ShapeCase{"CoilOnThreeLayers", Coil({1, 6, 3}, OutputFormat::Autotrax)},
-                                         ShapeCase{"KiCadCoilOnOneLayer", Coil({6}, OutputFormat::KiCad)},
-                                         ShapeCase{"KiCadCoilOnFourLayers", Coil({1, 2, 5, 6}, OutputFormat::KiCad)},
-                                         ShapeCase{"RoundedSquareCoil",
-                                                   Outlined({1, 6}, OutputFormat::Autotrax, CoilOutline::Square)},
-                                         ShapeCase{"RoundedRectangleCoil",
-                                                   Outlined({1, 2, 6}, OutputFormat::Autotrax, CoilOutline::Rectangle)},
-                                         ShapeCase{"KiCadRoundedHexagonCoil",
-                                                   Outlined({1, 6}, OutputFormat::KiCad, CoilOutline::Hexagon)},
-                                         // A corner's one arc from points of two blocks.
-                                         ShapeCase{"KiCadOctagonCoilWithArcs",
-                                                   Outlined({6, 1}, OutputFormat::KiCad, CoilOutline::Octagon, true),
-                                                   false, 30000},
-                                         ShapeCase{"ViaRingWithTracks", Ring(true, true, OutputFormat::Autotrax)},
-                                         ShapeCase{"PadRing", Ring(false, false, OutputFormat::Autotrax, 45)},
-                                         ShapeCase{"KiCadViaRingWithTracks", Ring(true, true, OutputFormat::KiCad)},
-                                         // Beyond KiCad's 2147.48 mm on its outer turns: refused, nothing written.
-                                         ShapeCase{"KiCadCoilBeyondKiCadsReach",
-                                                   [] {
-                                                     Request request = Coil({1, 6}, OutputFormat::KiCad);
-                                                     std::get<CoilParameters>(request.shape).centreX = 84300;
-                                                     return request;
-                                                   }(),
-                                                   true}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeThreads,
+    testing::Values(ShapeCase{"CoilOnOneLayer", Coil({1}, OutputFormat::Autotrax)},
+                    ShapeCase{"CoilOnThreeLayers", Coil({1, 6, 3}, OutputFormat::Autotrax)},
+                    ShapeCase{"KiCadCoilOnOneLayer", Coil({6}, OutputFormat::KiCad)},
+                    ShapeCase{"KiCadCoilOnFourLayers", Coil({1, 2, 5, 6}, OutputFormat::KiCad)},
+                    ShapeCase{"RoundedSquareCoil", Outlined({1, 6}, OutputFormat::Autotrax, CoilOutline::Square)},
+                    ShapeCase{"RoundedRectangleCoil",
+                              Outlined({1, 2, 6}, OutputFormat::Autotrax, CoilOutline::Rectangle)},
+                    ShapeCase{"KiCadRoundedHexagonCoil", Outlined({1, 6}, OutputFormat::KiCad, CoilOutline::Hexagon)},
+                    // A corner's one arc from points of two blocks.
+                    ShapeCase{"KiCadOctagonCoilWithArcs",
+                              Outlined({6, 1}, OutputFormat::KiCad, CoilOutline::Octagon, true), false, 30000},
+                    ShapeCase{"ViaRingWithTracks", Ring(true, true, OutputFormat::Autotrax)},
+                    ShapeCase{"PadRing", Ring(false, false, OutputFormat::Autotrax, 45)},
+                    ShapeCase{"KiCadViaRingWithTracks", Ring(true, true, OutputFormat::KiCad)},
+                    // Beyond KiCad's 2147.48 mm on its outer turns: refused, nothing written.
+                    ShapeCase{"KiCadCoilBeyondKiCadsReach",
+                              [] {
+                                Request request = Coil({1, 6}, OutputFormat::KiCad);
+                                std::get<CoilParameters>(request.shape).centreX = 84300;
+                                return request;
+                              }(),
+                              true}),
+    testing_support::CaseName());
 
 TEST(ShapeThreads, RingIsTheOnePassText) {
   const Request request = Ring(false, false, OutputFormat::Autotrax);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,20 +27,6 @@ CoilPoint Mils(std::int64_t x, std::int64_t y) {
   return {static_cast<double>(x) / 25400, -static_cast<double>(y) / 25400};
 }
 
-struct CoilCase {
-  const char* name;
-  std::vector<int> layers;
-  std::vector<std::string> arguments;
-  std::size_t arcs = 0;  // on each layer
-  friend void PrintTo(const CoilCase& c, std::ostream* os) { *os << c.name; }
-};
-
-std::string LayersArgument(const std::vector<int>& layers) {
-  std::string text;
-  for (const int layer : layers) text.append(text.empty() ? "" : ",").append(std::to_string(layer));
-  return text;
-}
-
 class KiCadCoils : public testing::TestWithParam<CoilCase> {};
 
 TEST_P(KiCadCoils, EveryLayerAChainWithItsViasAndEnds) {
@@ -49,10 +34,8 @@ TEST_P(KiCadCoils, EveryLayerAChainWithItsViasAndEnds) {
   const CoilCase& c = GetParam();
   const TempDir dir;
   const std::string file = dir.File("coil.kicad_pcb");
-  std::vector<std::string> arguments = c.arguments;
-  arguments.insert(arguments.end(),
-                   {"--layers", LayersArgument(c.layers), "--format", "kicad", "--net", "GND", "-o", file});
-  const ProcessResult made = RunProcess(KELVANE_ARC_PATH, CoilArguments(arguments));
+  const ProcessResult made =
+      RunProcess(KELVANE_ARC_PATH, ArgumentsOf(c, {"--format", "kicad", "--net", "GND", "-o", file}));
   ASSERT_EQ(made.exitStatus, 0) << made.err;
   const KiCadImport imported = ImportWithKiCad(file);
   ASSERT_TRUE(imported.ran) << imported.log;
@@ -99,14 +82,14 @@ TEST_P(KiCadCoils, EveryLayerAChainWithItsViasAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, KiCadCoils,
-    testing::Values(CoilCase{"RoundOneLayer", {1}, {}},
-                    CoilCase{"SquareTwoLayers", {1, 6}, {"--outline", "square"}},
+    testing::Values(CoilCase{"RoundOneLayer", {1}, {}}, CoilCase{"SquareTwoLayers", {1, 6}, {"--outline", "square"}},
                     CoilCase{"RectangleThreeLayers", {1, 2, 6}, {"--outline", "rectangle", "--half-height", "200"}},
                     CoilCase{"HexagonFourLayersEndsInside", {1, 2, 3, 6}, {"--outline", "hexagon", "--ends", "inside"}},
                     CoilCase{"OctagonSixLayers", {1, 2, 3, 4, 5, 6}, {"--outline", "octagon"}},
                     CoilCase{"RoundedSquareAsChords", {6, 1}, {"--outline", "square", "--rounding", "40"}},
                     // Three turns of four corners, each one arc: twelve on each layer.
-                    CoilCase{"RoundedSquareWithArcs", {1, 6}, {"--outline", "square", "--rounding", "40", "--arcs"}, 12}),
+                    CoilCase{
+                        "RoundedSquareWithArcs", {1, 6}, {"--outline", "square", "--rounding", "40", "--arcs"}, 12}),
     CaseName());
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,19 +21,6 @@ using namespace testing_support;
 
 const std::vector<std::string> kPcbRndNames{"", "top copper", "Mid1", "Mid2", "Mid3", "Mid4", "bottom copper"};
 
-struct CoilCase {
-  const char* name;
-  std::vector<int> layers;
-  std::vector<std::string> arguments;
-  friend void PrintTo(const CoilCase& c, std::ostream* os) { *os << c.name; }
-};
-
-std::string LayersArgument(const std::vector<int>& layers) {
-  std::string text;
-  for (const int layer : layers) text.append(text.empty() ? "" : ",").append(std::to_string(layer));
-  return text;
-}
-
 class CoilInPcbRnd : public testing::TestWithParam<CoilCase> {};
 
 TEST_P(CoilInPcbRnd, EveryLayerAChainWithItsViasAndEnds) {
@@ -42,9 +28,7 @@ TEST_P(CoilInPcbRnd, EveryLayerAChainWithItsViasAndEnds) {
   const CoilCase& c = GetParam();
   const TempDir dir;
   const std::string file = dir.File("coil.pcb");
-  std::vector<std::string> arguments = c.arguments;
-  arguments.insert(arguments.end(), {"--layers", LayersArgument(c.layers), "-o", file});
-  const ProcessResult made = RunProcess(KELVANE_ARC_PATH, CoilArguments(arguments));
+  const ProcessResult made = RunProcess(KELVANE_ARC_PATH, ArgumentsOf(c, {"-o", file}));
   ASSERT_EQ(made.exitStatus, 0) << made.err;
   const PcbRndImport imported = ImportWithPcbRnd(file, dir.path().string());
   ASSERT_TRUE(imported.ran) << imported.log;
@@ -80,8 +64,7 @@ TEST_P(CoilInPcbRnd, EveryLayerAChainWithItsViasAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, CoilInPcbRnd,
-    testing::Values(CoilCase{"RoundOneLayer", {1}, {}},
-                    CoilCase{"SquareTwoLayers", {1, 6}, {"--outline", "square"}},
+    testing::Values(CoilCase{"RoundOneLayer", {1}, {}}, CoilCase{"SquareTwoLayers", {1, 6}, {"--outline", "square"}},
                     CoilCase{"RectangleThreeLayers", {1, 2, 6}, {"--outline", "rectangle", "--half-height", "200"}},
                     CoilCase{"HexagonFourLayersEndsInside", {1, 2, 3, 6}, {"--outline", "hexagon", "--ends", "inside"}},
                     CoilCase{"OctagonSixLayers", {1, 2, 3, 4, 5, 6}, {"--outline", "octagon"}},

@@ -12,7 +12,8 @@ std::vector<CoilEndNote> EndsFromNotes(const std::string& notes) {
   std::smatch match;
   if (!std::regex_search(notes, match, ends)) return {{}, {}};
   const auto end = [&match](int first) {
-    return CoilEndNote{{std::stod(match[first + 1]), std::stod(match[first + 2])}, std::stoi(match[first + 3]),
+    return CoilEndNote{{std::stod(match[first + 1]), std::stod(match[first + 2])},
+                       std::stoi(match[first + 3]),
                        match[first] == "outer"};
   };
   return {end(1), end(5)};
@@ -37,11 +38,20 @@ bool IsChained(const std::vector<CoilPiece>& layer, double tolerance) {
 }
 
 std::vector<std::string> CoilArguments(const std::vector<std::string>& more) {
-  std::vector<std::string> arguments{"coil",    "--x",     "2000", "--y",     "1500", "--start", "45",
-                                     "--radius", "300",    "--turns", "3",    "--pitch", "30",   "--points",
-                                     "24",       "--width", "12",     "--via", "40:20"};
+  std::vector<std::string> arguments{"coil",     "--x",     "2000",    "--y",   "1500",    "--start", "45",
+                                     "--radius", "300",     "--turns", "3",     "--pitch", "30",      "--points",
+                                     "24",       "--width", "12",      "--via", "40:20"};
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
+}
+
+std::vector<std::string> ArgumentsOf(const CoilCase& coil, const std::vector<std::string>& more) {
+  std::string layers;
+  for (const int layer : coil.layers) layers.append(layers.empty() ? "" : ",").append(std::to_string(layer));
+  std::vector<std::string> arguments = coil.arguments;
+  arguments.insert(arguments.end(), {"--layers", layers});
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return CoilArguments(arguments);
 }
 
 }  // namespace kelvane::testing_support

@@ -4,6 +4,8 @@
 // each layer's tracks in the order its current runs, the vias, and the ends
 // kelvane-arc told of in its notes.
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,18 @@ double Distance(CoilPoint a, CoilPoint b);
 // radius 300 round (2000, 1500), 12 wide, with vias of 40:20, and `more`.
 std::vector<std::string> CoilArguments(const std::vector<std::string>& more);
 inline constexpr CoilPoint kCoilCentre{2000, 1500};
+
+// A coil the readers read back: its layers in order, the options beyond
+// CoilArguments', and the arcs each layer has where the board has them.
+struct CoilCase {
+  const char* name;
+  std::vector<int> layers;
+  std::vector<std::string> arguments;
+  std::size_t arcs = 0;
+  friend void PrintTo(const CoilCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// CoilArguments with the case's options, its layers and `more`.
+std::vector<std::string> ArgumentsOf(const CoilCase& coil, const std::vector<std::string>& more);
 
 }  // namespace kelvane::testing_support

@@ -26,8 +26,11 @@ QString endText(const CoilEndFigure& end) {
 QString viasSentence(const CoilFigures& figures) {
   QStringList vias;
   for (const CoilViaFigure& via : figures.vias) {
-    vias << CoilDescriptions::tr("%1 %2 from layer %3 to %4").arg(via.at.x).arg(via.at.y).arg(via.fromLayer).arg(
-        via.toLayer);
+    vias << CoilDescriptions::tr("%1 %2 from layer %3 to %4")
+                .arg(via.at.x)
+                .arg(via.at.y)
+                .arg(via.fromLayer)
+                .arg(via.toLayer);
   }
   return CoilDescriptions::tr("Vias: %1.", nullptr, static_cast<int>(figures.vias.size()))
       .arg(vias.join(QStringLiteral("; ")));
@@ -36,8 +39,8 @@ QString viasSentence(const CoilFigures& figures) {
 QStringList inductanceSentences(const CoilFigures& figures, const CoilFigureTexts& texts) {
   QStringList sentences;
   if (texts.inductance) {
-    sentences << CoilDescriptions::tr("Inductance: %1, worked out from the copper drawn.")
-                     .arg(shown(*texts.inductance));
+    sentences
+        << CoilDescriptions::tr("Inductance: %1, worked out from the copper drawn.").arg(shown(*texts.inductance));
   } else {
     sentences << CoilDescriptions::tr("Inductance not worked out for more than %n tracks.", nullptr,
                                       static_cast<int>(kMostInductanceTracks));
@@ -60,7 +63,8 @@ QStringList inductanceSentences(const CoilFigures& figures, const CoilFigureText
 
 QStringList coilDescription(const CoilFigures& figures) {
   const CoilFigureTexts texts = FigureTextsOf(figures);
-  QStringList sentences{CoilDescriptions::tr("Coil ends: %1; %2.").arg(endText(figures.start), endText(figures.finish))};
+  QStringList sentences{
+      CoilDescriptions::tr("Coil ends: %1; %2.").arg(endText(figures.start), endText(figures.finish))};
   const QString lead = QString::fromStdString(texts.leadAngle);
   if (figures.leadAngle > 0) sentences << CoilDescriptions::tr("The last layer runs %1 degrees on.").arg(lead);
   if (figures.leadAngle < 0) sentences << CoilDescriptions::tr("The last layer stops %1 degrees short.").arg(lead);
