@@ -379,7 +379,7 @@ void MainWindow::createTracks() {
       QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()), legsWidthNote(request)}
           .join(u' ')
           .trimmed();
-  lastCreate_.created(std::move(request));
+  lastCreate_.created(std::move(request), std::move(made.coil));
   showCreated(std::move(text), status);
 }
 
