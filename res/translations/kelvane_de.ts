@@ -435,7 +435,7 @@
         <translation>Achteck</translation>
     </message>
     <message>
-        <source>Outli&amp;ne</source>
+        <source>&amp;Outline</source>
         <translation>&amp;Umriss</translation>
     </message>
     <message>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Half hei&amp;ght</source>
-        <translation>Halbe &amp;Höhe</translation>
+        <translation>Ha&amp;lbe Höhe</translation>
     </message>
     <message>
         <source>The radius the corners are rounded with, 0 for sharp corners</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Corner &amp;radius</source>
-        <translation>Ecken&amp;radius</translation>
+        <translation>E&amp;ckenradius</translation>
     </message>
     <message>
         <source>T&amp;urns</source>
@@ -475,8 +475,8 @@
         <translation>Der größte äußere Radius, den die Spule für die Ziel-Induktivität einnehmen darf</translation>
     </message>
     <message>
-        <source>Out&amp;er radius</source>
-        <translation>Äußerer Ra&amp;dius</translation>
+        <source>Outer radiu&amp;s</source>
+        <translation>Äußerer &amp;Radius</translation>
     </message>
     <message>
         <source>How much the radius grows each turn</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation>L&amp;agen</translation>
+        <translation>La&amp;gen</translation>
     </message>
     <message>
         <source>Outside</source>
@@ -503,8 +503,8 @@
         <translation>Bei einer geraden Zahl von Lagen beide Enden außerhalb der äußersten Windung oder beide innerhalb der innersten; eine Lage, oder eine ungerade Zahl, beginnt innen und endet außen</translation>
     </message>
     <message>
-        <source>End&amp;s</source>
-        <translation>E&amp;nden</translation>
+        <source>En&amp;ds</source>
+        <translation>&amp;Enden</translation>
     </message>
     <message>
         <source>The copper&apos;s thickness, for the resistance and inductance: 35 µm, one ounce, unless changed</source>

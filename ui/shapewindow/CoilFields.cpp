@@ -42,7 +42,7 @@ std::string wordOf(const QComboBox* choice) { return choice->currentData().toByt
 CoilFields::CoilFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(rows) {
   outline_ = makeChoice(panel, "outlineCombo", {tr("Circle"), tr("Square"), tr("Rectangle"), tr("Hexagon"), tr("Octagon")},
                         OutlineWords());
-  rows_->addRow(tr("Outli&ne"), outline_);
+  rows_->addRow(tr("&Outline"), outline_);
   halfHeight_ = makeField(panel, "halfHeightEdit", QStringLiteral("250"));
   halfHeight_->setToolTip(tr("The first turn is Radius wide and this high, each from the centre"));
   rows_->addLengthRow(tr("Half hei&ght"), halfHeight_);
@@ -58,7 +58,7 @@ CoilFields::CoilFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(r
   rows_->addRow(tr("Target &inductance"), inductance_);
   outer_ = makeField(panel, "outerEdit", QString());
   outer_->setToolTip(tr("The largest outer radius the coil may take to reach the target inductance"));
-  rows_->addLengthRow(tr("Out&er radius"), outer_);
+  rows_->addLengthRow(tr("Outer radiu&s"), outer_);
   pitch_ = makeField(panel, "pitchEdit", QStringLiteral("20"));
   pitch_->setToolTip(tr("How much the radius grows each turn"));
   rows_->addLengthRow(tr("&Pitch"), pitch_);
@@ -68,7 +68,7 @@ CoilFields::CoilFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(r
   ends_->setToolTip(
       tr("With an even number of layers, both ends outside the outermost turn or both inside the innermost; one "
          "layer, or an odd number, starts inside and ends outside"));
-  rows_->addRow(tr("End&s"), ends_);
+  rows_->addRow(tr("En&ds"), ends_);
   const CoilBoard board;
   copper_ = makeField(panel, "copperEdit", lengthText(board.copperThickness, LengthUnit::Mil));
   copper_->setToolTip(tr("The copper's thickness, for the resistance and inductance: 35 µm, one ounce, unless changed"));
