@@ -157,12 +157,7 @@ class CoilWindowTest : public WindowTest {
     QFETCH(CoilValues, values);
     QFETCH(QString, marked);
     QFETCH(QString, message);
-    FillInFields(*ui_, kArcFields);
-    ChooseShape(*ui_, ShapeKind::Coil);
-    ChooseCoilLayers(*ui_, values.layers);
-    for (const auto& [name, index] : values.choices) ChooseItem(Find<QComboBox>(ui_->window, name), index);
-    for (const auto& [name, text] : values.fields) TypeInto(field(name), text);
-    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    create(values);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
     QVERIFY2(ShownErrors().front().message.startsWith(message), qPrintable(ShownErrors().front().message));
     QVERIFY(field(qPrintable(marked))->property("fieldWarning").toBool());
