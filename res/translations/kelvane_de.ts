@@ -354,20 +354,196 @@
 <context>
     <name>kelvane::ui::CoilDescriptions</name>
     <message>
-        <source>Coil ends: inner at %1 %2 on layer %3; outer at %4 %5 on layer %6.</source>
-        <translation>Spulenenden: innen bei %1 %2 auf Lage %3; außen bei %4 %5 auf Lage %6.</translation>
+        <source>outer at %1 %2 on layer %3</source>
+        <translation>außen bei %1 %2 auf Lage %3</translation>
     </message>
     <message>
-        <source>Coil ends: inner at %1 %2 on layer %3; inner at %4 %5 on layer %6.</source>
-        <translation>Spulenenden: innen bei %1 %2 auf Lage %3; innen bei %4 %5 auf Lage %6.</translation>
+        <source>inner at %1 %2 on layer %3</source>
+        <translation>innen bei %1 %2 auf Lage %3</translation>
     </message>
     <message>
-        <source>Coil track length: %1 mils (%2 mm).</source>
-        <translation>Leiterbahnlänge der Spule: %1 mil (%2 mm).</translation>
+        <source>%1 %2 from layer %3 to %4</source>
+        <translation>%1 %2 von Lage %3 zu %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vias: %1.</source>
+        <translation>
+            <numerusform>Via: %1.</numerusform>
+            <numerusform>Vias: %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Coil inductance: about %1, an estimate by the current-sheet expression for a circular planar spiral.</source>
-        <translation>Induktivität der Spule: etwa %1, geschätzt mit der Stromschicht-Näherung für eine kreisförmige ebene Spirale.</translation>
+        <source>Inductance: %1, worked out from the copper drawn.</source>
+        <translation>Induktivität: %1, berechnet aus dem gezeichneten Kupfer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Inductance not worked out for more than %n tracks.</source>
+        <translation>
+            <numerusform>Induktivität für mehr als %n Leiterbahn nicht berechnet.</numerusform>
+            <numerusform>Induktivität für mehr als %n Leiterbahnen nicht berechnet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Asked for %1: reached with %2 turns a layer.</source>
+        <translation>Verlangt waren %1: erreicht mit %2 Windungen je Lage.</translation>
+    </message>
+    <message>
+        <source>Current-sheet estimate: %1.</source>
+        <translation>Schätzung nach der Current-Sheet-Näherung: %1.</translation>
+    </message>
+    <message>
+        <source>Current-sheet estimate: %1, outside the range its authors give (spacing over 3 widths).</source>
+        <translation>Schätzung nach der Current-Sheet-Näherung: %1, außerhalb des Bereichs, den ihre Autoren angeben (Abstand über 3 Breiten).</translation>
+    </message>
+    <message>
+        <source>Coil ends: %1; %2.</source>
+        <translation>Spulenenden: %1; %2.</translation>
+    </message>
+    <message>
+        <source>The last layer runs %1 degrees on.</source>
+        <translation>Die letzte Lage läuft %1 Grad weiter.</translation>
+    </message>
+    <message>
+        <source>The last layer stops %1 degrees short.</source>
+        <translation>Die letzte Lage endet %1 Grad früher.</translation>
+    </message>
+    <message>
+        <source>Coil track length: %1 mils (%2 mm), resistance %3.</source>
+        <translation>Länge der Spulenbahn: %1 mil (%2 mm), Widerstand %3.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::CoilFields</name>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Octagon</source>
+        <translation>Achteck</translation>
+    </message>
+    <message>
+        <source>&amp;Outline</source>
+        <translation>&amp;Umriss</translation>
+    </message>
+    <message>
+        <source>The first turn is Radius wide and this high, each from the centre</source>
+        <translation>Die erste Windung reicht vom Mittelpunkt um Radius zur Seite und um diesen Wert nach oben und unten</translation>
+    </message>
+    <message>
+        <source>Half hei&amp;ght</source>
+        <translation>Ha&amp;lbe Höhe</translation>
+    </message>
+    <message>
+        <source>The radius the corners are rounded with, 0 for sharp corners</source>
+        <translation>Der Radius, mit dem die Ecken gerundet werden, 0 für scharfe Ecken</translation>
+    </message>
+    <message>
+        <source>Corner &amp;radius</source>
+        <translation>E&amp;ckenradius</translation>
+    </message>
+    <message>
+        <source>T&amp;urns</source>
+        <translation>&amp;Windungen</translation>
+    </message>
+    <message>
+        <source>none, or as 4.7uH</source>
+        <translation>keine, oder etwa 4.7uH</translation>
+    </message>
+    <message>
+        <source>In place of Turns: the fewest turns whose inductance reaches this, as 4.7uH, 330nH or 1mH</source>
+        <translation>Statt der Windungen: die wenigsten Windungen, deren Induktivität diesen Wert erreicht, etwa 4.7uH, 330nH oder 1mH</translation>
+    </message>
+    <message>
+        <source>Target &amp;inductance</source>
+        <translation>Ziel-&amp;Induktivität</translation>
+    </message>
+    <message>
+        <source>The largest outer radius the coil may take to reach the target inductance</source>
+        <translation>Der größte äußere Radius, den die Spule für die Ziel-Induktivität einnehmen darf</translation>
+    </message>
+    <message>
+        <source>Outer radiu&amp;s</source>
+        <translation>Äußerer &amp;Radius</translation>
+    </message>
+    <message>
+        <source>How much the radius grows each turn</source>
+        <translation>Um wie viel der Radius je Windung wächst</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch</source>
+        <translation>&amp;Steigung</translation>
+    </message>
+    <message>
+        <source>&amp;Layers</source>
+        <translation>La&amp;gen</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>With an even number of layers, both ends outside the outermost turn or both inside the innermost; one layer, or an odd number, starts inside and ends outside</source>
+        <translation>Bei einer geraden Zahl von Lagen beide Enden außerhalb der äußersten Windung oder beide innerhalb der innersten; eine Lage, oder eine ungerade Zahl, beginnt innen und endet außen</translation>
+    </message>
+    <message>
+        <source>En&amp;ds</source>
+        <translation>&amp;Enden</translation>
+    </message>
+    <message>
+        <source>The copper&apos;s thickness, for the resistance and inductance: 35 µm, one ounce, unless changed</source>
+        <translation>Die Dicke des Kupfers, für Widerstand und Induktivität: 35 µm (1 oz), solange nicht geändert</translation>
+    </message>
+    <message>
+        <source>Copper thic&amp;kness</source>
+        <translation>&amp;Kupferdicke</translation>
+    </message>
+    <message>
+        <source>From the top copper to the bottom, the inner layers evenly between: 1.6 mm unless changed</source>
+        <translation>Von der oberen Kupferlage bis zur unteren, die Innenlagen gleichmäßig dazwischen: 1,6 mm, solange nicht geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Board thickness</source>
+        <translation>&amp;Platinendicke</translation>
+    </message>
+    <message>
+        <source>Not used: the turns are found for the target inductance</source>
+        <translation>Nicht verwendet: die Windungen werden für die Ziel-Induktivität gesucht</translation>
+    </message>
+    <message>
+        <source>The turns on each layer; need not be whole</source>
+        <translation>Die Windungen auf jeder Lage; auch nicht ganzzahlig</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::CoilLayerList</name>
+    <message>
+        <source>The copper layers the coil runs through, in their order: tick them, and drag them or use the buttons to reorder</source>
+        <translation>Die Kupferlagen, die die Spule durchläuft, in ihrer Reihenfolge: ankreuzen, und zum Umordnen ziehen oder die Knöpfe nutzen</translation>
+    </message>
+    <message>
+        <source>&amp;Move up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Nach un&amp;ten</translation>
     </message>
 </context>
 <context>
@@ -426,6 +602,17 @@
     <message>
         <source>The corner&apos;s arc, tangent to both legs.</source>
         <translation>Der Bogen der Ecke, tangential zu beiden Schenkeln.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::EndMarkPainter</name>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -504,6 +691,10 @@
         <source>Pads on a KiCad board need a footprint.</source>
         <translation>Pads auf einer KiCad-Platine brauchen einen Footprint.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not an inductance: a number with nH, uH or mH</source>
+        <translation>„%1“ ist keine Induktivität: eine Zahl mit nH, uH oder mH</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::FileErrorMessage</name>
@@ -530,6 +721,17 @@
     <message>
         <source>no program is reading %1</source>
         <translation>kein Programm liest %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::FormRows</name>
+    <message>
+        <source>%1 (mil)</source>
+        <translation>%1 (mil)</translation>
+    </message>
+    <message>
+        <source>%1 (mm)</source>
+        <translation>%1 (mm)</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1437,13 @@
             <numerusform>%1 Windungen auf jeder von %n Lagen, %2 Sehnen je Windung.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 turns on each of %n layers.</source>
+        <translation>
+            <numerusform>%1 Windungen auf %n Lage.</numerusform>
+            <numerusform>%1 Windungen auf jeder von %n Lagen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::SaveDialogs</name>
@@ -1326,26 +1535,6 @@
         <translation>Auch &amp;Leiterbahnen</translation>
     </message>
     <message>
-        <source>T&amp;urns</source>
-        <translation>&amp;Windungen</translation>
-    </message>
-    <message>
-        <source>How much the radius grows each turn</source>
-        <translation>Um wie viel der Radius je Windung wächst</translation>
-    </message>
-    <message>
-        <source>&amp;Pitch</source>
-        <translation>&amp;Steigung</translation>
-    </message>
-    <message>
-        <source>Copper layers 1 to 6 in the order the coil runs through them, as 1,6</source>
-        <translation>Kupferlagen 1 bis 6 in der Reihenfolge, in der die Spule sie durchläuft, etwa 1,6</translation>
-    </message>
-    <message>
-        <source>&amp;Layers</source>
-        <translation>L&amp;agen</translation>
-    </message>
-    <message>
         <source>X:Y, or click a corner</source>
         <translation>X:Y, oder eine Ecke anklicken</translation>
     </message>
@@ -1368,14 +1557,6 @@
     <message>
         <source>T&amp;o</source>
         <translation>&amp;Bis</translation>
-    </message>
-    <message>
-        <source>%1 (mil)</source>
-        <translation>%1 (mil)</translation>
-    </message>
-    <message>
-        <source>%1 (mm)</source>
-        <translation>%1 (mm)</translation>
     </message>
 </context>
 <context>

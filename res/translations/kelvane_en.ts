@@ -67,6 +67,23 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::CoilDescriptions</name>
+    <message numerus="yes">
+        <source>Vias: %1.</source>
+        <translation>
+            <numerusform>Via: %1.</numerusform>
+            <numerusform>Vias: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inductance not worked out for more than %n tracks.</source>
+        <translation>
+            <numerusform>Inductance not worked out for more than %n track.</numerusform>
+            <numerusform>Inductance not worked out for more than %n tracks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::RecordWords</name>
     <message numerus="yes">
         <source>%n tracks</source>
@@ -111,6 +128,13 @@
         <translation>
             <numerusform>%1 turns on %n layer, %2 chords a turn.</numerusform>
             <numerusform>%1 turns on each of %n layers, %2 chords a turn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns on each of %n layers.</source>
+        <translation>
+            <numerusform>%1 turns on %n layer.</numerusform>
+            <numerusform>%1 turns on each of %n layers.</numerusform>
         </translation>
     </message>
 </context>

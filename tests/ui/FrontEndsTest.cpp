@@ -22,9 +22,11 @@
 
 #include "interop/PcbRndBoards.hpp"
 #include "operations/RequestReading.hpp"
+#include "pcb/Layers.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/RunProcess.hpp"
+#include "support/ShapeSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/WindowTest.hpp"
 
@@ -41,7 +43,9 @@ using Arguments = std::vector<std::string>;
 
 // One set of values as each front end takes them: the window's arc fields
 // (X, Y, start, end, radius, points, width) and the Shape window's own,
-// typed into the fields of those names; kelvane-arc's options for the same.
+// typed into the fields of those names, the items of its lists of those
+// names chosen and a coil's layers ticked in order; kelvane-arc's options for
+// the same.
 struct Values {
   bool millimetres = false;
   QStringList arcFields;
@@ -49,6 +53,8 @@ struct Values {
   std::vector<std::pair<const char*, QString>> shapeFields;
   bool tracksAsWell = false;
   Arguments options;
+  std::vector<std::pair<const char*, int>> choices = {};
+  std::vector<int> coilLayers = {kelvane::kTopLayer};
 };
 
 }  // namespace
@@ -110,16 +116,53 @@ void AddRows() {
                 Joined(arcOptionsInMils, {"--pads", "60:40:1:0", "--tracks"})};
   QTest::newRow("coil on one layer, mils")
       << Values{false,           arcInMils,
-                ShapeKind::Coil, {{"turnsEdit", "2.5"}, {"pitchEdit", "30"}, {"layersEdit", "1"}},
+                ShapeKind::Coil, {{"turnsEdit", "2.5"}, {"pitchEdit", "30"}},
                 false,           Joined(withoutEnd(arcOptionsInMils), {"--turns", "2.5", "--pitch", "30"})};
   QTest::newRow("coil on two layers, millimetres")
       << Values{true,
                 arcInMillimetres,
                 ShapeKind::Coil,
-                {{"turnsEdit", "3"}, {"pitchEdit", "0.8"}, {"layersEdit", "1,6"}, {"viaEdit", "0.6:0.3"}},
+                {{"turnsEdit", "3"}, {"pitchEdit", "0.8"}, {"viaEdit", "0.6:0.3"}},
                 false,
                 Joined(withoutEnd(arcOptionsInMillimetres),
-                       {"--turns", "3", "--pitch", "0.8", "--layers", "1,6", "--via", "0.6:0.3"})};
+                       {"--turns", "3", "--pitch", "0.8", "--layers", "1,6", "--via", "0.6:0.3"}),
+                {},
+                {1, 6}};
+  // Four layers out of their order, both ends inside, on a thinner board of
+  // thicker copper.
+  QTest::newRow("square coil on four layers, ends inside, mils")
+      << Values{false,
+                arcInMils,
+                ShapeKind::Coil,
+                {{"turnsEdit", "3"},
+                 {"pitchEdit", "30"},
+                 {"viaEdit", "24:12"},
+                 {"copperEdit", "2.8"},
+                 {"boardThicknessEdit", "31.5"}},
+                false,
+                Joined(withoutEnd(arcOptionsInMils),
+                       {"--turns", "3", "--pitch", "30", "--outline", "square", "--layers", "6,1,3,2", "--via",
+                        "24:12", "--ends", "inside", "--copper", "2.8", "--board-thickness", "31.5"}),
+                {{"outlineCombo", 1}, {"endsCombo", 1}},
+                {6, 1, 3, 2}};
+  QTest::newRow("rounded rectangle coil on two layers, millimetres")
+      << Values{true,
+                arcInMillimetres,
+                ShapeKind::Coil,
+                {{"turnsEdit", "2"},
+                 {"pitchEdit", "0.8"},
+                 {"halfHeightEdit", "7.62"},
+                 {"roundingEdit", "1.27"},
+                 {"viaEdit", "0.6:0.3"},
+                 {"copperEdit", "0.07"},
+                 {"boardThicknessEdit", "0.8"}},
+                false,
+                Joined(withoutEnd(arcOptionsInMillimetres),
+                       {"--turns", "2", "--pitch", "0.8", "--outline", "rectangle", "--half-height", "7.62",
+                        "--rounding", "1.27", "--layers", "2,5", "--via", "0.6:0.3", "--copper", "0.07",
+                        "--board-thickness", "0.8"}),
+                {{"outlineCombo", 2}},
+                {2, 5}};
   QTest::newRow("corner, mils") << Values{
       false,
       {"0", "0", "0", "0", "200", "8", "12"},
@@ -165,11 +208,11 @@ class FrontEndsTest : public WindowTest {
     ChooseSubmenuItem(ui_->window, ui_->viewMenu, units, Find<QAction>(ui_->window, unit));
     FillInFields(*ui_, values.arcFields);
     if (values.shape != ShapeKind::Arc) {
-      ChooseMenuItem(ui_->window, ui_->viewMenu, Find<QAction>(ui_->window, "shapeAction"));
-      auto* choice = Find<QComboBox>(ui_->window, "shapeChoice");
-      choice->setFocus();
-      QTest::keyClick(choice, Qt::Key_Home);
-      for (int i = 0; i < static_cast<int>(values.shape); ++i) QTest::keyClick(choice, Qt::Key_Down);
+      ChooseShape(*ui_, values.shape);
+      // The layers before the ends, which an even number of them takes, and
+      // the outline before the fields of its sizes, which it shows.
+      if (values.shape == ShapeKind::Coil) ChooseCoilLayers(*ui_, values.coilLayers);
+      for (const auto& [name, index] : values.choices) ChooseItem(Find<QComboBox>(ui_->window, name), index);
       for (const auto& [name, text] : values.shapeFields) TypeInto(Find<QLineEdit>(ui_->window, name), text);
       auto* tracks = Find<QCheckBox>(ui_->window, "tracksCheck");
       if (tracks->isChecked() != values.tracksAsWell) QTest::mouseClick(tracks, Qt::LeftButton);
@@ -238,8 +281,10 @@ class FrontEndsTest : public WindowTest {
 
     ChooseSubmenuItem(ui_->window, ui_->editMenu, ui_->kiCadOptionsMenu, ui_->kiCadArcsAction);
     // A spiral is no circle: the window writes a coil's segments whatever the
-    // form, where kelvane-arc refuses --arcs for one.
-    const Arguments arcs = values.shape == ShapeKind::Coil ? kicad : Joined(kicad, {"--arcs"});
+    // form, true arcs only on its rounded corners, where kelvane-arc refuses
+    // --arcs for a coil without them.
+    const bool rounded = std::ranges::find(values.options, "--rounding") != values.options.end();
+    const Arguments arcs = values.shape == ShapeKind::Coil && !rounded ? kicad : Joined(kicad, {"--arcs"});
     Export(File("window-arcs.kicad_pcb"));
     ExpectTheToolsBytes(File("window-arcs.kicad_pcb"),
                         ToolArguments(values, Joined(arcs, {"-o", File("arcs.kicad_pcb")})), File("arcs.kicad_pcb"));

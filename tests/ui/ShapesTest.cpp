@@ -28,6 +28,7 @@
 #include "preview/PreviewCanvas.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "support/BoardSteps.hpp"
+#include "support/ShapeSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
 #include "support/WindowTest.hpp"
@@ -55,6 +56,10 @@ std::string made(const ShapeRequest& shape) {
   return text;
 }
 
+std::optional<CoilFigures> madeCoil(const CoilParameters& coil) {
+  return MakeShapeText({coil, {}}, [](std::string_view) {}).coil;
+}
+
 // A square corner at (3500, 3000), its legs down to (3500, 2000) and right to
 // (4500, 3000): an arc of radius 200 meets them at (3500, 2800) and (3700, 3000).
 const std::string kLegs = "FT\r\n3500 3000 3500 2000 12 1 1\r\nFT\r\n4500 3000 3500 3000 12 1 1\r\n";
@@ -70,14 +75,7 @@ class ShapesTest : public WindowTest {
 
   QLineEdit* field(const char* name) const { return Find<QLineEdit>(ui_->window, name); }
 
-  // The shape chosen from the keyboard, as far down the list as it stands.
-  void choose(ShapeKind shape) {
-    ChooseMenuItem(ui_->window, ui_->viewMenu, Find<QAction>(ui_->window, "shapeAction"));
-    choice_->setFocus();
-    QTest::keyClick(choice_, Qt::Key_Home);
-    for (int i = 0; i < static_cast<int>(shape); ++i) QTest::keyClick(choice_, Qt::Key_Down);
-    QCOMPARE(static_cast<int>(Find<ShapeDock>(ui_->window, "shapeDock")->shape()), static_cast<int>(shape));
-  }
+  void choose(ShapeKind shape) { ChooseShape(*ui_, shape); }
 
   // Two and a half turns round the arc's centre on layers 1 and 6, created
   // from the fields; the request that makes the same coil.
@@ -85,10 +83,19 @@ class ShapesTest : public WindowTest {
     choose(ShapeKind::Coil);
     TypeInto(field("turnsEdit"), "2.5");
     TypeInto(field("pitchEdit"), "30");
-    TypeInto(field("layersEdit"), "1,6");
+    ChooseCoilLayers(*ui_, {1, 6});
     TypeInto(field("viaEdit"), "24:12");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    return {1000, 1000, 0, 500, 30, 2.5L, 8, 10, {1, 6}, {24, 12}};
+    CoilParameters coil;
+    coil.centreX = coil.centreY = 1000;
+    coil.innerRadius = 500;
+    coil.pitch = 30;
+    coil.turns = 2.5L;
+    coil.pointsPerTurn = 8;
+    coil.width = 10;
+    coil.layers = {1, 6};
+    coil.via = {24, 12};
+    return coil;
   }
 
   std::string codeWindowBytes() const { return codeTextBytes(ui_->codeEdit->toPlainText()); }
@@ -128,13 +135,22 @@ class ShapesTest : public WindowTest {
 
     const CoilParameters coil = createTwoLayerCoil();
     QCOMPARE(codeWindowBytes(), made(coil));
-    QVERIFY2(
-        ui_->statusLine->text().contains("Coil ends: inner at 1000 1500 on layer 1; inner at 1000 1500 on layer 6."),
-        qPrintable(ui_->statusLine->text()));
-    // One layer: the inductance, told as an estimate.
-    TypeInto(field("layersEdit"), "1");
+    // Two layers: both ends outside, where the core put them, and one via
+    // inside between the layers.
+    const CoilFigures figures = *madeCoil(coil);
+    QCOMPARE(figures.vias.size(), std::size_t{1});
+    QVERIFY(figures.vias.front().inside);
+    const QString ends = QString("Coil ends: outer at %1 %2 on layer 1; outer at %3 %4 on layer 6.")
+                             .arg(figures.start.at.x)
+                             .arg(figures.start.at.y)
+                             .arg(figures.finish.at.x)
+                             .arg(figures.finish.at.y);
+    QVERIFY2(ui_->statusLine->text().contains(ends), qPrintable(ui_->statusLine->text()));
+    QVERIFY2(ui_->statusLine->text().contains(" from layer 1 to 6."), qPrintable(ui_->statusLine->text()));
+    // One layer: its inductance told too.
+    ChooseCoilLayers(*ui_, {1});
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    QVERIFY2(ui_->statusLine->text().contains("an estimate"), qPrintable(ui_->statusLine->text()));
+    QVERIFY2(ui_->statusLine->text().contains("Inductance"), qPrintable(ui_->statusLine->text()));
 
     choose(ShapeKind::Corner);
     TypeInto(field("cornerEdit"), "1000:1000");

@@ -177,11 +177,14 @@ class TranslationTest : public QObject {
     for (const kelvane::CoilFigures& figures : everyCoilFigures()) {
       QStringList lines;
       for (const std::string& line : kelvane::DescribeCoil(figures)) lines << sentenceOf(line);
-      // The window writes the units' own signs, with a space that keeps them to their numbers.
-      QStringList shown = coilDescription(figures);
+      // The window writes the units' own signs, with a space that keeps them to their numbers, and
+      // puts the sentences in the order its status line wants.
+      QStringList shown = coilStatus(figures);
       shown.replaceInStrings(QStringLiteral("µH"), QStringLiteral("uH"))
           .replaceInStrings(QStringLiteral("Ω"), QStringLiteral("ohms"))
           .replaceInStrings(QString(QChar(0x00A0)), QStringLiteral(" "));
+      shown.sort();
+      lines.sort();
       QCOMPARE(shown, lines);
     }
     try {

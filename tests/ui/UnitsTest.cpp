@@ -110,9 +110,22 @@ class UnitsTest : public WindowTest {
     QCOMPARE(via->text(), QStringLiteral("0.6096:0.3048"));
     QCOMPARE(labelOf(via), QStringLiteral("&Via diameter:drill (mm)"));
     QCOMPARE(pitch->text(), QStringLiteral("0.508"));
+    // The coil's board in its defaults, 35 um and 1.6 mm, exactly as given in each unit.
+    auto* copper = Find<QLineEdit>(ui_->window, "copperEdit");
+    auto* board = Find<QLineEdit>(ui_->window, "boardThicknessEdit");
+    auto* halfHeight = Find<QLineEdit>(ui_->window, "halfHeightEdit");
+    QCOMPARE(copper->text(), QStringLiteral("0.035"));
+    QCOMPARE(board->text(), QStringLiteral("1.6"));
+    QCOMPARE(halfHeight->text(), QStringLiteral("6.35"));
+    QCOMPARE(labelOf(copper), QStringLiteral("Copper thic&kness (mm)"));
     ChooseUnit("milAction");
     QCOMPARE(via->text(), QStringLiteral("24:12"));
     QCOMPARE(pitch->text(), QStringLiteral("20"));
+    QCOMPARE(halfHeight->text(), QStringLiteral("250"));
+    QCOMPARE(copper->text().left(6), QStringLiteral("1.3779"));
+    QCOMPARE(labelOf(board), QStringLiteral("&Board thickness (mil)"));
+    ChooseUnit("millimetreAction");
+    QCOMPARE(copper->text(), QStringLiteral("0.035"));
   }
 
   void statusFiguresAreInTheChosenUnit() {

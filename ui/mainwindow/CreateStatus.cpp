@@ -6,7 +6,6 @@
 #include "mainwindow/ChordStatement.hpp"
 #include "mainwindow/CreateFailure.hpp"
 #include "mainwindow/RingStatement.hpp"
-#include "mainwindow/RingStatement.hpp"
 #include "wording/CoilDescriptions.hpp"
 #include "wording/WarningSentences.hpp"
 
@@ -32,8 +31,8 @@ QString createdStatus(const QString& fieldWarning, const Request& request, const
   for (const ArcWarning& warning : warnings) {
     if (warning.kind != ArcWarningKind::Layer) parts << warningSentence(warning);
   }
-  if (const auto* coil = std::get_if<CoilParameters>(&request.shape)) parts << coilTurnsStatement(*coil);
-  if (made.coil) parts << coilDescription(*made.coil);
+  const auto* coil = std::get_if<CoilParameters>(&request.shape);
+  if (coil != nullptr && made.coil) parts << coilStatus(*made.coil) << coilTurnsStatement(*coil, *made.coil);
   if (std::holds_alternative<CornerShape>(request.shape)) {
     parts << CreateStatus::tr("The corner's arc, tangent to both legs.");
   }

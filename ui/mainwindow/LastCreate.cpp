@@ -27,4 +27,11 @@ std::optional<ArcParameters> LastCreate::trueArc() const {
   return ArcOf(shape);
 }
 
+std::optional<CoilEndMarks> LastCreate::coilEnds() const {
+  const Request* request = shown();
+  const auto* coil = request == nullptr ? nullptr : std::get_if<CoilParameters>(&request->shape);
+  if (coil == nullptr || !coil_) return std::nullopt;
+  return CoilEndMarks{{coil->centreX, coil->centreY}, coil_->start, coil_->finish};
+}
+
 }  // namespace kelvane::ui

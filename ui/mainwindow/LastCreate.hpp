@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "operations/Request.hpp"
-#include "preview/TrueArcSource.hpp"
+#include "preview/CreateSource.hpp"
 
 class QPlainTextEdit;
 
@@ -13,12 +13,14 @@ namespace kelvane::ui {
 // window still holds the text it made. A KiCad board, a copy and an add are
 // made of it, as kelvane-arc makes them of the same values; never of the
 // code window's edits.
-class LastCreate : public TrueArcSource {
+class LastCreate : public CreateSource {
  public:
   explicit LastCreate(const QPlainTextEdit* codeWindow) : codeWindow_(codeWindow) {}
 
-  void created(Request request) {
+  // `coil` is what the making told of a coil.
+  void created(Request request, std::optional<CoilFigures> coil) {
     lastWhole_ = std::move(request);
+    coil_ = std::move(coil);
     textIsItsOwn_ = true;
     cutShort_ = false;
   }
@@ -38,10 +40,13 @@ class LastCreate : public TrueArcSource {
 
   // An arc's, or a rounded corner's, while its text is shown.
   std::optional<ArcParameters> trueArc() const override;
+  // A coil's, while its text is shown.
+  std::optional<CoilEndMarks> coilEnds() const override;
 
  private:
   const QPlainTextEdit* codeWindow_;
   std::optional<Request> lastWhole_;
+  std::optional<CoilFigures> coil_;
   bool textIsItsOwn_ = false;
   bool cutShort_ = false;
 };

@@ -38,6 +38,7 @@
 #include "messages/ErrorReporting.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "operations/CoilReading.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeText.hpp"
 #include "operations/TracksToAdd.hpp"
@@ -321,15 +322,19 @@ MainWindow::FormsRead MainWindow::readForms() {
   OutputOptions output;
   output.lineEnd = "\n";
   RequestReading reading = ReadRequest(description, output);
-  QStringList notes = arcForm_->markFields(reading.notes, reading.problem);
-  notes << shapeDock_->markFields(reading.notes, reading.problem);
-  if (reading.problem) {
-    const FieldProblem& problem = *reading.problem;
-    QString name = arcForm_->fieldName(problem.field);
-    if (name.isEmpty()) name = shapeDock_->fieldName(problem.field, problem.given);
-    throw UserError(fieldProblemText(problem, name));
-  }
-  return {std::move(*reading.request), fieldWarning(notes, arcForm_->layerProblem())};
+  QStringList notes = markFields(reading.notes, reading.problem);
+  if (reading.problem) refuseField(*reading.problem);
+  return {std::move(*reading.request), fieldWarning(notes, arcForm_->layerProblem()), std::move(reading.notes)};
+}
+
+QStringList MainWindow::markFields(const std::vector<FieldNote>& notes, const std::optional<FieldProblem>& problem) {
+  return arcForm_->markFields(notes, problem) << shapeDock_->markFields(notes, problem);
+}
+
+void MainWindow::refuseField(const FieldProblem& problem) const {
+  QString name = arcForm_->fieldName(problem.field);
+  if (name.isEmpty()) name = shapeDock_->fieldName(problem.field, problem.given);
+  throw UserError(fieldProblemText(problem, name));
 }
 
 // A coil counts its chords on all its layers, any other shape its points.
@@ -357,6 +362,12 @@ void MainWindow::createTracks() {
     made = MakeShapeText(
         request, [&text](std::string_view chunk) { text.append(chunk); },
         [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
+  } catch (const CoilRefused& refused) {
+    // What only laying the coil out finds is told as the reading's problems are.
+    const FieldProblem problem{FieldOfCoil(refused.problem().field), FieldProblemKind::ShapeCannotBeMade, {},
+                               refused.problem().text};
+    markFields(forms.notes, problem);
+    refuseField(problem);
   } catch (const FloatingPointError& fault) {
     lastCreate_.cutShort();
     // The lines made before the error stay; the error box says what failed,
@@ -368,7 +379,7 @@ void MainWindow::createTracks() {
       QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()), legsWidthNote(request)}
           .join(u' ')
           .trimmed();
-  lastCreate_.created(std::move(request));
+  lastCreate_.created(std::move(request), std::move(made.coil));
   showCreated(std::move(text), status);
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/LastCreate.hpp"
 #include "numbers/Lengths.hpp"
 #include "operations/Request.hpp"
+#include "operations/RequestReading.hpp"
 
 class QAction;
 class QFileDialog;
@@ -104,8 +105,13 @@ class MainWindow : public QMainWindow {
   struct FormsRead {
     Request request;
     QString fieldWarning;
+    std::vector<FieldNote> notes;
   };
   FormsRead readForms();
+  // Marks the fields noted and the one refused, and names those noted.
+  QStringList markFields(const std::vector<FieldNote>& notes, const std::optional<FieldProblem>& problem);
+  // Throws the problem, the field named as its form names it.
+  [[noreturn]] void refuseField(const FieldProblem& problem) const;
   void checkCodeWindowHolds(const Request& request) const;
   QString legsWidthNote(const Request& request) const;
   void showLengthsIn(LengthUnit unit);

@@ -33,10 +33,17 @@ QString ringStatement(const RingShape& ring, LengthUnit unit) {
                      : RingStatement::tr(" Neighbours stand %1 mm apart at the closest.").arg(apart));
 }
 
-QString coilTurnsStatement(const CoilParameters& coil) {
-  return RingStatement::tr("%1 turns on each of %n layers, %2 chords a turn.", nullptr,
-                           static_cast<int>(coil.layers.size()))
-      .arg(QString::number(static_cast<double>(coil.turns), 'g', 10))
+// The turns as given, or as found for a target inductance; a sharp
+// polygon's sides are its chords, whatever the number of points.
+QString coilTurnsStatement(const CoilParameters& coil, const CoilFigures& made) {
+  const auto layers = static_cast<int>(coil.layers.size());
+  const QString turns = coil.target ? QString::fromStdString(FigureTextsOf(made).turns)
+                                    : QString::number(static_cast<double>(coil.turns), 'g', 10);
+  if (coil.outline != CoilOutline::Circle && coil.rounding == 0) {
+    return RingStatement::tr("%1 turns on each of %n layers.", nullptr, layers).arg(turns);
+  }
+  return RingStatement::tr("%1 turns on each of %n layers, %2 chords a turn.", nullptr, layers)
+      .arg(turns)
       .arg(coil.pointsPerTurn);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "numbers/Lengths.hpp"
+#include "operations/CoilFigures.hpp"
 #include "operations/Request.hpp"
 
 namespace kelvane::ui {
@@ -13,6 +14,6 @@ QString ringStatement(const RingShape& ring, LengthUnit unit);
 
 // What it says of a coil's turns: how many, on how many layers, of how many
 // chords each.
-QString coilTurnsStatement(const CoilParameters& coil);
+QString coilTurnsStatement(const CoilParameters& coil, const CoilFigures& made);
 
 }  // namespace kelvane::ui

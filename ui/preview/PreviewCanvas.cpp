@@ -15,6 +15,7 @@
 #include "geometry/BoardExtent.hpp"
 #include "preview/BoardPainter.hpp"
 #include "preview/ClippedStroke.hpp"
+#include "preview/EndMarkPainter.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/ShapePainter.hpp"
 
@@ -151,8 +152,10 @@ PreviewCanvas::~PreviewCanvas() {
   if (painting_.valid()) painting_.wait();
 }
 
-void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc) {
+void PreviewCanvas::setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc,
+                               std::optional<CoilEndMarks> coilEnds) {
   chains_ = std::move(chains);
+  coilEnds_ = std::move(coilEnds);
   trueArcOffsets_ = trueArc ? sampleArc(*trueArc) : QVector<QPointF>();
   if (trueArc) trueArcCentre_ = {trueArc->centreX, trueArc->centreY};
   extent_ = computeExtent();
@@ -411,11 +414,12 @@ void PreviewCanvas::paintForeground(QPainter& painter) const {
   }
 }
 
-// Each of the drawing's kinds of thing in turn, the true arc last.
+// Each of the drawing's kinds of thing in turn, the marks last.
 void PreviewCanvas::drawOverlay(QPainter& painter) const {
   drawTracks(painter);
   paintViasAndPads(painter, viasAndPads_, hidden_, view_);
   drawTrueArc(painter);
+  if (coilEnds_) paintCoilEnds(painter, *coilEnds_, hidden_, view_, rect());
 }
 
 // Over a board each stroke first gets a light rim, drawn a little wider.

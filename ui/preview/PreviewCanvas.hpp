@@ -18,6 +18,7 @@
 #include "pcb/Box.hpp"
 #include "preview/BackdropPainting.hpp"
 #include "preview/BoardIndex.hpp"
+#include "preview/CreateSource.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
 #include "preview/ViewTransform.hpp"
@@ -52,9 +53,11 @@ class PreviewCanvas : public QWidget {
   PreviewCanvas(const PreviewCanvas&) = delete;
   PreviewCanvas& operator=(const PreviewCanvas&) = delete;
 
-  // What to draw: the tracks, and the true arc to draw thin over them (empty
-  // when the tracks are not the unedited result of an arc).
-  void setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc);
+  // What to draw: the tracks, the true arc to draw thin over them and the
+  // coil's ends to mark (each empty when the tracks are not the unedited
+  // result of such a shape).
+  void setDrawing(TrackChains chains, std::optional<ArcParameters> trueArc,
+                  std::optional<CoilEndMarks> coilEnds = std::nullopt);
   // The vias and pads of the text, drawn with its tracks.
   void setViasAndPads(Board items);
   // The board drawn behind the tracks, or none.
@@ -130,8 +133,8 @@ class PreviewCanvas : public QWidget {
   void drawStandIn(QPainter& painter) const;
   // Over the grid and the board: the overlay, then the focus frame.
   void paintForeground(QPainter& painter) const;
-  // What the code window's drawing puts over the board: its tracks and the
-  // true arc.
+  // What the code window's drawing puts over the board: its tracks, the
+  // true arc and the coil's ends.
   void drawOverlay(QPainter& painter) const;
   void drawTracks(QPainter& painter) const;
   void drawTrueArc(QPainter& painter) const;
@@ -165,6 +168,7 @@ class PreviewCanvas : public QWidget {
   // precision of a double.
   MilPoint trueArcCentre_;
   QVector<QPointF> trueArcOffsets_;
+  std::optional<CoilEndMarks> coilEnds_;
   GridLabels gridLabels_;
   MilBox extent_;
   ViewTransform view_;

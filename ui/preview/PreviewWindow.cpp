@@ -29,10 +29,10 @@ constexpr QSize kWantedSize(480, 420);
 constexpr int kLeastSummaryCharacters = 30;
 }  // namespace
 
-PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const TrueArcSource* trueArc, QWidget* parent)
+PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* created, QWidget* parent)
     : QWidget(parent, Qt::Window),
       codeWindow_(codeWindow),
-      trueArc_(trueArc),
+      created_(created),
       codeReading_(new CodeWindowReading(codeWindow->document(), this)) {
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(tr("Kelvane Preview"));
@@ -137,10 +137,10 @@ void PreviewWindow::placeBesideMainWindow() {
 
 void PreviewWindow::updateDrawing() {
   reading_ = codeReading_->read(reading_.tracks.size());
-  const std::optional<ArcParameters> trueArc = trueArc_->trueArc();
+  const std::optional<ArcParameters> trueArc = created_->trueArc();
   drawsTrueArc_ = trueArc.has_value();
   canvas_->setViasAndPads(viasAndPadsOf(reading_));
-  canvas_->setDrawing(ChainTracks(reading_.tracks), trueArc);
+  canvas_->setDrawing(ChainTracks(reading_.tracks), trueArc, created_->coilEnds());
   if (fitPending_) {
     canvas_->fitToContents();
     fitPending_ = false;

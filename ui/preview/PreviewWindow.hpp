@@ -10,7 +10,7 @@
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "preview/DrawingLayers.hpp"
-#include "preview/TrueArcSource.hpp"
+#include "preview/CreateSource.hpp"
 
 class QLabel;
 class QMenuBar;
@@ -31,8 +31,9 @@ class PreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Draws the text of `codeWindow`, and the true arc `trueArc` gives.
-  PreviewWindow(QPlainTextEdit* codeWindow, const TrueArcSource* trueArc, QWidget* parent = nullptr);
+  // Draws the text of `codeWindow`, with the true arc and the coil's ends
+  // `created` gives.
+  PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* created, QWidget* parent = nullptr);
 
   // The tracks and unreadable lines of the text last drawn.
   const TrackTextReading& reading() const { return reading_; }
@@ -70,7 +71,7 @@ class PreviewWindow : public QWidget {
   QString summaryText(const QString& boardName) const;
 
   QPlainTextEdit* codeWindow_;
-  const TrueArcSource* trueArc_;
+  const CreateSource* created_;
   CodeWindowReading* codeReading_;
   PreviewCanvas* canvas_;
   LayerLegend* legend_;

@@ -3,16 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 #include <initializer_list>
 
 #include "fields/FieldText.hpp"
-#include "fields/LengthText.hpp"
 #include "look/MarkedField.hpp"
+#include "shapewindow/CoilFields.hpp"
+#include "shapewindow/FormRows.hpp"
 #include "wording/FieldWords.hpp"
 
 namespace kelvane::ui {
@@ -30,9 +29,6 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
 
 std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
 
-// A label's text as a name in a sentence, without its mnemonic.
-QString withoutMnemonic(QString label) { return label.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
-
 }  // namespace
 
 ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
@@ -41,69 +37,49 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   setAllowedAreas(Qt::NoDockWidgetArea);
   setFloating(true);
   auto* panel = new QWidget(this);
-  form_ = new QFormLayout(panel);
+  rows_ = new FormRows(panel);
   choice_ = new QComboBox(panel);
   choice_->setObjectName(QStringLiteral("shapeChoice"));
   choice_->addItems({tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner")});
-  form_->addRow(tr("S&hape"), choice_);
+  rows_->addRow(tr("S&hape"), choice_);
+  coil_ = new CoilFields(rows_, panel);
   fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
   fields_.via->setToolTip(tr("The via's diameter and drill, as DIAMETER:DRILL"));
-  addLengthRow(QT_TR_NOOP("&Via diameter:drill"), fields_.via);
+  rows_->addLengthRow(tr("&Via diameter:drill"), fields_.via);
   fields_.padXSize = makeField(panel, "padXSizeEdit", QStringLiteral("60"));
-  addLengthRow(QT_TR_NOOP("Pad &X size"), fields_.padXSize);
+  rows_->addLengthRow(tr("Pad &X size"), fields_.padXSize);
   fields_.padYSize = makeField(panel, "padYSizeEdit", QStringLiteral("60"));
-  addLengthRow(QT_TR_NOOP("Pad &Y size"), fields_.padYSize);
+  rows_->addLengthRow(tr("Pad &Y size"), fields_.padYSize);
   fields_.padShape = new QComboBox(panel);
   fields_.padShape->setObjectName(QStringLiteral("padShapeCombo"));
   fields_.padShape->addItems({tr("1 - Round"), tr("2 - Rectangle"), tr("3 - Octagon"), tr("4 - Rounded rectangle")});
-  form_->addRow(tr("Pad sh&ape"), fields_.padShape);
+  rows_->addRow(tr("Pad sh&ape"), fields_.padShape);
   fields_.padDrill = makeField(panel, "padDrillEdit", QStringLiteral("32"));
   fields_.padDrill->setToolTip(tr("0 for a surface pad"));
-  addLengthRow(QT_TR_NOOP("Pad &drill"), fields_.padDrill);
+  rows_->addLengthRow(tr("Pad &drill"), fields_.padDrill);
   fields_.tracks = new QCheckBox(tr("&Tracks as well"), panel);
   fields_.tracks->setObjectName(QStringLiteral("tracksCheck"));
-  form_->addRow(QString(), fields_.tracks);
-  fields_.turns = makeField(panel, "turnsEdit", QStringLiteral("5"));
-  form_->addRow(tr("T&urns"), fields_.turns);
-  fields_.pitch = makeField(panel, "pitchEdit", QStringLiteral("20"));
-  fields_.pitch->setToolTip(tr("How much the radius grows each turn"));
-  addLengthRow(QT_TR_NOOP("&Pitch"), fields_.pitch);
-  fields_.layers = makeField(panel, "layersEdit", QStringLiteral("1"));
-  fields_.layers->setToolTip(tr("Copper layers 1 to 6 in the order the coil runs through them, as 1,6"));
-  form_->addRow(tr("&Layers"), fields_.layers);
+  rows_->layout()->addRow(QString(), fields_.tracks);
   fields_.corner = makeField(panel, "cornerEdit", QString());
   fields_.corner->setPlaceholderText(tr("X:Y, or click a corner"));
-  addLengthRow(QT_TR_NOOP("&Corner"), fields_.corner);
+  rows_->addLengthRow(tr("&Corner"), fields_.corner);
   fields_.from = makeField(panel, "fromEdit", QString());
   fields_.from->setPlaceholderText(tr("X:Y along the first leg"));
-  addLengthRow(QT_TR_NOOP("&From"), fields_.from);
+  rows_->addLengthRow(tr("&From"), fields_.from);
   fields_.to = makeField(panel, "toEdit", QString());
   fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
-  addLengthRow(QT_TR_NOOP("T&o"), fields_.to);
+  rows_->addLengthRow(tr("T&o"), fields_.to);
   setWidget(panel);
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const auto shape = static_cast<ShapeKind>(index);
     showFieldsOf(shape);
     emit shapeChosen(shape);
   });
+  connect(coil_, &CoilFields::rowsChanged, this, &ShapeDock::fitToRows);
   showFieldsOf(ShapeKind::Arc);
 }
 
-void ShapeDock::addLengthRow(const char* label, QLineEdit* field) {
-  form_->addRow(tr(label), field);
-  lengthRows_.append({label, field});
-}
-
-// A length field holds one length or a pair of them, "A:B".
-void ShapeDock::showLengthsIn(LengthUnit from, LengthUnit to) {
-  for (const LengthRow& row : lengthRows_) {
-    QStringList lengths = row.field->text().split(u':');
-    for (QString& length : lengths) length = convertedLength(length, FieldKind::Real, FieldKind::Real, from, to);
-    row.field->setText(lengths.join(u':'));
-    auto* label = qobject_cast<QLabel*>(form_->labelForField(row.field));
-    label->setText(to == LengthUnit::Mil ? tr("%1 (mil)").arg(tr(row.label)) : tr("%1 (mm)").arg(tr(row.label)));
-  }
-}
+void ShapeDock::showLengthsIn(LengthUnit from, LengthUnit to) { rows_->showLengthsIn(from, to); }
 
 void ShapeDock::setCorner(const QString& corner, const QString& from, const QString& to) {
   fields_.corner->setText(corner);
@@ -149,9 +125,7 @@ void ShapeDock::describe(ShapeDescription& description) const {
       if (fields_.tracks->isChecked()) texts[RequestField::Tracks] = {};
       break;
     case ShapeKind::Coil:
-      texts[RequestField::Turns] = textOf(fields_.turns);
-      texts[RequestField::Pitch] = textOf(fields_.pitch);
-      texts[RequestField::Layers] = textOf(fields_.layers);
+      coil_->describe(texts);
       texts[RequestField::Via] = textOf(fields_.via);
       break;
     case ShapeKind::Corner:
@@ -170,12 +144,6 @@ QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
       return {fields_.via};
     case RequestField::Pads:
       return {fields_.padXSize, fields_.padYSize, fields_.padDrill};
-    case RequestField::Turns:
-      return {fields_.turns};
-    case RequestField::Pitch:
-      return {fields_.pitch};
-    case RequestField::Layers:
-      return {fields_.layers};
     case RequestField::Corner:
       return {fields_.corner};
     case RequestField::From:
@@ -183,6 +151,7 @@ QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
     case RequestField::To:
       return {fields_.to};
     default:
+      if (QWidget* coil = coil_->widgetOf(field)) return {coil};
       return {};
   }
 }
@@ -196,18 +165,19 @@ QString ShapeDock::fieldName(RequestField field, const std::string& given) const
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit != nullptr && textOf(edit) == given) named = widget;
   }
-  if (named == nullptr) return {};
-  const auto row = std::ranges::find(lengthRows_, named, &LengthRow::field);
-  if (row != lengthRows_.end()) return withoutMnemonic(tr(row->label));
-  return withoutMnemonic(qobject_cast<const QLabel*>(form_->labelForField(named))->text());
+  return rows_->nameOf(named);
 }
 
 QStringList ShapeDock::markFields(const std::vector<FieldNote>& notes, const std::optional<FieldProblem>& problem) {
   QStringList named;
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) markField(edit, false);
+  for (QWidget* field : findChildren<QWidget*>()) {
+    if (field->property("fieldWarning").toBool()) markField(field, false);
+  }
   for (const FieldNote& note : notes) {
     for (QWidget* widget : widgetsOf(note.field)) {
+      // The notes are of numbers, which only line edits hold.
       const auto* edit = qobject_cast<const QLineEdit*>(widget);
+      if (edit == nullptr) continue;
       // Of a pad's fields, only those that are not a number in full.
       if (note.field == RequestField::Pads && isNumberInFull(edit->text(), FieldKind::Real)) continue;
       markField(widget, true);
@@ -227,7 +197,7 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
   const auto show = [this](QWidget* field, std::initializer_list<ShapeKind> shapes, ShapeKind chosen) {
     bool shown = false;
     for (const ShapeKind kind : shapes) shown = shown || kind == chosen;
-    form_->setRowVisible(field, shown);
+    rows_->setRowVisible(field, shown);
   };
   show(fields_.via, {ShapeKind::ViaRing, ShapeKind::Coil}, shape);
   for (QWidget* pad :
@@ -235,12 +205,14 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
     show(pad, {ShapeKind::PadRing}, shape);
   }
   show(fields_.tracks, {ShapeKind::ViaRing, ShapeKind::PadRing}, shape);
-  for (QWidget* coil : std::initializer_list<QWidget*>{fields_.turns, fields_.pitch, fields_.layers}) {
-    show(coil, {ShapeKind::Coil}, shape);
-  }
   for (QWidget* corner : std::initializer_list<QWidget*>{fields_.corner, fields_.from, fields_.to}) {
     show(corner, {ShapeKind::Corner}, shape);
   }
+  coil_->setShown(shape == ShapeKind::Coil);
+  fitToRows();
+}
+
+void ShapeDock::fitToRows() {
   widget()->adjustSize();
   adjustSize();
   // More fields may reach below the screen's edge.

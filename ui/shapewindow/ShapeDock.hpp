@@ -11,10 +11,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
 class QLineEdit;
 
 namespace kelvane::ui {
+
+class CoilFields;
+class FormRows;
 
 // The fields a shape has beyond the arc's, each named for the tests.
 struct ShapeFields {
@@ -24,9 +26,6 @@ struct ShapeFields {
   QComboBox* padShape;  // its index + 1 is the pad's shape number
   QLineEdit* padDrill;
   QCheckBox* tracks;  // a ring's arc tracks as well
-  QLineEdit* turns;
-  QLineEdit* pitch;
-  QLineEdit* layers;  // "1,6"
   QLineEdit* corner;  // "X:Y", as a click on a board's corner fills them
   QLineEdit* from;
   QLineEdit* to;
@@ -67,20 +66,16 @@ class ShapeDock : public QDockWidget {
 
  private:
   void showFieldsOf(ShapeKind shape);
-  // The widgets that hold a field, the pads' four for Pads.
+  // The window's size fitted to the rows shown, within the screen.
+  void fitToRows();
+  // The widgets that hold a field, the pads' three sizes for Pads.
   QList<QWidget*> widgetsOf(RequestField field) const;
-  void addLengthRow(const char* label, QLineEdit* field);
   void keepOnScreen(QPoint topLeft);
 
-  struct LengthRow {
-    const char* label;
-    QLineEdit* field;
-  };
-
   QComboBox* choice_;
-  QFormLayout* form_;
+  FormRows* rows_;
+  CoilFields* coil_;
   ShapeFields fields_;
-  QList<LengthRow> lengthRows_;
   bool placed_ = false;
 };
 

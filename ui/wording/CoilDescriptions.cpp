@@ -59,21 +59,31 @@ QStringList inductanceSentences(const CoilFigures& figures, const CoilFigureText
   return sentences;
 }
 
-}  // namespace
+QString endsSentence(const CoilFigures& figures) {
+  return CoilDescriptions::tr("Coil ends: %1; %2.").arg(endText(figures.start), endText(figures.finish));
+}
 
-QStringList coilDescription(const CoilFigures& figures) {
-  const CoilFigureTexts texts = FigureTextsOf(figures);
-  QStringList sentences{
-      CoilDescriptions::tr("Coil ends: %1; %2.").arg(endText(figures.start), endText(figures.finish))};
+QStringList layoutSentences(const CoilFigures& figures, const CoilFigureTexts& texts) {
+  QStringList sentences;
   const QString lead = QString::fromStdString(texts.leadAngle);
   if (figures.leadAngle > 0) sentences << CoilDescriptions::tr("The last layer runs %1 degrees on.").arg(lead);
   if (figures.leadAngle < 0) sentences << CoilDescriptions::tr("The last layer stops %1 degrees short.").arg(lead);
   if (!figures.vias.empty()) sentences << viasSentence(figures);
-  sentences << CoilDescriptions::tr("Coil track length: %1 mils (%2 mm), resistance %3.")
-                   .arg(QString::fromStdString(texts.trackLengthMils),
-                        QString::fromStdString(texts.trackLengthMillimetres), shown(texts.resistance));
-  sentences << inductanceSentences(figures, texts);
   return sentences;
+}
+
+QString lengthSentence(const CoilFigureTexts& texts) {
+  return CoilDescriptions::tr("Coil track length: %1 mils (%2 mm), resistance %3.")
+      .arg(QString::fromStdString(texts.trackLengthMils), QString::fromStdString(texts.trackLengthMillimetres),
+           shown(texts.resistance));
+}
+
+}  // namespace
+
+QStringList coilStatus(const CoilFigures& figures) {
+  const CoilFigureTexts texts = FigureTextsOf(figures);
+  return QStringList{lengthSentence(texts)} << inductanceSentences(figures, texts) << endsSentence(figures)
+                                            << layoutSentences(figures, texts);
 }
 
 }  // namespace kelvane::ui

@@ -10,6 +10,9 @@
 
 namespace kelvane::ui {
 
-QStringList coilDescription(const CoilFigures& figures);
+// kelvane-arc's lines in the order the status line's two lines want them:
+// what a coil is made for first, its length, resistance and inductance, then
+// its ends, then how its layers meet.
+QStringList coilStatus(const CoilFigures& figures);
 
 }  // namespace kelvane::ui

@@ -31,6 +31,8 @@ QString reasonOf(const FieldProblem& problem) {
     case FieldProblemKind::SizeBeyondRecord:
     case FieldProblemKind::WidthBeyondMils:
       return FieldWords::tr("\"%1\" is beyond what the format can hold").arg(given(problem));
+    case FieldProblemKind::NotAnInductance:
+      return FieldWords::tr("\"%1\" is not an inductance: a number with nH, uH or mH").arg(given(problem));
     default:
       return QString::fromStdString(problem.reason);
   }
