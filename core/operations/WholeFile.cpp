@@ -4,12 +4,28 @@
 
 namespace kelvane {
 
+namespace {
+
+void WriteAndCommit(SafeFileWriter& file,
+                    const std::function<void(const ByteSink& out, PartialOutput partial)>& write) {
+  write([&file](std::string_view bytes) { file.Write(bytes); }, file.Partial());
+  file.Commit();
+}
+
+}  // namespace
+
 void WriteWholeFile(const std::string& path,
                     const std::function<void(const ByteSink& out, PartialOutput partial)>& write,
                     AbsentReader absentReader) {
   SafeFileWriter file(path, absentReader);
-  write([&file](std::string_view bytes) { file.Write(bytes); }, file.Partial());
-  file.Commit();
+  WriteAndCommit(file, write);
+}
+
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+                    const BackupChoice& backup) {
+  SafeFileWriter file(path);
+  file.KeepBackup(backup);
+  WriteAndCommit(file, [&write](const ByteSink& out, PartialOutput) { write(out); });
 }
 
 void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
