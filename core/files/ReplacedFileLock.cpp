@@ -61,20 +61,34 @@ ReplacedFileLock::~ReplacedFileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-// Read straight into a string of the file's size, grown only should the file
-// grow meanwhile: a board of 50 MB takes 50 MB, not twice that.
-std::string ReplacedFileLock::ReadAll() const {
+std::size_t ReplacedFileLock::Size() const {
   struct stat info {};
   if (::fstat(fd_, &info) != 0) throw FileError(errno, path_);
-  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  return static_cast<std::size_t>(info.st_size);
+}
+
+std::size_t ReplacedFileLock::ReadAt(std::size_t offset, std::span<char> into) const {
   std::size_t size = 0;
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t got = ::pread(fd_, bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
+  while (size < into.size()) {
+    const ssize_t got = ::pread(fd_, into.data() + size, into.size() - size, static_cast<off_t>(offset + size));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw FileError(errno, path_);
     if (got == 0) break;
     size += static_cast<std::size_t>(got);
+  }
+  return size;
+}
+
+// Read straight into a string of the file's size, grown only should the file
+// grow meanwhile: a board of 50 MB takes 50 MB, not twice that.
+std::string ReplacedFileLock::ReadAll() const {
+  std::string bytes(Size() + 1, '\0');
+  std::size_t size = 0;
+  for (;;) {
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    const std::size_t got = ReadAt(size, std::span(bytes).subspan(size));
+    size += got;
+    if (size < bytes.size()) break;
   }
   bytes.resize(size);
   return bytes;

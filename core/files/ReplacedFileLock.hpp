@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <span>
 #include <string>
 
 namespace kelvane {
@@ -26,6 +28,10 @@ class ReplacedFileLock {
   int fd() const { return fd_; }
   // Every byte of the locked file.
   std::string ReadAll() const;
+  // Its size now, and as many of its bytes from `offset` on as fit `into`,
+  // or as there are: a large file read a window at a time.
+  std::size_t Size() const;
+  std::size_t ReadAt(std::size_t offset, std::span<char> into) const;
 
  private:
   std::string path_;

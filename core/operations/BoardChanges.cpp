@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "autotrax/editing/BoardEditing.hpp"
@@ -56,10 +57,15 @@ FreeTrackHashes HashesOf(const Board& board) {
   return hashes;
 }
 
+// How a board's text is read: whole, or only checked, keeping the hashes of
+// its free tracks alone.
+enum class Reading { Whole, Checked };
+
 // The shape's tracks that the board has already, counted as they are
 // written: those whose hash the board's free tracks have are kept as
 // candidates, each as often as the shape has it, and confirmed at the end
-// in one more pass over the board's text.
+// among the board's free tracks, in its model or in one more pass over its
+// text.
 class RepeatedTracks {
  public:
   explicit RepeatedTracks(const FreeTrackHashes& hashes) : hashes_(&hashes) {}
@@ -69,12 +75,19 @@ class RepeatedTracks {
   }
   bool Looking() const { return !hashes_->sorted.empty(); }
 
-  std::size_t OnBoard(std::string_view board) const {
+  std::size_t OnBoard(const BoardFile& board, Reading how) const {
     if (candidates_.empty()) return 0;
     std::set<TrackKey> found;
-    CheckBoard(board, [&](const TrackSegment& track) {
+    const auto find = [&](const TrackSegment& track) {
       if (candidates_.contains(KeyOf(track))) found.insert(KeyOf(track));
-    });
+    };
+    if (how == Reading::Whole) {
+      for (const BoardTrack& track : board.board.tracks) {
+        if (track.place.component < 0) find(track);
+      }
+    } else {
+      CheckBoard(board.bytes, find);
+    }
     std::size_t already = 0;
     for (const auto& [key, times] : candidates_) already += found.contains(key) ? times : 0;
     return already;
@@ -85,14 +98,16 @@ class RepeatedTracks {
   std::map<TrackKey, std::size_t> candidates_;  // how often the shape has each
 };
 
-// How a board's text is read: whole, or only checked, keeping the hashes of
-// its free tracks alone.
-enum class Reading { Whole, Checked };
-
 struct ReadBoardFile {
   BoardFile file;
   FreeTrackHashes hashes;
 };
+
+void RefuseUnlessWhole(const std::string& path, const BoardReading& reading) {
+  if (reading.problems.empty()) return;
+  const LineNote& first = reading.problems.front();
+  throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason}, FirstProblem(reading));
+}
 
 ReadBoardFile ReadBoardText(const std::string& path, std::string bytes, Reading how = Reading::Whole) {
   ReadBoardFile read{{path, std::move(bytes), {}}, {}};
@@ -100,15 +115,11 @@ ReadBoardFile ReadBoardText(const std::string& path, std::string bytes, Reading 
   if (how == Reading::Whole) {
     reading = ReadBoard(read.file.bytes);
   } else {
-    reading = CheckBoard(read.file.bytes,
-                         [&read](const TrackSegment& track) { read.hashes.sorted.push_back(HashOf(track)); });
-    read.hashes.Sort();
+    BoardCheck check = CheckBoardInParts(read.file.bytes, {}, HashOf);
+    reading = std::move(check.reading);
+    read.hashes.sorted = std::move(check.freeTrackKeys);
   }
-  if (!reading.problems.empty()) {
-    const LineNote& first = reading.problems.front();
-    throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason},
-                     FirstProblem(reading));
-  }
+  RefuseUnlessWhole(path, reading);
   read.file.board = std::move(reading.board);
   return read;
 }
@@ -236,16 +247,25 @@ Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& rec
 
 }  // namespace
 
-// Read under the lock too, so that an add in progress is seen whole or not at all.
+// Read under the lock too, so that an add in progress is seen whole or not
+// at all; a window at a time, so that a large board's bytes are never all
+// held beside its model.
 BoardFile OpenBoard(const std::string& path) {
   std::optional<ReplacedFileLock> lock;
   Lock(path, lock);
-  return ReadBoardText(path, lock->ReadAll()).file;
+  const ReplacedFileLock& locked = *lock;
+  BoardReading reading = ReadBoardFrom(
+      locked.Size(), [&locked](std::size_t offset, std::span<char> into) { return locked.ReadAt(offset, into); });
+  RefuseUnlessWhole(path, reading);
+  return {path, {}, std::move(reading.board)};
 }
 
 // A board that could not be written is refused before anything is asked or made.
 BoardFile OpenBoardToAdd(const std::string& path) {
-  BoardFile opened = OpenBoard(path);
+  std::optional<ReplacedFileLock> lock;
+  Lock(path, lock);
+  BoardFile opened = ReadBoardText(path, lock->ReadAll()).file;
+  lock.reset();
   LocateTarget(path);
   return opened;
 }
@@ -257,16 +277,20 @@ void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_vi
                    std::string(records) + " on layer " + number + ", which the board program drops; nothing was added");
 }
 
+// A corner's trim is worked out on the board's bytes: a board opened without
+// them is opened again with them.
 AddPlan PlanAdd(const BoardFile& board, const Request& request) {
   CheckBoardLayers(board.path, request.shape);
+  const CornerShape* corner = CornerToTrim(request);
+  if (corner != nullptr && board.bytes.empty()) return PlanAdd(OpenBoardToAdd(board.path), request);
   AddPlan plan;
-  plan.tracksTrimmed = TrimOf(CornerToTrim(request), board).moves.size();
+  plan.tracksTrimmed = TrimOf(corner, board).moves.size();
   const FreeTrackHashes hashes = HashesOf(board.board);
   RepeatedTracks repeated(hashes);
   RecordStreamReader reader({[&repeated](const TrackSegment& track) { repeated.Track(track); }, nullptr});
   MakeShapeTextOnly(AsRecordsFor(request, board.board), [&reader](std::string_view text) { reader.Add(text); }, {});
   plan.records = reader.Finish();
-  plan.tracksAlreadyThere = repeated.OnBoard(board.bytes);
+  plan.tracksAlreadyThere = repeated.OnBoard(board, Reading::Whole);
   return plan;
 }
 
@@ -279,11 +303,13 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   std::string bytes = lock->ReadAll();
   const CornerShape* corner = CornerToTrim(add.request);
   std::optional<ReadBoardFile> fresh;
-  const bool unchanged = seen != nullptr && seen->bytes == bytes;
+  // A reading without its bytes is not known again: the board is read anew.
+  const bool unchanged = seen != nullptr && !seen->bytes.empty() && seen->bytes == bytes;
   // Records alone need only the board's closing line and line end, which a
   // check finds without keeping the rest; a trim works on its tracks.
   const bool whole = corner != nullptr || seen != nullptr;
-  if (!unchanged) fresh.emplace(ReadBoardText(path, std::move(bytes), whole ? Reading::Whole : Reading::Checked));
+  const Reading how = whole ? Reading::Whole : Reading::Checked;
+  if (!unchanged) fresh.emplace(ReadBoardText(path, std::move(bytes), how));
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
   const CornerTrim trim = TrimOf(corner, opened);
@@ -306,7 +332,7 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
         return RecordStreamReader(std::move(reading));
       },
       count);
-  added.tracksAlreadyThere = repeated.OnBoard(opened.bytes);
+  added.tracksAlreadyThere = repeated.OnBoard(opened, how);
   WarnOfRepeated(added.tracksAlreadyThere, count.tracks, warn);
   if (wantBoard) added.board = BoardAfter(opened.board, trim, records, added.addition.records.size);
   return added;

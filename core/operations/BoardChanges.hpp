@@ -25,16 +25,21 @@ namespace kelvane {
 
 struct BoardFile {
   std::string path;
+  // As they were read, where the board was opened to add to; else none.
   std::string bytes;
   Board board;
 };
 
-// Reads and checks a board. Throws FileError when it cannot be read and
-// BoardError when it is not a regular file or does not read whole.
+// Reads and checks a board, keeping its model alone: a window of its bytes
+// at a time, so that a large board's are never all held beside its model.
+// Throws FileError when it cannot be read and BoardError when it is not a
+// regular file or does not read whole.
 BoardFile OpenBoard(const std::string& path);
 
 // The same for a board to add to, which must also be one the user may replace:
-// a board that could not be written is refused before anything is asked.
+// a board that could not be written is refused before anything is asked. Its
+// bytes are kept, for an add to know, byte for byte, whether the board is
+// still as it was read, and for a plan to work a corner's trim out on them.
 BoardFile OpenBoardToAdd(const std::string& path);
 
 // Records on a layer no board keeps are refused: throws BoardError, naming
@@ -65,9 +70,10 @@ struct AddPlan {
   std::size_t tracksTrimmed = 0;       // a corner's legs
 };
 
-// Works the add out on the board as read, writing nothing. Throws BoardError
-// where the add would be refused: records on a layer no board keeps, a
-// corner whose legs cannot be trimmed.
+// Works the add out on the board as read, writing nothing; a corner's trim
+// on the board as OpenBoardToAdd reads it. Throws BoardError where the add
+// would be refused: records on a layer no board keeps, a corner whose legs
+// cannot be trimmed.
 AddPlan PlanAdd(const BoardFile& board, const Request& request);
 
 struct BoardAdd {
@@ -89,9 +95,10 @@ struct AddedShape {
 // Adds the shape's records, made straight into the board file: the warnings
 // of the values first, then the board is locked, read as it is now, backed
 // up if asked and replaced whole, a corner's legs trimmed in the same write.
-// Where the board is still as `seen` was read (a front end that showed it
-// before asking), that reading is used instead of reading it again, and the
-// board as it then is comes back. Should the making fail, the board is left
+// Where the board is still, byte for byte, as `seen` was read by
+// OpenBoardToAdd (a front end that showed it before asking), that reading is
+// used instead of reading it again; the board as it then is comes back
+// wherever `seen` is given. Should the making fail, the board is left
 // as it was. Tracks the board already has are told as a warning, but added
 // all the same.
 AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const WarningSink& warn = {},
