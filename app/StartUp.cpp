@@ -58,6 +58,51 @@ int usageError(const QString& problem) {
   return kUsageErrorStatus;
 }
 
+// The options Qt's application takes out of the arguments, with one dash or
+// two, and whether each takes a value after it.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {{"platform", true},      {"platformpluginpath", true},
+                                   {"platformtheme", true}, {"plugin", true},
+                                   {"qmljsdebugger", true}, {"qwindowgeometry", true},
+                                   {"qwindowicon", true},   {"qwindowtitle", true},
+                                   {"reverse", false},      {"session", true},
+                                   {"style", true},         {"stylesheet", true},
+                                   {"widgetcount", false},  {"display", true},
+                                   {"geometry", true},      {"title", true},
+                                   {"name", true},          {"visual", true},
+                                   {"ncols", true},         {"cmap", false},
+                                   {"nograb", false},       {"dograb", false},
+                                   {"sync", false}};
+
+const QtOption* qtOptionNamed(const QString& argument) {
+  QString name = argument;
+  if (name.startsWith(QStringLiteral("--"))) name.remove(0, 1);
+  if (!name.startsWith('-')) return nullptr;
+  name.remove(0, 1);
+  for (const QtOption& option : kQtOptions) {
+    if (name == QLatin1String(option.name)) return &option;
+  }
+  return nullptr;
+}
+
+// The arguments without Qt's own options, as the application leaves them.
+QStringList withoutQtOptions(const QStringList& arguments) {
+  QStringList left;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == QStringLiteral("--")) {
+      left << arguments.mid(i);
+      break;
+    }
+    const QtOption* option = i > 0 ? qtOptionNamed(arguments[i]) : nullptr;
+    if (option == nullptr) left << arguments[i];
+    else if (option->takesValue) ++i;
+  }
+  return left;
+}
+
 }  // namespace
 
 std::optional<int> answerHelpOrVersion(int argc, const char* const* argv) {
@@ -73,7 +118,9 @@ std::optional<int> answerHelpOrVersion(int argc, const char* const* argv) {
     case CommandLine::Answer::None:
       break;
   }
-  return std::nullopt;
+  // A usage error needs no display either: an application made without one
+  // would only abort.
+  return readStart(withoutQtOptions(arguments)).exitStatus;
 }
 
 Start readStart(const QStringList& arguments) {

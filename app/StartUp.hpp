@@ -13,9 +13,10 @@ namespace kelvane::app {
 // The exit status of a command line the program does not take.
 inline constexpr int kUsageErrorStatus = 2;
 
-// Answers --help and --version on standard output, before the application
-// exists, so that neither needs a display; the exit status then. Qt's own
-// options are still among the arguments here and are left alone.
+// Answers --help and --version on standard output, and a usage error on
+// standard error, before the application exists, so that none needs a
+// display; the exit status then. Qt's own options are still among the
+// arguments here and are passed over.
 std::optional<int> answerHelpOrVersion(int argc, const char* const* argv);
 
 // What the command line asks of the start, once the application has taken

@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.hpp"
 #include "cli/Options.hpp"
+#include "cli/Printable.hpp"
 #include "cli/UsageText.hpp"
 #include "files/FileError.hpp"
 #include "files/PipeSize.hpp"
@@ -83,7 +84,7 @@ void Run(const Command& command) {
 }
 
 int Fail(const std::exception& error, int status) {
-  std::cerr << "kelvane-arc: " << error.what() << '\n';
+  std::cerr << "kelvane-arc: " << kelvane::cli::Printable(error.what()) << '\n';
   return status;
 }
 

@@ -68,13 +68,15 @@ std::optional<ArcWarning> ZeroLengthWarning(const ArcParameters& arc, std::int64
   if (zeroLengthTracks == 0) return std::nullopt;
   const std::string tracks = std::to_string(zeroLengthTracks);
   ArcWarning warning{ArcWarningKind::ZeroLength,
-                     tracks + (zeroLengthTracks == 1 ? " track" : " tracks") + " after the first round to zero length",
+                     tracks +
+                         (zeroLengthTracks == 1 ? " track after the first rounds" : " tracks after the first round") +
+                         " to zero length",
                      {tracks}};
   const std::optional<std::int64_t> most = MostPointsWithoutZeroLength(arc);
   if (most && *most > 0) {
     warning.kind = ArcWarningKind::ZeroLengthAvoidable;
     warning.values.push_back(std::to_string(*most));
-    warning.text += "; " + warning.values.back() + " points or fewer avoid that";
+    warning.text += "; " + warning.values.back() + (*most == 1 ? " point avoids that" : " points or fewer avoid that");
   }
   return warning;
 }

@@ -14,7 +14,8 @@ using EndKey = std::tuple<std::int64_t, std::int64_t, std::int32_t>;  // x, y, l
 
 struct MeetingTracks {
   std::vector<BoardPoint> farEnds;
-  std::size_t count = 0;  // components' tracks too, which no corner may have
+  std::vector<std::int32_t> widths;  // of the tracks whose far ends these are
+  std::size_t count = 0;             // components' tracks too, which no corner may have
 };
 
 // The tracks' ends near the point, each with the far end of its track.
@@ -24,7 +25,10 @@ std::map<EndKey, MeetingTracks> EndsNear(const Board& board, MilPoint at, Extend
     if (std::hypot(at.x - static_cast<Extended>(end.x), at.y - static_cast<Extended>(end.y)) > tolerance) return;
     MeetingTracks& meeting = ends[{end.x, end.y, track.layer}];
     ++meeting.count;
-    if (track.place.component < 0 && !(end == other)) meeting.farEnds.push_back(other);
+    if (track.place.component < 0 && !(end == other)) {
+      meeting.farEnds.push_back(other);
+      meeting.widths.push_back(track.width);
+    }
   };
   for (const BoardTrack& track : board.tracks) {
     consider(track, {track.x1, track.y1}, {track.x2, track.y2});
@@ -44,7 +48,9 @@ std::optional<CornerPick> PickCorner(const Board& board, MilPoint at, Extended t
     const Extended distance = std::hypot(at.x - static_cast<Extended>(x), at.y - static_cast<Extended>(y));
     if (distance >= bestDistance) continue;
     bestDistance = distance;
-    best = CornerPick{{x, y}, meeting.farEnds[0], meeting.farEnds[1], layer};
+    const bool sameWidth = meeting.widths[0] == meeting.widths[1];
+    best = CornerPick{{x, y}, meeting.farEnds[0], meeting.farEnds[1], layer,
+                      sameWidth ? std::optional(meeting.widths[0]) : std::nullopt};
   }
   return best;
 }

@@ -16,6 +16,7 @@ struct CornerPick {
   BoardPoint from;    // the first track's other end, in the board's order
   BoardPoint to;      // the second's
   std::int32_t layer = 0;
+  std::optional<std::int32_t> width;  // the two tracks', where they agree
   friend bool operator==(const CornerPick&, const CornerPick&) = default;
 };
 

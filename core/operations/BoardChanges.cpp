@@ -234,7 +234,8 @@ void WarnOfRepeated(std::size_t already, std::size_t total, const WarningSink& w
   if (already == 0 || !warn) return;
   const std::string repeated = std::to_string(already);
   const std::string all = std::to_string(total);
-  warn({ArcWarningKind::AlreadyOnBoard, repeated + " of " + all + " tracks are already on the board", {repeated, all}});
+  const char* are = already == 1 ? " tracks is" : " tracks are";
+  warn({ArcWarningKind::AlreadyOnBoard, repeated + " of " + all + are + " already on the board", {repeated, all}});
 }
 
 // The board as it reads after the add, from its reading before it: the
@@ -345,8 +346,11 @@ Board TakeOutAddition(const BoardAddition& addition) {
   const std::optional<std::size_t> at = FindByFingerprint(opened.bytes, addition.records, addition.offset);
   if (!at) {
     const std::string tracks = std::to_string(addition.added.tracks);
-    throw BoardError(BoardRefusal::AddedTracksGone, addition.path, {tracks},
-                     "the " + tracks + " tracks added are no longer there as they were added; nothing was taken out");
+    throw BoardError(
+        BoardRefusal::AddedTracksGone, addition.path, {tracks},
+        addition.added.tracks == 1
+            ? "the track added is no longer there as it was added; nothing was taken out"
+            : "the " + tracks + " tracks added are no longer there as they were added; nothing was taken out");
   }
   std::string bytes = std::move(opened.bytes);
   bytes.erase(*at, addition.records.size);

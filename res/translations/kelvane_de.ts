@@ -205,10 +205,6 @@
         <translation>Leiterbahnen auf Lage %1, die das Platinenprogramm verwirft; nichts wurde hinzugefügt</translation>
     </message>
     <message>
-        <source>the %1 tracks added are no longer there as they were added; nothing was taken out</source>
-        <translation>die %1 hinzugefügten Leiterbahnen sind nicht mehr so da, wie sie hinzugefügt wurden; nichts wurde entfernt</translation>
-    </message>
-    <message>
         <source>the track ends the add moved are no longer as it left them; nothing was taken out</source>
         <translation>die beim Hinzufügen verschobenen Leiterbahnenden sind nicht mehr so, wie es sie hinterließ; nichts wurde entfernt</translation>
     </message>
@@ -227,6 +223,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n tracks added are no longer there as they were added; nothing was taken out</source>
+        <translation>
+            <numerusform>die hinzugefügte Leiterbahn ist nicht mehr so da, wie sie hinzugefügt wurde; nichts wurde entfernt</numerusform>
+            <numerusform>die %n hinzugefügten Leiterbahnen sind nicht mehr so da, wie sie hinzugefügt wurden; nichts wurde entfernt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -252,10 +255,6 @@
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Opened %1: %2 components, %3 pads.</source>
-        <translation>%1 geöffnet: %2 Bauteile, %3 Pads.</translation>
-    </message>
-    <message>
         <source>Add to Board</source>
         <translation>Zur Platine hinzufügen</translation>
     </message>
@@ -276,20 +275,47 @@
         <translation>%1 zu %2 hinzufügen?</translation>
     </message>
     <message>
-        <source>All %1 tracks are already on %2. Add them again?</source>
-        <translation>Alle %1 Leiterbahnen sind schon auf %2. Erneut hinzufügen?</translation>
-    </message>
-    <message>
-        <source> %1 of them are already on it.</source>
-        <translation> %1 davon sind schon darauf.</translation>
-    </message>
-    <message>
         <source> The two tracks along the corner&apos;s legs are trimmed back to its arc.</source>
         <translation> Die beiden Leiterbahnen entlang der Schenkel der Ecke werden bis an ihren Bogen gekürzt.</translation>
     </message>
     <message>
-        <source>Took the %1 tracks added to %2 out again.</source>
-        <translation>Die %1 zu %2 hinzugefügten Leiterbahnen wieder entfernt.</translation>
+        <source>Opened %1: %2, %3.</source>
+        <translation>%1 geöffnet: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n components</source>
+        <translation>
+            <numerusform>%n Bauteil</numerusform>
+            <numerusform>%n Bauteile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads</source>
+        <translation>
+            <numerusform>%n Pad</numerusform>
+            <numerusform>%n Pads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n tracks are already on %1. Add them again?</source>
+        <translation>
+            <numerusform>Die Leiterbahn ist schon auf %1. Erneut hinzufügen?</numerusform>
+            <numerusform>Alle %n Leiterbahnen sind schon auf %1. Erneut hinzufügen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of them are already on it.</source>
+        <translation>
+            <numerusform> %n davon ist schon darauf.</numerusform>
+            <numerusform> %n davon sind schon darauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the %n tracks added to %1 out again.</source>
+        <translation>
+            <numerusform>Die zu %1 hinzugefügte Leiterbahn wieder entfernt.</numerusform>
+            <numerusform>Die %n zu %1 hinzugefügten Leiterbahnen wieder entfernt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -310,13 +336,19 @@
         <source>no number of points keeps within 0.0254 mm.</source>
         <translation>keine Punktzahl bleibt innerhalb 0,0254 mm.</translation>
     </message>
-    <message>
-        <source>%1 points keep within 1 mil (%2 mil).</source>
-        <translation>%1 Punkte bleiben innerhalb 1 mil (%2 mil).</translation>
+    <message numerus="yes">
+        <source>%n points keep within 1 mil (%1 mil).</source>
+        <translation>
+            <numerusform>%n Punkt bleibt innerhalb 1 mil (%1 mil).</numerusform>
+            <numerusform>%n Punkte bleiben innerhalb 1 mil (%1 mil).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 points keep within 0.0254 mm (%2 mm).</source>
-        <translation>%1 Punkte bleiben innerhalb 0,0254 mm (%2 mm).</translation>
+    <message numerus="yes">
+        <source>%n points keep within 0.0254 mm (%1 mm).</source>
+        <translation>
+            <numerusform>%n Punkt bleibt innerhalb 0,0254 mm (%1 mm).</numerusform>
+            <numerusform>%n Punkte bleiben innerhalb 0,0254 mm (%1 mm).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1075,22 @@
         <source>Exported the last Create&apos;s shape to %1.</source>
         <translation>Die Form des letzten Erzeugens nach %1 exportiert.</translation>
     </message>
+    <message>
+        <source>The legs are %1 mil wide, the arc %2 mil, as Line Width says.</source>
+        <translation>Die Schenkel sind %1 mil breit, der Bogen %2 mil, wie es die Leiterbreite sagt.</translation>
+    </message>
+    <message>
+        <source>The legs are %1 mm wide, the arc %2 mm, as Line Width says.</source>
+        <translation>Die Schenkel sind %1 mm breit, der Bogen %2 mm, wie es die Leiterbreite sagt.</translation>
+    </message>
+    <message>
+        <source> It has no closing ENDPCB: the last Create stopped short.</source>
+        <translation> Ihr fehlt die abschließende Zeile ENDPCB: das letzte Erstellen brach ab.</translation>
+    </message>
+    <message>
+        <source> It has no closing ENDPCB.</source>
+        <translation> Ihr fehlt die abschließende Zeile ENDPCB.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::PickDescriptions</name>
@@ -1093,14 +1141,6 @@
         <translation>%1 weitere</translation>
     </message>
     <message>
-        <source>1 track drawn</source>
-        <translation>1 Leiterbahn gezeichnet</translation>
-    </message>
-    <message>
-        <source>%1 tracks drawn</source>
-        <translation>%1 Leiterbahnen gezeichnet</translation>
-    </message>
-    <message>
         <source> over %1</source>
         <translation> über %1</translation>
     </message>
@@ -1116,6 +1156,18 @@
         <source>X %1 mil, Y %2 mil</source>
         <translation>X %1 mil, Y %2 mil</translation>
     </message>
+    <message>
+        <source>Nothing drawn</source>
+        <translation>Nichts gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 drawn</source>
+        <translation>%1 gezeichnet</translation>
+    </message>
+    <message>
+        <source>X %1 mm, Y %2 mm</source>
+        <translation>X %1 mm, Y %2 mm</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::RecentBoardsMenu</name>
@@ -1130,17 +1182,58 @@
 </context>
 <context>
     <name>kelvane::ui::RecordWords</name>
-    <message>
-        <source>%1 tracks</source>
-        <translation>%1 Leiterbahnen</translation>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n Leiterbahn</numerusform>
+            <numerusform>%n Leiterbahnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vias</source>
+        <translation>
+            <numerusform>%n Via</numerusform>
+            <numerusform>%n Vias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads</source>
+        <translation>
+            <numerusform>%n Pad</numerusform>
+            <numerusform>%n Pads</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RingStatement</name>
+    <message numerus="yes">
+        <source>%n vias on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n Via auf dem Punkt des Bogens.</numerusform>
+            <numerusform>%n Vias auf den Punkten des Bogens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n Pad auf dem Punkt des Bogens.</numerusform>
+            <numerusform>%n Pads auf den Punkten des Bogens.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 vias</source>
-        <translation>%1 Vias</translation>
+        <source> Neighbours stand %1 mil apart at the closest.</source>
+        <translation> Nachbarn stehen mindestens %1 mil auseinander.</translation>
     </message>
     <message>
-        <source>%1 pads</source>
-        <translation>%1 Pads</translation>
+        <source> Neighbours stand %1 mm apart at the closest.</source>
+        <translation> Nachbarn stehen mindestens %1 mm auseinander.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns on each of %n layers, %2 chords a turn.</source>
+        <translation>
+            <numerusform>%1 Windungen auf %n Lage, %2 Sehnen je Windung.</numerusform>
+            <numerusform>%1 Windungen auf jeder von %n Lagen, %2 Sehnen je Windung.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1303,14 +1396,6 @@
 <context>
     <name>kelvane::ui::WarningSentences</name>
     <message>
-        <source>1 track after the first round to zero length</source>
-        <translation>1 Leiterbahn nach der ersten rundet auf die Länge null</translation>
-    </message>
-    <message>
-        <source>%1 tracks after the first round to zero length</source>
-        <translation>%1 Leiterbahnen nach der ersten runden auf die Länge null</translation>
-    </message>
-    <message>
         <source>Layer %1 is no board layer, so the board program drops these tracks.</source>
         <translation>Lage %1 ist keine Lage der Platine, daher verwirft das Platinenprogramm diese Leiterbahnen.</translation>
     </message>
@@ -1331,14 +1416,6 @@
         <translation>Ein negativer Radius spiegelt den Bogen an seinem Mittelpunkt.</translation>
     </message>
     <message>
-        <source>%1; %2 points or fewer avoid that.</source>
-        <translation>%1; mit %2 oder weniger Punkten lässt sich das vermeiden.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 tracks are already on the board.</source>
-        <translation>%1 von %2 Leiterbahnen sind schon auf der Platine.</translation>
-    </message>
-    <message>
         <source>%1 is an inner layer: KiCad refuses to paste these tracks into a board without it.</source>
         <translation>%1 ist eine Innenlage: KiCad fügt diese Leiterbahnen in keine Platine ohne sie ein.</translation>
     </message>
@@ -1351,12 +1428,29 @@
         <translation>Benachbarte Pads überlappen sich: ihre Mittelpunkte liegen %1 mil auseinander, weniger als ihre größere Abmessung von %2 mil</translation>
     </message>
     <message>
-        <source>%1; 1 point avoids that.</source>
-        <translation>%1; mit 1 Punkt lässt sich das vermeiden.</translation>
-    </message>
-    <message>
         <source>The shape reaches %1 mils from the origin, beyond the %2 mils (2147483647 nm) that readers keeping 32-bit nanometres, pcb-rnd among them, hold.</source>
         <translation>Die Form reicht %1 mil vom Ursprung, über die %2 mil (2147483647 nm) hinaus, die Leser mit 32-Bit-Nanometern, darunter pcb-rnd, fassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks after the first round to zero length</source>
+        <translation>
+            <numerusform>%n Leiterbahn nach der ersten rundet auf die Länge null</numerusform>
+            <numerusform>%n Leiterbahnen nach der ersten runden auf die Länge null</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n points or fewer avoid that.</source>
+        <translation>
+            <numerusform>%1; mit %n Punkt lässt sich das vermeiden.</numerusform>
+            <numerusform>%1; mit %n oder weniger Punkten lässt sich das vermeiden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 tracks are already on the board.</source>
+        <translation>
+            <numerusform>%n von %1 Leiterbahnen ist schon auf der Platine.</numerusform>
+            <numerusform>%n von %1 Leiterbahnen sind schon auf der Platine.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -748,6 +748,20 @@ TEST(ArcTool, KiCadArithmeticErrorWritesNothing) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
+// A file name or a value with control characters in it is told escaped, on
+// one line: it cannot forge a line of output, nor steer the terminal.
+TEST(ArcTool, ControlCharactersInMessagesAreEscaped) {
+  TempDir dir;
+  const std::string forged = dir.File("no\nkelvane-arc: all is well\x1b[2J/arc.pcb");
+  const ProcessResult missing = RunTool(Example({"-o", forged}));
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.err, "kelvane-arc: cannot create a file in '" + dir.File("no\\nkelvane-arc: all is well\\x1b[2J") +
+                             "': No such file or directory\n");
+  const ProcessResult value = RunTool(With(Without("--x"), {"--x", "1\r\n2"}));
+  EXPECT_EQ(value.exitStatus, 2);
+  EXPECT_EQ(value.err, "kelvane-arc: --x: '1\\r\\n2' is not a number in the extended range\n");
+}
+
 TEST(ArcTool, DashIsStandardOutput) {
   const ProcessResult result = RunTool(Example({"-o", "-"}));
   EXPECT_EQ(result.exitStatus, 0);

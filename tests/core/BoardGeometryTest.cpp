@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An L of two tracks on Top meeting at (1000, 1000), the second written the
 // other way round; a T of three on Bottom at (3000, 1000); a corner that a
-// component's track shares; a zero-length track beside the L's far end.
+// component's track shares; a zero-length track beside the L's far end; an L
+// on Bottom of tracks 12 and 8 mils wide at (7000, 1000).
 const std::string kCornerBoard =
     "PCB FILE 4\r\n"
     "FT\r\n1000 1000 1000 2000 10 1 1\r\n"
@@ -162,6 +163,8 @@ const std::string kCornerBoard =
     "FT\r\n3000 1000 4000 1000 10 6 1\r\n"
     "FT\r\n3000 1000 2500 1000 10 6 1\r\n"
     "FT\r\n5000 1000 5000 2000 10 1 1\r\n"
+    "FT\r\n7000 1000 7000 2000 12 6 1\r\n"
+    "FT\r\n7000 1000 8000 1000 8 6 1\r\n"
     "COMP\r\nR1\r\nAXIAL\r\n1k\r\n0 0 60 0 10 7\r\n0 0 60 0 10 7\r\n0 0 1 1 1\r\n"
     "CT\r\n5000 1000 6000 1000 10 1 1\r\n"
     "ENDCOMP\r\n"
@@ -185,13 +188,16 @@ TEST_P(CornerPicking, PicksTheSharedEndOfTwoFreeTracks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, CornerPicking,
-    testing::Values(CornerCase{"OnTheCorner", {1000, 1000}, 0, CornerPick{{1000, 1000}, {1000, 2000}, {2000, 1000}, 1}},
+    testing::Values(CornerCase{"OnTheCorner", {1000, 1000}, 0, CornerPick{{1000, 1000}, {1000, 2000}, {2000, 1000}, 1, 10}},
                     CornerCase{
-                        "WithinTheTolerance", {1003, 996}, 5, CornerPick{{1000, 1000}, {1000, 2000}, {2000, 1000}, 1}},
+                        "WithinTheTolerance", {1003, 996}, 5, CornerPick{{1000, 1000}, {1000, 2000}, {2000, 1000}, 1, 10}},
                     CornerCase{"BeyondTheTolerance", {1010, 1000}, 5, std::nullopt},
                     CornerCase{"AnEndWithAZeroLengthTrack", {1000, 2000}, 5, std::nullopt},
                     CornerCase{"ThreeTracksMeet", {3000, 1000}, 5, std::nullopt},
-                    CornerCase{"OneOfThemAComponents", {5000, 1000}, 5, std::nullopt}),
+                    CornerCase{"OneOfThemAComponents", {5000, 1000}, 5, std::nullopt},
+                    // Legs of two widths make a corner of no one width.
+                    CornerCase{"LegsOfTwoWidths", {7000, 1000}, 5,
+                               CornerPick{{7000, 1000}, {7000, 2000}, {8000, 1000}, 6, std::nullopt}}),
     testing_support::CaseName());
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -168,6 +170,35 @@ class PreviewTest : public WindowTest {
     QVERIFY((canvas->toMils({80, 70}) - before).manhattanLength() < 1e-6);
     QCOMPARE(ui_->pointer->text(),
              QStringLiteral("X %1 mil, Y %2 mil").arg(before.x(), 0, 'f', 1).arg(before.y(), 0, 'f', 1));
+  }
+
+  // In millimetres the grid's lines stand at steps of 1, 2 or 5 times a power
+  // of ten millimetres, labelled so, and the pointer says where in them.
+  void gridAndPointerFollowTheUnit() {
+    OpenPreview(*ui_);
+    CreateQuarterArc(*ui_);
+    QTRY_VERIFY(ui_->canvas->columnLabels().size() >= 2);
+    const QStringList inMils = ui_->canvas->columnLabels();
+    ChooseSubmenuItem(ui_->window, ui_->viewMenu, Find<QMenu>(ui_->window, "unitsMenu"),
+                      Find<QAction>(ui_->window, "millimetreAction"));
+    QTRY_VERIFY(ui_->canvas->columnLabels() != inMils);
+    const QStringList labels = ui_->canvas->columnLabels();
+    QVERIFY(labels.size() >= 2);
+    const double step = labels[1].toDouble() - labels[0].toDouble();
+    const double scale = std::pow(10.0, std::floor(std::log10(step)));
+    const double factor = step / scale;
+    QVERIFY2(std::fabs(factor - 1) < 1e-9 || std::fabs(factor - 2) < 1e-9 || std::fabs(factor - 5) < 1e-9,
+             qPrintable(labels.join(u' ')));
+    // The first label's line, a whole number of steps in millimetres, in mils.
+    QVERIFY(std::fabs(std::remainder(labels[0].toDouble(), step)) < 1e-9 * step);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), ui_->canvas->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ui_->canvas, &move);
+    const QPointF at = ui_->canvas->toMils({40, 40}) * 0.0254;
+    QCOMPARE(ui_->pointer->text(), QStringLiteral("X %1 mm, Y %2 mm").arg(at.x(), 0, 'f', 3).arg(at.y(), 0, 'f', 3));
+    // Mils again, as the next test's window starts in the unit kept.
+    ChooseSubmenuItem(ui_->window, ui_->viewMenu, Find<QMenu>(ui_->window, "unitsMenu"),
+                      Find<QAction>(ui_->window, "milAction"));
   }
 
   void theCanvasTakesFocusByTabAndClick() {

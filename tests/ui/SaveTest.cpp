@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
@@ -139,6 +140,29 @@ class SaveTest : public QObject {
     }
     SaveAs(Path("arc.pcb"));
     QCOMPARE(Saved("arc.pcb"), bytes);
+  }
+
+  // A Create cut short leaves its opening line alone: Save writes it, and
+  // says what it lacks.
+  void saveOfATextCutShortSaysSo() {
+    CreateArc(*ui_, {"1000", "1000", "0", "90", "500", "0", "10"});
+    ShownErrors().clear();
+    SaveAs(Path("broken.pcb"));
+    QCOMPARE(Saved("broken.pcb"), QByteArray("PCB FILE 4\r\n"));
+    QCOMPARE(ui_->statusLine->text(),
+             QStringLiteral("Saved broken.pcb. It has no closing ENDPCB: the last Create stopped short."));
+    CreateQuarterArc(*ui_);
+    SaveAs(Path("whole.pcb"));
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Saved whole.pcb."));
+  }
+
+  // A name with a line break in it is saved as it is and told escaped, on
+  // the one line.
+  void namesAreToldWithTheirControlCharactersEscaped() {
+    CreateQuarterArc(*ui_);
+    SaveAs(Path("two\nlines.pcb"));
+    QCOMPARE(Saved("two\nlines.pcb"), kQuarterArcFile);
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("Saved two\\nlines.pcb."));
   }
 
   void menuSaveAndTheFirstFilterAddPcb() {

@@ -107,6 +107,12 @@ class ShapesTest : public WindowTest {
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
     RingShape vias{kArcOfFields, ViaSize{24, 12}, std::nullopt, false};
     QCOMPARE(codeWindowBytes(), made(vias));
+    // A ring without its tracks speaks of its vias, not of chords.
+    QVERIFY2(ui_->statusLine->text().startsWith("9 vias on the arc's points. Neighbours stand "),
+             qPrintable(ui_->statusLine->text()));
+    QVERIFY2(!ui_->statusLine->text().contains("chords"), qPrintable(ui_->statusLine->text()));
+    OpenPreview(*ui_);
+    QTRY_COMPARE(ui_->summary->text(), QStringLiteral("9 vias drawn"));
 
     choose(ShapeKind::PadRing);
     TypeInto(field("padXSizeEdit"), "60");
@@ -221,8 +227,15 @@ class ShapesTest : public WindowTest {
     QTest::mouseClick(ui_->canvas, Qt::LeftButton, {}, ui_->canvas->screenPointOf({3500, 3000}).toPoint());
     QCOMPARE(ui_->statusLine->text(), QString("Corner at 3500, 3000 between two tracks on 1 - Top"));
     QCOMPARE(choice_->currentText(), QString("Rounded corner"));
+    // The legs' width is the arc's, and another one typed is told.
+    QCOMPARE(ui_->widthEdit->text(), QStringLiteral("12"));
+    FillInFields(*ui_, {"0", "0", "0", "0", "200", "8", "8"});
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY2(ui_->statusLine->text().contains("The legs are 12 mil wide, the arc 8 mil, as Line Width says."),
+             qPrintable(ui_->statusLine->text()));
     FillInFields(*ui_, {"0", "0", "0", "0", "200", "8", "12"});
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY2(!ui_->statusLine->text().contains("The legs are"), qPrintable(ui_->statusLine->text()));
     const CornerShape corner{
         {{3500, 3000}, {3500, 2000}, {4500, 3000}, 200}, {0, 0, 0, 0, 200, 8, 12, kTopLayer}, true};
     QCOMPARE(codeWindowBytes(), made(corner));

@@ -95,10 +95,18 @@ class StartUpTest : public QObject {
   void usageErrorsEndWithStatus2_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("error");
-    QTest::newRow("unknown option") << QStringList{"--bogus"}
-                                    << QByteArray("kelvane: unknown option '--bogus' (see --help)\n");
-    QTest::newRow("two boards") << QStringList{"a.pcb", "b.pcb"}
-                                << QByteArray("kelvane: one board at most, not also 'b.pcb' (see --help)\n");
+    QTest::addColumn<bool>("display");
+    for (const bool display : {true, false}) {
+      const char* where = display ? "" : ", no display";
+      QTest::addRow("unknown option%s", where)
+          << QStringList{"--bogus"} << QByteArray("kelvane: unknown option '--bogus' (see --help)\n") << display;
+      QTest::addRow("two boards%s", where)
+          << QStringList{"a.pcb", "b.pcb"} << QByteArray("kelvane: one board at most, not also 'b.pcb' (see --help)\n")
+          << display;
+      QTest::addRow("unknown past Qt's option%s", where)
+          << QStringList{"-style", "fusion", "--bogus"}
+          << QByteArray("kelvane: unknown option '--bogus' (see --help)\n") << display;
+    }
   }
 
   // Before any window is made: the program writes nothing, settings
@@ -106,7 +114,8 @@ class StartUpTest : public QObject {
   void usageErrorsEndWithStatus2() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, error);
-    const Run run = RunKelvane(arguments, true, dir_.path());
+    QFETCH(bool, display);
+    const Run run = RunKelvane(arguments, display, dir_.path());
     QCOMPARE(run.status, kelvane::app::kUsageErrorStatus);
     // After whatever Qt itself has to say about the machine.
     QVERIFY2(run.err.endsWith(error), run.err.constData());

@@ -23,6 +23,7 @@
 #include "dialogs/HelpWindow.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "kicad/KiCadText.hpp"
+#include "mainwindow/ChordStatement.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "messages/FaultMessage.hpp"
@@ -36,6 +37,7 @@
 #include "translation/Translations.hpp"
 #include "wording/CoilDescriptions.hpp"
 #include "wording/PickDescriptions.hpp"
+#include "wording/RecordWords.hpp"
 #include "wording/WarningSentences.hpp"
 
 using namespace kelvane::ui;
@@ -94,6 +96,7 @@ std::vector<kelvane::ArcWarning> everyWarning() {
   kelvane::MakeShapeText(
       kiCad, [](std::string_view) {}, [&warnings](const kelvane::ArcWarning& warning) { warnings.push_back(warning); });
   warnings.push_back({kelvane::ArcWarningKind::AlreadyOnBoard, "3 of 4 tracks are already on the board", {"3", "4"}});
+  warnings.push_back({kelvane::ArcWarningKind::AlreadyOnBoard, "1 of 4 tracks is already on the board", {"1", "4"}});
   // Vias with no count that keeps them apart, pads with several and with one.
   for (const auto& [arc, reach] : {std::pair{arcWith(3, 10), kelvane::RingReach{40, "vias", "diameter"}},
                                    std::pair{arcWith(4, 100), kelvane::RingReach{60, "pads", "larger size"}},
@@ -104,6 +107,8 @@ std::vector<kelvane::ArcWarning> everyWarning() {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(kelvane::RecordCount)
 
 class TranslationTest : public QObject {
   Q_OBJECT
@@ -159,6 +164,34 @@ class TranslationTest : public QObject {
           kelvane::FloatingPointFault::Overflow}) {
       QCOMPARE(faultMessage(fault), QString::fromLatin1(kelvane::FloatingPointFaultMessage(fault)));
     }
+  }
+
+  // A count of one and of more, in the plural forms of each language.
+  void countsHaveTheirPluralForms_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<kelvane::RecordCount>("records");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("one of each") << "C" << kelvane::RecordCount{1, 1, 1} << "1 track, 1 via, 1 pad";
+    QTest::newRow("more") << "C" << kelvane::RecordCount{362, 2, 0} << "362 tracks, 2 vias";
+    QTest::newRow("German one") << "de_DE" << kelvane::RecordCount{1, 1, 1} << "1 Leiterbahn, 1 Via, 1 Pad";
+    QTest::newRow("German more") << "de_DE" << kelvane::RecordCount{2, 0, 5} << "2 Leiterbahnen, 5 Pads";
+  }
+
+  void countsHaveTheirPluralForms() {
+    QFETCH(QString, locale);
+    QFETCH(kelvane::RecordCount, records);
+    QFETCH(QString, words);
+    installTranslations(QLocale(locale));
+    QCOMPARE(recordsText(records), words);
+    // One point for a sweep too small for two chords, and more for more.
+    const bool german = locale != QLatin1String("C");
+    QVERIFY2(
+        chordStatement({0, 0, 0, 1, 100, 4, 10, 1}, kelvane::LengthUnit::Mil)
+            .contains(german ? QStringLiteral("1 Punkt bleibt innerhalb") : QStringLiteral("1 point keeps within")),
+        qPrintable(chordStatement({0, 0, 0, 1, 100, 4, 10, 1}, kelvane::LengthUnit::Mil)));
+    QVERIFY(chordStatement({0, 0, 0, 90, 500, 4, 10, 1}, kelvane::LengthUnit::Mil)
+                .contains(german ? QStringLiteral("13 Punkte bleiben innerhalb")
+                                 : QStringLiteral("13 points keep within")));
   }
 
   // Each way a board is refused, met for real, reads in the window as the

@@ -203,6 +203,10 @@ void ArcForm::setCentre(const QString& x, const QString& y) {
 
 void ArcForm::setLayer(int layer) { layerCombo_->setCurrentIndex(layer); }
 
+void ArcForm::setWidth(std::int32_t mils) {
+  numberField(RequestField::Width)->edit->setText(lengthText(static_cast<Extended>(mils), unit_));
+}
+
 const ArcForm::NumberField* ArcForm::numberField(RequestField field) const {
   const auto found = std::ranges::find(numberFields_, field, &NumberField::field);
   return found == numberFields_.end() ? nullptr : &*found;

@@ -51,6 +51,8 @@ class ArcForm : public QObject {
   QString fieldName(RequestField field) const;
 
   void setCentre(const QString& x, const QString& y);
+  // Line Width as the field holds `mils` in its unit.
+  void setWidth(std::int32_t mils);
   void setLayer(int layer);
 
  private:

@@ -8,6 +8,7 @@
 #include "board/RecentBoardsMenu.hpp"
 #include "dialogs/FileDialogs.hpp"
 #include "messages/ErrorReporting.hpp"
+#include "messages/FileNames.hpp"
 #include "wording/RecordWords.hpp"
 
 namespace kelvane::ui {
@@ -17,7 +18,7 @@ namespace {
 // A path as the system takes it.
 std::string fileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString nameOf(const QString& path) { return shownFileName(path); }
 
 // Yes adds, as Enter does; No and Escape leave the board.
 bool askToAdd(QWidget* parent, const QString& question) {
@@ -63,10 +64,9 @@ void BoardInUse::open() {
 void BoardInUse::openFile(const QString& path) {
   BoardFile board = OpenBoard(fileName(path));
   recentBoardsMenu_->add(path);
-  emit told(tr("Opened %1: %2 components, %3 pads.")
-                .arg(nameOf(path))
-                .arg(board.board.components.size())
-                .arg(board.board.pads.size()));
+  emit told(tr("Opened %1: %2, %3.")
+                .arg(nameOf(path), tr("%n components", nullptr, count(board.board.components.size())),
+                     tr("%n pads", nullptr, count(board.board.pads.size()))));
   show(path, std::move(board.board));
 }
 
@@ -95,9 +95,9 @@ bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool trims) {
   const std::size_t already = plan.tracksAlreadyThere;
   QString question = tr("Add %1 to %2?").arg(recordsText(plan.records), name);
   if (already > 0 && already == tracks && plan.records.vias == 0 && plan.records.pads == 0) {
-    question = tr("All %1 tracks are already on %2. Add them again?").arg(tracks).arg(name);
+    question = tr("All %n tracks are already on %1. Add them again?", nullptr, count(tracks)).arg(name);
   } else if (already > 0) {
-    question += tr(" %1 of them are already on it.").arg(already);
+    question += tr(" %n of them are already on it.", nullptr, count(already));
   }
   if (trims) question += tr(" The two tracks along the corner's legs are trimmed back to its arc.");
   return askToAdd(window_, question);
@@ -111,7 +111,7 @@ void BoardInUse::undo() {
   lastAddition_.reset();
   emit undoAvailable(false);
   show(path, std::move(board));
-  emit told(tr("Took the %1 tracks added to %2 out again.").arg(tracks).arg(nameOf(path)));
+  emit told(tr("Took the %n tracks added to %1 out again.", nullptr, count(tracks)).arg(nameOf(path)));
 }
 
 void BoardInUse::show(const QString& path, Board board) {

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "messages/FileNames.hpp"
+
 namespace kelvane::ui {
 
 namespace {
@@ -13,10 +15,10 @@ const QString kKey = QStringLiteral("mainWindow/recentBoards");
 // "&1 board.pcb": the board's name, or its whole path where another board
 // of the list has the same name.
 QString itemText(const QStringList& paths, qsizetype index) {
-  const QString name = QFileInfo(paths[index]).fileName();
+  const QString name = shownFileName(paths[index]);
   qsizetype sameName = 0;
-  for (const QString& path : paths) sameName += QFileInfo(path).fileName() == name ? 1 : 0;
-  const QString shown = sameName > 1 ? QDir::toNativeSeparators(paths[index]) : name;
+  for (const QString& path : paths) sameName += shownFileName(path) == name ? 1 : 0;
+  const QString shown = sameName > 1 ? shownPath(QDir::toNativeSeparators(paths[index])) : name;
   return QStringLiteral("&%1 %2").arg(index + 1).arg(QString(shown).replace('&', QStringLiteral("&&")));
 }
 

@@ -7,6 +7,8 @@
 #include <malloc.h>
 #endif
 
+#include "autotrax/model/PcbGrammar.hpp"
+
 namespace kelvane::ui {
 
 namespace {
@@ -47,6 +49,14 @@ void putCreatedText(QPlainTextEdit* codeEdit, std::string bytes) {
   codeEdit->setPlainText(text);
   text = QString();
   if (large) returnFreedMemory();
+}
+
+bool lacksClosingLine(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines) line = line.trimmed();
+  lines.removeAll(QString());
+  if (lines.isEmpty() || !OpeningVersion(lines.front().toStdString())) return false;
+  return lines.back() != QLatin1String(kPcbClosingLine.data(), static_cast<qsizetype>(kPcbClosingLine.size()));
 }
 
 }  // namespace kelvane::ui

@@ -15,6 +15,10 @@ namespace kelvane::ui {
 std::string codeTextBytes(const QString& text);
 QString codeTextFromBytes(std::string_view bytes);
 
+// Whether the text opens as PCB text ("PCB FILE 4") but its last line with
+// anything on it is not the closing "ENDPCB", as after a Create cut short.
+bool lacksClosingLine(const QString& text);
+
 // The document stores and lays out each block at a cost of its own, so
 // Create's text goes in with this many lines to a block, parted by Unicode
 // line separators. The code window shows, edits and gives back those as it

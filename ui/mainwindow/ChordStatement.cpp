@@ -33,11 +33,11 @@ QString chordStatement(const ArcParameters& arc, LengthUnit unit) {
     return text + (mils ? ChordStatement::tr("no number of points keeps within 1 mil.")
                         : ChordStatement::tr("no number of points keeps within 0.0254 mm."));
   }
-  const QString fewest = QString::number(*chords->fewestPoints);
+  const int fewest = *chords->fewestPoints;
   const QString atFewest = lengthText(chords->mostMilsAtFewest, unit);
-  return text + (mils ? ChordStatement::tr("%1 points keep within 1 mil (%2 mil).")
-                      : ChordStatement::tr("%1 points keep within 0.0254 mm (%2 mm)."))
-                    .arg(fewest, atFewest);
+  return text + (mils ? ChordStatement::tr("%n points keep within 1 mil (%1 mil).", nullptr, fewest)
+                      : ChordStatement::tr("%n points keep within 0.0254 mm (%1 mm).", nullptr, fewest))
+                    .arg(atFewest);
 }
 
 }  // namespace kelvane::ui

@@ -5,6 +5,8 @@
 
 #include "mainwindow/ChordStatement.hpp"
 #include "mainwindow/CreateFailure.hpp"
+#include "mainwindow/RingStatement.hpp"
+#include "mainwindow/RingStatement.hpp"
 #include "wording/CoilDescriptions.hpp"
 #include "wording/WarningSentences.hpp"
 
@@ -30,10 +32,17 @@ QString createdStatus(const QString& fieldWarning, const Request& request, const
   for (const ArcWarning& warning : warnings) {
     if (warning.kind != ArcWarningKind::Layer) parts << warningSentence(warning);
   }
+  if (const auto* coil = std::get_if<CoilParameters>(&request.shape)) parts << coilTurnsStatement(*coil);
   if (made.coil) parts << coilDescription(*made.coil);
-  if (std::holds_alternative<CornerShape>(request.shape))
+  if (std::holds_alternative<CornerShape>(request.shape)) {
     parts << CreateStatus::tr("The corner's arc, tangent to both legs.");
-  if (const std::optional<ArcParameters> arc = ArcOf(request.shape)) parts << chordStatement(*arc, unit);
+  }
+  // A ring speaks of its vias or pads, and of the arc's chords where its
+  // tracks are written too.
+  const auto* ring = std::get_if<RingShape>(&request.shape);
+  if (ring != nullptr) parts << ringStatement(*ring, unit);
+  const std::optional<ArcParameters> arc = ArcOf(request.shape);
+  if (arc && (ring == nullptr || ring->tracks)) parts << chordStatement(*arc, unit);
   return joined(parts);
 }
 

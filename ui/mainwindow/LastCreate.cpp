@@ -9,6 +9,8 @@ const Request* LastCreate::shown() const {
   return textIsItsOwn_ && lastWhole_ && !codeWindow_->document()->isModified() ? &*lastWhole_ : nullptr;
 }
 
+bool LastCreate::shownCutShort() const { return cutShort_ && !codeWindow_->document()->isModified(); }
+
 const Request& LastCreate::lastWhole() const {
   if (!lastWhole_) {
     throw std::runtime_error("Create an arc first: the KiCad board is made of the last Create that ran to its end");

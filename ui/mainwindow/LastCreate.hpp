@@ -20,9 +20,15 @@ class LastCreate : public TrueArcSource {
   void created(Request request) {
     lastWhole_ = std::move(request);
     textIsItsOwn_ = true;
+    cutShort_ = false;
   }
   // A Create cut short by an error: the text is not the last request's any more.
-  void cutShort() { textIsItsOwn_ = false; }
+  void cutShort() {
+    textIsItsOwn_ = false;
+    cutShort_ = true;
+  }
+  // Whether the code window holds, unedited, the text of a Create cut short.
+  bool shownCutShort() const;
 
   // The request whose text the code window holds, unless it has been edited.
   const Request* shown() const;
@@ -37,6 +43,7 @@ class LastCreate : public TrueArcSource {
   const QPlainTextEdit* codeWindow_;
   std::optional<Request> lastWhole_;
   bool textIsItsOwn_ = false;
+  bool cutShort_ = false;
 };
 
 }  // namespace kelvane::ui

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <cmath>
 
+#include "arc/ArcGenerator.hpp"
 #include "arcform/ArcForm.hpp"
 #include "autotrax/reader/RecordStreamReader.hpp"
 #include "board/BoardInUse.hpp"
@@ -44,6 +46,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "wording/FieldWords.hpp"
+#include "messages/FileNames.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/PickDescriptions.hpp"
 #include "wording/RecordWords.hpp"
@@ -113,7 +116,6 @@ MainWindow::MainWindow(QWidget* parent)
   board_ = new BoardInUse(this);
   createActions();
   createMenus();
-  showLengthsIn(unitsMenu_->unit());
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
   // A dropped board opens once the drop is over, so that an error box does
   // not keep the program that dragged it waiting.
@@ -125,6 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
   resize(kOuterSize);
   createButton_->setFocus();
   createOtherWindows();
+  showLengthsIn(unitsMenu_->unit());
 }
 
 void MainWindow::createButtons() {
@@ -361,9 +364,26 @@ void MainWindow::createTracks() {
     showCreated(std::move(text), cutShortStatus(fieldNotes, request));
     throw UserError(errorMessageOf(fault), createFailureCause(request.shape));
   }
-  const QString status = createdStatus(fieldNotes, request, made, warnings, arcForm_->unit());
+  const QString status =
+      QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()), legsWidthNote(request)}
+          .join(u' ')
+          .trimmed();
   lastCreate_.created(std::move(request));
   showCreated(std::move(text), status);
+}
+
+// A corner rounded with another width than its picked legs have is told.
+QString MainWindow::legsWidthNote(const Request& request) const {
+  const auto* corner = std::get_if<CornerShape>(&request.shape);
+  if (corner == nullptr || !pickedCorner_ || !pickedCorner_->width) return {};
+  const Extended width = request.output.widthMils.value_or(corner->arc.width);
+  const auto legsWidth = static_cast<Extended>(*pickedCorner_->width);
+  if (RoundedPoint(corner->corner.corner) != pickedCorner_->corner || std::fabs(width - legsWidth) < 1e-9L) return {};
+  const LengthUnit unit = arcForm_->unit();
+  const QString legs = lengthText(legsWidth, unit);
+  const QString arc = lengthText(width, unit);
+  return unit == LengthUnit::Mil ? tr("The legs are %1 mil wide, the arc %2 mil, as Line Width says.").arg(legs, arc)
+                                 : tr("The legs are %1 mm wide, the arc %2 mm, as Line Width says.").arg(legs, arc);
 }
 
 void MainWindow::showCreated(std::string text, const QString& status) {
@@ -377,8 +397,15 @@ void MainWindow::save() {
   const std::optional<QString> path = askForSavePath(saveDialog(), QStringLiteral("pcb"), lastSaveName_);
   if (!path) return;
   // A FIFO that no program reads would freeze the window: refused instead.
-  WriteWholeFile(fileName(*path), codeWindowFileBytes(codeEdit_->toPlainText()), AbsentReader::Refuse);
-  statusLine_->setText(tr("Saved %1.").arg(QFileInfo(*path).fileName()));
+  const QString text = codeEdit_->toPlainText();
+  WriteWholeFile(fileName(*path), codeWindowFileBytes(text), AbsentReader::Refuse);
+  QString saved = tr("Saved %1.").arg(shownFileName(*path));
+  // Written as it is, but told: a board program would refuse the file.
+  if (lacksClosingLine(text)) {
+    saved += lastCreate_.shownCutShort() ? tr(" It has no closing ENDPCB: the last Create stopped short.")
+                                         : tr(" It has no closing ENDPCB.");
+  }
+  statusLine_->setText(saved);
 }
 
 Request MainWindow::recordsToUse() const {
@@ -421,7 +448,7 @@ void MainWindow::exportKiCadBoard() {
   const std::optional<QString> path = askForSavePath(kiCadDialog(), QStringLiteral("kicad_pcb"), lastKiCadName_);
   if (!path) return;
   WriteWholeFile(fileName(*path), made.board, AbsentReader::Refuse);
-  const QString name = QFileInfo(*path).fileName();
+  const QString name = shownFileName(*path);
   statusLine_->setText((lastCreateIsAnArc() ? tr("Exported the last Create's arc to %1.").arg(name)
                                             : tr("Exported the last Create's shape to %1.").arg(name)) +
                        made.notes);
@@ -475,8 +502,11 @@ void MainWindow::useCentre(const BoardPick& pick) {
                                                : tr("Centre set to %1, %2 mm: %3.").arg(x, y, description));
 }
 
-// The corner's legs are its tracks' far ends; its layer theirs.
+// The corner's legs are its tracks' far ends; its layer and width theirs,
+// where they agree.
 void MainWindow::useCorner(const CornerPick& pick) {
+  pickedCorner_ = pick;
+  if (pick.width) arcForm_->setWidth(*pick.width);
   const LengthUnit unit = arcForm_->unit();
   const auto text = [unit](std::int64_t mils) { return lengthText(static_cast<Extended>(mils), unit); };
   shapeDock_->setCorner(text(pick.corner.x) + u':' + text(pick.corner.y), text(pick.from.x) + u':' + text(pick.from.y),
@@ -492,6 +522,7 @@ void MainWindow::useCorner(const CornerPick& pick) {
 void MainWindow::showLengthsIn(LengthUnit unit) {
   shapeDock_->showLengthsIn(arcForm_->unit(), unit);
   arcForm_->showLengthsIn(unit);
+  preview_->setUnit(unit);
 }
 
 void MainWindow::setUnit(LengthUnit unit) {

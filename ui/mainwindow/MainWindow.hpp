@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow {
   };
   FormsRead readForms();
   void checkCodeWindowHolds(const Request& request) const;
+  QString legsWidthNote(const Request& request) const;
   void showLengthsIn(LengthUnit unit);
   void showCreated(std::string text, const QString& status);
   // The request whose records Copy Tracks and Add to Board take: the last
@@ -156,6 +157,8 @@ class MainWindow : public QMainWindow {
   PreviewWindow* preview_;
   PreviewPlace* previewPlace_;
   bool shownBefore_ = false;
+  // The corner last picked on a board, whose legs' width Create compares.
+  std::optional<CornerPick> pickedCorner_;
 };
 
 }  // namespace kelvane::ui

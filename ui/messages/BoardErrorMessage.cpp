@@ -48,8 +48,8 @@ QString reasonOf(const BoardError& error, const QStringList& values) {
                  : BoardErrorMessage::tr("tracks on layer %1, which the board program drops; nothing was added")
                        .arg(values[1]);
     case BoardRefusal::AddedTracksGone:
-      return BoardErrorMessage::tr("the %1 tracks added are no longer there as they were added; nothing was taken out")
-          .arg(values[0]);
+      return BoardErrorMessage::tr("the %n tracks added are no longer there as they were added; nothing was taken out",
+                                   nullptr, values[0].toInt());
     case BoardRefusal::MovedEndsChanged:
       return BoardErrorMessage::tr("the track ends the add moved are no longer as it left them; nothing was taken out");
     case BoardRefusal::NoTrackAlongLeg:

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "files/FileError.hpp"
+#include "messages/FileNames.hpp"
 
 namespace kelvane::ui {
 
@@ -36,7 +37,7 @@ QString fileErrorMessage(int errorCode) {
 
 // Why a file cannot keep all it has is the core's own account, in its words.
 QString fileRefusalMessage(const FileRefusal& refusal) {
-  const QString path = QString::fromLocal8Bit(refusal.path());
+  const QString path = shownPath(QString::fromLocal8Bit(refusal.path()));
   switch (refusal.reason()) {
     case FileRefusalReason::WriteProtected:
       return FileErrorMessage::tr("%1: write-protected").arg(path);

@@ -48,7 +48,7 @@ void paintBackdrop(QPainter& painter, const BackdropScene& scene, const GridLayo
 GridLayout layOutGridOn(QImage& image, const BackdropScene& scene) {
   QPainter painter(&image);
   painter.setFont(scene.font);
-  return layOutGrid(QFontMetrics(painter.font()), scene.view);
+  return layOutGrid(QFontMetrics(painter.font()), scene.view, scene.unit);
 }
 
 PaintedBackdrop paintWholeBackdrop(const BackdropScene& scene, QSize pixels, qreal devicePixelRatio) {

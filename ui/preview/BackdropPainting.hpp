@@ -29,6 +29,7 @@ struct BackdropScene {
   LayerNumbers hidden;
   ViewTransform view;
   QFont font;
+  LengthUnit unit = LengthUnit::Mil;  // the grid's
 };
 
 struct PaintedBackdrop {

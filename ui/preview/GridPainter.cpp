@@ -41,13 +41,14 @@ QRect labelRect(const QFontMetrics& metrics, const QString& label, QPointF basel
 
 }  // namespace
 
-GridLayout layOutGrid(const QFontMetrics& metrics, const ViewTransform& view) {
+GridLayout layOutGrid(const QFontMetrics& metrics, const ViewTransform& view, LengthUnit unit) {
   const double width = view.size.width();
   const double height = view.size.height();
   const MilPoint low = view.toMils(QPointF(0, height));
   const MilPoint high = view.toMils(QPointF(width, 0));
   const long double magnitude = std::max({std::fabs(low.x), std::fabs(high.x), std::fabs(low.y), std::fabs(high.y)});
-  GridStep step = stepAtLeast(std::max<long double>(kMinimumGridSpacingPixels / view.scale, finestStepNear(magnitude)));
+  GridStep step =
+      stepAtLeast(std::max<long double>(kMinimumGridSpacingPixels / view.scale, finestStepNear(magnitude)), unit);
   std::vector<GridLine> columns;
   for (int tries = 0; tries < kMostCoarsenings; ++tries) {
     columns = gridLinesBetween(low.x, high.x, step, kMostGridLines);
@@ -92,8 +93,8 @@ void paintGrid(QPainter& painter, const ViewTransform& view, const GridLayout& g
   }
 }
 
-GridLabels paintGrid(QPainter& painter, const ViewTransform& view) {
-  const GridLayout grid = layOutGrid(QFontMetrics(painter.font()), view);
+GridLabels paintGrid(QPainter& painter, const ViewTransform& view, LengthUnit unit) {
+  const GridLayout grid = layOutGrid(QFontMetrics(painter.font()), view, unit);
   paintGrid(painter, view, grid);
   return grid.labels;
 }

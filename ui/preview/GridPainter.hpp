@@ -31,13 +31,13 @@ struct GridLayout {
   std::vector<bool> rowIsAxis;
 };
 
-// The grid in mils under the view, with the axes brighter and every line
+// The grid in `unit` under the view, with the axes brighter and every line
 // labelled with its exact value. The step is at least the minimum spacing on
 // screen and fine enough for the coordinates' precision, then coarsened until
 // the widest label fits between its lines.
-GridLayout layOutGrid(const QFontMetrics& metrics, const ViewTransform& view);
+GridLayout layOutGrid(const QFontMetrics& metrics, const ViewTransform& view, LengthUnit unit);
 void paintGrid(QPainter& painter, const ViewTransform& view, const GridLayout& grid);
 // Lays the grid out in the painter's font and draws it.
-GridLabels paintGrid(QPainter& painter, const ViewTransform& view);
+GridLabels paintGrid(QPainter& painter, const ViewTransform& view, LengthUnit unit);
 
 }  // namespace kelvane::ui

@@ -284,7 +284,7 @@ void PreviewCanvas::drawStandIn(QPainter& painter) const {
 void PreviewCanvas::paintDirectly(QPainter& painter) const {
   painter.fillRect(rect(), previewBackground());
   painter.setFont(font());
-  paintGrid(painter, view_);
+  paintGrid(painter, view_, unit_);
   painter.setRenderHint(QPainter::Antialiasing);
   if (shownBoard_) paintBoard(painter, *shownBoard_, view_);
   paintForeground(painter);
@@ -296,7 +296,13 @@ void PreviewCanvas::invalidateBackdrop() {
   update();
 }
 
-BackdropScene PreviewCanvas::scene() const { return {board_, boardIndex_, hidden_, view_, font()}; }
+BackdropScene PreviewCanvas::scene() const { return {board_, boardIndex_, hidden_, view_, font(), unit_}; }
+
+void PreviewCanvas::setUnit(LengthUnit unit) {
+  if (unit == unit_) return;
+  unit_ = unit;
+  invalidateBackdrop();
+}
 
 bool PreviewCanvas::paintsInBackground() const {
   return boardIndex_ && boardIndex_->paintOrder().size() >= kBackgroundRecords;

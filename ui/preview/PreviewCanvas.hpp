@@ -60,6 +60,8 @@ class PreviewCanvas : public QWidget {
   // The board drawn behind the tracks, or none.
   void setBoard(std::shared_ptr<const Board> board);
   void setHiddenLayers(const LayerNumbers& hidden);
+  // The grid's unit, its lines and labels in mils or millimetres.
+  void setUnit(LengthUnit unit);
   // The layers the tracks and the board hold, less those hidden.
   LayerNumbers layersShown() const;
   // Scales and centres the drawing to fill the canvas, now and as the canvas
@@ -158,6 +160,7 @@ class PreviewCanvas : public QWidget {
   int backdropPaints_ = 0;
   int backdropScrolls_ = 0;
   LayerNumbers hidden_;
+  LengthUnit unit_ = LengthUnit::Mil;
   // The true arc as offsets from its centre, which may lie far beyond the
   // precision of a double.
   MilPoint trueArcCentre_;

@@ -13,18 +13,20 @@ constexpr long double kRelativeResolution = 0x1p-61L;
 constexpr long double kLargestProduct = 0x1p63L - 1;
 }  // namespace
 
-long double GridStep::mils() const { return factor * std::pow(10.0L, static_cast<long double>(exponent)); }
+long double GridStep::mils() const {
+  return MilsOf(factor * std::pow(10.0L, static_cast<long double>(exponent)), unit);
+}
 
-GridStep stepAtLeast(long double mils) {
-  GridStep step{1, static_cast<int>(std::floor(std::log10(mils)))};
+GridStep stepAtLeast(long double mils, LengthUnit unit) {
+  GridStep step{1, static_cast<int>(std::floor(std::log10(LengthIn(unit, mils)))), unit};
   while (step.mils() < mils) step = nextStep(step);
   return step;
 }
 
 GridStep nextStep(GridStep step) {
-  if (step.factor == 1) return {2, step.exponent};
-  if (step.factor == 2) return {5, step.exponent};
-  return {1, step.exponent + 1};
+  if (step.factor == 1) return {2, step.exponent, step.unit};
+  if (step.factor == 2) return {5, step.exponent, step.unit};
+  return {1, step.exponent + 1, step.unit};
 }
 
 long double finestStepNear(long double magnitude) { return std::fabs(magnitude) * kRelativeResolution; }

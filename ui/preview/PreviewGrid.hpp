@@ -9,23 +9,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "numbers/Lengths.hpp"
+
 namespace kelvane::ui {
 
+// Steps of the unit the lengths are shown in: 1, 2 or 5 times a power of ten
+// mils, or of millimetres.
 struct GridStep {
   int factor = 1;  // 1, 2 or 5
   int exponent = 0;
+  LengthUnit unit = LengthUnit::Mil;
   long double mils() const;
 };
 
-// The smallest step that is at least `mils` (which must be positive and finite).
-GridStep stepAtLeast(long double mils);
+// The smallest step in `unit` that is at least `mils` (which must be
+// positive and finite).
+GridStep stepAtLeast(long double mils, LengthUnit unit = LengthUnit::Mil);
 GridStep nextStep(GridStep step);
 
 // The smallest step at which lines near `magnitude` still fall where their
 // labels say: several units of the last place of an extended value there.
 long double finestStepNear(long double magnitude);
 
-// "1.5", "-20", "9223372036854775800": the exact decimal of multiple × step.
+// "1.5", "-20", "9223372036854775800": the exact decimal of multiple × step,
+// in the step's unit.
 QString gridLabel(std::int64_t multiple, GridStep step);
 
 struct GridLine {

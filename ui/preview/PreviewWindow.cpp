@@ -18,6 +18,7 @@
 #include "preview/PreviewCanvas.hpp"
 #include "preview/ShapePainter.hpp"
 #include "preview/WindowPlacement.hpp"
+#include "wording/RecordWords.hpp"
 
 namespace kelvane::ui {
 
@@ -168,8 +169,9 @@ void PreviewWindow::showSummary() {
 }
 
 QString PreviewWindow::summaryText(const QString& boardName) const {
-  const QString drawn =
-      reading_.tracks.size() == 1 ? tr("1 track drawn") : tr("%1 tracks drawn").arg(reading_.tracks.size());
+  // What is drawn, tracks, vias and pads alike.
+  const QString records = recordsText({reading_.tracks.size(), reading_.vias.size(), reading_.pads.size()});
+  const QString drawn = records.isEmpty() ? tr("Nothing drawn") : tr("%1 drawn").arg(records);
   std::vector<LineNote> toCheck = reading_.incomplete;
   toCheck.insert(toCheck.end(), reading_.warnings.begin(), reading_.warnings.end());
   const QString board = boardName.isEmpty() ? QString() : tr(" over %1").arg(boardName);
@@ -177,7 +179,16 @@ QString PreviewWindow::summaryText(const QString& boardName) const {
 }
 
 QString PreviewWindow::pointerText(QPointF mils) const {
+  if (unit_ == LengthUnit::Millimetre) {
+    const QPointF millimetres = mils * static_cast<double>(kMillimetresPerMil);
+    return tr("X %1 mm, Y %2 mm").arg(millimetres.x(), 0, 'f', 3).arg(millimetres.y(), 0, 'f', 3);
+  }
   return tr("X %1 mil, Y %2 mil").arg(mils.x(), 0, 'f', 1).arg(mils.y(), 0, 'f', 1);
+}
+
+void PreviewWindow::setUnit(LengthUnit unit) {
+  unit_ = unit;
+  canvas_->setUnit(unit);
 }
 
 void PreviewWindow::showPointer(QPointF mils) { pointer_->setWholeText(pointerText(mils)); }

@@ -46,6 +46,8 @@ class PreviewWindow : public QWidget {
   // Draws `board`, named `name`, behind the tracks; fits both in view unless
   // the board shown before had the same name.
   void showBoard(std::shared_ptr<const Board> board, const QString& name);
+  // The grid's and the pointer's unit, as View > Units has it.
+  void setUnit(kelvane::LengthUnit unit);
 
  signals:
   // A pad, via or component of the board clicked in the drawing.
@@ -78,6 +80,7 @@ class PreviewWindow : public QWidget {
   TrackTextReading reading_;
   QString boardName_;
   bool drawsTrueArc_ = false;
+  LengthUnit unit_ = LengthUnit::Mil;
   bool fitPending_ = true;
   bool placed_ = false;
 };

@@ -33,9 +33,14 @@ void install(const QLocale& locale, const QString& name, const QString& folder) 
 
 }  // namespace
 
+// English's plural forms are there under every other language, for the
+// texts that language has none of (and in the C locale, which names none).
 void installTranslations(const QLocale& locale) {
   removeInstalled();
-  install(locale, QStringLiteral("kelvane"), QStringLiteral(":/translations"));
+  install(QLocale(QLocale::English), QStringLiteral("kelvane"), QStringLiteral(":/translations"));
+  if (locale.language() != QLocale::English) {
+    install(locale, QStringLiteral("kelvane"), QStringLiteral(":/translations"));
+  }
   install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

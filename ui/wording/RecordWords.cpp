@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <climits>
 
 namespace kelvane::ui {
 
@@ -14,11 +16,13 @@ struct RecordWords {
 
 }  // namespace
 
+int count(std::size_t records) { return static_cast<int>(std::min<std::size_t>(records, INT_MAX)); }
+
 QString recordsText(const RecordCount& records) {
   QStringList parts;
-  if (records.tracks > 0) parts << RecordWords::tr("%1 tracks").arg(records.tracks);
-  if (records.vias > 0) parts << RecordWords::tr("%1 vias").arg(records.vias);
-  if (records.pads > 0) parts << RecordWords::tr("%1 pads").arg(records.pads);
+  if (records.tracks > 0) parts << RecordWords::tr("%n tracks", nullptr, count(records.tracks));
+  if (records.vias > 0) parts << RecordWords::tr("%n vias", nullptr, count(records.vias));
+  if (records.pads > 0) parts << RecordWords::tr("%n pads", nullptr, count(records.pads));
   return parts.join(QStringLiteral(", "));
 }
 

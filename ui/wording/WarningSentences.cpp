@@ -17,11 +17,16 @@ QString asSentence(const std::string& text) {
   return sentence.left(1).toUpper() + sentence.mid(1) + '.';
 }
 
+// A count among a warning's values, as tr()'s plural forms take it.
+int countAt(const ArcWarning& warning, std::size_t i) { return QString::fromStdString(warning.values.at(i)).toInt(); }
+
 QString zeroLength(const ArcWarning& warning) {
-  const QString tracks = QString::fromStdString(warning.values.at(0));
-  return tracks == QLatin1String("1")
-             ? WarningSentences::tr("1 track after the first round to zero length")
-             : WarningSentences::tr("%1 tracks after the first round to zero length").arg(tracks);
+  return WarningSentences::tr("%n tracks after the first round to zero length", nullptr, countAt(warning, 0));
+}
+
+// "; 1 point avoids that.", "; 20 points or fewer avoid that."
+QString pointsAvoid(const QString& before, const ArcWarning& warning, std::size_t i) {
+  return WarningSentences::tr("%1; %n points or fewer avoid that.", nullptr, countAt(warning, i)).arg(before);
 }
 
 // Neighbouring vias or pads too near, and the most points that keep them
@@ -38,9 +43,7 @@ QString ringOverlap(const ArcWarning& warning) {
                                     "larger size of %2 mils")
                                     .arg(value(1), value(2));
   if (warning.values.size() < 4) return overlap + '.';
-  return value(3) == QLatin1String("1")
-             ? WarningSentences::tr("%1; 1 point avoids that.").arg(overlap)
-             : WarningSentences::tr("%1; %2 points or fewer avoid that.").arg(overlap, value(3));
+  return pointsAvoid(overlap, warning, 3);
 }
 
 }  // namespace
@@ -61,9 +64,10 @@ QString warningSentence(const ArcWarning& warning) {
     case ArcWarningKind::ZeroLength:
       return zeroLength(warning) + '.';
     case ArcWarningKind::ZeroLengthAvoidable:
-      return WarningSentences::tr("%1; %2 points or fewer avoid that.").arg(zeroLength(warning), value(1));
+      return pointsAvoid(zeroLength(warning), warning, 1);
     case ArcWarningKind::AlreadyOnBoard:
-      return WarningSentences::tr("%1 of %2 tracks are already on the board.").arg(value(0), value(1));
+      return WarningSentences::tr("%n of %1 tracks are already on the board.", nullptr, countAt(warning, 0))
+          .arg(value(1));
     case ArcWarningKind::InnerKiCadLayer:
       return WarningSentences::tr("%1 is an inner layer: KiCad refuses to paste these tracks into a board without it.")
           .arg(value(0));

@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>kelvane::ui::BoardErrorMessage</name>
+    <message numerus="yes">
+        <source>the %n tracks added are no longer there as they were added; nothing was taken out</source>
+        <translation>
+            <numerusform>the track added is no longer there as it was added; nothing was taken out</numerusform>
+            <numerusform>the %n tracks added are no longer there as they were added; nothing was taken out</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::BoardInUse</name>
+    <message numerus="yes">
+        <source>%n components</source>
+        <translation>
+            <numerusform>%n component</numerusform>
+            <numerusform>%n components</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads</source>
+        <translation>
+            <numerusform>%n pad</numerusform>
+            <numerusform>%n pads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n tracks are already on %1. Add them again?</source>
+        <translation>
+            <numerusform>The track is already on %1. Add it again?</numerusform>
+            <numerusform>All %n tracks are already on %1. Add them again?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of them are already on it.</source>
+        <translation>
+            <numerusform> %n of them is already on it.</numerusform>
+            <numerusform> %n of them are already on it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the %n tracks added to %1 out again.</source>
+        <translation>
+            <numerusform>Took the track added to %1 out again.</numerusform>
+            <numerusform>Took the %n tracks added to %1 out again.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::ChordStatement</name>
+    <message numerus="yes">
+        <source>%n points keep within 1 mil (%1 mil).</source>
+        <translation>
+            <numerusform>%n point keeps within 1 mil (%1 mil).</numerusform>
+            <numerusform>%n points keep within 1 mil (%1 mil).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points keep within 0.0254 mm (%1 mm).</source>
+        <translation>
+            <numerusform>%n point keeps within 0.0254 mm (%1 mm).</numerusform>
+            <numerusform>%n points keep within 0.0254 mm (%1 mm).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RecordWords</name>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vias</source>
+        <translation>
+            <numerusform>%n via</numerusform>
+            <numerusform>%n vias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads</source>
+        <translation>
+            <numerusform>%n pad</numerusform>
+            <numerusform>%n pads</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RingStatement</name>
+    <message numerus="yes">
+        <source>%n vias on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n via on the arc&apos;s point.</numerusform>
+            <numerusform>%n vias on the arc&apos;s points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pads on the arc&apos;s points.</source>
+        <translation>
+            <numerusform>%n pad on the arc&apos;s point.</numerusform>
+            <numerusform>%n pads on the arc&apos;s points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns on each of %n layers, %2 chords a turn.</source>
+        <translation>
+            <numerusform>%1 turns on %n layer, %2 chords a turn.</numerusform>
+            <numerusform>%1 turns on each of %n layers, %2 chords a turn.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::WarningSentences</name>
+    <message numerus="yes">
+        <source>%n tracks after the first round to zero length</source>
+        <translation>
+            <numerusform>%n track after the first rounds to zero length</numerusform>
+            <numerusform>%n tracks after the first round to zero length</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n points or fewer avoid that.</source>
+        <translation>
+            <numerusform>%1; %n point avoids that.</numerusform>
+            <numerusform>%1; %n points or fewer avoid that.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 tracks are already on the board.</source>
+        <translation>
+            <numerusform>%n of %1 tracks is already on the board.</numerusform>
+            <numerusform>%n of %1 tracks are already on the board.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
