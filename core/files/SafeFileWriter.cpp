@@ -35,13 +35,13 @@ std::optional<std::string> WhatWritingInPlaceLoses(const struct stat& old,
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path, AbsentReader absentReader, mode_t newFileMode)
-    : requested_(path), target_(LocateTarget(path)), newFileMode_(newFileMode) {
+SafeFileWriter::SafeFileWriter(const std::string& path, AbsentReader absentReader)
+    : requested_(path), target_(LocateTarget(path)) {
   Open(absentReader);
 }
 
 SafeFileWriter::SafeFileWriter(const std::string& path, const Finishing& finishing)
-    : requested_(path), target_(LocateTarget(path)), finishing_(finishing.copy), newFileMode_(0666) {
+    : requested_(path), target_(LocateTarget(path)), finishing_(finishing.copy) {
   Open(AbsentReader::Wait);
 }
 
@@ -127,7 +127,7 @@ void SafeFileWriter::Write(std::string_view bytes) { WriteAll(Out(), bytes.data(
 // file system that keeps no modes (FAT) may refuse: its files all have the
 // mode its mount gives them.
 void SafeFileWriter::GiveNewFileMode() {
-  if (::fchmod(Out(), ModeOfANewFile(target_.path, newFileMode_)) != 0 && errno != EPERM && errno != EOPNOTSUPP) {
+  if (::fchmod(Out(), ModeOfANewFile(target_.path, 0666)) != 0 && errno != EPERM && errno != EOPNOTSUPP) {
     throw FileError(errno, requested_);
   }
 }

@@ -39,10 +39,7 @@ enum class AbsentReader { Wait, Refuse };
 // FileRefusal for a refusal of the writer's own.
 class SafeFileWriter {
  public:
-  // A new file gets `newFileMode` as the umask leaves it: a copy of a
-  // private file is made no more readable than the file.
-  explicit SafeFileWriter(const std::string& path, AbsentReader absentReader = AbsentReader::Wait,
-                          mode_t newFileMode = 0666);
+  explicit SafeFileWriter(const std::string& path, AbsentReader absentReader = AbsentReader::Wait);
   SafeFileWriter(const SafeFileWriter&) = delete;
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
@@ -97,7 +94,6 @@ class SafeFileWriter {
   std::optional<TemporaryFile> temporary_;
   Descriptor fd_;  // a target written where it is
   Finish finish_ = Finish::Close;
-  mode_t newFileMode_;
   BackupChoice backup_;
 };
 

@@ -1,9 +1,6 @@
 #include "operations/BoardChanges.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <set>
 #include <span>
@@ -11,7 +8,6 @@
 
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/reader/BoardReader.hpp"
-#include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
 #include "operations/CornerTrim.hpp"
@@ -170,40 +166,44 @@ CornerTrim TrimOf(const CornerShape* corner, const BoardFile& opened) {
 
 // Replaces the board file with its own bytes, edited, and, just before its
 // closing line, whatever `writeRecords` hands to the sink, each piece also
-// handed to `read`; tells where the edits and the records went, and what
-// they replaced.
+// handed to `read`, keeping the board as it was where `backup` asks; tells
+// where the edits and the records went, and what they replaced.
 BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::vector<TextEdit>& edits,
+                                 const BackupChoice& backup,
                                  const std::function<void(const ByteSink& out)>& writeRecords,
                                  const std::function<RecordStreamReader()>& newReader, RecordCount& counted) {
   const std::string_view bytes = opened.bytes;
   BoardAddition addition{opened.path, {}, 0, {}, {}};
   TextFingerprinter fingerprinter;
-  WriteWholeFile(opened.path, [&](const ByteSink& out) {
-    fingerprinter = {};
-    RecordStreamReader reader = newReader();
-    addition.changed.clear();
-    std::size_t at = 0;
-    std::size_t written = 0;
-    const auto copy = [&](std::string_view part) {
-      out(part);
-      written += part.size();
-    };
-    for (const TextEdit& edit : edits) {
-      copy(bytes.substr(at, edit.offset - at));
-      addition.changed.push_back({written, std::string(bytes.substr(edit.offset, edit.length)), edit.text});
-      copy(edit.text);
-      at = edit.offset + edit.length;
-    }
-    copy(bytes.substr(at, opened.board.closingOffset - at));
-    addition.offset = written;
-    writeRecords([&](std::string_view records) {
-      out(records);
-      fingerprinter.Add(records);
-      reader.Add(records);
-    });
-    out(bytes.substr(opened.board.closingOffset));
-    counted = reader.Finish();
-  });
+  WriteWholeFile(
+      opened.path,
+      [&](const ByteSink& out) {
+        fingerprinter = {};
+        RecordStreamReader reader = newReader();
+        addition.changed.clear();
+        std::size_t at = 0;
+        std::size_t written = 0;
+        const auto copy = [&](std::string_view part) {
+          out(part);
+          written += part.size();
+        };
+        for (const TextEdit& edit : edits) {
+          copy(bytes.substr(at, edit.offset - at));
+          addition.changed.push_back({written, std::string(bytes.substr(edit.offset, edit.length)), edit.text});
+          copy(edit.text);
+          at = edit.offset + edit.length;
+        }
+        copy(bytes.substr(at, opened.board.closingOffset - at));
+        addition.offset = written;
+        writeRecords([&](std::string_view records) {
+          out(records);
+          fingerprinter.Add(records);
+          reader.Add(records);
+        });
+        out(bytes.substr(opened.board.closingOffset));
+        counted = reader.Finish();
+      },
+      backup);
   addition.records = fingerprinter.Finish();
   addition.added = counted;
   return addition;
@@ -219,15 +219,6 @@ void PutBackChanged(const BoardAddition& addition, std::string& bytes) {
     }
     bytes.replace(change->offset, change->after.size(), change->before);
   }
-}
-
-void KeepBackup(const BoardFile& opened, const BoardAdd& add) {
-  const std::optional<std::string> name = BackupName(opened.path, add.backup, add.simpleBackupSuffix);
-  if (!name) return;
-  // Under the lock the path names the locked board, whose mode the backup takes.
-  struct stat board {};
-  if (::stat(opened.path.c_str(), &board) != 0) throw FileError(errno, opened.path);
-  WriteCopyOfFile(*name, opened.bytes, board.st_mode);
 }
 
 void WarnOfRepeated(std::size_t already, std::size_t total, const WarningSink& warn) {
@@ -314,7 +305,6 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
   const CornerTrim trim = TrimOf(corner, opened);
-  KeepBackup(opened, add);
 
   AddedShape added;
   RepeatedTracks repeated(hashes);
@@ -323,7 +313,8 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   const Request asRecords = AsRecordsFor(add.request, opened.board);
   RecordCount count;
   added.addition = ReplaceWithRecords(
-      opened, trim.edits, [&](const ByteSink& out) { added.made = MakeShapeTextOnly(asRecords, out, warn); },
+      opened, trim.edits, {add.backup, add.simpleBackupSuffix},
+      [&](const ByteSink& out) { added.made = MakeShapeTextOnly(asRecords, out, warn); },
       [&] {
         repeated = RepeatedTracks(hashes);
         records = {};

@@ -39,10 +39,4 @@ void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReade
       path, [bytes](const ByteSink& out) { out(bytes); }, absentReader);
 }
 
-void WriteCopyOfFile(const std::string& path, std::string_view bytes, mode_t mode) {
-  SafeFileWriter file(path, AbsentReader::Wait, mode & 0666);
-  file.Write(bytes);
-  file.Commit();
-}
-
 }  // namespace kelvane

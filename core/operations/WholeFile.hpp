@@ -34,8 +34,4 @@ void WriteWholeFile(const std::string& path, const std::function<void(const Byte
 // The same for bytes already made.
 void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader = AbsentReader::Wait);
 
-// A copy of a file's bytes, a new copy made no more readable than the file
-// itself (its permission bits `mode`).
-void WriteCopyOfFile(const std::string& path, std::string_view bytes, mode_t mode);
-
 }  // namespace kelvane
