@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "files/Backup.hpp"
+#include "operations/BoardAccess.hpp"
 #include "operations/Request.hpp"
 #include "operations/RequestReading.hpp"
 
@@ -29,6 +31,10 @@ struct Command {
   // --backup: how the board's backup is named, with the suffix of a simple one.
   BackupControl backup = BackupControl::None;
   std::string simpleBackupSuffix = "~";
+  // --wait: how long another program's lock on the board is waited for.
+  std::chrono::seconds wait{30};
+  // --recover: what becomes of a recovery copy beside the board.
+  std::optional<RecoveryChoice> recovery;
 };
 
 // What the options give while they are read: the shape's fields as texts,

@@ -105,8 +105,8 @@ void RefuseUnlessWhole(const std::string& path, const BoardReading& reading) {
   throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason}, FirstProblem(reading));
 }
 
-ReadBoardFile ReadBoardText(const std::string& path, std::string bytes, Reading how = Reading::Whole) {
-  ReadBoardFile read{{path, std::move(bytes), {}}, {}};
+ReadBoardFile ReadBoardText(const BoardPath& path, std::string bytes, Reading how = Reading::Whole) {
+  ReadBoardFile read{{path.named, std::move(bytes), {}, path.file}, {}};
   BoardReading reading;
   if (how == Reading::Whole) {
     reading = ReadBoard(read.file.bytes);
@@ -115,17 +115,19 @@ ReadBoardFile ReadBoardText(const std::string& path, std::string bytes, Reading 
     reading = std::move(check.reading);
     read.hashes.sorted = std::move(check.freeTrackKeys);
   }
-  RefuseUnlessWhole(path, reading);
+  RefuseUnlessWhole(path.named, reading);
   read.file.board = std::move(reading.board);
   return read;
 }
 
-void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
-  try {
-    lock.emplace(path);
-  } catch (const NotARegularFile&) {
-    throw BoardError(BoardRefusal::NotARegularFile, path, {}, "not a regular file");
-  }
+// A board that could not be written is refused before anything is asked or made.
+BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
+  std::optional<ReplacedFileLock> lock;
+  LockBoard(board, access, lock);
+  BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
+  lock.reset();
+  LocateTarget(board.file);
+  return opened;
 }
 
 // The shape's records alone, with the board's line ends.
@@ -173,10 +175,10 @@ BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::vector<Text
                                  const std::function<void(const ByteSink& out)>& writeRecords,
                                  const std::function<RecordStreamReader()>& newReader, RecordCount& counted) {
   const std::string_view bytes = opened.bytes;
-  BoardAddition addition{opened.path, {}, 0, {}, {}};
+  BoardAddition addition{opened.path, opened.file, {}, 0, {}, {}};
   TextFingerprinter fingerprinter;
   WriteWholeFile(
-      opened.path,
+      opened.file,
       [&](const ByteSink& out) {
         fingerprinter = {};
         RecordStreamReader reader = newReader();
@@ -242,24 +244,19 @@ Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& rec
 // Read under the lock too, so that an add in progress is seen whole or not
 // at all; a window at a time, so that a large board's bytes are never all
 // held beside its model.
-BoardFile OpenBoard(const std::string& path) {
+BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
+  const BoardPath board = ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
-  Lock(path, lock);
+  LockBoard(board, access, lock);
   const ReplacedFileLock& locked = *lock;
   BoardReading reading = ReadBoardFrom(
       locked.Size(), [&locked](std::size_t offset, std::span<char> into) { return locked.ReadAt(offset, into); });
   RefuseUnlessWhole(path, reading);
-  return {path, {}, std::move(reading.board)};
+  return {path, {}, std::move(reading.board), board.file};
 }
 
-// A board that could not be written is refused before anything is asked or made.
-BoardFile OpenBoardToAdd(const std::string& path) {
-  std::optional<ReplacedFileLock> lock;
-  Lock(path, lock);
-  BoardFile opened = ReadBoardText(path, lock->ReadAll()).file;
-  lock.reset();
-  LocateTarget(path);
-  return opened;
+BoardFile OpenBoardToAdd(const std::string& path, const BoardAccess& access) {
+  return OpenToAdd(ResolveBoardPath(path), access);
 }
 
 void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_view records) {
@@ -274,7 +271,7 @@ void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_vi
 AddPlan PlanAdd(const BoardFile& board, const Request& request) {
   CheckBoardLayers(board.path, request.shape);
   const CornerShape* corner = CornerToTrim(request);
-  if (corner != nullptr && board.bytes.empty()) return PlanAdd(OpenBoardToAdd(board.path), request);
+  if (corner != nullptr && board.bytes.empty()) return PlanAdd(OpenToAdd({board.path, board.file}, {}), request);
   AddPlan plan;
   plan.tracksTrimmed = TrimOf(corner, board).moves.size();
   const FreeTrackHashes hashes = HashesOf(board.board);
@@ -290,8 +287,9 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
                            const BoardFile* seen) {
   CheckBoardLayers(path, add.request.shape);
   TellValueWarnings(add.request, warn);
+  const BoardPath board = seen != nullptr ? BoardPath{path, seen->file} : ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
-  Lock(path, lock);
+  LockBoard(board, add.access, lock);
   std::string bytes = lock->ReadAll();
   const CornerShape* corner = CornerToTrim(add.request);
   std::optional<ReadBoardFile> fresh;
@@ -301,10 +299,13 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   // check finds without keeping the rest; a trim works on its tracks.
   const bool whole = corner != nullptr || seen != nullptr;
   const Reading how = whole ? Reading::Whole : Reading::Checked;
-  if (!unchanged) fresh.emplace(ReadBoardText(path, std::move(bytes), how));
+  if (!unchanged) fresh.emplace(ReadBoardText(board, std::move(bytes), how));
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
   const CornerTrim trim = TrimOf(corner, opened);
+  // The add goes into the file locked and read, and no other; where the path
+  // leads elsewhere by now, the user would look for the add there in vain.
+  RefuseIfMoved(board);
 
   AddedShape added;
   RepeatedTracks repeated(hashes);
@@ -330,10 +331,12 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   return added;
 }
 
-Board TakeOutAddition(const BoardAddition& addition) {
+// Out of the file the records went into.
+Board TakeOutAddition(const BoardAddition& addition, const BoardAccess& access) {
+  const BoardPath board{addition.path, addition.file};
   std::optional<ReplacedFileLock> lock;
-  Lock(addition.path, lock);
-  BoardFile opened = ReadBoardText(addition.path, lock->ReadAll()).file;
+  LockBoard(board, access, lock);
+  BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
   const std::optional<std::size_t> at = FindByFingerprint(opened.bytes, addition.records, addition.offset);
   if (!at) {
     const std::string tracks = std::to_string(addition.added.tracks);
@@ -346,8 +349,8 @@ Board TakeOutAddition(const BoardAddition& addition) {
   std::string bytes = std::move(opened.bytes);
   bytes.erase(*at, addition.records.size);
   if (!addition.changed.empty()) PutBackChanged(addition, bytes);
-  WriteWholeFile(addition.path, bytes);
-  return ReadBoardText(addition.path, std::move(bytes)).file.board;
+  WriteWholeFile(addition.file, bytes);
+  return ReadBoardText(board, std::move(bytes)).file.board;
 }
 
 }  // namespace kelvane

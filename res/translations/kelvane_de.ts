@@ -193,10 +193,6 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>pads on layer %1, which the board program drops; nothing was added</source>
         <translation>Pads auf Lage %1, die das Platinenprogramm verwirft; nichts wurde hinzugefügt</translation>
     </message>
@@ -230,6 +226,14 @@
             <numerusform>die hinzugefügte Leiterbahn ist nicht mehr so da, wie sie hinzugefügt wurde; nichts wurde entfernt</numerusform>
             <numerusform>die %n hinzugefügten Leiterbahnen sind nicht mehr so da, wie sie hinzugefügt wurden; nichts wurde entfernt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>not a board file</source>
+        <translation>keine Platinendatei</translation>
+    </message>
+    <message>
+        <source>now leads to %1, not to %2 as when it was read; nothing was changed</source>
+        <translation>führt jetzt zu %1, nicht zu %2 wie beim Lesen; nichts wurde geändert</translation>
     </message>
 </context>
 <context>

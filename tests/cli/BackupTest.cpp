@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BackupStanding.hpp"
 #include "support/CaseName.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
@@ -20,8 +21,11 @@
 namespace kelvane {
 namespace {
 
+using testing_support::ALink;
+using testing_support::AnotherHardLink;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
+using testing_support::TheLargestMachineNumber;
 using testing_support::WriteBytes;
 
 const std::string kOldBoard = "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n";
@@ -44,18 +48,6 @@ struct StandingCase {
   std::vector<std::string> untouched;  // still "theirs"
   friend void PrintTo(const StandingCase& c, std::ostream* os) { *os << c.name; }
 };
-
-void AnotherHardLink(const TempDir& dir) {
-  WriteBytes(dir.File("theirs"), "theirs");
-  std::filesystem::create_hard_link(dir.File("theirs"), dir.File("board.pcb~"));
-}
-
-void ALink(const TempDir& dir) {
-  WriteBytes(dir.File("theirs"), "theirs");
-  std::filesystem::create_symlink("theirs", dir.File("board.pcb~"));
-}
-
-void TheLargestMachineNumber(const TempDir& dir) { WriteBytes(dir.File("board.pcb.~18446744073709551615~"), "theirs"); }
 
 void TwentyNines(const TempDir& dir) { WriteBytes(dir.File("board.pcb.~99999999999999999999~"), "theirs"); }
 
@@ -107,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "numbered",
                                  TheLargestMachineNumber,
                                  "board.pcb.~18446744073709551616~",
-                                 {"board.pcb.~18446744073709551615~"}},
+                                 {"board.pcb.~18446744073709551615~", "board.pcb.~0~"}},
                     StandingCase{"TwentyNines",
                                  "existing",
                                  TwentyNines,

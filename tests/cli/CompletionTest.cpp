@@ -42,7 +42,9 @@ TEST_P(Completion, OffersWhatTheOptionTakes) {
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
     testing::Values(CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
-                    CompletionCase{"EveryOptionStartingSo", {"--r"}, "--radius\n--records-only\n--relative\n"},
+                    CompletionCase{"AllThatStartSo", {"--r"}, "--radius\n--records-only\n--recover\n--relative\n"},
+                    CompletionCase{"Recoveries", {"--recover", ""}, "discard\nfinish\n"},
+                    CompletionCase{"NoGuessForSeconds", {"--wait", ""}, "\n"},
                     CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
                     CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
                     CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},

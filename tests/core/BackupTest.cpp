@@ -15,18 +15,22 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.hpp"
 #include "files/Backup.hpp"
 #include "operations/WholeFile.hpp"
+#include "support/BackupStanding.hpp"
 #include "support/CaseName.hpp"
+#include "support/FileTestSupport.hpp"
 #include "support/TempDir.hpp"
 
 namespace kelvane {
 namespace {
 
 using namespace file_tests;
+using testing_support::ALink;
+using testing_support::AnotherHardLink;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
+using testing_support::TheLargestMachineNumber;
 using testing_support::WriteBytes;
 
 struct NameCase {
@@ -84,22 +88,7 @@ struct StandingCase {
 
 void Nothing(const TempDir&) {}
 
-void AnotherHardLink(const TempDir& dir) {
-  WriteBytes(dir.File("theirs"), "theirs");
-  std::filesystem::create_hard_link(dir.File("theirs"), dir.File("board.pcb~"));
-}
-
-void ALink(const TempDir& dir) {
-  WriteBytes(dir.File("theirs"), "theirs");
-  std::filesystem::create_symlink("theirs", dir.File("board.pcb~"));
-}
-
 void ADanglingLink(const TempDir& dir) { std::filesystem::create_symlink("made-here", dir.File("board.pcb~")); }
-
-void TheLargestMachineNumber(const TempDir& dir) {
-  WriteBytes(dir.File("board.pcb.~18446744073709551615~"), "theirs");
-  WriteBytes(dir.File("board.pcb.~0~"), "theirs");
-}
 
 class BackupMade : public testing::TestWithParam<std::tuple<StandingCase, bool>> {
  protected:

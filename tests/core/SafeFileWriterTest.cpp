@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.hpp"
 #include "files/FileError.hpp"
 #include "files/SafeFileWriter.hpp"
 #include "support/CaseName.hpp"
 #include "support/FileSizeLimit.hpp"
+#include "support/FileTestSupport.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "FileTestSupport.hpp"
 #include "files/RecoveryCopy.hpp"
 #include "files/SafeFileWriter.hpp"
+#include "support/FileTestSupport.hpp"
 #include "support/TempDir.hpp"
 
 namespace kelvane {

@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "FileTestSupport.hpp"
 #include "files/RecoveryCopy.hpp"
 #include "files/SafeFileWriter.hpp"
 #include "support/CaseName.hpp"
+#include "support/FileTestSupport.hpp"
 #include "support/TempDir.hpp"
 
 namespace {

@@ -1,27 +1,24 @@
 #pragma once
 
 // What the file writer's tests share: work done as another user or in a
-// child process to be stopped, and a folder whose files take extended
-// attributes and ACLs.
+// child process to be stopped (StoppedChild.hpp), and a folder whose files
+// take extended attributes and ACLs.
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "files/TemporaryFileCleanup.hpp"
 #include "support/RunProcess.hpp"
+#include "support/StoppedChild.hpp"
 #include "support/TempDir.hpp"
 
 namespace kelvane::file_tests {
@@ -97,57 +94,5 @@ inline std::unique_ptr<testing_support::TempDir> FolderTakingAttributes() {
   }
   return nullptr;
 }
-
-// A child process that installs the stop handlers, says so through a pipe,
-// then runs `work` and exits; killed, if still running, when it goes.
-class Child {
- public:
-  template <typename Work>
-  explicit Child(Work work) {
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ends[0]);
-      for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, SIG_DFL);
-      const rlimit noCore{0, 0};
-      ::setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT's default leaves none
-      RemoveTemporaryFilesOnStop();
-      const bool said = ::write(ends[1], "r", 1) == 1;
-      ::close(ends[1]);
-      try {
-        if (said) work();
-      } catch (...) {
-        ::_exit(2);
-      }
-      ::_exit(0);
-    }
-    ::close(ends[1]);
-    char ready = 0;
-    static_cast<void>(::read(ends[0], &ready, 1));
-    ::close(ends[0]);
-  }
-  ~Child() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      End();
-    }
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  void Signal(int signal) const { ::kill(pid_, signal); }
-  // The signal that ended it, or 0 where it exited (with status 0).
-  int End() {
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status) == 0 ? 0 : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 }  // namespace kelvane::file_tests
