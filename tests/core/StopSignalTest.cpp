@@ -196,13 +196,19 @@ TEST_P(StoppedCopy, WaitsForTheBoardToBeWhole) {
 INSTANTIATE_TEST_SUITE_P(Boards, StoppedCopy, testing::Values(true),
                          [](const testing::TestParamInfo<bool>&) { return "InPlace"; });
 
+// The i-th of many boards, its name appended piece by piece: GCC 12 warns
+// falsely of overlapping copies in a literal plus a string.
+std::string NumberedBoard(const TempDir& dir, int i) {
+  return dir.File(std::string("b").append(std::to_string(i)).append(".pcb"));
+}
+
 // Many writers at once, on threads of one process, all stopped by one
 // signal: every temporary file goes.
 TEST(StopSignal, RemovesTheTemporaryFilesOfManyWritersAtOnce) {
   TempDir dir;
   constexpr int kThreads = 4;
   constexpr int kWritersEach = 10;
-  for (int i = 0; i < kThreads * kWritersEach; ++i) WriteBytes(dir.File("b" + std::to_string(i) + ".pcb"), "old");
+  for (int i = 0; i < kThreads * kWritersEach; ++i) WriteBytes(NumberedBoard(dir, i), "old");
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
   Child child([&] {
@@ -211,8 +217,7 @@ TEST(StopSignal, RemovesTheTemporaryFilesOfManyWritersAtOnce) {
     for (int t = 0; t < kThreads; ++t) {
       threads.emplace_back([&, t] {
         for (int i = t * kWritersEach; i < (t + 1) * kWritersEach; ++i) {
-          writers[static_cast<std::size_t>(i)] =
-              std::make_unique<SafeFileWriter>(dir.File("b" + std::to_string(i) + ".pcb"));
+          writers[static_cast<std::size_t>(i)] = std::make_unique<SafeFileWriter>(NumberedBoard(dir, i));
           writers[static_cast<std::size_t>(i)]->Write("half of the new text");
         }
       });
@@ -229,7 +234,7 @@ TEST(StopSignal, RemovesTheTemporaryFilesOfManyWritersAtOnce) {
   child.Signal(SIGTERM);
   EXPECT_EQ(child.End(), SIGTERM);
   EXPECT_EQ(dir.EntryCount(), static_cast<std::size_t>(kThreads * kWritersEach));
-  EXPECT_EQ(ReadBytes(dir.File("b0.pcb")), "old");
+  EXPECT_EQ(ReadBytes(NumberedBoard(dir, 0)), "old");
 }
 
 }  // namespace
