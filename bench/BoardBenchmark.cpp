@@ -16,6 +16,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
@@ -177,9 +178,7 @@ std::size_t StatusField(const char* name) {
   throw std::runtime_error(std::string("no ") + name + " in /proc/self/status");
 }
 
-void ResetPeakMemory() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Open Board of a board of some 50 MB: the most memory it holds above what
 // the process held before, against the board's size.
@@ -200,7 +199,15 @@ void BM_OpenBoardMemory(benchmark::State& state) {
   state.counters["peak_above_MB"] = static_cast<double>(peakAbove) / 1e6;
   state.counters["peak_per_board_byte"] = static_cast<double>(peakAbove) / static_cast<double>(file.Size());
 }
-BENCHMARK(BM_OpenBoardMemory)->Arg(kFiftyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The most of the repetitions: those after the first may find memory freed
+// before, which the first, as a window opening its first board, has not.
+double Maximum(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
+BENCHMARK(BM_OpenBoardMemory)
+    ->Arg(kFiftyMegabytes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->ComputeStatistics("max", Maximum);
 
 // The board's bytes read and written to a new file, without flushing it to
 // disk: what --into cannot do with less.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "files/Backup.hpp"
+#include "operations/BoardAccess.hpp"
 #include "operations/Request.hpp"
 #include "operations/RequestReading.hpp"
 
@@ -31,6 +33,10 @@ struct Command {
   std::string simpleBackupSuffix = "~";
   // --report: the coil's figures as JSON, to this file or "-", standard error.
   std::optional<std::string> reportPath;
+  // --wait: how long another program's lock on the board is waited for.
+  std::chrono::seconds wait{30};
+  // --recover: what becomes of a recovery copy beside the board.
+  std::optional<RecoveryChoice> recovery;
 };
 
 // What the options give while they are read: the shape's fields as texts,

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -131,6 +132,14 @@ void CheckShapeFields(const Command& command, ShapeKind kind, const Given& given
   }
 }
 
+// Options that serve another, refused where it is not `chosen`.
+void OnlyWith(bool chosen, std::string_view other, std::initializer_list<const char*> options, const Given& given) {
+  for (const char* option : options) {
+    if (!chosen && IsGiven(given, option))
+      throw UsageError(std::string(option) + ": for " + std::string(other) + " only");
+  }
+}
+
 // What the chosen output takes: --into writes its board, KiCad boards are
 // whole, its options are KiCad's, a spiral is no circle.
 void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
@@ -143,10 +152,8 @@ void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Give
     if (kicad) Conflict("--into", "--format kicad");
   }
   if (kicad && recordsOnly) Conflict("--records-only", "--format kicad");
-  if (IsGiven(given, "--backup") && !board) throw UsageError("--backup: for --into only");
-  for (const char* kiCadOnly : {"--net", "--arcs", "--relative", "--kicad-frame"}) {
-    if (!kicad && IsGiven(given, kiCadOnly)) throw UsageError(std::string(kiCadOnly) + ": for --format kicad only");
-  }
+  OnlyWith(board, "--into", {"--backup", "--wait", "--recover"}, given);
+  OnlyWith(kicad, "--format kicad", {"--net", "--arcs", "--relative", "--kicad-frame"}, given);
   if (IsGiven(given, F::Trim) && !board) throw UsageError("--trim: for --into only");
   if (kind == ShapeKind::Coil && IsGiven(given, "--arcs") && !IsGiven(given, F::Rounding)) {
     throw UsageError("--arcs: for a coil's rounded corners only (--rounding)");

@@ -83,14 +83,31 @@ void SetNet(CommandDraft& draft, std::string_view option, const std::string& tex
   draft.output.kicad.net = text;
 }
 
+std::int32_t WholeNumber(std::string_view option, const std::string& text) {
+  const bool blank = text.starts_with(' ') || text.ends_with(' ');
+  const std::optional<std::int32_t> number = blank ? std::nullopt : StrictTextToInt32(text);
+  if (!number) Reject(option, text, "is not a 32-bit integer");
+  return *number;
+}
+
 constexpr std::int32_t kMostThreads = 1024;
 
 void SetThreads(CommandDraft& draft, std::string_view option, const std::string& text) {
-  const bool blank = text.starts_with(' ') || text.ends_with(' ');
-  const std::optional<std::int32_t> threads = blank ? std::nullopt : StrictTextToInt32(text);
-  if (!threads) Reject(option, text, "is not a 32-bit integer");
-  if (*threads < 1 || *threads > kMostThreads) Reject(option, text, "is not a number of threads from 1 to 1024");
-  draft.output.threads = static_cast<unsigned>(*threads);
+  const std::int32_t threads = WholeNumber(option, text);
+  if (threads < 1 || threads > kMostThreads) Reject(option, text, "is not a number of threads from 1 to 1024");
+  draft.output.threads = static_cast<unsigned>(threads);
+}
+
+void SetWait(CommandDraft& draft, std::string_view option, const std::string& text) {
+  const std::int32_t seconds = WholeNumber(option, text);
+  if (seconds < 0) Reject(option, text, "is not a number of seconds, 0 or more");
+  draft.command.wait = std::chrono::seconds(seconds);
+}
+
+void SetRecovery(CommandDraft& draft, std::string_view option, const std::string& text) {
+  if (text == "finish") draft.command.recovery = RecoveryChoice::Finish;
+  else if (text == "discard") draft.command.recovery = RecoveryChoice::Discard;
+  else Reject(option, text, "is not finish or discard");
 }
 
 void SetFormat(CommandDraft& draft, std::string_view option, const std::string& text) {
@@ -213,10 +230,11 @@ constexpr std::array kOptions{
     Option{"-o", ValueKind::File, "FILE",
            "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
            std::nullopt, SetOutputFile},
-    Option{
-        "--into", ValueKind::File, "BOARD",
-        "add the tracks to the board file BOARD, just before its\nENDPCB; a board that does not read is left as it is",
-        std::nullopt, SetBoard},
+    Option{"--into", ValueKind::File, "BOARD",
+           "add the tracks to the board file BOARD, a regular file,\n"
+           "just before its ENDPCB; a board that does not read is\n"
+           "left as it is",
+           std::nullopt, SetBoard},
     Option{"--backup", ValueKind::Attached, "CONTROL",
            "with --into: keep the board as it was beside it, as cp\n"
            "--backup names it: none, simple (BOARD~), numbered\n"
@@ -224,6 +242,17 @@ constexpr std::array kOptions{
            "numbered backups are, else simple); VERSION_CONTROL and\n"
            "SIMPLE_BACKUP_SUFFIX are followed",
            std::nullopt, SetBackup},
+    Option{"--wait", ValueKind::Number, "SECONDS",
+           "with --into: how long to wait for another program to\n"
+           "finish with the board before giving up (default 30;\n"
+           "0 does not wait)",
+           std::nullopt, SetWait},
+    Option{"--recover", ValueKind::Choice, "finish|discard",
+           "with --into, where a write to the board stopped before\n"
+           "its end: finish puts the whole text it was writing,\n"
+           "kept beside it, into the board; discard keeps the\n"
+           "board as it is and removes that copy",
+           std::nullopt, SetRecovery, "finish discard"},
     Option{"--records-only", ValueKind::None, "", "write only the FT records, without the opening and\nclosing lines",
            std::nullopt,
            [](CommandDraft& d, std::string_view, const std::string&) { d.output.parts = PcbTextParts::RecordsOnly; }},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BoardWait.hpp"
 #include "cli/CommandLine.hpp"
 #include "cli/Options.hpp"
 #include "cli/Printable.hpp"
@@ -37,6 +38,25 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void Warn(const kelvane::ArcWarning& warning) { std::cerr << "warning: " << warning.text << '\n'; }
 
+// A failure said in kelvane-arc's own words: the option to change and why.
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A board that a write left part new is refused until --recover says what
+// becomes of the whole text kept beside it.
+kelvane::AddedShape AddToBoard(const Command& command) {
+  const kelvane::BoardAccess access{kelvane::cli::WaitTelling(command.outputPath, command.wait), command.recovery};
+  try {
+    return kelvane::AddShapeToBoard(command.outputPath,
+                                    {command.request, command.backup, command.simpleBackupSuffix, access}, Warn);
+  } catch (const kelvane::RecoveryPending& pending) {
+    throw Failure(std::string(pending.what()) +
+                  "; --recover finish puts that text into the board, --recover discard keeps the board as it is");
+  }
+}
+
 kelvane::MadeShape MakeShapeTo(const Command& command) {
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:
@@ -44,19 +64,10 @@ kelvane::MadeShape MakeShapeTo(const Command& command) {
     case kelvane::cli::OutputKind::File:
       return kelvane::WriteShapeToFile(command.request, command.outputPath, Warn);
     case kelvane::cli::OutputKind::Board:
-      return kelvane::AddShapeToBoard(command.outputPath, {command.request, command.backup, command.simpleBackupSuffix},
-                                      Warn)
-          .made;
+      return AddToBoard(command).made;
   }
   return {};
 }
-
-// An arithmetic failure, said as the window's status line says it: the
-// option to change and why.
-class ArithmeticFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 kelvane::MadeShape MakeShape(const Command& command) {
   try {
@@ -67,7 +78,8 @@ kelvane::MadeShape MakeShape(const Command& command) {
   } catch (const kelvane::FloatingPointError& fault) {
     const std::optional<kelvane::FailureCause> cause = kelvane::CauseOfFailure(command.request.shape);
     if (!cause) throw;
-    throw ArithmeticFailure(std::string(kelvane::cli::OptionOf(cause->field).name) + ": " + cause->reason);
+    // As the window's status line says it.
+    throw Failure(std::string(kelvane::cli::OptionOf(cause->field).name) + ": " + cause->reason);
   }
 }
 
@@ -113,7 +125,7 @@ int main(int argc, char** argv) {
     return Fail(error, kExitUsage);
   } catch (const kelvane::FloatingPointError& error) {
     return Fail(error, kExitFailure);
-  } catch (const ArithmeticFailure& error) {
+  } catch (const Failure& error) {
     return Fail(error, kExitFailure);
   } catch (const kelvane::FileError& error) {
     return Fail(error, kExitFailure);

@@ -2,9 +2,8 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdint>
 #include <memory>
 
 #include "files/FileTarget.hpp"
@@ -27,31 +26,41 @@ constexpr std::array<ControlName, 8> kControlNames{{{"none", BackupControl::None
                                                     {"numbered", BackupControl::Numbered},
                                                     {"t", BackupControl::Numbered}}};
 
-std::string BaseNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// N of "NAME.~N~", or none for another name.
-std::optional<std::uint64_t> BackupNumber(std::string_view entry, std::string_view base) {
+// N of "NAME.~N~", its digits as they stand, or none for another name.
+// GNU writes no leading zero, so none is read.
+std::optional<std::string_view> BackupNumber(std::string_view entry, std::string_view base) {
   if (!entry.starts_with(base)) return std::nullopt;
   entry.remove_prefix(base.size());
   if (!entry.starts_with(".~") || !entry.ends_with('~') || entry.size() < 4) return std::nullopt;
   const std::string_view digits = entry.substr(2, entry.size() - 3);
-  std::uint64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0') return std::nullopt;
-  return number;
+  const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!allDigits || digits.front() == '0') return std::nullopt;
+  return digits;
 }
 
-// The highest N of the file's numbered backups, 0 when it has none.
-std::uint64_t HighestBackupNumber(const std::string& path) {
-  const std::string base = BaseNameOf(path);
+// Numbers of any length compared as numbers: the longer is the greater.
+bool Below(std::string_view a, std::string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
+std::string OneMore(std::string digits) {
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+    if (*digit != '9') {
+      ++*digit;
+      return digits;
+    }
+    *digit = '0';
+  }
+  return "1" + digits;
+}
+
+// The highest N of the file's numbered backups, "0" when it has none.
+std::string HighestBackupNumber(const std::string& path) {
+  const std::string base = FileNameOf(path);
   const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(FolderOf(path).c_str()), ::closedir);
-  std::uint64_t highest = 0;
+  std::string highest = "0";
   if (!folder) return highest;
   while (const dirent* entry = ::readdir(folder.get())) {
-    if (const auto number = BackupNumber(entry->d_name, base); number && *number > highest) highest = *number;
+    const std::optional<std::string_view> number = BackupNumber(entry->d_name, base);
+    if (number && Below(highest, *number)) highest = *number;
   }
   return highest;
 }
@@ -69,12 +78,15 @@ std::optional<BackupControl> BackupControlNamed(std::string_view name) {
   return found;
 }
 
+// A suffix with a slash would put the backup in another folder, and an
+// empty one would make the backup the file itself.
 std::optional<std::string> BackupName(const std::string& path, BackupControl control, std::string_view simpleSuffix) {
   if (control == BackupControl::None) return std::nullopt;
-  const std::uint64_t highest = control == BackupControl::Simple ? 0 : HighestBackupNumber(path);
-  if (control == BackupControl::Numbered || (control == BackupControl::Existing && highest > 0)) {
-    return path + ".~" + std::to_string(highest + 1) + "~";
+  const std::string highest = control == BackupControl::Simple ? "0" : HighestBackupNumber(path);
+  if (control == BackupControl::Numbered || (control == BackupControl::Existing && highest != "0")) {
+    return path + ".~" + OneMore(highest) + "~";
   }
+  if (simpleSuffix.empty() || simpleSuffix.find('/') != std::string_view::npos) simpleSuffix = "~";
   return path + std::string(simpleSuffix);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "files/FileError.hpp"
 
@@ -65,18 +66,19 @@ std::vector<ExtendedAttribute> ExtendedAttributesOf(const std::string& path, con
   return attributes;
 }
 
-std::optional<std::string> GiveExtendedAttributes(int fd, const std::vector<ExtendedAttribute>& attributes) {
-  for (const std::string& name : NamesOf(fd)) {
+std::vector<std::string> GiveExtendedAttributes(int fd, const std::vector<ExtendedAttribute>& attributes) {
+  std::vector<std::string> missed;
+  for (std::string& name : NamesOf(fd)) {
     const bool wanted = std::any_of(attributes.begin(), attributes.end(),
                                     [&name](const ExtendedAttribute& attribute) { return attribute.name == name; });
-    if (!wanted && ::fremovexattr(fd, name.c_str()) != 0) return name;
+    if (!wanted && ::fremovexattr(fd, name.c_str()) != 0) missed.push_back(std::move(name));
   }
   for (const ExtendedAttribute& attribute : attributes) {
     if (::fsetxattr(fd, attribute.name.c_str(), attribute.value.data(), attribute.value.size(), 0) != 0) {
-      return attribute.name;
+      missed.push_back(attribute.name);
     }
   }
-  return std::nullopt;
+  return missed;
 }
 
 }  // namespace kelvane

@@ -3,7 +3,6 @@
 // A file's extended attributes: user.* and the like, and its POSIX ACL,
 // which Linux keeps as the attribute system.posix_acl_access.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,11 @@ struct ExtendedAttribute {
 std::vector<ExtendedAttribute> ExtendedAttributesOf(const std::string& path, const std::string& pathForErrors);
 
 // Gives the open file exactly these attributes, removing any other it has
-// (such as an ACL inherited from its folder). The name of the first that
-// cannot be given or removed, or none when all went.
-std::optional<std::string> GiveExtendedAttributes(int fd, const std::vector<ExtendedAttribute>& attributes);
+// (such as an ACL inherited from its folder). The names of those that could
+// not be given or removed, none when all went.
+std::vector<std::string> GiveExtendedAttributes(int fd, const std::vector<ExtendedAttribute>& attributes);
+
+// The name Linux keeps a file's POSIX ACL under.
+inline constexpr const char* kAclAttribute = "system.posix_acl_access";
 
 }  // namespace kelvane

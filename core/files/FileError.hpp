@@ -13,6 +13,9 @@ class FileError : public std::runtime_error {
  public:
   FileError(int code, const std::string& path);
   static FileError CannotCreateIn(int code, const std::string& folder);
+  // "PATH: reason; its whole new text is kept in COPY", for a file that a
+  // failed write in place left part new.
+  static FileError KeptIn(int code, const std::string& path, const std::string& copy);
 
   int code() const noexcept { return code_; }
   const std::string& path() const noexcept { return path_; }
@@ -43,11 +46,25 @@ class FileRefusal : public FileError {
 
   FileRefusalReason reason() const noexcept { return reason_; }
 
- private:
+ protected:
   FileRefusal(FileRefusalReason reason, int code, const std::string& path, const std::string& message)
       : FileError(code, path, message), reason_(reason) {}
 
+ private:
   FileRefusalReason reason_;
+};
+
+// "PATH: a write to it stopped before its end, or is under way; its whole
+// text is in COPY", for a file with a recovery copy (see RecoveryCopy.hpp),
+// which no writer touches until the copy is finished or discarded. Its
+// reason is CannotKeep: the message tells it whole.
+class RecoveryPending : public FileRefusal {
+ public:
+  RecoveryPending(const std::string& path, const std::string& copy);
+  const std::string& copy() const noexcept { return copy_; }
+
+ private:
+  std::string copy_;
 };
 
 // Writes all of `size` bytes to fd, going on after short writes and

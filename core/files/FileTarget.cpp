@@ -18,11 +18,6 @@ namespace {
 // As many links as the kernel itself follows before giving up with ELOOP.
 constexpr int kMostLinks = 40;
 
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string ReadLink(const std::string& link, const std::string& requested) {
   char text[PATH_MAX];
   const ssize_t length = ::readlink(link.c_str(), text, sizeof text);
@@ -97,6 +92,16 @@ FileTarget NewFileTarget(const std::string& requested) {
 }
 
 }  // namespace
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string PathBehindLinks(const std::string& requested) {
+  struct stat info {};
+  return ::stat(requested.c_str(), &info) == 0 ? RealPathOf(requested) : EndOfDanglingLink(requested);
+}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -33,5 +33,11 @@ struct FileTarget {
 FileTarget LocateTarget(const std::string& requested);
 
 std::string FolderOf(const std::string& path);
+// The name after the last slash.
+std::string FileNameOf(const std::string& path);
+
+// The file a write to `requested` lands in: an existing file by its real
+// name, a dangling link's end. Throws FileError for links in a loop.
+std::string PathBehindLinks(const std::string& requested);
 
 }  // namespace kelvane

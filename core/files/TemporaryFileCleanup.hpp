@@ -5,6 +5,11 @@
 // SIGQUIT remove every registered file and then end the process by that same
 // signal, as if no handler had been there. A signal the process ignores (as
 // under nohup) stays ignored.
+//
+// While any StopSignalHold lives, in any thread, such a signal waits: the
+// process ends by it, its files removed, once the last hold is let go. So a
+// file made and registered under a hold is never left unregistered, and
+// work done under one (a file written in place) is never cut short.
 
 #include <string>
 
@@ -20,17 +25,30 @@ void RemoveTemporaryFilesOnStop();
 // failed write, and its temporary file goes. Called by main at start-up.
 void FailWritesPastTheFileSizeLimit();
 
+// Holds the stopping signals back while it lives. Keep holds short, but
+// for work that must not stop half done.
+class StopSignalHold {
+ public:
+  StopSignalHold();
+  ~StopSignalHold();
+  StopSignalHold(const StopSignalHold&) = delete;
+  StopSignalHold& operator=(const StopSignalHold&) = delete;
+};
+
+// A file for a stopping signal to remove while it is registered. The
+// registry holds any number of files at once. Register a name before the
+// file exists, under a hold, so that no signal falls between the two.
 class TemporaryFileCleanup {
  public:
-  // Registers `path`; a path beyond PATH_MAX, or more files at once than the
-  // registry holds, go unregistered.
   explicit TemporaryFileCleanup(const std::string& path);
   ~TemporaryFileCleanup();
   TemporaryFileCleanup(const TemporaryFileCleanup&) = delete;
   TemporaryFileCleanup& operator=(const TemporaryFileCleanup&) = delete;
 
+  struct Entry;  // the registry's own
+
  private:
-  int slot_ = -1;
+  Entry* entry_;
 };
 
 }  // namespace kelvane

@@ -1,16 +1,13 @@
 #include "operations/BoardChanges.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/reader/BoardReader.hpp"
-#include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
 #include "operations/CornerTrim.hpp"
@@ -56,10 +53,15 @@ FreeTrackHashes HashesOf(const Board& board) {
   return hashes;
 }
 
+// How a board's text is read: whole, or only checked, keeping the hashes of
+// its free tracks alone.
+enum class Reading { Whole, Checked };
+
 // The shape's tracks that the board has already, counted as they are
 // written: those whose hash the board's free tracks have are kept as
 // candidates, each as often as the shape has it, and confirmed at the end
-// in one more pass over the board's text.
+// among the board's free tracks, in its model or in one more pass over its
+// text.
 class RepeatedTracks {
  public:
   explicit RepeatedTracks(const FreeTrackHashes& hashes) : hashes_(&hashes) {}
@@ -69,12 +71,19 @@ class RepeatedTracks {
   }
   bool Looking() const { return !hashes_->sorted.empty(); }
 
-  std::size_t OnBoard(std::string_view board) const {
+  std::size_t OnBoard(const BoardFile& board, Reading how) const {
     if (candidates_.empty()) return 0;
     std::set<TrackKey> found;
-    CheckBoard(board, [&](const TrackSegment& track) {
+    const auto find = [&](const TrackSegment& track) {
       if (candidates_.contains(KeyOf(track))) found.insert(KeyOf(track));
-    });
+    };
+    if (how == Reading::Whole) {
+      for (const BoardTrack& track : board.board.tracks) {
+        if (track.place.component < 0) find(track);
+      }
+    } else {
+      CheckBoard(board.bytes, find);
+    }
     std::size_t already = 0;
     for (const auto& [key, times] : candidates_) already += found.contains(key) ? times : 0;
     return already;
@@ -85,40 +94,40 @@ class RepeatedTracks {
   std::map<TrackKey, std::size_t> candidates_;  // how often the shape has each
 };
 
-// How a board's text is read: whole, or only checked, keeping the hashes of
-// its free tracks alone.
-enum class Reading { Whole, Checked };
-
 struct ReadBoardFile {
   BoardFile file;
   FreeTrackHashes hashes;
 };
 
-ReadBoardFile ReadBoardText(const std::string& path, std::string bytes, Reading how = Reading::Whole) {
-  ReadBoardFile read{{path, std::move(bytes), {}}, {}};
+void RefuseUnlessWhole(const std::string& path, const BoardReading& reading) {
+  if (reading.problems.empty()) return;
+  const LineNote& first = reading.problems.front();
+  throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason}, FirstProblem(reading));
+}
+
+ReadBoardFile ReadBoardText(const BoardPath& path, std::string bytes, Reading how = Reading::Whole) {
+  ReadBoardFile read{{path.named, std::move(bytes), {}, path.file}, {}};
   BoardReading reading;
   if (how == Reading::Whole) {
     reading = ReadBoard(read.file.bytes);
   } else {
-    reading = CheckBoard(read.file.bytes,
-                         [&read](const TrackSegment& track) { read.hashes.sorted.push_back(HashOf(track)); });
-    read.hashes.Sort();
+    BoardCheck check = CheckBoardInParts(read.file.bytes, {}, HashOf);
+    reading = std::move(check.reading);
+    read.hashes.sorted = std::move(check.freeTrackKeys);
   }
-  if (!reading.problems.empty()) {
-    const LineNote& first = reading.problems.front();
-    throw BoardError(BoardRefusal::Unreadable, path, {std::to_string(first.number), first.reason},
-                     FirstProblem(reading));
-  }
+  RefuseUnlessWhole(path.named, reading);
   read.file.board = std::move(reading.board);
   return read;
 }
 
-void Lock(const std::string& path, std::optional<ReplacedFileLock>& lock) {
-  try {
-    lock.emplace(path);
-  } catch (const NotARegularFile&) {
-    throw BoardError(BoardRefusal::NotARegularFile, path, {}, "not a regular file");
-  }
+// A board that could not be written is refused before anything is asked or made.
+BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
+  std::optional<ReplacedFileLock> lock;
+  LockBoard(board, access, lock);
+  BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
+  lock.reset();
+  LocateTarget(board.file);
+  return opened;
 }
 
 // The shape's records alone, with the board's line ends.
@@ -159,40 +168,44 @@ CornerTrim TrimOf(const CornerShape* corner, const BoardFile& opened) {
 
 // Replaces the board file with its own bytes, edited, and, just before its
 // closing line, whatever `writeRecords` hands to the sink, each piece also
-// handed to `read`; tells where the edits and the records went, and what
-// they replaced.
+// handed to `read`, keeping the board as it was where `backup` asks; tells
+// where the edits and the records went, and what they replaced.
 BoardAddition ReplaceWithRecords(const BoardFile& opened, const std::vector<TextEdit>& edits,
+                                 const BackupChoice& backup,
                                  const std::function<void(const ByteSink& out)>& writeRecords,
                                  const std::function<RecordStreamReader()>& newReader, RecordCount& counted) {
   const std::string_view bytes = opened.bytes;
-  BoardAddition addition{opened.path, {}, 0, {}, {}};
+  BoardAddition addition{opened.path, opened.file, {}, 0, {}, {}};
   TextFingerprinter fingerprinter;
-  WriteWholeFile(opened.path, [&](const ByteSink& out) {
-    fingerprinter = {};
-    RecordStreamReader reader = newReader();
-    addition.changed.clear();
-    std::size_t at = 0;
-    std::size_t written = 0;
-    const auto copy = [&](std::string_view part) {
-      out(part);
-      written += part.size();
-    };
-    for (const TextEdit& edit : edits) {
-      copy(bytes.substr(at, edit.offset - at));
-      addition.changed.push_back({written, std::string(bytes.substr(edit.offset, edit.length)), edit.text});
-      copy(edit.text);
-      at = edit.offset + edit.length;
-    }
-    copy(bytes.substr(at, opened.board.closingOffset - at));
-    addition.offset = written;
-    writeRecords([&](std::string_view records) {
-      out(records);
-      fingerprinter.Add(records);
-      reader.Add(records);
-    });
-    out(bytes.substr(opened.board.closingOffset));
-    counted = reader.Finish();
-  });
+  WriteWholeFile(
+      opened.file,
+      [&](const ByteSink& out) {
+        fingerprinter = {};
+        RecordStreamReader reader = newReader();
+        addition.changed.clear();
+        std::size_t at = 0;
+        std::size_t written = 0;
+        const auto copy = [&](std::string_view part) {
+          out(part);
+          written += part.size();
+        };
+        for (const TextEdit& edit : edits) {
+          copy(bytes.substr(at, edit.offset - at));
+          addition.changed.push_back({written, std::string(bytes.substr(edit.offset, edit.length)), edit.text});
+          copy(edit.text);
+          at = edit.offset + edit.length;
+        }
+        copy(bytes.substr(at, opened.board.closingOffset - at));
+        addition.offset = written;
+        writeRecords([&](std::string_view records) {
+          out(records);
+          fingerprinter.Add(records);
+          reader.Add(records);
+        });
+        out(bytes.substr(opened.board.closingOffset));
+        counted = reader.Finish();
+      },
+      backup);
   addition.records = fingerprinter.Finish();
   addition.added = counted;
   return addition;
@@ -208,15 +221,6 @@ void PutBackChanged(const BoardAddition& addition, std::string& bytes) {
     }
     bytes.replace(change->offset, change->after.size(), change->before);
   }
-}
-
-void KeepBackup(const BoardFile& opened, const BoardAdd& add) {
-  const std::optional<std::string> name = BackupName(opened.path, add.backup, add.simpleBackupSuffix);
-  if (!name) return;
-  // Under the lock the path names the locked board, whose mode the backup takes.
-  struct stat board {};
-  if (::stat(opened.path.c_str(), &board) != 0) throw FileError(errno, opened.path);
-  WriteCopyOfFile(*name, opened.bytes, board.st_mode);
 }
 
 void WarnOfRepeated(std::size_t already, std::size_t total, const WarningSink& warn) {
@@ -237,18 +241,22 @@ Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& rec
 
 }  // namespace
 
-// Read under the lock too, so that an add in progress is seen whole or not at all.
-BoardFile OpenBoard(const std::string& path) {
+// Read under the lock too, so that an add in progress is seen whole or not
+// at all; a window at a time, so that a large board's bytes are never all
+// held beside its model.
+BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
+  const BoardPath board = ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
-  Lock(path, lock);
-  return ReadBoardText(path, lock->ReadAll()).file;
+  LockBoard(board, access, lock);
+  const ReplacedFileLock& locked = *lock;
+  BoardReading reading = ReadBoardFrom(
+      locked.Size(), [&locked](std::size_t offset, std::span<char> into) { return locked.ReadAt(offset, into); });
+  RefuseUnlessWhole(path, reading);
+  return {path, {}, std::move(reading.board), board.file};
 }
 
-// A board that could not be written is refused before anything is asked or made.
-BoardFile OpenBoardToAdd(const std::string& path) {
-  BoardFile opened = OpenBoard(path);
-  LocateTarget(path);
-  return opened;
+BoardFile OpenBoardToAdd(const std::string& path, const BoardAccess& access) {
+  return OpenToAdd(ResolveBoardPath(path), access);
 }
 
 void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_view records) {
@@ -258,16 +266,20 @@ void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_vi
                    std::string(records) + " on layer " + number + ", which the board program drops; nothing was added");
 }
 
+// A corner's trim is worked out on the board's bytes: a board opened without
+// them is opened again with them.
 AddPlan PlanAdd(const BoardFile& board, const Request& request) {
   CheckBoardLayers(board.path, request.shape);
+  const CornerShape* corner = CornerToTrim(request);
+  if (corner != nullptr && board.bytes.empty()) return PlanAdd(OpenToAdd({board.path, board.file}, {}), request);
   AddPlan plan;
-  plan.tracksTrimmed = TrimOf(CornerToTrim(request), board).moves.size();
+  plan.tracksTrimmed = TrimOf(corner, board).moves.size();
   const FreeTrackHashes hashes = HashesOf(board.board);
   RepeatedTracks repeated(hashes);
   RecordStreamReader reader({[&repeated](const TrackSegment& track) { repeated.Track(track); }, nullptr});
   MakeShapeTextOnly(AsRecordsFor(request, board.board), [&reader](std::string_view text) { reader.Add(text); }, {});
   plan.records = reader.Finish();
-  plan.tracksAlreadyThere = repeated.OnBoard(board.bytes);
+  plan.tracksAlreadyThere = repeated.OnBoard(board, Reading::Whole);
   return plan;
 }
 
@@ -275,20 +287,25 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
                            const BoardFile* seen) {
   CheckBoardLayers(path, add.request.shape);
   TellValueWarnings(add.request, warn);
+  const BoardPath board = seen != nullptr ? BoardPath{path, seen->file} : ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
-  Lock(path, lock);
+  LockBoard(board, add.access, lock);
   std::string bytes = lock->ReadAll();
   const CornerShape* corner = CornerToTrim(add.request);
   std::optional<ReadBoardFile> fresh;
-  const bool unchanged = seen != nullptr && seen->bytes == bytes;
+  // A reading without its bytes is not known again: the board is read anew.
+  const bool unchanged = seen != nullptr && !seen->bytes.empty() && seen->bytes == bytes;
   // Records alone need only the board's closing line and line end, which a
   // check finds without keeping the rest; a trim works on its tracks.
   const bool whole = corner != nullptr || seen != nullptr;
-  if (!unchanged) fresh.emplace(ReadBoardText(path, std::move(bytes), whole ? Reading::Whole : Reading::Checked));
+  const Reading how = whole ? Reading::Whole : Reading::Checked;
+  if (!unchanged) fresh.emplace(ReadBoardText(board, std::move(bytes), how));
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
   const CornerTrim trim = TrimOf(corner, opened);
-  KeepBackup(opened, add);
+  // The add goes into the file locked and read, and no other; where the path
+  // leads elsewhere by now, the user would look for the add there in vain.
+  RefuseIfMoved(board);
 
   AddedShape added;
   RepeatedTracks repeated(hashes);
@@ -297,7 +314,8 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   const Request asRecords = AsRecordsFor(add.request, opened.board);
   RecordCount count;
   added.addition = ReplaceWithRecords(
-      opened, trim.edits, [&](const ByteSink& out) { added.made = MakeShapeTextOnly(asRecords, out, warn); },
+      opened, trim.edits, {add.backup, add.simpleBackupSuffix},
+      [&](const ByteSink& out) { added.made = MakeShapeTextOnly(asRecords, out, warn); },
       [&] {
         repeated = RepeatedTracks(hashes);
         records = {};
@@ -307,16 +325,18 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
         return RecordStreamReader(std::move(reading));
       },
       count);
-  added.tracksAlreadyThere = repeated.OnBoard(opened.bytes);
+  added.tracksAlreadyThere = repeated.OnBoard(opened, how);
   WarnOfRepeated(added.tracksAlreadyThere, count.tracks, warn);
   if (wantBoard) added.board = BoardAfter(opened.board, trim, records, added.addition.records.size);
   return added;
 }
 
-Board TakeOutAddition(const BoardAddition& addition) {
+// Out of the file the records went into.
+Board TakeOutAddition(const BoardAddition& addition, const BoardAccess& access) {
+  const BoardPath board{addition.path, addition.file};
   std::optional<ReplacedFileLock> lock;
-  Lock(addition.path, lock);
-  BoardFile opened = ReadBoardText(addition.path, lock->ReadAll()).file;
+  LockBoard(board, access, lock);
+  BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
   const std::optional<std::size_t> at = FindByFingerprint(opened.bytes, addition.records, addition.offset);
   if (!at) {
     const std::string tracks = std::to_string(addition.added.tracks);
@@ -329,8 +349,8 @@ Board TakeOutAddition(const BoardAddition& addition) {
   std::string bytes = std::move(opened.bytes);
   bytes.erase(*at, addition.records.size);
   if (!addition.changed.empty()) PutBackChanged(addition, bytes);
-  WriteWholeFile(addition.path, bytes);
-  return ReadBoardText(addition.path, std::move(bytes)).file.board;
+  WriteWholeFile(addition.file, bytes);
+  return ReadBoardText(board, std::move(bytes)).file.board;
 }
 
 }  // namespace kelvane

@@ -5,7 +5,10 @@
 // as it is then, so that adds at the same time never undo one another and
 // nothing another program wrote meanwhile is lost. The records go in just
 // before the closing line, with the board's line ends, and every other byte
-// stays, but for a corner's trimmed track ends.
+// stays, but for a corner's trimmed track ends. Each reaches its board as
+// its BoardAccess says (operations/BoardAccess.hpp): the file the path led
+// to when it was opened, the wait for another program's lock, what becomes
+// of a recovery copy.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include "autotrax/model/BoardError.hpp"
 #include "autotrax/reader/RecordStreamReader.hpp"
 #include "files/Backup.hpp"
+#include "operations/BoardAccess.hpp"
 #include "operations/Request.hpp"
 #include "operations/ShapeText.hpp"
 #include "operations/TextFingerprint.hpp"
@@ -24,18 +28,26 @@
 namespace kelvane {
 
 struct BoardFile {
-  std::string path;
+  std::string path;  // as it was given
+  // As they were read, where the board was opened to add to; else none.
   std::string bytes;
   Board board;
+  // The file the path led to when it was opened, which an add after it
+  // reads and writes.
+  std::string file;
 };
 
-// Reads and checks a board. Throws FileError when it cannot be read and
-// BoardError when it is not a regular file or does not read whole.
-BoardFile OpenBoard(const std::string& path);
+// Reads and checks a board, keeping its model alone: a window of its bytes
+// at a time, so that a large board's are never all held beside its model.
+// Throws FileError when it cannot be read, BoardError when it is not a
+// regular file or does not read whole, and as LockBoard does.
+BoardFile OpenBoard(const std::string& path, const BoardAccess& access = {});
 
 // The same for a board to add to, which must also be one the user may replace:
-// a board that could not be written is refused before anything is asked.
-BoardFile OpenBoardToAdd(const std::string& path);
+// a board that could not be written is refused before anything is asked. Its
+// bytes are kept, for an add to know, byte for byte, whether the board is
+// still as it was read, and for a plan to work a corner's trim out on them.
+BoardFile OpenBoardToAdd(const std::string& path, const BoardAccess& access = {});
 
 // Records on a layer no board keeps are refused: throws BoardError, naming
 // the board, the records ("tracks" or "pads") and the layer.
@@ -52,6 +64,7 @@ struct ChangedBytes {
 // What an add put into a board, to take it out again.
 struct BoardAddition {
   std::string path;
+  std::string file;                   // the file the records went into
   TextFingerprint records;            // the bytes added, as they are known again
   std::size_t offset = 0;             // where they went
   RecordCount added;                  // the records among them
@@ -65,9 +78,10 @@ struct AddPlan {
   std::size_t tracksTrimmed = 0;       // a corner's legs
 };
 
-// Works the add out on the board as read, writing nothing. Throws BoardError
-// where the add would be refused: records on a layer no board keeps, a
-// corner whose legs cannot be trimmed.
+// Works the add out on the board as read, writing nothing; a corner's trim
+// on the board as OpenBoardToAdd reads it. Throws BoardError where the add
+// would be refused: records on a layer no board keeps, a corner whose legs
+// cannot be trimmed.
 AddPlan PlanAdd(const BoardFile& board, const Request& request);
 
 struct BoardAdd {
@@ -75,6 +89,7 @@ struct BoardAdd {
   // Keeps the board as it was beside it, named as this control says.
   BackupControl backup = BackupControl::None;
   std::string simpleBackupSuffix = "~";
+  BoardAccess access = {};
 };
 
 struct AddedShape {
@@ -89,11 +104,13 @@ struct AddedShape {
 // Adds the shape's records, made straight into the board file: the warnings
 // of the values first, then the board is locked, read as it is now, backed
 // up if asked and replaced whole, a corner's legs trimmed in the same write.
-// Where the board is still as `seen` was read (a front end that showed it
-// before asking), that reading is used instead of reading it again, and the
-// board as it then is comes back. Should the making fail, the board is left
-// as it was. Tracks the board already has are told as a warning, but added
-// all the same.
+// Where `seen` is given (a front end that showed the board before asking),
+// the add goes into the file it was read from, and where that is still, byte
+// for byte, as OpenBoardToAdd read it, that reading is used instead of
+// reading it again; the board as it then is comes back. A path whose links
+// lead elsewhere by the time of the write is refused (LinkMoved). Should the
+// making fail, the board is left as it was. Tracks the board already has are
+// told as a warning, but added all the same.
 AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const WarningSink& warn = {},
                            const BoardFile* seen = nullptr);
 
@@ -101,6 +118,6 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
 // the bytes it changed, every other byte as it is, and gives the board as it
 // then is. Throws BoardError when those records, or the changed bytes, are
 // no longer there as they were added.
-Board TakeOutAddition(const BoardAddition& addition);
+Board TakeOutAddition(const BoardAddition& addition, const BoardAccess& access = {});
 
 }  // namespace kelvane

@@ -98,7 +98,7 @@ CornerTrim TrimCorner(const BoardFile& opened, const Corner& corner, const ArcPa
     }
     const LegTrack& along = tracks.front();
     const std::vector<TextEdit> moved =
-        MoveTrackEnd(opened.bytes, along.track->place.lines, along.atCorner, leg.target);
+        MoveTrackEnd(opened.bytes, along.track->place.lines(), along.atCorner, leg.target);
     trim.edits.insert(trim.edits.end(), moved.begin(), moved.end());
     trim.moves.push_back(
         {static_cast<std::size_t>(along.track - opened.board.tracks.data()), along.atCorner, leg.target});

@@ -4,12 +4,28 @@
 
 namespace kelvane {
 
+namespace {
+
+void WriteAndCommit(SafeFileWriter& file,
+                    const std::function<void(const ByteSink& out, PartialOutput partial)>& write) {
+  write([&file](std::string_view bytes) { file.Write(bytes); }, file.Partial());
+  file.Commit();
+}
+
+}  // namespace
+
 void WriteWholeFile(const std::string& path,
                     const std::function<void(const ByteSink& out, PartialOutput partial)>& write,
                     AbsentReader absentReader) {
   SafeFileWriter file(path, absentReader);
-  write([&file](std::string_view bytes) { file.Write(bytes); }, file.Partial());
-  file.Commit();
+  WriteAndCommit(file, write);
+}
+
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+                    const BackupChoice& backup) {
+  SafeFileWriter file(path);
+  file.KeepBackup(backup);
+  WriteAndCommit(file, [&write](const ByteSink& out, PartialOutput) { write(out); });
 }
 
 void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
@@ -21,12 +37,6 @@ void WriteWholeFile(const std::string& path, const std::function<void(const Byte
 void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader) {
   WriteWholeFile(
       path, [bytes](const ByteSink& out) { out(bytes); }, absentReader);
-}
-
-void WriteCopyOfFile(const std::string& path, std::string_view bytes, mode_t mode) {
-  SafeFileWriter file(path, AbsentReader::Wait, mode & 0666);
-  file.Write(bytes);
-  file.Commit();
 }
 
 }  // namespace kelvane

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/Backup.hpp"
 #include "files/ByteSink.hpp"
 #include "files/SafeFileWriter.hpp"
 
@@ -23,11 +24,14 @@ void WriteWholeFile(const std::string& path,
                     const std::function<void(const ByteSink& out, PartialOutput partial)>& write,
                     AbsentReader absentReader = AbsentReader::Wait);
 
+// The same, keeping the file as it was beside it under the name `backup`
+// gives it (files/Backup.hpp), made only once the new text is whole, just
+// before the file is replaced, as GNU cp --backup makes it: whatever had
+// that name is replaced, never written into or followed.
+void WriteWholeFile(const std::string& path, const std::function<void(const ByteSink& out)>& write,
+                    const BackupChoice& backup);
+
 // The same for bytes already made.
 void WriteWholeFile(const std::string& path, std::string_view bytes, AbsentReader absentReader = AbsentReader::Wait);
-
-// A copy of a file's bytes, a new copy made no more readable than the file
-// itself (its permission bits `mode`).
-void WriteCopyOfFile(const std::string& path, std::string_view bytes, mode_t mode);
 
 }  // namespace kelvane

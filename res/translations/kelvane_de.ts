@@ -193,10 +193,6 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>pads on layer %1, which the board program drops; nothing was added</source>
         <translation>Pads auf Lage %1, die das Platinenprogramm verwirft; nichts wurde hinzugefügt</translation>
     </message>
@@ -230,6 +226,14 @@
             <numerusform>die hinzugefügte Leiterbahn ist nicht mehr so da, wie sie hinzugefügt wurde; nichts wurde entfernt</numerusform>
             <numerusform>die %n hinzugefügten Leiterbahnen sind nicht mehr so da, wie sie hinzugefügt wurden; nichts wurde entfernt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>not a board file</source>
+        <translation>keine Platinendatei</translation>
+    </message>
+    <message>
+        <source>now leads to %1, not to %2 as when it was read; nothing was changed</source>
+        <translation>führt jetzt zu %1, nicht zu %2 wie beim Lesen; nichts wurde geändert</translation>
     </message>
 </context>
 <context>
@@ -316,6 +320,21 @@
             <numerusform>Die zu %1 hinzugefügte Leiterbahn wieder entfernt.</numerusform>
             <numerusform>Die %n zu %1 hinzugefügten Leiterbahnen wieder entfernt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the whole text of the interrupted write to %1 stays beside it.</source>
+        <translation>Nichts wurde geändert: Der ganze Text des unterbrochenen Schreibens von %1 bleibt daneben liegen.</translation>
+    </message>
+    <message>
+        <source>Stopped waiting for another program to finish with %1; it is as it was.</source>
+        <translation>Nicht länger gewartet, bis ein anderes Programm %1 freigibt; die Platine ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::BoardLockWait</name>
+    <message>
+        <source>Waiting for another program to finish with %1…</source>
+        <translation>Warten, bis ein anderes Programm %1 freigibt …</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1423,29 @@
             <numerusform>%n Pad</numerusform>
             <numerusform>%n Pads</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::RecoveryQuestion</name>
+    <message>
+        <source>Interrupted Write</source>
+        <translation>Unterbrochenes Schreiben</translation>
+    </message>
+    <message>
+        <source>The last write to %1 stopped before its end. Its whole text is kept in %2.</source>
+        <translation>Das letzte Schreiben von %1 brach vor seinem Ende ab. Sein ganzer Text liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Finish puts that text into %1, as the write meant to. Discard keeps %1 as the write left it, which may be part old and part new, and removes the copy.</source>
+        <translation>Abschließen schreibt diesen Text in %1, wie es das Schreiben vorhatte. Verwerfen lässt %1, wie das Schreiben es hinterließ, womöglich teils alt und teils neu, und entfernt die Kopie.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish the Interrupted Write</source>
+        <translation>Unterbrochenes Schreiben ab&amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard It</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LeadingBlank", With(Without("--x"), {"--x", " 5"}),
                   "--x: ' 5' is not a number in the extended range"},
         UsageCase{"BackupWithoutInto", Example({"--backup"}), "--backup: for --into only"},
+        UsageCase{"WaitWithoutInto", Example({"--wait", "5"}), "--wait: for --into only"},
+        UsageCase{"RecoverWithoutInto", Example({"--recover", "finish"}), "--recover: for --into only"},
+        UsageCase{"NegativeWait", Example({"--wait", "-1"}), "--wait: '-1' is not a number of seconds, 0 or more",
+                  "--into"},
+        UsageCase{"OtherRecovery", Example({"--recover", "keep"}), "--recover: 'keep' is not finish or discard",
+                  "--into"},
         UsageCase{"OutOfRange", With(Without("--points"), {"--points", "2147483648"}),
                   "--points: '2147483648' is not a 32-bit integer"},
         UsageCase{"Missing", Without("--y"), "--y: missing (see --help)"},
@@ -829,7 +835,8 @@ TEST(ArcTool, DashIsStandardOutput) {
   EXPECT_EQ(result.out, kExampleText);
 }
 
-TEST(ArcTool, IntoAddsToTheBoardAndRefusesOtherFiles) {
+// Other files than boards: BoardAccessTest.cpp.
+TEST(ArcTool, IntoAddsToTheBoardAndRefusesAMissingOne) {
   TempDir dir;
   const std::string board = dir.File("board.pcb");
   WriteBytes(board, "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nENDPCB\n");
@@ -837,16 +844,6 @@ TEST(ArcTool, IntoAddsToTheBoardAndRefusesOtherFiles) {
   EXPECT_EQ(ReadBytes(board),
             "PCB FILE 4\nFT\n1 2 3 4 5 6 1\nFT\n1000 1500 1000 1500 10 1 1\nFT\n"
             "1354 1354 1000 1500 10 1 1\nFT\n1500 1000 1354 1354 10 1 1\nENDPCB\n");
-  const ProcessResult device = RunTool(Example({"--into", "/dev/null"}));
-  EXPECT_EQ(device.exitStatus, 1);
-  EXPECT_EQ(device.err, "kelvane-arc: /dev/null: not a regular file\n");
-  // A FIFO that no program writes is refused at once, not waited on.
-  const std::string fifo = dir.File("fifo.pcb");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const ProcessResult pipe = RunTool(Example({"--into", fifo}));
-  EXPECT_EQ(pipe.exitStatus, 1);
-  EXPECT_EQ(pipe.err, "kelvane-arc: " + fifo + ": not a regular file\n");
-  ASSERT_EQ(::unlink(fifo.c_str()), 0);
   const ProcessResult missing = RunTool(Example({"--into", dir.File("missing.pcb")}));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.err, "kelvane-arc: " + dir.File("missing.pcb") + ": No such file or directory\n");

@@ -41,23 +41,26 @@ TEST_P(Completion, OffersWhatTheOptionTakes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, Completion,
-    testing::Values(
-        CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
-        CompletionCase{
-            "EveryOptionStartingSo", {"--r"}, "--radius\n--records-only\n--relative\n--report\n--rounding\n"},
-        CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
-        CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
-        CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
-        CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"},
-        CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
-        CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"}, CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
-        CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
-        CompletionCase{"ShapeOptions", {"--t"}, "--temperature\n--threads\n--to\n--tracks\n--trim\n--turns\n"},
-        CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"}, CompletionCase{"ShapeNames", {"co"}, "coil\ncorner\n"},
-        // After a shape's name, only its own options.
-        CompletionCase{"OptionsOfTheNamedShape", {"coil", "--v"}, "--via\n"},
-        CompletionCase{"OptionsOfTheNamedRing", {"via-ring", "--t"}, "--threads\n--tracks\n"},
-        CompletionCase{"NoShapeNamesLater", {"--x", "1", "co"}, "\n"}),
+    testing::Values(CompletionCase{"OptionName", {"--ra"}, "--radius\n"},
+                    CompletionCase{"AllThatStartSo", {"--r"}, "--radius\n--records-only\n--recover\n--relative\n--report\n--rounding\n"},
+                    CompletionCase{"Recoveries", {"--recover", ""}, "discard\nfinish\n"},
+                    CompletionCase{"NoGuessForSeconds", {"--wait", ""}, "\n"},
+                    CompletionCase{"Layers", {"--layer", "1"}, "1\n10\n11\n12\n13\n"},
+                    CompletionCase{"BoardFile", {"--into", "bo"}, "board.pcb\nbottom.pcb\n"},
+                    CompletionCase{"OutputFile", {"-o", "boa"}, "board.pcb\n"},
+                    CompletionCase{"NoGuessForANumber", {"--x", ""}, "\n"},
+                    CompletionCase{"Formats", {"--format", ""}, "autotrax\nkicad\n"},
+                    CompletionCase{"Units", {"--unit", "m"}, "mil\nmm\n"},
+                    CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
+                    CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
+                    CompletionCase{"ShapeOptions", {"--t"},
+                                   "--temperature\n--threads\n--to\n--tracks\n--trim\n--turns\n"},
+                    CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"},
+                    CompletionCase{"ShapeNames", {"co"}, "coil\ncorner\n"},
+                    // After a shape's name, only its own options.
+                    CompletionCase{"OptionsOfTheNamedShape", {"coil", "--v"}, "--via\n"},
+                    CompletionCase{"OptionsOfTheNamedRing", {"via-ring", "--t"}, "--threads\n--tracks\n"},
+                    CompletionCase{"NoShapeNamesLater", {"--x", "1", "co"}, "\n"}),
     testing_support::CaseName());
 
 }  // namespace

@@ -2,13 +2,20 @@
 // at a guess of where a record starts. Whatever the guesses hit (a pad's
 // name, a string's text or a component's name that reads as a record, a
 // component or a net list cut in two, problems, a board cut short), the
-// reading is the one of the whole text in one pass.
+// reading is the one of the whole text in one pass: read from memory or a
+// window at a time, and checked as an add checks a board.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "autotrax/reader/BoardParts.hpp"
 #include "autotrax/reader/BoardReader.hpp"
 #include "support/CaseName.hpp"
 
@@ -82,15 +89,72 @@ std::ostream& operator<<(std::ostream& out, const PartsCase& c) { return out << 
 
 class ReadInParts : public testing::TestWithParam<PartsCase> {};
 
+// Every way of splitting the small boards below: a few threads to more than
+// the board has lines, parts of a byte or more.
+const std::vector<ReadingSplit> kSplits = [] {
+  std::vector<ReadingSplit> splits;
+  for (const unsigned threads : {2U, 3U, 5U, 8U, 16U}) {
+    for (const std::size_t smallest : {1U, 7U, 40U}) splits.push_back({threads, smallest});
+  }
+  return splits;
+}();
+
+std::string SplitName(const ReadingSplit& split) {
+  return std::to_string(split.threads) + " threads, parts of " + std::to_string(split.smallestPart) +
+         " bytes or more, windows of " + std::to_string(split.window);
+}
+
 TEST_P(ReadInParts, ReadsAsInOnePass) {
   const std::string& text = GetParam().text;
   const BoardReading whole = ReadBoardInParts(text, {1, 1});
-  for (const unsigned threads : {2U, 3U, 5U, 8U, 16U}) {
-    for (const std::size_t smallest : {1U, 7U, 40U}) {
-      const BoardReading parts = ReadBoardInParts(text, {threads, smallest});
-      EXPECT_TRUE(parts.board == whole.board) << threads << " threads, parts of " << smallest << " bytes or more";
-      EXPECT_EQ(parts.problems, whole.problems) << threads << " threads, parts of " << smallest << " bytes or more";
+  for (const ReadingSplit& split : kSplits) {
+    const BoardReading parts = ReadBoardInParts(text, split);
+    EXPECT_TRUE(parts.board == whole.board) << SplitName(split);
+    EXPECT_EQ(parts.problems, whole.problems) << SplitName(split);
+  }
+}
+
+// The text as a file gives it: as much as is asked from an offset, a window
+// at a time.
+ReadTextAt ReadingOf(std::string_view text) {
+  return [text](std::size_t offset, std::span<char> into) {
+    const std::string_view bytes = text.substr(std::min(offset, text.size()), into.size());
+    std::memcpy(into.data(), bytes.data(), bytes.size());
+    return bytes.size();
+  };
+}
+
+// Windows smaller than a line, and those that cut lines anywhere.
+TEST_P(ReadInParts, ReadsAsInOnePassAWindowAtATime) {
+  const std::string& text = GetParam().text;
+  const BoardReading whole = ReadBoardInParts(text, {1, 1});
+  for (const std::size_t window : {1U, 4U, 9U, 64U, 4096U}) {
+    for (ReadingSplit split : {ReadingSplit{1, 1}, ReadingSplit{3, 1}, ReadingSplit{5, 7}, ReadingSplit{16, 1}}) {
+      split.window = window;
+      const BoardReading read = ReadBoardFrom(text.size(), ReadingOf(text), split);
+      EXPECT_TRUE(read.board == whole.board) << SplitName(split);
+      EXPECT_EQ(read.problems, whole.problems) << SplitName(split);
     }
+  }
+}
+
+// Any key will do; this one is the same for tracks of the same ends.
+std::uint64_t EndsKey(const TrackSegment& track) {
+  return static_cast<std::uint64_t>(track.x1 * 1000003 + track.y1 * 1009 + track.x2 * 31 + track.y2);
+}
+
+// The check an add makes before it: the same problems and outline, and the
+// same keys of the same free tracks, however the board is split.
+TEST_P(ReadInParts, ChecksAsInOnePass) {
+  const std::string& text = GetParam().text;
+  std::vector<std::uint64_t> keys;
+  const BoardReading whole = CheckBoard(text, [&keys](const TrackSegment& track) { keys.push_back(EndsKey(track)); });
+  std::ranges::sort(keys);
+  for (const ReadingSplit& split : kSplits) {
+    const BoardCheck parts = CheckBoardInParts(text, split, EndsKey);
+    EXPECT_TRUE(parts.reading.board == whole.board) << SplitName(split);
+    EXPECT_EQ(parts.reading.problems, whole.problems) << SplitName(split);
+    EXPECT_EQ(parts.freeTrackKeys, keys) << SplitName(split);
   }
 }
 
@@ -127,6 +191,36 @@ TEST(ReadInParts, OnePassReadsTheMisleadingLinesAsTheyAre) {
   EXPECT_EQ(reading.board.pads[3].place.component, 1);
   ASSERT_EQ(reading.board.nets.size(), 2U);
   EXPECT_EQ(reading.board.nets[1].nodes, (std::vector<std::string>{"FV", "U1-4"}));
+}
+
+// The free tracks of a board large enough to be split on many threads and
+// its keys sorted on them, with its own tracks and many the same.
+TEST(ReadInParts, ChecksTheKeysOfManyTracksAsInOnePass) {
+  std::string text = "PCB FILE 4\n";
+  for (int i = 0; i < 60000; ++i) text += "FT\n" + std::to_string(i % 7 == 0 ? 5 : i) + " 1 2 3 10 1 1\n";
+  text += "ENDPCB\n";
+  std::vector<std::uint64_t> keys;
+  CheckBoard(text, [&keys](const TrackSegment& track) { keys.push_back(EndsKey(track)); });
+  std::ranges::sort(keys);
+  EXPECT_EQ(CheckBoardInParts(text, {16, 1}, EndsKey).freeTrackKeys, keys);
+}
+
+// Parts of more lines than a board may have, whose line numbers the records'
+// places could not keep: the text is refused at the first line beyond.
+TEST(JoinBoardParts, RefusesMoreLinesThanABoardMayHave) {
+  for (const std::size_t last : {kMostBoardLines, kMostBoardLines + 1}) {
+    std::vector<BoardPart> parts(2);
+    parts[0].read.lines = 10;
+    parts[0].read.stopped = PartEnd{100, 11};
+    parts[1] = {{}, 10};
+    parts[1].read.lines = last - 10;
+    const BoardReading joined = JoinBoardParts(parts);
+    if (last == kMostBoardLines) {
+      EXPECT_TRUE(joined.problems.empty()) << FirstProblem(joined);
+    } else {
+      EXPECT_EQ(FirstProblem(joined), "line 1073741824: beyond the 1073741823 lines a board may have");
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,13 +52,13 @@ TEST(BoardReader, ReadsEveryFreeRecordKind) {
   EXPECT_EQ(board.pads[0].drill, 30);
   EXPECT_EQ(board.pads[0].layer, 13);
   EXPECT_EQ(board.pads[0].name, "7");
-  EXPECT_EQ(board.pads[0].place.lines, (LineSpan{8, 10}));
+  EXPECT_EQ(board.pads[0].place.lines(), (LineSpan{8, 10}));
   ASSERT_EQ(board.fills.size(), 1U);
   EXPECT_EQ(board.fills[0].y2, 100);
   ASSERT_EQ(board.strings.size(), 1U);
   EXPECT_EQ(board.strings[0].direction, 1);
   EXPECT_EQ(board.strings[0].text, "HELLO WORLD");
-  EXPECT_EQ(board.strings[0].place.lines, (LineSpan{13, 15}));
+  EXPECT_EQ(board.strings[0].place.lines(), (LineSpan{13, 15}));
   EXPECT_EQ(board.closingLine, 16U);
   EXPECT_EQ(board.lineEnd, "\r\n");
   EXPECT_EQ(board.version, 4);
@@ -269,6 +270,21 @@ TEST(BoardReader, ChecksABoardKeepingOnlyItsOutline) {
   EXPECT_EQ(board.lineEnd, read.board.lineEnd);
 }
 
+// A record's place in its 8 bytes: its lines as read, and as counted on
+// below others, beside the index of its component.
+TEST(RecordPlace, KeepsItsLinesAndComponent) {
+  EXPECT_EQ(RecordPlace().lines(), (LineSpan{0, 0}));
+  EXPECT_EQ(RecordPlace().component, -1);
+  for (const LineSpan lines : {LineSpan{1, 1}, LineSpan{7, 9}, LineSpan{kMostBoardLines - 5, kMostBoardLines - 2}}) {
+    RecordPlace place(lines, 123456789);
+    EXPECT_EQ(place.lines(), lines);
+    EXPECT_EQ(place.component, 123456789);
+    place.CountLinesOn(2);
+    EXPECT_EQ(place.lines(), (LineSpan{lines.first + 2, lines.last + 2}));
+    EXPECT_EQ(place.component, 123456789);
+  }
+}
+
 struct ProblemCase {
   const char* name;
   std::string text;
@@ -283,6 +299,21 @@ TEST_P(BoardProblems, NameTheLine) { EXPECT_EQ(FirstProblem(ReadBoard(GetParam()
 // The check an add makes, which keeps no records, finds the same problems.
 TEST_P(BoardProblems, AreTheCheckOnesToo) {
   EXPECT_EQ(CheckBoard(GetParam().text).problems, ReadBoard(GetParam().text).problems);
+}
+
+// As Open Board reads a file: a window of its bytes at a time, the smallest
+// a few bytes.
+TEST_P(BoardProblems, AreTheSameReadAWindowAtATime) {
+  const std::string& text = GetParam().text;
+  const ReadTextAt readAt = [&text](std::size_t offset, std::span<char> into) {
+    return text.copy(into.data(), into.size(), std::min(offset, text.size()));
+  };
+  const BoardReading read = ReadBoard(text);
+  for (const std::size_t window : {1U, 4096U}) {
+    const BoardReading windows = ReadBoardFrom(text.size(), readAt, {0, 1, window});
+    EXPECT_EQ(windows.problems, read.problems) << "windows of " << window;
+    EXPECT_TRUE(windows.board == read.board) << "windows of " << window;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,6 +26,7 @@
 #include "files/SafeFileWriter.hpp"
 #include "support/CaseName.hpp"
 #include "support/FileSizeLimit.hpp"
+#include "support/FileTestSupport.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -36,8 +37,7 @@ using testing_support::FileSizeLimit;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
-
-constexpr uid_t kNobody = 65534;
+using namespace file_tests;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   SafeFileWriter file(path);
@@ -59,47 +59,6 @@ int ErrorCodeOfWriting(const std::string& path, const std::string& bytes) {
   const std::optional<FileError> error = ErrorOfWriting(path, bytes);
   return error ? error->code() : 0;
 }
-
-struct stat StatOf(const std::string& path) {
-  struct stat info {};
-  ::stat(path.c_str(), &info);
-  return info;
-}
-
-struct User {
-  uid_t uid;
-  gid_t group;  // its only group
-};
-
-// Runs `work` in a child process as `user` when the tests run as root, as
-// themselves otherwise, and returns the message it reports.
-std::string AsUser(User user, const std::function<std::string()>& work) {
-  int ends[2];
-  if (::pipe(ends) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ends[0]);
-    if (::geteuid() == 0 &&
-        (::setgroups(1, &user.group) != 0 || ::setgid(user.group) != 0 || ::setuid(user.uid) != 0)) {
-      ::_exit(1);
-    }
-    const std::string message = work();
-    const ssize_t written = ::write(ends[1], message.data(), message.size());
-    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-  }
-  ::close(ends[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-    message.append(buffer, static_cast<std::size_t>(got));
-  ::close(ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return message;
-}
-
-// An ordinary user: nobody, when the tests run as root.
-std::string AsOrdinaryUser(const std::function<std::string()>& work) { return AsUser({kNobody, kNobody}, work); }
 
 std::string MessageOfWriting(const std::string& path) {
   const std::optional<FileError> error = ErrorOfWriting(path, "new");
@@ -282,8 +241,9 @@ TEST(SafeFileWriter, BadTargetsReportTheSystemsErrorCode) {
   EXPECT_EQ(dir.EntryCount(), 2U);
 }
 
-// The temporary file's name is short, so the longest name the folder takes
-// can be written and replaced.
+// The temporary file's and the recovery copy's names are cut to fit, so
+// the longest name the folder takes can be written, replaced and written
+// in place.
 TEST(SafeFileWriter, TheLongestNameTheFolderTakes) {
   TempDir dir;
   const long longest = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
@@ -293,6 +253,10 @@ TEST(SafeFileWriter, TheLongestNameTheFolderTakes) {
   WriteFile(path, "second");
   EXPECT_EQ(ReadBytes(path), "second");
   EXPECT_EQ(dir.EntryCount(), 1U);
+  std::filesystem::create_hard_link(path, dir.File("link"));
+  WriteFile(path, "third");
+  EXPECT_EQ(ReadBytes(dir.File("link")), "third");
+  EXPECT_EQ(dir.EntryCount(), 2U);
 }
 
 // The open temporary file, found among this process's descriptors.
@@ -311,15 +275,35 @@ std::optional<int> TemporaryDescriptor(const std::string& folder) {
   return found;
 }
 
-TEST(SafeFileWriter, TemporaryFileIsShortNamedAndClosedOnExec) {
+struct TemporaryNameCase {
+  const char* name;
+  std::size_t targetLength;
+  std::size_t keptOfTheName;  // bytes of the target's name in the temporary file's
+  friend void PrintTo(const TemporaryNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SafeFileWriterTemporary : public testing::TestWithParam<TemporaryNameCase> {};
+
+// The temporary file says whose it is, in a name that fits the folder;
+// before its first byte it is private and closed on exec.
+TEST_P(SafeFileWriterTemporary, IsNamedAfterTheTargetPrivateAndClosedOnExec) {
   TempDir dir;
-  SafeFileWriter file(dir.File(std::string(200, 'n')));
+  const std::string target(GetParam().targetLength, 'n');
+  SafeFileWriter file(dir.File(target));
   const std::optional<int> fd = TemporaryDescriptor(dir.path().string());
   ASSERT_TRUE(fd.has_value());
   EXPECT_NE(::fcntl(*fd, F_GETFD) & FD_CLOEXEC, 0);
+  struct stat info {};
+  ASSERT_EQ(::fstat(*fd, &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600U);
   const std::string name = std::filesystem::directory_iterator(dir.path())->path().filename().string();
-  EXPECT_EQ(name.size(), 15U) << name;
+  EXPECT_EQ(name.substr(0, name.size() - 6), "." + target.substr(0, GetParam().keptOfTheName) + ".kelvane-");
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, SafeFileWriterTemporary,
+                         testing::Values(TemporaryNameCase{"Short", 5, 5}, TemporaryNameCase{"Long", 200, 200},
+                                         TemporaryNameCase{"Longest", 255, 255 - 16}),
+                         testing_support::CaseName());
 
 TEST(SafeFileWriter, DevNullSwallowsTheTextAndStays) {
   WriteFile("/dev/null", "text");
@@ -583,35 +567,6 @@ TEST(SafeFileWriter, AFailureWhileMakingLeavesAFileWrittenInPlace) {
   EXPECT_EQ(dir.EntryCount(), 2U);
 }
 
-std::string AttributeOf(const std::string& path, const char* name) {
-  char value[256];
-  const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
-  return size < 0 ? "none" : std::string(value, static_cast<std::size_t>(size));
-}
-
-std::string AclOf(const std::string& path) {
-  return testing_support::RunProcess("getfacl", {"--omit-header", "--absolute-names", path}).out;
-}
-
-void SetAcl(const std::vector<std::string>& arguments) {
-  const testing_support::ProcessResult set = testing_support::RunProcess("setfacl", arguments);
-  ASSERT_EQ(set.exitStatus, 0) << set.err;
-}
-
-// A folder whose files take user.* attributes: a tmpfs /tmp may take none,
-// and then the build folder, where the test runs, serves.
-std::unique_ptr<TempDir> FolderTakingAttributes() {
-  for (const std::filesystem::path& parent :
-       {std::filesystem::temp_directory_path(), std::filesystem::current_path()}) {
-    auto dir = std::make_unique<TempDir>(parent);
-    WriteBytes(dir->File("probe"), "");
-    const bool takes = ::setxattr(dir->File("probe").c_str(), "user.probe", "1", 1, 0) == 0;
-    std::filesystem::remove(dir->File("probe"));
-    if (takes) return dir;
-  }
-  return nullptr;
-}
-
 // A file in a folder whose files take user.* attributes and ACLs.
 class SafeFileWriterAttributes : public testing::Test {
  protected:
@@ -654,6 +609,19 @@ TEST_F(SafeFileWriterAttributes, TakeNoAclFromTheFolder) {
   EXPECT_EQ(AclOf(path_), acl);
   EXPECT_EQ(AttributeOf(path_, "system.posix_acl_access"), "none");
   EXPECT_EQ(StatOf(path_).st_mode & 07777, 0644U);
+}
+
+// Made private, a new file then takes just what one made at once would:
+// the mode that the folder's default ACL leaves, and the ACL.
+TEST_F(SafeFileWriterAttributes, ANewFileTakesTheFoldersDefaultAcl) {
+  SetAcl({"-d", "-m", "u:nobody:rwx,g::r-x,o::r--,m::rwx", dir_->path().string()});
+  const std::string made = dir_->File("made.pcb");
+  ::close(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
+  const std::string written = dir_->File("written.pcb");
+  WriteFile(written, "new");
+  EXPECT_EQ(StatOf(written).st_mode, StatOf(made).st_mode);
+  EXPECT_EQ(AclOf(written), AclOf(made));
+  EXPECT_NE(AclOf(written).find("user:nobody:rwx"), std::string::npos) << AclOf(written);
 }
 
 constexpr uid_t kOtherUser = 1;

@@ -3,11 +3,15 @@
 // tracks before its closing line, and the text so made reads again as the
 // board WithRecordsBeforeClosing gave from the records as they streamed
 // past in pieces of a few bytes, with every record kept; read in
-// parts of a few bytes on three threads, it reads as in one pass; its extent
-// and a pick anywhere work on whatever the board holds.
+// parts of a few bytes on three threads, from memory or a window of a few
+// bytes at a time, it reads as in one pass, and is checked so as an add
+// checks it in one pass; its extent and a pick anywhere work on whatever the
+// board holds.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +73,30 @@ void CheckInsertReadsBack(std::string_view text, const kelvane::Board& board) {
   if (!again.problems.empty() || !(again.board == expected)) std::abort();
 }
 
+std::uint64_t KeyOf(const kelvane::TrackSegment& track) {
+  return static_cast<std::uint64_t>(track.x1) * 31 + static_cast<std::uint64_t>(track.y2) * 7 +
+         static_cast<std::uint64_t>(track.layer);
+}
+
+void CheckPartsReadAsOnePass(std::string_view input, const kelvane::BoardReading& reading) {
+  const kelvane::BoardReading inParts = kelvane::ReadBoardInParts(input, {3, 1});
+  if (!(inParts.board == reading.board) || inParts.problems != reading.problems) std::abort();
+  const kelvane::ReadTextAt readAt = [input](std::size_t offset, std::span<char> into) {
+    return input.copy(into.data(), into.size(), std::min(offset, input.size()));
+  };
+  const kelvane::BoardReading windows = kelvane::ReadBoardFrom(input.size(), readAt, {3, 1, 1 + input.size() % 17});
+  if (!(windows.board == reading.board) || windows.problems != reading.problems) std::abort();
+  std::vector<std::uint64_t> keys;
+  const kelvane::BoardReading checked =
+      kelvane::CheckBoard(input, [&keys](const kelvane::TrackSegment& track) { keys.push_back(KeyOf(track)); });
+  std::ranges::sort(keys);
+  const kelvane::BoardCheck checkedInParts = kelvane::CheckBoardInParts(input, {3, 1}, KeyOf);
+  if (checked.problems != reading.problems || checkedInParts.reading.problems != reading.problems ||
+      !(checkedInParts.reading.board == checked.board) || checkedInParts.freeTrackKeys != keys) {
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,8 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const kelvane::LineNote& note : reading.problems) {
     if (note.number == 0 || note.reason.empty()) std::abort();
   }
-  const kelvane::BoardReading inParts = kelvane::ReadBoardInParts(input, {3, 1});
-  if (!(inParts.board == reading.board) || inParts.problems != reading.problems) std::abort();
+  CheckPartsReadAsOnePass(input, reading);
   const kelvane::MilBox extent = kelvane::BoardExtent(reading.board);
   if (!extent.Empty() && !(extent.left <= extent.right && extent.bottom <= extent.top)) std::abort();
   std::string_view rest = input;

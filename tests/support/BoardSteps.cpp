@@ -1,6 +1,7 @@
 #include "support/BoardSteps.hpp"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "mainwindow/MainWindow.hpp"
@@ -14,6 +15,18 @@ const QByteArray kResistorBoard =
     "CP\r\n1400 1000 60 60 1 32 1 13\r\n2\r\n"
     "ENDCOMP\r\n"
     "ENDPCB\r\n";
+
+const QStringList kArcRoundU1{"1150", "3850", "-30", "300", "400", "3", "12"};
+
+std::string RecordsForABoard(const Program& program) {
+  const std::string text = program.codeEdit->toPlainText().toStdString();
+  std::string records;
+  for (std::size_t at = text.find("FT\n"); at != std::string::npos; at = text.find("FT\n", at + 1)) {
+    const std::size_t end = text.find('\n', at + 3);
+    records += "FT\r\n" + text.substr(at + 3, end - at - 3) + "\r\n";
+  }
+  return records;
+}
 
 QString WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

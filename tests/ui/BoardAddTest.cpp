@@ -15,6 +15,7 @@
 #include "interop/PcbRndBoards.hpp"
 #include "interop/PcbRndImport.hpp"
 #include "mainwindow/MainWindow.hpp"
+#include "support/BoardSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
 #include "support/WindowTest.hpp"
@@ -26,9 +27,6 @@ using kelvane::testing_support::TempDir;
 using kelvane::testing_support::WriteBytes;
 
 namespace {
-
-// Round the DIP-8 U1 of the board pcb-rnd makes, on Bottom: 4 tracks.
-const QStringList kArc{"1150", "3850", "-30", "300", "400", "3", "12"};
 
 // What another program adds while the question is open: a via.
 const std::string kViaRecords = "FV\r\n1000 1000 50 28\r\n";
@@ -59,15 +57,7 @@ class BoardAddTest : public WindowTest {
     });
   }
 
-  std::string Records() const {
-    const std::string text = ui_->codeEdit->toPlainText().toStdString();
-    std::string records;
-    for (std::size_t at = text.find("FT\n"); at != std::string::npos; at = text.find("FT\n", at + 1)) {
-      const std::size_t end = text.find('\n', at + 3);
-      records += "FT\r\n" + text.substr(at + 3, end - at - 3) + "\r\n";
-    }
-    return records;
-  }
+  std::string Records() const { return RecordsForABoard(*ui_); }
 
   void VerifyPcbRndReads() {
     QVERIFY2(!kelvane::testing_support::PcbRndRecords(BoardFile(), dir_->path().string()).empty(),
@@ -82,7 +72,7 @@ class BoardAddTest : public WindowTest {
     QVERIFY(kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(), BoardFile()));
     board_ = ReadBytes(BoardFile());
     startProgram();
-    CreateArcOnBottom(*ui_, kArc);
+    CreateArcOnBottom(*ui_, kArcRoundU1);
   }
 
   void cleanup() {
@@ -149,7 +139,7 @@ class BoardAddTest : public WindowTest {
 
   void tracksOnALayerNoBoardKeepsAreRefusedBeforeTheQuestion() {
     TypeInto(ui_->layerCombo, QStringLiteral("0 - Select one"));
-    CreateArc(*ui_, kArc);
+    CreateArc(*ui_, kArcRoundU1);
     bool asked = false;
     const auto typed = AnswerFileDialog(QString::fromStdString(BoardFile()));
     const auto question = OnNextModal<QMessageBox>([&asked](QMessageBox* box) {

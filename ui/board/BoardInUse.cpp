@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "board/BoardLockWait.hpp"
 #include "board/RecentBoardsMenu.hpp"
+#include "board/RecoveryQuestion.hpp"
 #include "dialogs/FileDialogs.hpp"
+#include "files/FileError.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "messages/FileNames.hpp"
 #include "wording/RecordWords.hpp"
@@ -60,34 +63,80 @@ void BoardInUse::open() {
   if (const std::optional<QString> path = choose(tr("Open Board"), tr("&Open"))) openFile(*path);
 }
 
-// Opening a board only reads it.
+// Opening a board only reads it, but a recovery copy the user chooses to
+// finish or discard.
 void BoardInUse::openFile(const QString& path) {
-  BoardFile board = OpenBoard(fileName(path));
+  std::optional<BoardFile> board = read(path, OpenBoard);
+  if (!board) return;
   recentBoardsMenu_->add(path);
   emit told(tr("Opened %1: %2, %3.")
-                .arg(nameOf(path), tr("%n components", nullptr, count(board.board.components.size())),
-                     tr("%n pads", nullptr, count(board.board.pads.size()))));
-  show(path, std::move(board.board));
+                .arg(nameOf(path), tr("%n components", nullptr, count(board->board.components.size())),
+                     tr("%n pads", nullptr, count(board->board.pads.size()))));
+  show(path, std::move(board->board));
 }
 
 // The board is read before the question, and the add is asked about as it
 // would be made on it: its records, those already there, a corner's trims.
+// The add goes into the file read, which the path must still lead to.
 void BoardInUse::add(const Request& request) {
   const std::optional<QString> path = choose(tr("Add to Board"), tr("&Add"));
   if (!path) return;
-  const BoardFile seen = OpenBoardToAdd(fileName(*path));
-  const AddPlan plan = PlanAdd(seen, request);
+  const std::optional<BoardFile> seen = read(*path, OpenBoardToAdd);
+  if (!seen) return;
+  const AddPlan plan = PlanAdd(*seen, request);
   const QString name = nameOf(*path);
   if (!confirm(plan, name, plan.tracksTrimmed > 0)) {
     emit told(tr("Nothing was added."));
     return;
   }
-  AddedShape added = AddShapeToBoard(fileName(*path), {request}, {}, &seen);
+  BoardAdd add{request};
+  std::optional<AddedShape> added;
+  const bool done = waitingFor(*path, [&](const LockWait& wait) {
+    add.access.wait = wait;
+    added = AddShapeToBoard(fileName(*path), add, {}, &*seen);
+  });
+  if (!done) return;
   recentBoardsMenu_->add(*path);
-  lastAddition_ = std::move(added.addition);
+  lastAddition_ = std::move(added->addition);
   emit undoAvailable(true);
-  show(*path, std::move(*added.board));
+  show(*path, std::move(*added->board));
   emit told(tr("Added %1 to %2.").arg(recordsText(lastAddition_->added), name));
+}
+
+// Nothing is read until the user has said what becomes of a recovery copy.
+std::optional<BoardFile> BoardInUse::read(const QString& path, Opener opener) {
+  try {
+    return readWaiting(path, opener, std::nullopt);
+  } catch (const RecoveryPending& pending) {
+    const QString copy = QFile::decodeName(QByteArray::fromStdString(pending.copy()));
+    const std::optional<RecoveryChoice> choice = askAboutRecovery(window_, nameOf(path), copy);
+    if (!choice) {
+      emit told(
+          tr("Nothing was changed: the whole text of the interrupted write to %1 stays beside it.").arg(nameOf(path)));
+      return std::nullopt;
+    }
+    return readWaiting(path, opener, choice);
+  }
+}
+
+std::optional<BoardFile> BoardInUse::readWaiting(const QString& path, Opener opener,
+                                                 std::optional<RecoveryChoice> recovery) {
+  std::optional<BoardFile> board;
+  waitingFor(path, [&](const LockWait& wait) { board = opener(fileName(path), {wait, recovery}); });
+  return board;
+}
+
+// Says whether the work was done: the user may stop waiting, and then the
+// board is as it was.
+bool BoardInUse::waitingFor(const QString& path, const std::function<void(const LockWait& wait)>& work) {
+  BoardLockWait wait(window_, nameOf(path));
+  try {
+    work(wait.lockWait());
+    return true;
+  } catch (const LockHeld&) {
+    emit told(tr("Stopped waiting for another program to finish with %1; it is as it was.").arg(nameOf(path)));
+    return false;
+  }
 }
 
 bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool trims) {
@@ -106,7 +155,8 @@ bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool trims) {
 void BoardInUse::undo() {
   if (!lastAddition_) return;
   const QString path = QFile::decodeName(QByteArray::fromStdString(lastAddition_->path));
-  Board board = TakeOutAddition(*lastAddition_);
+  Board board;
+  if (!waitingFor(path, [&](const LockWait& wait) { board = TakeOutAddition(*lastAddition_, {wait}); })) return;
   const std::size_t tracks = lastAddition_->added.tracks;
   lastAddition_.reset();
   emit undoAvailable(false);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,8 +20,10 @@ class RecentBoardsMenu;
 // to Board, the boards opened last, and the dialog that picks them. Each
 // add is asked about on the board as it is read then, and made under the
 // board's lock on the board as it is then; the reading asked about is used
-// where nothing changed it meanwhile. Errors are thrown for the window's
-// error box.
+// where nothing changed it meanwhile. Another program's lock is waited for
+// without freezing the window, and a board that a write left part new is
+// asked about before it is read. Errors are thrown for the window's error
+// box.
 class BoardInUse : public QObject {
   Q_OBJECT
 
@@ -52,7 +55,11 @@ class BoardInUse : public QObject {
   void undoAvailable(bool available);
 
  private:
+  using Opener = BoardFile (*)(const std::string& path, const BoardAccess& access);
   std::optional<QString> choose(const QString& title, const QString& accept);
+  std::optional<BoardFile> read(const QString& path, Opener opener);
+  std::optional<BoardFile> readWaiting(const QString& path, Opener opener, std::optional<RecoveryChoice> recovery);
+  bool waitingFor(const QString& path, const std::function<void(const LockWait& wait)>& work);
   bool confirm(const AddPlan& plan, const QString& name, bool trims);
   void show(const QString& path, Board board);
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "messages/FileNames.hpp"
+
 namespace kelvane::ui {
 
 namespace {
@@ -39,8 +41,11 @@ QString reasonOf(const BoardError& error, const QStringList& values) {
   switch (error.refusal()) {
     case BoardRefusal::Unreadable:
       return BoardErrorMessage::tr("line %1: %2").arg(values[0], readerReason(error.values()[1]));
-    case BoardRefusal::NotARegularFile:
-      return BoardErrorMessage::tr("not a regular file");
+    case BoardRefusal::NotABoardFile:
+      return BoardErrorMessage::tr("not a board file");
+    case BoardRefusal::LinkMoved:
+      return BoardErrorMessage::tr("now leads to %1, not to %2 as when it was read; nothing was changed")
+          .arg(shownPath(values[0]), shownPath(values[1]));
     case BoardRefusal::LayerDropped:
       return values[0] == QStringLiteral("pads")
                  ? BoardErrorMessage::tr("pads on layer %1, which the board program drops; nothing was added")

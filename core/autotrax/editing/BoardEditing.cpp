@@ -10,8 +10,7 @@ namespace {
 template <typename Record>
 void AppendMoved(std::vector<Record>& to, const std::vector<Record>& records, std::size_t linesBefore) {
   for (Record record : records) {
-    record.place.lines.first += linesBefore;
-    record.place.lines.last += linesBefore;
+    record.place.CountLinesOn(linesBefore);
     to.push_back(std::move(record));
   }
 }

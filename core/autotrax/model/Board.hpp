@@ -4,6 +4,7 @@
 // as far as drawing it and finding its parts need: every record with the
 // lines it spans and the component it belongs to. Lengths are in mils, Y up.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,19 +21,52 @@ struct LineSpan {
   friend bool operator==(const LineSpan&, const LineSpan&) = default;
 };
 
+// The most lines a board may have: the reader refuses a longer one, whose
+// records' lines would not fit their places. A board of as many lines would
+// take gigabytes.
+inline constexpr std::size_t kMostBoardLines = (std::size_t{1} << 30) - 1;
+
 // Where a record stands: its lines, and the component it is part of (an index
-// into Board::components), or none for a free record.
-struct RecordPlace {
-  LineSpan lines;
+// into Board::components), or none for a free record. In 8 bytes, as a board
+// keeps one for each of millions of records: its first line in 30 bits and
+// in 2 how many lines follow it, a record having at most a data line and a
+// text line after its keyword's.
+class RecordPlace {
+ public:
+  static constexpr std::size_t kMostLinesAfterFirst = 3;
+
+  RecordPlace() = default;
+  // A first line beyond kMostBoardLines is not kept, nor lines after it
+  // beyond kMostLinesAfterFirst: no record of a board that reads has them.
+  RecordPlace(LineSpan lines, int inComponent)
+      : component(inComponent),
+        lines_(static_cast<std::uint32_t>(lines.first & kMostBoardLines) |
+               static_cast<std::uint32_t>(std::min(lines.last - lines.first, kMostLinesAfterFirst) << 30)) {}
+
+  LineSpan lines() const {
+    const std::size_t first = lines_ & kMostBoardLines;
+    return {first, first + (lines_ >> 30)};
+  }
+  // The same lines with `before` more lines before them.
+  void CountLinesOn(std::size_t before) {
+    *this = RecordPlace({lines().first + before, lines().last + before}, component);
+  }
+
   int component = -1;
+
   friend bool operator==(const RecordPlace&, const RecordPlace&) = default;
+
+ private:
+  std::uint32_t lines_ = 0;  // the first line, and above it the lines after the first
 };
+static_assert(sizeof(RecordPlace) == 8);
 
 // A track as every part of the program has it, and where it stands.
 struct BoardTrack : TrackSegment {  // FT, CT
   RecordPlace place;
   friend bool operator==(const BoardTrack&, const BoardTrack&) = default;
 };
+static_assert(sizeof(BoardTrack) == sizeof(TrackSegment) + sizeof(RecordPlace), "a track's place fills no padding");
 
 // Autotrax arcs are made of quarter circles: bit 1 is the quarter from 0 to 90
 // degrees anticlockwise from +X, bit 2 the next, then 4 and 8.
@@ -59,8 +93,9 @@ enum class PadShape { Round = 1, Rectangle = 2, Octagon = 3, RoundedRectangle = 
 struct BoardPad {  // FP, CP
   std::int64_t x = 0, y = 0;
   std::int64_t xSize = 0, ySize = 0;
-  std::int32_t shape = 0;  // a PadShape, or another value drawn as round
   std::int64_t drill = 0;
+  // Beside each other, where each would take 8 bytes before a 64-bit field.
+  std::int32_t shape = 0;  // a PadShape, or another value drawn as round
   std::int32_t layer = 0;  // kMultiLayer for a pad through all layers
   std::string name;
   RecordPlace place;

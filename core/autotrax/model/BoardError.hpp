@@ -12,7 +12,8 @@ namespace kelvane {
 // The refusals, each with the values its message holds, in this order.
 enum class BoardRefusal {
   Unreadable,        // the line's number, the reader's reason
-  NotARegularFile,   // none
+  NotABoardFile,     // none: a device, a FIFO, a socket or a folder
+  LinkMoved,         // the file the path leads to now, the one it led to
   LayerDropped,      // "tracks" or "pads", the layer
   AddedTracksGone,   // the tracks added
   MovedEndsChanged,  // none

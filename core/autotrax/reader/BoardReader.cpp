@@ -5,473 +5,53 @@
 #include <optional>
 #include <thread>
 
-#include "autotrax/model/PcbGrammar.hpp"
-#include "autotrax/model/TextLines.hpp"
 #include "autotrax/reader/BoardParts.hpp"
 
 namespace kelvane {
 
 namespace {
 
-struct Line {
-  std::string_view raw;      // without its line end
-  std::string_view trimmed;  // without surrounding blanks
-  std::size_t number = 0;
-};
-
-// The text's lines one at a time: a board of millions of lines is read
-// without a table of them.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view text) : walker_(text) { Advance(); }
-
-  bool AtEnd() const { return atEnd_; }
-  const Line& Current() const { return current_; }
-  void Advance() { atEnd_ = !Read(walker_, current_); }
-  void SkipToEnd() {
-    while (!atEnd_) Advance();
-  }
-  // Whether the text ends within `more` lines after the current one.
-  bool EndsWithin(std::size_t more) const {
-    TextLines ahead = walker_;
-    Line line;
-    for (std::size_t i = 0; i < more; ++i) {
-      if (!Read(ahead, line)) return true;
-    }
-    return false;
-  }
-  // The number of the text's last line, 1 for a text of none; read ahead
-  // only where few lines are left, at the end or in a record cut short.
-  std::size_t LastNumber() const {
-    TextLines ahead = walker_;
-    Line line = current_;
-    while (Read(ahead, line)) {
-    }
-    return line.number == 0 ? 1 : line.number;
-  }
-
- private:
-  bool Read(TextLines& walker, Line& line) const {
-    std::string_view raw;
-    std::size_t number = 0;
-    if (!walker.Next(raw, number)) return false;
-    line = {raw, Trimmed(raw), number};
-    return true;
-  }
-
-  TextLines walker_;
-  Line current_;
-  bool atEnd_ = false;
-};
-
-std::int32_t ClampedToInt32(std::int64_t value) {
-  if (value < INT32_MIN) return INT32_MIN;
-  if (value > INT32_MAX) return INT32_MAX;
-  return static_cast<std::int32_t>(value);
-}
-
-// The kinds of record a data line follows, and how many numbers each takes.
-enum class RecordKind { Track, Arc, Via, Pad, Fill, String };
-
-struct RecordLayout {
-  std::string_view freeKeyword;
-  std::string_view componentKeyword;
-  RecordKind kind;
-  std::size_t fewestNumbers;
-  bool hasTextLine;  // a pad's name or a string's text on the line after
-};
-
-// Readers keep a field or two beyond these, which some writers add.
-constexpr std::size_t kExtraNumbers = 2;
-
-constexpr RecordLayout kRecordLayouts[] = {
-    {kPcbTrackRecordLine, "CT", RecordKind::Track, kTrackNumbers, false},
-    {"FA", "CA", RecordKind::Arc, 6, false},
-    {"FV", "CV", RecordKind::Via, 4, false},
-    {"FP", "CP", RecordKind::Pad, 8, true},
-    {"FF", "CF", RecordKind::Fill, 5, false},
-    {"FS", "CS", RecordKind::String, 6, true},
-};
-
-static_assert(std::ranges::all_of(kRecordLayouts,
-                                  [](const RecordLayout& layout) {
-                                    return layout.fewestNumbers + kExtraNumbers <= DataNumbers::kMost;
-                                  }),
-              "a data line's numbers have room for every record's");
-
-// The numbers a record takes, as its message counts them: a track's by their
-// range, since other programs write a 7th or an 8th field after the six.
-std::string CountedNumbers(const RecordLayout& layout) {
-  const std::string fewest = std::to_string(layout.fewestNumbers);
-  if (layout.kind != RecordKind::Track) return fewest;
-  return fewest + " to " + std::to_string(layout.fewestNumbers + kExtraNumbers);
-}
-
-const RecordLayout* FindRecordLayout(std::string_view keyword) {
-  for (const RecordLayout& layout : kRecordLayouts) {
-    if (keyword == layout.freeKeyword || keyword == layout.componentKeyword) return &layout;
-  }
-  return nullptr;
-}
-
-// What a reading keeps: the whole board, or nothing but its outline and
-// the free tracks handed on.
-struct Keeping {
-  bool records = true;
-  const std::function<void(const TrackSegment&)>* onFreeTrack = nullptr;
-};
-
-// Where a reading starts in the text and where it stops: at the first
-// record outside a component that starts at or after `stopAt`. A reading
-// from the text's start reads its opening line too.
-struct TextPart {
-  std::size_t start = 0;
-  std::size_t stopAt = std::string_view::npos;
-};
-
-// Where a reading stopped: the offset of the record it left, and that
-// record's line, counted from the part's first.
-struct PartEnd {
-  std::size_t offset = 0;
-  std::size_t line = 0;
-};
-
-struct PartReading {
-  BoardReading reading;
-  std::optional<PartEnd> stopped;  // none when the text was read to its end
-};
-
-// How a run of records ends.
-enum class RecordsEnd { Closed, Cut, Stopped };
-
-class BoardParser {
- public:
-  BoardParser(std::string_view text, Keeping keeping, TextPart part = {})
-      : text_(WithoutDosEndOfFile(text)), lines_(text_.substr(part.start)), keeping_(keeping), part_(part) {}
-
-  BoardReading Read() { return ReadPart().reading; }
-  PartReading ReadPart();
-
- private:
-  bool AtEnd() const { return lines_.AtEnd(); }
-  const Line& Current() const { return lines_.Current(); }
-  void Next() { lines_.Advance(); }
-  void SkipBlankLines();
-  void Problem(const Line& line, std::string reason) { Problem(line.number, line.trimmed, std::move(reason)); }
-  void Problem(std::size_t number, std::string_view trimmed, std::string reason);
-  void ProblemAtEnd(std::string reason);
-
-  void ReadOpening();
-  std::size_t OffsetOf(const Line& line) const { return static_cast<std::size_t>(line.raw.data() - text_.data()); }
-  // Records up to the line `closing` ("ENDPCB" or "ENDCOMP"): Cut when the
-  // text ends first, or the board within a component.
-  RecordsEnd ReadRecords(std::string_view closing, int component);
-  void ReadRecord(const RecordLayout& layout, int component);
-  void Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place);
-  void ReadComponent();
-  void ReadNetDefinition();
-  void ReadClosing();
-
-  std::string_view text_;
-  LineCursor lines_;
-  Keeping keeping_;
-  TextPart part_;
-  int components_ = 0;
-  BoardReading reading_;
-  std::optional<PartEnd> stopped_;
-};
-
-void BoardParser::SkipBlankLines() {
-  while (!AtEnd() && Current().trimmed.empty()) Next();
-}
-
-void BoardParser::Problem(std::size_t number, std::string_view trimmed, std::string reason) {
-  reading_.problems.push_back({number, std::string(UnreadableReason(HasCrInside(trimmed), reason))});
-}
-
-// Said when the text has ended: at its last line.
-void BoardParser::ProblemAtEnd(std::string reason) {
-  reading_.problems.push_back({lines_.LastNumber(), std::move(reason)});
-}
-
-PartReading BoardParser::ReadPart() {
-  if (part_.start == 0) ReadOpening();
-  switch (ReadRecords(kPcbClosingLine, -1)) {
-    case RecordsEnd::Closed:
-      ReadClosing();
-      break;
-    case RecordsEnd::Cut:
-      ProblemAtEnd(NoClosingLine());
-      break;
-    case RecordsEnd::Stopped:
-      break;
-  }
-  return {std::move(reading_), stopped_};
-}
-
-void BoardParser::ReadOpening() {
-  const std::string noOpening = NoOpeningLine().append(" or ").append(QuotedLine(kEasytraxOpeningLine));
-  SkipBlankLines();
-  if (AtEnd()) {
-    ProblemAtEnd(noOpening);
-    return;
-  }
-  if (const std::optional<int> version = OpeningVersion(Current().trimmed)) {
-    reading_.board.version = *version;
-    Next();
-    return;
-  }
-  Problem(Current(), noOpening);
-}
-
-RecordsEnd BoardParser::ReadRecords(std::string_view closing, int component) {
-  for (SkipBlankLines(); !AtEnd(); SkipBlankLines()) {
-    const Line line = Current();
-    if (component < 0 && OffsetOf(line) >= part_.stopAt) {
-      stopped_ = PartEnd{OffsetOf(line), line.number};
-      return RecordsEnd::Stopped;
-    }
-    const std::string_view keyword = FirstWord(line.trimmed);
-    if (line.trimmed == closing) return RecordsEnd::Closed;
-    if (const RecordLayout* layout = FindRecordLayout(keyword)) {
-      ReadRecord(*layout, component);
-    } else if (line.trimmed == "COMP" && component < 0) {
-      ReadComponent();
-    } else if (line.trimmed == "NETDEF" && component < 0) {
-      ReadNetDefinition();
-    } else if (line.trimmed == kPcbClosingLine) {
-      return RecordsEnd::Cut;  // a component cut short by the board's end
-    } else if (line.trimmed == "ENDCOMP") {
-      Problem(line, "ENDCOMP without its COMP");
-      Next();
-    } else {
-      Problem(line, "not a record");
-      Next();
-    }
-  }
-  return RecordsEnd::Cut;
-}
-
-// The numbers follow the keyword on its own line or, as some writers put
-// them, on the keyword's line. Only views and numbers of the lines are kept:
-// this runs for every record of boards of millions.
-void BoardParser::ReadRecord(const RecordLayout& layout, int component) {
-  const std::size_t first = Current().number;
-  const std::string_view keywordLine = Current().trimmed;
-  const std::string_view sameLine = Trimmed(keywordLine.substr(FirstWord(keywordLine).size()));
-  Next();
-  std::string_view dataLine = keywordLine;
-  std::size_t last = first;
-  if (sameLine.empty()) {
-    if (AtEnd()) {
-      ProblemAtEnd("a record without its data line");
-      return;
-    }
-    dataLine = Current().trimmed;
-    last = Current().number;
-    Next();
-  }
-  const std::optional<DataNumbers> numbers = ReadDataNumbers(sameLine.empty() ? dataLine : sameLine);
-  if (!numbers || numbers->size() < layout.fewestNumbers || numbers->size() > layout.fewestNumbers + kExtraNumbers) {
-    Problem(last, dataLine,
-            "not the " + CountedNumbers(layout) + " numbers of a " + std::string(layout.freeKeyword) + " or " +
-                std::string(layout.componentKeyword) + " record");
-    return;
-  }
-  std::string text;
-  if (layout.hasTextLine) {
-    if (AtEnd()) {
-      ProblemAtEnd("a record without its text line");
-      return;
-    }
-    if (keeping_.records) text = std::string(Current().raw);
-    last = Current().number;
-    Next();
-  }
-  Store(layout, *numbers, std::move(text), {{first, last}, component});
-}
-
-void BoardParser::Store(const RecordLayout& layout, const DataNumbers& n, std::string text, RecordPlace place) {
-  if (!keeping_.records) {
-    if (layout.kind == RecordKind::Track && place.component < 0 && *keeping_.onFreeTrack) {
-      (*keeping_.onFreeTrack)({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), ClampedToInt32(n[5])});
-    }
-    return;
-  }
-  Board& board = reading_.board;
-  switch (layout.kind) {
-    case RecordKind::Track:
-      board.tracks.push_back({{n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), ClampedToInt32(n[5])}, place});
-      break;
-    case RecordKind::Arc:
-      board.arcs.push_back({n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), place});
-      break;
-    case RecordKind::Via:
-      board.vias.push_back({n[0], n[1], n[2], n[3], place});
-      break;
-    case RecordKind::Pad:
-      board.pads.push_back(
-          {n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), n[5], ClampedToInt32(n[7]), std::move(text), place});
-      break;
-    case RecordKind::Fill:
-      board.fills.push_back({n[0], n[1], n[2], n[3], ClampedToInt32(n[4]), place});
-      break;
-    case RecordKind::String:
-      board.strings.push_back(
-          {n[0], n[1], n[2], ClampedToInt32(n[3]), n[4], ClampedToInt32(n[5]), std::move(text), place});
-      break;
-  }
-}
-
-// COMP, then the designator, pattern and comment, the placement of the
-// designator's and the comment's strings, the reference point, the
-// component's own records and ENDCOMP.
-void BoardParser::ReadComponent() {
-  const std::size_t first = Current().number;
-  Next();
-  constexpr std::size_t kNameLines = 3;
-  // The two strings' lines as a string record has them; the reference point
-  // then comes first on a line of up to as many numbers.
-  constexpr std::size_t kFewestNumbers[] = {6, 6, 2};
-  constexpr std::size_t kMostNumbers = 6 + kExtraNumbers;
-  if (AtEnd() || lines_.EndsWithin(kNameLines + std::size(kFewestNumbers) - 1)) {
-    ProblemAtEnd("a COMP record cut short");
-    lines_.SkipToEnd();
-    return;
-  }
-  BoardComponent component;
-  for (std::string* name : {&component.designator, &component.pattern, &component.comment}) {
-    if (keeping_.records) *name = std::string(Current().trimmed);
-    Next();
-  }
-  std::optional<DataNumbers> numbers;
-  for (std::size_t fewest : kFewestNumbers) {
-    numbers = ReadDataNumbers(Current().trimmed);
-    if (!numbers || numbers->size() < fewest || numbers->size() > kMostNumbers) {
-      Problem(Current(), "not the numbers of a COMP record");
-      return;
-    }
-    Next();
-  }
-  component.x = (*numbers)[0];
-  component.y = (*numbers)[1];
-  const int index = components_++;
-  if (keeping_.records) reading_.board.components.push_back(std::move(component));
-  if (ReadRecords("ENDCOMP", index) != RecordsEnd::Closed) {
-    reading_.problems.push_back({first, "COMP without its ENDCOMP"});
-    // Its COMP line alone, so that a reading in parts counts it on as a
-    // reading in one pass does.
-    if (keeping_.records) reading_.board.components[static_cast<std::size_t>(index)].lines = {first, first};
-    return;
-  }
-  if (keeping_.records) reading_.board.components[static_cast<std::size_t>(index)].lines = {first, Current().number};
-  Next();
-}
-
-// NETDEF, the net's name, its attribute lines, then "(", a node a line, ")".
-void BoardParser::ReadNetDefinition() {
-  const std::size_t first = Current().number;
-  Next();
-  if (AtEnd()) {
-    ProblemAtEnd("a NETDEF record cut short");
-    return;
-  }
-  NetDefinition net;
-  if (keeping_.records) net.name = std::string(Current().trimmed);
-  Next();
-  while (!AtEnd() && Current().trimmed != "(" && FindRecordLayout(FirstWord(Current().trimmed)) == nullptr &&
-         Current().trimmed != kPcbClosingLine) {
-    Next();
-  }
-  if (AtEnd() || Current().trimmed != "(") {
-    reading_.problems.push_back({first, "NETDEF without its node list"});
-    return;
-  }
-  for (Next(); !AtEnd() && Current().trimmed != ")"; Next()) {
-    if (Current().trimmed == kPcbClosingLine) break;
-    if (keeping_.records && !Current().trimmed.empty()) net.nodes.emplace_back(Current().trimmed);
-  }
-  if (AtEnd() || Current().trimmed != ")") {
-    reading_.problems.push_back({first, "NETDEF without its closing \")\""});
-    return;
-  }
-  net.lines = {first, Current().number};
-  if (keeping_.records) reading_.board.nets.push_back(std::move(net));
-  Next();
-}
-
-void BoardParser::ReadClosing() {
-  const Line& closing = Current();
-  const std::size_t offset = OffsetOf(closing);
-  reading_.board.closingLine = closing.number;
-  reading_.board.closingOffset = offset;
-  const std::string_view before = text_.substr(0, offset);
-  reading_.board.lineEnd = before.ends_with(kPcbLineEnd) ? kPcbLineEnd : "\n";
-  for (Next(); !AtEnd(); Next()) {
-    if (!Current().trimmed.empty()) {
-      Problem(Current(), AfterClosingLine());
-      return;
-    }
-  }
-}
-
-// Whether a line may start a record outside any component. Only a guess,
-// since a pad's name or a string's text may read so too: where a part was
-// begun at a line the reading before it does not stop at, it is read again
-// from where that reading stopped.
-bool MayStartFreeRecord(std::string_view trimmed) {
-  if (trimmed == "COMP" || trimmed == "NETDEF") return true;
-  const std::string_view keyword = FirstWord(trimmed);
-  const RecordLayout* layout = FindRecordLayout(keyword);
-  return layout != nullptr && keyword == layout->freeKeyword;
-}
-
-// The first line that starts after `from` and before `limit` and may start
-// a free record; none where one record or component runs over the whole
-// range, which then goes to the part before.
-std::optional<std::size_t> PartStartWithin(std::string_view text, std::size_t from, std::size_t limit) {
-  for (std::size_t at = text.find('\n', from); at != std::string_view::npos && at + 1 < limit;) {
-    const std::size_t start = at + 1;
-    const std::size_t end = text.find('\n', start);
-    if (MayStartFreeRecord(Trimmed(text.substr(start, end == std::string_view::npos ? end : end - start)))) {
-      return start;
-    }
-    at = end;
+// The first line that starts at or after `from` and before `limit` and may
+// start a free record; none where one record or component runs over the
+// whole range, which then goes to the part before. The walk begins a byte
+// early (no part starts at the text's first byte but the first), in the
+// line before or at its end, and passes over its rest.
+std::optional<std::size_t> PartStartWithin(const BoardText& text, std::size_t from, std::size_t limit) {
+  BoardLines lines(text, from - 1);
+  for (lines.Advance(); !lines.AtEnd() && lines.Current().offset < limit; lines.Advance()) {
+    if (MayStartFreeRecord(lines.Current().trimmed)) return lines.Current().offset;
   }
   return std::nullopt;
 }
 
-// Where each of up to `count` parts of about the same size starts, rising,
-// and npos after the last.
-std::vector<std::size_t> PartStarts(std::string_view text, std::size_t count) {
-  std::vector<std::size_t> starts{0};
-  for (std::size_t k = 1; k < count; ++k) {
-    const std::size_t from = std::max(starts.back(), k * text.size() / count);
-    if (const std::optional<std::size_t> start = PartStartWithin(text, from, (k + 1) * text.size() / count)) {
-      starts.push_back(*start);
-    }
-  }
-  starts.push_back(std::string_view::npos);
-  return starts;
-}
-
-std::size_t PartCount(std::string_view text, const ReadingSplit& split) {
+std::size_t PartCount(std::size_t size, const ReadingSplit& split) {
   const std::size_t threads = split.threads > 0 ? split.threads : std::max(1U, std::thread::hardware_concurrency());
-  return std::clamp<std::size_t>(text.size() / std::max<std::size_t>(split.smallestPart, 1), 1, threads);
+  return std::clamp<std::size_t>(size / std::max<std::size_t>(split.smallestPart, 1), 1, threads);
 }
 
-// Each part read on a thread of its own; a part that cannot have one, or
-// whose reading throws, is left unread for the caller.
-void ReadPartsAtOnce(std::string_view text, const std::vector<std::size_t>& starts,
-                     std::vector<std::optional<PartReading>>& parts) {
+// A part from its guessed start up to the next part's bounds, where one
+// is guessed; the first part from the text's start.
+struct GuessedPart {
+  std::optional<std::size_t> start;
+  std::optional<PartReading> read;
+};
+
+// Each part guessed and read on a thread of its own; a part that cannot
+// have one, or whose reading throws, is left unread for the caller.
+void ReadPartsAtOnce(const BoardText& text, const Keeping& keeping, const std::vector<std::size_t>& bounds,
+                     std::vector<GuessedPart>& parts) {
+  const auto read = [&](std::size_t k) {
+    if (k > 0) parts[k].start = PartStartWithin(text, bounds[k], std::min(bounds[k + 1], text.size()));
+    if (parts[k].start) parts[k].read = ReadBoardPart(text, keeping, {*parts[k].start, bounds[k + 1]});
+  };
   std::vector<std::thread> threads;
-  for (std::size_t k = 1; k + 1 < starts.size(); ++k) {
+  for (std::size_t k = 1; k < parts.size(); ++k) {
     try {
       threads.emplace_back([&, k] {
         try {
-          parts[k] = BoardParser(text, {}, {starts[k], starts[k + 1]}).ReadPart();
+          read(k);
         } catch (const std::exception&) {
-          parts[k].reset();
+          parts[k].read.reset();
         }
       });
     } catch (const std::exception&) {
@@ -480,7 +60,7 @@ void ReadPartsAtOnce(std::string_view text, const std::vector<std::size_t>& star
   }
   std::exception_ptr error;
   try {
-    parts[0] = BoardParser(text, {}, {0, starts[1]}).ReadPart();
+    read(0);
   } catch (...) {
     error = std::current_exception();
   }
@@ -488,36 +68,60 @@ void ReadPartsAtOnce(std::string_view text, const std::vector<std::size_t>& star
   if (error) std::rethrow_exception(error);
 }
 
-}  // namespace
-
-// The parts are read at once, each from a guess at where a record starts;
-// then, in order, each is taken where the reading before it stopped just
-// there, and read again from where it did stop otherwise. So the reading
-// is the one of the whole text in one pass.
-BoardReading ReadBoardInParts(std::string_view text, const ReadingSplit& split) {
-  const std::string_view body = WithoutDosEndOfFile(text);
-  const std::vector<std::size_t> starts = PartStarts(body, PartCount(body, split));
-  const std::size_t count = starts.size() - 1;
-  if (count <= 1) return BoardParser(text, {}).Read();
-  std::vector<std::optional<PartReading>> read(count);
-  ReadPartsAtOnce(text, starts, read);
+// The text is shared out at bounds of about the same distance apart. The
+// parts are read at once, each from a guess at where a record starts after
+// its bound, up to the first free record after the next; then, in order,
+// each is taken where the reading before it stopped just there, and read
+// again from where it did stop otherwise. So the reading is the one of the
+// whole text in one pass.
+std::vector<BoardPart> ReadInParts(const BoardText& text, const Keeping& keeping, const ReadingSplit& split) {
+  const std::size_t count = PartCount(text.size(), split);
+  std::vector<std::size_t> bounds;
+  for (std::size_t k = 0; k < count; ++k) bounds.push_back(k * text.size() / count);
+  bounds.push_back(std::string_view::npos);
+  std::vector<GuessedPart> guessed(count);
+  guessed[0].start = 0;
+  ReadPartsAtOnce(text, keeping, bounds, guessed);
   std::vector<BoardPart> parts;
-  parts.push_back({std::move(read[0]->reading), 0});
-  std::optional<PartEnd> stopped = read[0]->stopped;
-  for (std::size_t k = 1; k < count && stopped; ++k) {
-    const std::size_t linesBefore = parts.back().linesBefore + stopped->line - 1;
-    if (!read[k] || stopped->offset != starts[k])
-      read[k] = BoardParser(text, {}, {stopped->offset, starts[k + 1]}).ReadPart();
-    parts.push_back({std::move(read[k]->reading), linesBefore});
-    stopped = read[k]->stopped;
+  parts.push_back({std::move(*guessed[0].read), 0});
+  for (std::size_t k = 1; k < count && parts.back().read.stopped; ++k) {
+    const PartEnd stopped = *parts.back().read.stopped;
+    const std::size_t linesBefore = parts.back().linesBefore + stopped.line - 1;
+    if (!guessed[k].read || guessed[k].start != stopped.offset) {
+      guessed[k].read = ReadBoardPart(text, keeping, {stopped.offset, bounds[k + 1]});
+    }
+    parts.push_back({std::move(*guessed[k].read), linesBefore});
   }
-  return JoinBoardParts(std::move(parts));
+  return parts;
 }
+
+BoardReading ReadWhole(const BoardText& text, const ReadingSplit& split) {
+  std::vector<BoardPart> parts = ReadInParts(text, {}, split);
+  return JoinBoardParts(parts);
+}
+
+}  // namespace
 
 BoardReading ReadBoard(std::string_view text) { return ReadBoardInParts(text, {}); }
 
+BoardReading ReadBoardInParts(std::string_view text, const ReadingSplit& split) {
+  return ReadWhole(BoardText(text), split);
+}
+
+BoardReading ReadBoardFrom(std::size_t size, const ReadTextAt& readAt, const ReadingSplit& split) {
+  return ReadWhole(BoardText(size, readAt, split.window), split);
+}
+
 BoardReading CheckBoard(std::string_view text, const std::function<void(const TrackSegment&)>& onFreeTrack) {
-  return BoardParser(text, {false, &onFreeTrack}).Read();
+  std::vector<BoardPart> parts;
+  parts.push_back({ReadBoardPart(BoardText(text), {false, &onFreeTrack}), 0});
+  return JoinBoardParts(parts);
+}
+
+BoardCheck CheckBoardInParts(std::string_view text, const ReadingSplit& split, FreeTrackKey keyOf) {
+  std::vector<BoardPart> parts = ReadInParts(BoardText(text), {false, nullptr, keyOf}, split);
+  BoardCheck check{JoinBoardParts(parts), JoinFreeTrackKeys(parts)};
+  return check;
 }
 
 std::string FirstProblem(const BoardReading& reading) {

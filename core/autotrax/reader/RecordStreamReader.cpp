@@ -44,7 +44,7 @@ void RecordStreamReader::Line(std::string_view line) {
     if (padKept_) {
       BoardPad& pad = reading_.keep->pads.back();
       pad.name = std::string(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
-      pad.place.lines.last = line_;
+      pad.place = RecordPlace({pad.place.lines().first, line_}, pad.place.component);
     }
     expected_ = Expected::Record;
     padKept_ = false;
@@ -85,8 +85,15 @@ void RecordStreamReader::Data(std::string_view trimmed) {
   } else if (kind == Expected::ViaData && n && n->size() >= kViaNumbers) {
     reading_.keep->vias.push_back({(*n)[0], (*n)[1], (*n)[2], (*n)[3], place});
   } else if (kind == Expected::PadData && n && n->size() >= kPadNumbers) {
-    reading_.keep->pads.push_back(
-        {(*n)[0], (*n)[1], (*n)[2], (*n)[3], Narrowed((*n)[4]), (*n)[5], Narrowed((*n)[7]), {}, place});
+    reading_.keep->pads.push_back({.x = (*n)[0],
+                                   .y = (*n)[1],
+                                   .xSize = (*n)[2],
+                                   .ySize = (*n)[3],
+                                   .drill = (*n)[5],
+                                   .shape = Narrowed((*n)[4]),
+                                   .layer = Narrowed((*n)[7]),
+                                   .name = {},
+                                   .place = place});
     padKept_ = true;
   }
 }

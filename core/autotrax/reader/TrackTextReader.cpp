@@ -150,7 +150,15 @@ void TrackTextReader::PadData(const TrackTextLine& line) {
     return;
   }
   const TrackSegment& n = line.track;
-  reading_.pads.push_back({n.x1, n.y1, n.x2, n.y2, n.width, line.drill, n.layer, {}, {}});
+  reading_.pads.push_back({.x = n.x1,
+                           .y = n.y1,
+                           .xSize = n.x2,
+                           .ySize = n.y2,
+                           .drill = line.drill,
+                           .shape = n.width,
+                           .layer = n.layer,
+                           .name = {},
+                           .place = {}});
 }
 
 void TrackTextReader::Unreadable(const TrackTextLine& line, const char* reason) {

@@ -1,0 +1,71 @@
+#include "operations/BoardAccess.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "files/FileError.hpp"
+#include "files/FileTarget.hpp"
+#include "files/RecoveryCopy.hpp"
+
+namespace kelvane {
+
+namespace {
+
+std::optional<std::string> RealPath(const std::string& path) {
+  char real[PATH_MAX];
+  if (::realpath(path.c_str(), real) == nullptr) return std::nullopt;
+  return std::string(real);
+}
+
+BoardError NotABoardFile(const std::string& named) {
+  return BoardError(BoardRefusal::NotABoardFile, named, {}, "not a board file");
+}
+
+}  // namespace
+
+// Looked at before anything is opened: a FIFO or a socket would not even
+// open as a file, and a stream's name leads to no path at all.
+BoardPath ResolveBoardPath(const std::string& named) {
+  struct stat info {};
+  if (::stat(named.c_str(), &info) != 0) throw FileError(errno, named);
+  if (!S_ISREG(info.st_mode)) throw NotABoardFile(named);
+  std::optional<std::string> file = RealPath(named);
+  if (!file) throw FileError(errno, named);
+  return {named, std::move(*file)};
+}
+
+void LockBoard(const BoardPath& board, const BoardAccess& access, std::optional<ReplacedFileLock>& lock) {
+  bool recovered = false;
+  for (;;) {
+    try {
+      lock.emplace(board.file, access.wait);
+    } catch (const NotARegularFile&) {
+      throw NotABoardFile(board.named);
+    }
+    const std::optional<std::string> copy = RecoveryCopyOf(board.file);
+    if (!copy) return;
+    if (!access.recovery || recovered) throw RecoveryPending(board.named, *copy);
+    recovered = true;
+    if (*access.recovery == RecoveryChoice::Discard) {
+      DiscardRecovery(board.file);
+      return;
+    }
+    FinishRecovery(board.file);
+    // The board finished may be a new file by the old name: that one is locked.
+    lock.reset();
+  }
+}
+
+void RefuseIfMoved(const BoardPath& board) {
+  std::optional<std::string> now = RealPath(board.named);
+  if (now == board.file) return;
+  // A link that leads nowhere now: where it ends.
+  if (!now) now = PathBehindLinks(board.named);
+  throw BoardError(BoardRefusal::LinkMoved, board.named, {*now, board.file},
+                   "now leads to " + *now + ", not to " + board.file + " as when it was read; nothing was changed");
+}
+
+}  // namespace kelvane
