@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -212,8 +214,45 @@ TEST(FilamentPairs, ParallelSideBySideMatchGrover) {
                         (std::log(l / apart + std::sqrt(1 + l * l / (apart * apart))) -
                          std::sqrt(1 + apart * apart / (l * l)) + apart / l);
     const Real m = MutualInductance({Mm(0, 0, 0), Mm(5, 0, 0)}, {Mm(0, d, 0), Mm(5, d, 0)});
-    EXPECT_LT(Relative(m, grover), 1e-15L) << static_cast<double>(d);
+    EXPECT_LT(Relative(m, grover), 1e-13L) << static_cast<double>(d);
   }
+}
+
+// A filament `length` mm long from `start`, its direction drawn evenly over
+// the sphere or, where `level`, over the circle.
+Filament Drawn(std::mt19937_64& random, const Vector3& start, Real length, bool level) {
+  std::normal_distribution<Real> normal;
+  const Vector3 direction = Unit({normal(random), normal(random), level ? 0 : normal(random)});
+  return {start, start + (length * kMm) * direction};
+}
+
+// Turned from `a` by an angle whose sine is `sine`, about a random axis
+// square to it, and moved off by `apart` mm in a random direction.
+Filament TurnedFrom(std::mt19937_64& random, const Filament& a, Real sine, Real length, Real apart) {
+  std::normal_distribution<Real> normal;
+  const Vector3 u = Unit(a.end - a.start);
+  const Vector3 side = Unit(Cross(u, {normal(random), normal(random), normal(random)}));
+  const Real cosine = std::sqrt(1 - sine * sine);
+  const Vector3 v = cosine * u + sine * side;
+  const Vector3 start = a.start + (apart * kMm) * Unit({normal(random), normal(random), normal(random)});
+  return {start, start + (length * kMm) * v};
+}
+
+// Where MutualInductance works in double it agrees with the extended
+// format's forms, over pairs of every lean from parallel to square, from
+// overlapping to ten lengths apart, placed 10 mm from the origin.
+TEST(FilamentPairs, DoubleKeepsTheDigitsOfTheExtendedFormat) {
+  std::mt19937_64 random(20240611);
+  std::uniform_real_distribution<Real> unit(0, 1);
+  Real worst = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const Filament a = Drawn(random, Mm(10 * unit(random), 10 * unit(random), unit(random)), 0.05L + unit(random), false);
+    const Real sine = std::pow(10.0L, -12 * unit(random));
+    const Filament b = TurnedFrom(random, a, sine, 0.05L + 2 * unit(random), std::pow(10.0L, 3 * unit(random) - 2));
+    const Real extended = sine < kNearParallelSine ? ParallelFilamentsMutual(a, b) : SkewFilamentsMutual(a, b);
+    worst = std::max(worst, Relative(MutualInductance(a, b), extended));
+  }
+  EXPECT_LT(worst, 1e-10L);
 }
 
 // ---- Loops ----------------------------------------------------------------
