@@ -48,8 +48,4 @@ Real ParallelFilamentsMutual(const BasicFilament<Real>& a, const BasicFilament<R
 template double ParallelFilamentsMutual(const BasicFilament<double>&, const BasicFilament<double>&);
 template long double ParallelFilamentsMutual(const Filament&, const Filament&);
 
-long double FilamentSelfInductance(long double length, long double gmd) {
-  return kMagneticConstantOver4Pi * (GroverH(length, gmd) - 2 * GroverH(0.0L, gmd) + GroverH(-length, gmd));
-}
-
 }  // namespace kelvane

@@ -21,10 +21,4 @@ namespace kelvane {
 template <typename Real>
 Real ParallelFilamentsMutual(const BasicFilament<Real>& a, const BasicFilament<Real>& b);
 
-// The partial self-inductance of a straight conductor of `length` by the
-// geometric-mean-distance method: the mutual inductance of two equal,
-// aligned parallel filaments `gmd` apart (Rosa and Grover, "Formulas and
-// Tables for the Calculation of Mutual and Self-Inductance", 1912).
-long double FilamentSelfInductance(long double length, long double gmd);
-
 }  // namespace kelvane

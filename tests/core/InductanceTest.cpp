@@ -273,43 +273,71 @@ std::vector<Conductor> Polygon(Real radius, int sides, Real z) {
 
 Real Gmd(const TrackSection& track) { return 0.2235L * (track.width + track.thickness); }
 
-// Rosa and Grover's loop of a conductor whose cross-section has the
-// geometric mean distance g from itself: mu0 R (ln(8 R / g) - 2).
-TEST(Loops, CircleMatchesRosa) {
+// Rosa and Grover's loop of round wire of radius r carrying an even
+// current: mu0 R (ln(8 R / r) - 7/4), here of the wire whose geometric
+// mean distance from itself, r e^-1/4, is the track's. Its figure stays
+// put as the ring's chords get finer, with 1 filament across or 3.
+TEST(Loops, RingOfChordsMatchesRosaForAnyNumberOfThem) {
   const Real radius = 10 * kMm;
-  const Real rosa = kMu0 * radius * (std::log(8 * radius / Gmd(kTrack)) - 2);
-  const std::vector<Conductor> loop = Polygon(radius, 128, 0);
-  EXPECT_LT(Relative(InductanceOf(loop, {}, 0), rosa), 0.01L);
+  const Real wire = Gmd(kTrack) * std::exp(0.25L);
+  const Real rosa = kMu0 * radius * (std::log(8 * radius / wire) - 1.75L);
+  for (const int across : {1, 3}) {
+    Real lowest = 1;
+    Real highest = -1;
+    for (const int chords : {64, 128, 256, 512, 1024}) {
+      const Real off = InductanceOf(Polygon(radius, chords, 0), {across}, 0) / rosa - 1;
+      EXPECT_LT(std::abs(off), 0.01L) << across << " across, " << chords << " chords";
+      lowest = std::min(lowest, off);
+      highest = std::max(highest, off);
+    }
+    EXPECT_LT(highest - lowest, 0.002L) << across << " across";
+  }
+}
+
+// The square of side a as `pieces` tracks to each side.
+std::vector<Conductor> Square(Real side, int pieces) {
+  const Vector3 corners[] = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}, {0, 0, 0}};
+  std::vector<Conductor> square;
+  for (int k = 0; k < 4; ++k) {
+    const Vector3 along = corners[k + 1] - corners[k];
+    for (int j = 0; j < pieces; ++j) {
+      square.push_back({corners[k] + (static_cast<Real>(j) / pieces) * along,
+                        corners[k] + (static_cast<Real>(j + 1) / pieces) * along, kTrack});
+    }
+  }
+  return square;
 }
 
 // Grover's square of side a of a rectangular conductor b by c:
-// 2 mu0 a / pi (ln(a / (b + c)) + 0.2235 (b + c) / a + 0.726).
-TEST(Loops, SquareMatchesGrover) {
+// 2 mu0 a / pi (ln(a / (b + c)) + 0.2235 (b + c) / a + 0.726), however
+// finely its sides are cut.
+TEST(Loops, SquareMatchesGroverHoweverItsSidesAreCut) {
   const Real a = 20 * kMm;
   const Real bc = kTrack.width + kTrack.thickness;
   const Real grover = 2 * kMu0 * a / kPi * (std::log(a / bc) + 0.2235L * bc / a + 0.726L);
-  const Vector3 corners[] = {Mm(0, 0, 0), Mm(20, 0, 0), Mm(20, 20, 0), Mm(0, 20, 0)};
-  std::vector<Conductor> square;
-  for (int k = 0; k < 4; ++k) square.push_back({corners[k], corners[(k + 1) % 4], kTrack});
-  EXPECT_LT(Relative(InductanceOf(square, {}, 0), grover), 0.01L);
-  EXPECT_LT(Relative(InductanceOf(square, {1}, 0), grover), 0.001L);
+  for (const int pieces : {1, 8, 64}) {
+    EXPECT_LT(Relative(InductanceOf(Square(a, pieces), {}, 0), grover), 0.01L) << pieces;
+    EXPECT_LT(Relative(InductanceOf(Square(a, pieces), {1}, 0), grover), 0.001L) << pieces;
+  }
 }
 
 // Maxwell's coaxial circles of radii a and b, h apart:
 // mu0 sqrt(a b) ((2 / k - k) K(k) - 2 / k E(k)), k^2 = 4 a b / ((a + b)^2 + h^2),
-// against half of what the two in series have beyond their own.
-TEST(Loops, CoaxialCirclesMatchMaxwell) {
+// against half of what the two rings in series have beyond their own.
+TEST(Loops, CoaxialRingsOnTwoLayersMatchMaxwell) {
   const Real a = 10 * kMm;
   const Real b = 8 * kMm;
   const Real h = 2 * kMm;
   const Real k = std::sqrt(4 * a * b / ((a + b) * (a + b) + h * h));
   const Real maxwell = kMu0 * std::sqrt(a * b) * ((2 / k - k) * std::comp_ellint_1(k) - 2 / k * std::comp_ellint_2(k));
-  const std::vector<Conductor> lower = Polygon(a, 256, 0);
-  const std::vector<Conductor> upper = Polygon(b, 256, h);
-  std::vector<Conductor> both = lower;
-  both.insert(both.end(), upper.begin(), upper.end());
-  const Real mutual = (InductanceOf(both, {}, 0) - InductanceOf(lower, {}, 0) - InductanceOf(upper, {}, 0)) / 2;
-  EXPECT_LT(Relative(mutual, maxwell), 0.01L);
+  for (const int chords : {64, 256, 1024}) {
+    const std::vector<Conductor> lower = Polygon(a, chords, 0);
+    const std::vector<Conductor> upper = Polygon(b, chords, h);
+    std::vector<Conductor> both = lower;
+    both.insert(both.end(), upper.begin(), upper.end());
+    const Real mutual = (InductanceOf(both, {}, 0) - InductanceOf(lower, {}, 0) - InductanceOf(upper, {}, 0)) / 2;
+    EXPECT_LT(Relative(mutual, maxwell), 0.01L) << chords;
+  }
 }
 
 // ---- Paths ----------------------------------------------------------------
@@ -326,6 +354,37 @@ std::vector<Conductor> TwoLayerSpiral() {
   path.push_back({point(100, 0), point(100, 1.6L * kMm), ViaSection{0.15L * kMm}});
   for (int j = 100; j > 0; --j) path.push_back({point(j, 1.6L * kMm), point(j - 1, 1.6L * kMm), kTrack});
   return path;
+}
+
+// `whole` cut into `pieces` end to end.
+std::vector<Conductor> Cut(const Conductor& whole, int pieces) {
+  std::vector<Conductor> cut;
+  const Vector3 along = whole.end - whole.start;
+  for (int j = 0; j < pieces; ++j) {
+    cut.push_back({whole.start + (static_cast<Real>(j) / pieces) * along,
+                   whole.start + (static_cast<Real>(j + 1) / pieces) * along, whole.section});
+  }
+  return cut;
+}
+
+// Grover's straight bar of length l and rectangular section b by c:
+// mu0 l / 2 pi (ln(2 l / (b + c)) + 1/2 + 0.2235 (b + c) / l); with one
+// filament across it has the bar's own geometric mean distance.
+TEST(Paths, StraightTrackMatchesGroverCutIntoAnyNumberOfPieces) {
+  const Conductor track{Mm(1, 2, 0.3L), Mm(8, -3, 0.3L), kTrack};
+  const Real l = Length(track.end - track.start);
+  const Real bc = kTrack.width + kTrack.thickness;
+  const Real grover = kMu0 * l / (2 * kPi) * (std::log(2 * l / bc) + 0.5L + 0.2235L * bc / l);
+  EXPECT_LT(Relative(InductanceOf(std::vector{track}, {1}, 0), grover), 0.001L);
+  const Conductor via{Mm(1, 2, 0), Mm(1, 2, 1.6L), ViaSection{0.15L * kMm}};
+  for (const Conductor& whole : {track, via}) {
+    for (const int across : {1, 3}) {
+      const Real once = InductanceOf(std::vector{whole}, {across}, 0);
+      for (const int pieces : {2, 10, 100}) {
+        EXPECT_LT(Relative(InductanceOf(Cut(whole, pieces), {across}, 0), once), 1e-9L) << across << ", " << pieces;
+      }
+    }
+  }
 }
 
 TEST(Paths, AnyNumberOfThreadsGivesTheSameBits) {
