@@ -19,8 +19,9 @@ namespace {
 // 250 x 1e-16 times that ratio.
 bool DoubleSuffices(const Filament& a, const Filament& b, long double squareSine, bool parallel) {
   const Vector3 apart = (a.start + a.end) - (b.start + b.end);
-  const long double squareRatio = 0.25L * Dot(apart, apart) /
-                                  std::min(Dot(a.end - a.start, a.end - a.start), Dot(b.end - b.start, b.end - b.start));
+  const long double squareRatio =
+      0.25L * Dot(apart, apart) /
+      std::min(Dot(a.end - a.start, a.end - a.start), Dot(b.end - b.start, b.end - b.start));
   if (parallel) return squareRatio < 100;
   const long double loss = std::max(1.0L, squareRatio);
   return loss * loss < 1e7L * squareSine;

@@ -86,7 +86,7 @@ Real SkewFilamentsMutual(const BasicFilament<Real>& a, const BasicFilament<Real>
     }
   }
   const Real logs = Weighted(sSine[1], fromP[1]) - Weighted(sSine[0], fromP[0]) + Weighted(tSine[1], fromQ[1]) -
-                           Weighted(tSine[0], fromQ[0]);
+                    Weighted(tSine[0], fromQ[0]);
   const auto factor = static_cast<Real>(kMagneticConstantOver4Pi) * cosine / sine;
   if (d == 0) return factor * logs;
 
