@@ -40,7 +40,9 @@ struct PartialInductanceModel {
 // out 0.78 to 0.86 % below Rosa's loop in 64 to 1024 chords with 3
 // filaments across (their GMD is 4 % long), within 0.1 % with 1.
 //
-// The pairs are shared out over up to `threads`
+// Pairs of conductors far apart for their lengths are summed by Gauss-
+// Legendre rules, each within 2e-11 of Neumann's integral, the nearer ones
+// by the closed forms. The pairs are shared out over up to `threads`
 // threads (0: one for each processor); the result is the same to the last
 // bit for any number. Throws std::invalid_argument as FilamentsOf does.
 long double InductanceOf(std::span<const Conductor> path, const PartialInductanceModel& model, unsigned threads);

@@ -13,8 +13,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "inductance/ConductorFilaments.hpp"
+#include "inductance/ConductorPair.hpp"
 #include "inductance/CurrentSheet.hpp"
+#include "inductance/FarPairs.hpp"
 #include "inductance/FilamentMutual.hpp"
+#include "inductance/GaussLegendre.hpp"
 #include "inductance/ParallelFilaments.hpp"
 #include "inductance/PartialInductance.hpp"
 #include "inductance/Resistance.hpp"
@@ -94,11 +98,13 @@ Real OverSquare(int panels, const F& f) {
 
 Real CosineBetween(const Filament& a, const Filament& b) { return Dot(Unit(a.end - a.start), Unit(b.end - b.start)); }
 
-// mu0 / 4 pi (dl_a . dl_b) / R over both filaments, which keep apart.
-Real Neumann(const Filament& a, const Filament& b) {
+// mu0 / 4 pi (dl_a . dl_b) / R over both filaments, which keep apart; far
+// apart, one panel does.
+Real Neumann(const Filament& a, const Filament& b, int panels = 20) {
   const Vector3 u = a.end - a.start;
   const Vector3 v = b.end - b.start;
-  const Real integral = OverSquare(20, [&](Real x, Real y) { return 1 / Length(a.start + x * u - b.start - y * v); });
+  const Real integral =
+      OverSquare(panels, [&](Real x, Real y) { return 1 / Length(a.start + x * u - b.start - y * v); });
   return kMu0 / (4 * kPi) * CosineBetween(a, b) * Length(u) * Length(v) * integral;
 }
 
@@ -246,13 +252,73 @@ TEST(FilamentPairs, DoubleKeepsTheDigitsOfTheExtendedFormat) {
   std::uniform_real_distribution<Real> unit(0, 1);
   Real worst = 0;
   for (int k = 0; k < 200000; ++k) {
-    const Filament a = Drawn(random, Mm(10 * unit(random), 10 * unit(random), unit(random)), 0.05L + unit(random), false);
+    const Filament a =
+        Drawn(random, Mm(10 * unit(random), 10 * unit(random), unit(random)), 0.05L + unit(random), false);
     const Real sine = std::pow(10.0L, -12 * unit(random));
     const Filament b = TurnedFrom(random, a, sine, 0.05L + 2 * unit(random), std::pow(10.0L, 3 * unit(random) - 2));
     const Real extended = sine < kNearParallelSine ? ParallelFilamentsMutual(a, b) : SkewFilamentsMutual(a, b);
     worst = std::max(worst, Relative(MutualInductance(a, b), extended));
   }
   EXPECT_LT(worst, 1e-10L);
+}
+
+// ---- Gauss-Legendre rules and the far pairs -------------------------------
+
+// Each rule of n nodes integrates x^k over [-1, 1] to 2 / (k + 1) for even
+// k, 0 for odd, up to k = 2n - 1.
+TEST(GaussLegendreRules, IntegratePolynomialsOfDegreeUpToTwiceTheirNodesLessOne) {
+  for (int n = 1; n <= kMostGaussNodes; ++n) {
+    for (int k = 0; k < 2 * n; ++k) {
+      Real sum = 0;
+      for (const GaussNode& node : GaussLegendreRule(n)) sum += node.weight * std::pow(static_cast<Real>(node.x), k);
+      const Real exact = k % 2 == 0 ? 2.0L / (k + 1) : 0;
+      EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(exact), 2e-16) << n << " nodes, x^" << k;
+    }
+  }
+}
+
+// A conductor drawn at random about `centre`: a level track 0.1 to 1 mm
+// long and 0.1 to 0.5 mm wide, or now and then a via 0.2 to 1.6 mm high.
+Conductor DrawnConductor(std::mt19937_64& random, const Vector3& centre) {
+  std::uniform_real_distribution<Real> unit(0, 1);
+  if (unit(random) < 0.1L) {
+    const Vector3 half = Mm(0, 0, 0.1L + 0.7L * unit(random));
+    return {centre - half, centre + half, ViaSection{0.15L * kMm}};
+  }
+  const Filament line = Drawn(random, centre, 0.1L + 0.9L * unit(random), true);
+  const Vector3 half = 0.5L * (line.end - line.start);
+  return {centre - half, centre + half, TrackSection{(0.1L + 0.4L * unit(random)) * kMm, 35e-6L}};
+}
+
+// Every pair the rules take on keeps within 2e-11 (one kFarPairError for
+// each conductor's rule) of Neumann's integral by quadrature over each pair
+// of their filaments, from the nearest pairs they take to 50 mm apart.
+TEST(FarPairs, KeepWithinTheirErrorOfNeumannByQuadrature) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<Real> unit(0, 1);
+  int taken = 0;
+  Real worst = 0;
+  for (int k = 0; k < 8000; ++k) {
+    const Vector3 centre = Mm(10 * unit(random), 10 * unit(random), 1.6L * unit(random));
+    const Vector3 away = (0.5L * std::pow(100.0L, unit(random))) * Unit(Drawn(random, {}, 1, false).end);
+    const std::vector<Conductor> pair{DrawnConductor(random, centre), DrawnConductor(random, centre + away)};
+    const std::vector<ConductorFilaments> split = FilamentsOf(pair, 1 + k % 3);
+    const ConductorOutline a = OutlineOf(split[0]);
+    FarPairs far;
+    far.StartRow(a);
+    // Square to each other their part is 0 both ways; nearly so, the
+    // cosine in double is good to 1e-16 of the pair's size, not of its part.
+    const Real cosine = CosineBetween(split[0].filaments[0].line, split[1].filaments[0].line);
+    if (!far.Take(OutlineOf(split[1])) || std::abs(cosine) < 0.01L) continue;
+    Real neumann = 0;
+    for (const SharedFilament& p : split[0].filaments) {
+      for (const SharedFilament& q : split[1].filaments) neumann += p.share * q.share * Neumann(p.line, q.line, 1);
+    }
+    ++taken;
+    worst = std::max(worst, Relative(far.Sum(), neumann));
+  }
+  EXPECT_GT(taken, 2500);
+  EXPECT_LT(worst, 2 * kFarPairError);
 }
 
 // ---- Loops ----------------------------------------------------------------
@@ -385,6 +451,18 @@ TEST(Paths, StraightTrackMatchesGroverCutIntoAnyNumberOfPieces) {
       }
     }
   }
+}
+
+// The rules for the pairs far apart and the closed forms for every pair
+// differ by far less than 1e-9 of a coil's inductance.
+TEST(Paths, FarPairsByTheirRulesAgreeWithTheClosedForms) {
+  const std::vector<Conductor> path = TwoLayerSpiral();
+  const std::vector<ConductorFilaments> split = FilamentsOf(path, 3);
+  Real exact = 0;
+  for (const ConductorFilaments& a : split) {
+    for (const ConductorFilaments& b : split) exact += ConductorMutual(a, b);
+  }
+  EXPECT_LT(Relative(InductanceOf(path, {}, 0), exact), 1e-9L);
 }
 
 TEST(Paths, AnyNumberOfThreadsGivesTheSameBits) {
