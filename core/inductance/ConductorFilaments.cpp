@@ -28,7 +28,7 @@ std::vector<SharedFilament> SplitTrack(const Conductor& track, const TrackSectio
   return filaments;
 }
 
-ConductorFilaments FilamentsOf(const Conductor& conductor, int across) {
+ConductorFilaments SplitConductor(const Conductor& conductor, int across) {
   if (const auto* track = std::get_if<TrackSection>(&conductor.section)) {
     return {SplitTrack(conductor, *track, across), 0, {0, 0, 1}};
   }
@@ -58,7 +58,7 @@ std::vector<ConductorFilaments> FilamentsOf(std::span<const Conductor> conductor
     if (conductor.start == conductor.end) continue;
     const bool goesOn = before != nullptr && before->end == conductor.start && SameSection(*before, conductor);
     const std::size_t run = split.empty() ? 0 : split.back().run + (goesOn ? 0 : 1);
-    split.push_back(FilamentsOf(conductor, across));
+    split.push_back(SplitConductor(conductor, across));
     split.back().run = run;
     before = &conductor;
   }

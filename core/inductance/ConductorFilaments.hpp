@@ -4,9 +4,9 @@
 // the copper evenly: a track split across its width into equal filaments,
 // each carrying the same share; a via as one filament on its axis.
 //
-// Conductors of one section that follow each other, each starting where the
-// one before ended, make a run, and the filaments at one place across the
-// runs' conductors a strand: one line of copper cut into pieces.
+// Conductors of one section that follow each other, each starting exactly
+// where the one before ended, make a run, and the filaments at one place
+// across the run's conductors a strand: one line of copper cut into pieces.
 
 #include <cstddef>
 #include <span>
