@@ -30,8 +30,8 @@ void AddNodes(const std::vector<BasicVector3<double>>& middles, const BasicVecto
 }
 
 // Built for processors with AVX2 as well, picked when the program starts:
-// more nodes at a time, by the same operations in the same order, and so
-// to the same bits.
+// four nodes at a time where two without, by the same operations in the
+// same order, and so to the same bits.
 __attribute__((target_clones("avx2", "default"))) long double NeumannSum(const QuadratureNodes& a,
                                                                          const QuadratureNodes& b, double squareGmd,
                                                                          std::vector<double>& sums) {
