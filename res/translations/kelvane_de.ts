@@ -1707,5 +1707,9 @@
             <numerusform>%n von %1 Leiterbahnen sind schon auf der Platine.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.</source>
+        <translation>%1 ist eine temporäre Datei der Platine, wohl von einem abgebrochenen Lauf zurückgelassen; sie kann entfernt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -194,6 +194,24 @@ TEST(IntoALockedBoard, GoesOnOnceTheOtherProgramLetsGo) {
   EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
 }
 
+// What a killed run left beside the board is told, and left where it is:
+// another program may be writing it without the lock.
+TEST(IntoABoard, TellsOfTemporaryFilesLeftBesideIt) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, kBoard);
+  const std::string left = dir.File(".board.pcb.kelvane-AbC123");
+  WriteBytes(left, "PCB FILE 4\nFT\n");
+  WriteBytes(dir.File(".board.pcb.kelvane-seven77"), "");
+  const ProcessResult result = AddArc(board);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.err, "warning: " + left +
+                            " is a temporary file of the board, most likely left by a run that was killed; it may be "
+                            "removed\n");
+  EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
+  EXPECT_EQ(ReadBytes(left), "PCB FILE 4\nFT\n");
+}
+
 // A hard-linked board, so written in place, whose write of `newer` was
 // killed as the text went into it.
 class IntoAnInterruptedBoard : public testing::Test {
