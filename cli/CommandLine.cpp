@@ -187,7 +187,7 @@ ShapeKind NamedShape(const std::string& word) {
   if (const std::optional<ShapeKind> named = ShapeNamed(word)) return *named;
   std::string shapes;
   for (const ShapeKind kind : Shapes()) shapes.append(shapes.empty() ? "" : ", ").append(ShapeWord(kind));
-  throw UsageError("unknown shape " + Quoted(word) + " (" + shapes + ")");
+  throw UsageError(std::string("unknown shape ").append(Quoted(word)).append(" (").append(shapes).append(")"));
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ void RefuseClashes(const Command& command, const std::string& report) {
   if (command.output == OutputKind::StandardOutput) return;
   const std::string_view option = command.output == OutputKind::Board ? "--into" : "-o";
   if (WritesMeet(report, command.outputPath)) {
-    throw UsageError("--report: the same file as " + std::string(option));
+    throw UsageError(std::string("--report: the same file as ").append(option));
   }
   if (command.output != OutputKind::Board) return;
   const std::optional<std::string> backup =
       BackupName(PathBehindLinks(command.outputPath), command.backup, command.simpleBackupSuffix);
   if (backup && WriteLandsOn(report, *backup)) {
-    throw UsageError("--report: the name of the board's backup, " + *backup);
+    throw UsageError(std::string("--report: the name of the board's backup, ").append(*backup));
   }
 }
 
-[[noreturn]] void Fail(const FileError& error) { throw Failure("--report: " + std::string(error.what())); }
+[[noreturn]] void Fail(const FileError& error) { throw Failure(std::string("--report: ").append(error.what())); }
 
 }  // namespace
 
@@ -41,8 +41,11 @@ ReportFile::ReportFile(const Command& command) {
   } catch (const RecoveryPending& pending) {
     // A report left part new by a write cut short is replaced all the same
     // once that copy is gone.
-    throw Failure("--report: " + std::string(pending.what()) + "; remove " + pending.copy() +
-                  " for the report to be written");
+    throw Failure(std::string("--report: ")
+                      .append(pending.what())
+                      .append("; remove ")
+                      .append(pending.copy())
+                      .append(" for the report to be written"));
   } catch (const FileError& error) {
     Fail(error);
   }
