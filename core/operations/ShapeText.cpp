@@ -5,6 +5,7 @@
 
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/writer/ParallelPcbText.hpp"
+#include "files/RecoveryCopy.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
 #include "operations/CoilTarget.hpp"
@@ -221,8 +222,13 @@ MadeShape MakeShapeText(const Request& request, const ByteSink& out, const Warni
   return MakeShapeTextOnly(request, out, warn);
 }
 
-MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn) {
+MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn,
+                           std::optional<RecoveryChoice> recovery) {
   TellValueWarnings(request, warn);
+  if (recovery && RecoveryCopyOf(path)) {
+    if (*recovery == RecoveryChoice::Finish) FinishRecovery(path);
+    else DiscardRecovery(path);
+  }
   MadeShape made;
   WriteWholeFile(
       path, [&](const ByteSink& out, PartialOutput partial) { made = MakeShapeTextOnly(request, out, warn, partial); });
