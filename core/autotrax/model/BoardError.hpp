@@ -20,6 +20,12 @@ enum class BoardRefusal {
   NoTrackAlongLeg,   // the corner, the point towards, the layer
   TracksAlongLeg,    // how many, the corner, the point towards, the layer
   LegTooShort,       // the corner, the point towards, the layer, its length, the tangent length
+  NoTrackNear,       // the point
+  NoCornerNear,      // the point, the track end nearest it
+  TrackNotParallel,  // the track, its layer
+  TrackOnOtherLayer,  // the track, its layer, the bus's layer
+  TrackTooShortForArc,  // the track, its layer, its length, the tangent length of its arc
+  LengthOutOfReach,     // the length asked, the longest the chain reaches, the shortest, the track, its layer
 };
 
 // A board file that cannot be used or changed as asked: what() names the
