@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BoardPicks.hpp"
 #include "cli/BoardWait.hpp"
 #include "cli/CommandLine.hpp"
 #include "cli/Options.hpp"
@@ -95,7 +96,11 @@ void Run(const Command& command) {
     case kelvane::cli::CommandAction::Generate:
       break;
   }
-  const kelvane::MadeShape made = MakeShape(command);
+  if (std::holds_alternative<kelvane::ChainMeasure>(command.request.shape)) {
+    WriteToStandardOutput(kelvane::cli::MeasureText(command));
+    return;
+  }
+  const kelvane::MadeShape made = MakeShape(kelvane::cli::LaidOnPickBoard(command));
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   if (!command.reportPath) return;

@@ -17,6 +17,7 @@ namespace kelvane {
 struct PickedChain {
   std::vector<std::size_t> tracks;  // into Board::tracks, in their order along the chain
   std::size_t picked = 0;           // the one nearest the point
+  MilPoint middle;                  // of that track, which picks it again
   std::int32_t layer = 0;
   Extended length = 0;  // of the tracks as written, end to end
 };

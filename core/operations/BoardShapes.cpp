@@ -48,7 +48,7 @@ std::int32_t PointsWithin(Extended radius, Extended degrees, Extended error) {
                          bus + kUnchanged);
   }
   throw BoardError(BoardRefusal::TrackNotParallel, path, {track, layer},
-                   "the track " + track + " on layer " + layer + " is not parallel to the bus's" + kUnchanged);
+                   "the track " + track + " on layer " + layer + " is not parallel to the bus's tracks" + kUnchanged);
 }
 
 // The leg of the corner whose track is too short for its arc, told by its track.
@@ -93,15 +93,13 @@ BusShape BusOnBoard(BusShape bus, const Board& board, const std::string& path) {
   const Extended longest = current + fit.longest, shortest = current + fit.shortest;
   const std::string text = TrackText(track), layer = std::to_string(track.layer);
   const std::vector<std::string> values{Mils(asked), Mils(longest), Mils(shortest), text, layer};
-  const std::string where = " with a meander on the track " + text + " on layer " + layer;
+  const std::string meander = "a meander on the track " + text + " on layer " + layer + " makes its chain ";
   if (fit.longest == 0 || asked > longest) {
     throw BoardError(BoardRefusal::LengthOutOfReach, path, values,
-                     "the chain reaches at most " + values[1] + " mils" + where + ", short of " + values[0] +
-                         kUnchanged);
+                     meander + "at most " + values[1] + " mils long, short of " + values[0] + kUnchanged);
   }
   throw BoardError(BoardRefusal::LengthOutOfReach, path, values,
-                   "the chain reaches no less than " + values[2] + " mils" + where + ", beyond " + values[0] +
-                       kUnchanged);
+                   meander + "at least " + values[2] + " mils long, beyond " + values[0] + kUnchanged);
 }
 
 MeanderShape MeanderOnBoard(MeanderShape meander, const OutputOptions& output, const Board& board,
@@ -143,8 +141,9 @@ PickedChain MeasureChain(const Board& board, MilPoint along, const std::string& 
   std::optional<PickedChain> chain = PickChain(board, along, kTrackPickMils);
   if (!chain) {
     const std::string point = PointText(along);
-    throw BoardError(BoardRefusal::NoTrackNear, path, {point},
-                     "no free track passes within " + Mils(kTrackPickMils) + " mils of " + point + kUnchanged);
+    const std::string within = Mils(kTrackPickMils);
+    throw BoardError(BoardRefusal::NoTrackNear, path, {point, within},
+                     "no free track passes within " + within + " mils of " + point + kUnchanged);
   }
   return std::move(*chain);
 }

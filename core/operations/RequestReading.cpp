@@ -222,6 +222,12 @@ std::optional<FieldProblem> OutputProblemOf(const ShapeRequest& shape, const Out
     }
     return std::nullopt;
   }
+  if (const auto* meander = std::get_if<MeanderShape>(&shape)) {
+    for (const PathPiece& piece : meander->pieces) {
+      if (piece.bend) return NoKiCadLayer(piece.bend->layer);
+    }
+    return std::nullopt;
+  }
   const std::optional<ArcParameters> arc = ArcOf(shape);
   return arc ? NoKiCadLayer(arc->layer) : std::nullopt;
 }

@@ -42,7 +42,7 @@ class PieceList {
     pieces_.push_back({frame_.At(t1, y1), frame_.At(t2, y2), std::nullopt});
   }
 
-  // A bend about (ct, cy) from (t1, y1) through `turns` quarter turns, to the
+  // A bend about (ct, cy) from (t1, y1) through `quarters` quarter turns, to the
   // left (anticlockwise) where `left`.
   void Bend(Extended ct, Extended cy, Extended t1, Extended y1, Extended t2, Extended y2, int quarters, bool left) {
     const MilPoint centre = frame_.At(ct, cy);
@@ -93,7 +93,11 @@ std::vector<PathPiece> PathPieces(const MeanderStretch& stretch, const MeanderLa
     }
   }
   pieces.Straight(lead + 2 * r * layout.runs, 0, frame.length, 0);
-  return pieces.Take();
+  // The ends exactly where the stretch's are, not as the frame finds them again.
+  std::vector<PathPiece> result = pieces.Take();
+  result.front().from = stretch.from;
+  result.back().to = stretch.to;
+  return result;
 }
 
 std::int32_t MostRuns(const MeanderStretch& stretch) {
@@ -114,8 +118,13 @@ MeanderFit FitMeander(const MeanderStretch& stretch, Extended length, const Mean
   fit.longest = lengthOf({most, stretch.amplitude});
   if (length < fit.shortest || length > fit.longest) return fit;
   // Each run between the first and last adds twice the height, those two once.
-  std::int32_t runs = 2;
-  while (runs < most && lengthOf({runs, stretch.amplitude}) < length) ++runs;
+  // The length grows with the runs: the fewest that reach it, by halving.
+  std::int32_t runs = 2, above = most;
+  while (runs < above) {
+    const std::int32_t middle = runs + (above - runs) / 2;
+    if (lengthOf({middle, stretch.amplitude}) < length) runs = middle + 1;
+    else above = middle;
+  }
   const Extended slope = 2 * static_cast<Extended>(runs - 1);
   MeanderLayout layout{runs, lowest + (length - lengthOf({runs, lowest})) / slope};
   if (layout.height < lowest) return fit;

@@ -1,0 +1,137 @@
+// Bends picked on a board by clicks in the preview: a click inside a bus's
+// corner with the bus chosen rounds all its tracks, Add to Board writes the
+// command line's bytes and Undo takes them out again; a click on a track
+// tells its chain's length and lays a meander chosen on it.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+
+#include "codewindow/CodeText.hpp"
+#include "interop/PcbRndBoards.hpp"
+#include "interop/PcbRndImport.hpp"
+#include "mainwindow/MainWindow.hpp"
+#include "preview/PreviewCanvas.hpp"
+#include "support/BoardSteps.hpp"
+#include "support/RunProcess.hpp"
+#include "support/ShapeSteps.hpp"
+#include "support/TempDir.hpp"
+#include "support/UiTestSupport.hpp"
+#include "support/WindowTest.hpp"
+
+using namespace kelvane;
+using namespace kelvane::ui;
+using namespace kelvane::ui::testing;
+using kelvane::testing_support::ReadBytes;
+using kelvane::testing_support::TempDir;
+using kelvane::testing_support::WriteBytes;
+
+namespace {
+
+// Four tracks turning together, corner i at (3500 - 50 i, 3000 + 50 i), down
+// to Y 2000 and right to X 4500; and a straight track of 2000 mils apart.
+std::string BusAndTrack() {
+  std::string records;
+  for (int i = 0; i < 4; ++i) {
+    const std::string x = std::to_string(3500 - 50 * i), y = std::to_string(3000 + 50 * i);
+    records += "FT\r\n" + x + " " + y + " " + x + " 2000 12 1 1\r\n";
+    records += "FT\r\n4500 " + y + " " + x + " " + y + " 12 1 1\r\n";
+  }
+  return records + "FT\r\n5000 2500 7000 2500 20 1 1\r\n";
+}
+
+int recordsIn(const QString& text) { return static_cast<int>(text.count(QStringLiteral("FT\n"))); }
+
+}  // namespace
+
+class BendsWindowTest : public WindowTest {
+  Q_OBJECT
+
+ private:
+  QLineEdit* field(const char* name) const { return Find<QLineEdit>(ui_->window, name); }
+
+  void click(MilPoint at) {
+    QTest::mouseClick(ui_->canvas, Qt::LeftButton, {}, ui_->canvas->screenPointOf(at).toPoint());
+  }
+
+  // A board pcb-rnd made, with the bus and the track added, open in the preview.
+  std::string openBoard(const TempDir& dir) {
+    const std::string board = dir.File("board.pcb");
+    if (!kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(), board)) {
+      FailTest("a board made by pcb-rnd");
+    }
+    WriteBytes(board, kelvane::testing_support::InsertedBeforeClosing(ReadBytes(board), BusAndTrack()));
+    QSignalSpy painted(ui_->canvas, &PreviewCanvas::painted);
+    ui_->window->openBoardFile(QString::fromStdString(board));
+    if (!painted.wait()) FailTest("the board painted in the preview");
+    return board;
+  }
+
+ private slots:
+  void init() { startProgram(); }
+
+  void clickedBusIsRoundedIntoTheBoardAndUndone() {
+    QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
+    const TempDir dir;
+    const std::string board = openBoard(dir);
+    const std::string before = ReadBytes(board);
+    ChooseShape(*ui_, ShapeKind::Bus);
+    FillInFields(*ui_, {"0", "0", "0", "0", "200", "8", "12"});
+    click({3500, 3000});
+    QCOMPARE(field("cornerEdit")->text(), QStringLiteral("3500:3000"));
+    QCOMPARE(Find<QComboBox>(ui_->window, "shapeChoice")->currentText(), QStringLiteral("Bus rounded together"));
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
+    QVERIFY2(ui_->statusLine->text().contains("The bus's 4 arcs, about one centre"),
+             qPrintable(ui_->statusLine->text()));
+    QCOMPARE(recordsIn(ui_->codeEdit->toPlainText()), 4 * 9);
+
+    AddToBoard(*ui_, QString::fromStdString(board), Answer::Yes);
+    QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
+    const std::string added = ReadBytes(board);
+    // The command line's add of the same bus, on a copy of the board as it was.
+    const std::string copy = dir.File("copy.pcb");
+    WriteBytes(copy, before);
+    const kelvane::testing_support::ProcessResult cli = kelvane::testing_support::RunProcess(
+        KELVANE_ARC_PATH, {"bus", "--corner", "3500:3000", "--radius", "200", "--points", "8", "--into", copy});
+    QVERIFY2(cli.exitStatus == 0, cli.err.c_str());
+    QCOMPARE(added, ReadBytes(copy));
+
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->undoAddAction);
+    QCOMPARE(ReadBytes(board), before);
+  }
+
+  void clickedTrackTellsItsLengthAndTakesAMeander() {
+    QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
+    const TempDir dir;
+    openBoard(dir);
+    click({6000, 2500});
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("A chain of 1 track on 1 - Top, 2000 mil long."));
+
+    ChooseShape(*ui_, ShapeKind::Meander);
+    click({6000, 2500});
+    QCOMPARE(field("alongEdit")->text(), QStringLiteral("6000:2500"));
+    TypeInto(field("lengthEdit"), "2600");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
+    QVERIFY2(ui_->statusLine->text().contains("The meander, ") &&
+                 ui_->statusLine->text().contains(" mil long in place of its track."),
+             qPrintable(ui_->statusLine->text()));
+    QVERIFY(recordsIn(ui_->codeEdit->toPlainText()) > 20);
+
+    // Too long for the track: told with the longest it holds.
+    TypeInto(field("lengthEdit"), "100000");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QVERIFY2(ShownErrors().front().message.contains("makes its chain at most"),
+             qPrintable(ShownErrors().front().message));
+  }
+};
+
+QTEST_MAIN(BendsWindowTest)
+#include "BendsWindowTest.moc"
