@@ -1,20 +1,21 @@
 // A bus of 64 tracks rounded together, and a meander that reaches a length,
-// each added to a board of 200000 records under its lock and in one write,
-// against Open Board of the same board.
+// on a board of 200000 records: each added under its lock and in one write,
+// and each worked out on the board already read; against Open Board of the
+// same board.
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 
+#include "BoardOnDisk.hpp"
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
+#include "operations/BoardAddLaying.hpp"
 #include "operations/BoardChanges.hpp"
 #include "operations/RequestReading.hpp"
+#include "operations/ShapeText.hpp"
 
 namespace {
 
@@ -35,32 +36,6 @@ std::string BoardWithBends() {
   return board.insert(board.rfind("ENDPCB"), records);
 }
 
-class BoardFile {
- public:
-  BoardFile()
-      : folder_(std::filesystem::temp_directory_path() / ("kelvane-bends-bench-" + std::to_string(::getpid()))),
-        bytes_(BoardWithBends()) {
-    std::filesystem::create_directories(folder_);
-    Restore();
-  }
-  ~BoardFile() { std::filesystem::remove_all(folder_); }
-  BoardFile(const BoardFile&) = delete;
-  BoardFile& operator=(const BoardFile&) = delete;
-
-  std::string Path() const { return (folder_ / "board.pcb").string(); }
-  void Restore() const {
-    const int fd = ::open(Path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes_.data(), bytes_.size()) != static_cast<ssize_t>(bytes_.size()) ||
-        ::close(fd) != 0) {
-      throw std::runtime_error("cannot write " + Path());
-    }
-  }
-
- private:
-  std::filesystem::path folder_;
-  std::string bytes_;
-};
-
 kelvane::Request RequestOf(kelvane::ShapeKind kind, std::map<kelvane::RequestField, std::string> texts) {
   kelvane::ShapeDescription description;
   description.kind = kind;
@@ -71,7 +46,7 @@ kelvane::Request RequestOf(kelvane::ShapeKind kind, std::map<kelvane::RequestFie
 }
 
 void AddAgainAndAgain(benchmark::State& state, const kelvane::Request& request) {
-  const BoardFile file;
+  const kelvane::bench::BoardOnDisk file(BoardWithBends());
   for (auto _ : state) {
     kelvane::AddShapeToBoard(file.Path(), {request});
     state.PauseTiming();
@@ -80,21 +55,45 @@ void AddAgainAndAgain(benchmark::State& state, const kelvane::Request& request) 
   }
 }
 
-void BM_BusOnLargeBoard(benchmark::State& state) {
-  AddAgainAndAgain(state, RequestOf(kelvane::ShapeKind::Bus, {{kelvane::RequestField::Corner, "30010:29990"},
-                                                              {kelvane::RequestField::Radius, "200"}}));
+kelvane::Request BusRequest() {
+  return RequestOf(kelvane::ShapeKind::Bus,
+                   {{kelvane::RequestField::Corner, "30010:29990"}, {kelvane::RequestField::Radius, "200"}});
 }
+
+kelvane::Request MeanderRequest() {
+  return RequestOf(kelvane::ShapeKind::Meander,
+                   {{kelvane::RequestField::Along, "32000:50000"}, {kelvane::RequestField::Length, "6000"}});
+}
+
+void BM_BusOnLargeBoard(benchmark::State& state) { AddAgainAndAgain(state, BusRequest()); }
 BENCHMARK(BM_BusOnLargeBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
-void BM_MeanderOnLargeBoard(benchmark::State& state) {
-  AddAgainAndAgain(state, RequestOf(kelvane::ShapeKind::Meander, {{kelvane::RequestField::Along, "32000:50000"},
-                                                                  {kelvane::RequestField::Length, "6000"}}));
-}
+void BM_MeanderOnLargeBoard(benchmark::State& state) { AddAgainAndAgain(state, MeanderRequest()); }
 BENCHMARK(BM_MeanderOnLargeBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+// The same worked out on the board as the window holds it once opened to
+// add to: the bus picked and laid, its trims found, its text made; nothing
+// read or written.
+void LayAgainAndAgain(benchmark::State& state, const kelvane::Request& request) {
+  const kelvane::bench::BoardOnDisk file(BoardWithBends());
+  const kelvane::BoardFile opened = kelvane::OpenBoardToAdd(file.Path());
+  for (auto _ : state) {
+    const kelvane::LaidAdd laid = kelvane::LayAdd(request, opened);
+    std::size_t bytes = 0;
+    kelvane::MakeShapeText(laid.records, [&bytes](std::string_view chunk) { bytes += chunk.size(); });
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+void BM_BusLaid(benchmark::State& state) { LayAgainAndAgain(state, BusRequest()); }
+BENCHMARK(BM_BusLaid)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void BM_MeanderLaid(benchmark::State& state) { LayAgainAndAgain(state, MeanderRequest()); }
+BENCHMARK(BM_MeanderLaid)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 // What the two are measured against: Open Board of the same board.
 void BM_OpenBendsBoard(benchmark::State& state) {
-  const BoardFile file;
+  const kelvane::bench::BoardOnDisk file(BoardWithBends());
   for (auto _ : state) {
     const kelvane::BoardFile opened = kelvane::OpenBoard(file.Path());
     benchmark::DoNotOptimize(opened.board.tracks.data());
