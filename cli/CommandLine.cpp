@@ -166,6 +166,11 @@ void RejectBoardPickConflicts(const CommandDraft& draft, ShapeKind kind, const G
   }
   if (on && !picked) throw UsageError("--on: for bus, meander or measure only");
   if (!picked) return;
+  for (const char* placement : {"--relative", "--kicad-frame"}) {
+    if (IsGiven(given, placement)) {
+      throw UsageError(std::string(placement) + ": not for " + word + ", which stays where the board has it");
+    }
+  }
   if (on && draft.command.output == OutputKind::Board) Conflict("--on", "--into");
   if (!on && draft.command.output != OutputKind::Board) {
     throw UsageError(word + ": needs the board its tracks are picked on: --into BOARD, or --on BOARD " +

@@ -39,15 +39,17 @@ BoardPoint FarEnd(const BoardTrack& track, const BoardPoint& end) {
   return EndAt(track, EndAt(track, false) == end);
 }
 
-// The track end nearest the point; ties keep the first found.
+// The track end nearest the point; ties keep the first found. Doubles
+// tell near from far well enough here, and twice as fast.
 std::optional<BoardPoint> NearestEnd(const Board& board, MilPoint at) {
   std::optional<BoardPoint> nearest;
-  Extended best = 0;
+  double best = 0;
+  const auto x = static_cast<double>(at.x), y = static_cast<double>(at.y);
   for (const BoardTrack& track : board.tracks) {
     for (const bool second : {false, true}) {
       const BoardPoint end = EndAt(track, second);
-      const Extended dx = at.x - static_cast<Extended>(end.x), dy = at.y - static_cast<Extended>(end.y);
-      const Extended distance = dx * dx + dy * dy;
+      const double dx = x - static_cast<double>(end.x), dy = y - static_cast<double>(end.y);
+      const double distance = dx * dx + dy * dy;
       if (!nearest || distance < best) {
         nearest = end;
         best = distance;
@@ -101,9 +103,11 @@ MeetingPoint MeetingAt(const Board& board, const BoardPoint& point) {
 }
 
 // The meeting points of the board's track ends within a mil of the line
-// through `origin` along `direction`, by their place along it.
+// through `origin` along `direction`, by their place along it. Each end is
+// tried in doubles, a mil being far above their rounding at any board's size.
 std::map<Extended, std::pair<BoardPoint, MeetingPoint>> MeetingsOnLine(const Board& board, const BoardPoint& origin,
                                                                       const Direction& direction) {
+  const auto dx = static_cast<double>(direction.x), dy = static_cast<double>(direction.y);
   std::map<BoardPoint, MeetingPoint, decltype([](const BoardPoint& a, const BoardPoint& b) {
              return a.x != b.x ? a.x < b.x : a.y < b.y;
            })>
@@ -111,7 +115,8 @@ std::map<Extended, std::pair<BoardPoint, MeetingPoint>> MeetingsOnLine(const Boa
   for (std::size_t i = 0; i < board.tracks.size(); ++i) {
     for (const bool second : {false, true}) {
       const BoardPoint end = EndAt(board.tracks[i], second);
-      if (std::fabs(Cross(Offset(origin, end), direction)) <= 1) meetings[end].tracks.push_back(i);
+      const auto ox = static_cast<double>(end.x - origin.x), oy = static_cast<double>(end.y - origin.y);
+      if (std::fabs(ox * dy - oy * dx) <= 1) meetings[end].tracks.push_back(i);
     }
   }
   std::map<Extended, std::pair<BoardPoint, MeetingPoint>> byPlace;

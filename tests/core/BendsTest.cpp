@@ -158,7 +158,8 @@ TEST_P(MeanderOnABoard, ReachesTheLengthWithItsEndsWhereTheyWere) {
     last = &track;
     // A run crosses the track's line, as long as a spacing at least.
     if (LengthOf(track) >= spacing && std::fabs(dx * ax + dy * ay) / (LengthOf(track) * stretch) < 0.05) {
-      const double mx = (track.x1 + track.x2) / 2.0 - c.from.x, my = (track.y1 + track.y2) / 2.0 - c.from.y;
+      const double mx = static_cast<double>(track.x1 + track.x2 - 2 * c.from.x) / 2;
+      const double my = static_cast<double>(track.y1 + track.y2 - 2 * c.from.y) / 2;
       runs.push_back((mx * ax + my * ay) / stretch);
     }
   }

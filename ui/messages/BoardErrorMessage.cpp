@@ -110,7 +110,6 @@ QString reasonOf(const BoardError& error, const QStringList& values) {
       return pickReasonOf(error, values);
   }
 }
-}
 
 }  // namespace
 
