@@ -51,14 +51,17 @@ std::int32_t PointsWithin(Extended radius, Extended degrees, Extended error) {
                    "the track " + track + " on layer " + layer + " is not parallel to the bus's tracks" + kUnchanged);
 }
 
-// The leg of the corner whose track is too short for its arc, told by its track.
-void CheckLegs(const Board& board, const BusCorner& picked, const Corner& corner, const std::string& path) {
-  const CornerFit fit = FitCorner(corner);
+// The leg of the corner whose track is too short for its arc, told by its
+// track: its arc of `radius` meets the legs R / tan(half the angle between
+// them) from the corner.
+void CheckLegs(const Board& board, const BusCorner& picked, Extended radius, Extended halfAngle,
+               const std::string& path) {
+  const Extended tangentLength = radius / std::tan(halfAngle);
   for (const std::size_t index : {picked.firstTrack, picked.secondTrack}) {
     const BoardTrack& track = board.tracks[index];
-    if (LengthOf(track) >= fit.tangentLength) continue;
+    if (LengthOf(track) >= tangentLength) continue;
     const std::string text = TrackText(track), layer = std::to_string(track.layer);
-    const std::string length = Mils(LengthOf(track)), tangent = Mils(fit.tangentLength);
+    const std::string length = Mils(LengthOf(track)), tangent = Mils(tangentLength);
     throw BoardError(BoardRefusal::TrackTooShortForArc, path, {text, layer, length, tangent},
                      "the track " + text + " on layer " + layer + " is " + length +
                          " mils long, shorter than the tangent length of " + tangent + " mils of its arc" + kUnchanged);
@@ -78,7 +81,7 @@ BusShape BusOnBoard(BusShape bus, const Board& board, const std::string& path) {
     CornerShape shape;
     shape.corner = {MilPointOf(picked.corner), MilPointOf(picked.from), MilPointOf(picked.to),
                     bus.radius + (innermost - picked.inward) * std::sin(pick.halfAngle)};
-    CheckLegs(board, picked, shape.corner, path);
+    CheckLegs(board, picked, shape.corner.radius, pick.halfAngle, path);
     shape.arc.points = points;
     shape.arc.width = picked.width;
     shape.arc.layer = picked.layer;

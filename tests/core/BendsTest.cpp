@@ -156,8 +156,8 @@ TEST_P(MeanderOnABoard, ReachesTheLengthWithItsEndsWhereTheyWere) {
       EXPECT_LT(turn, 50.0) << "a corner at track " << i;
     }
     last = &track;
-    // A run crosses the track's line, as long as a spacing at least.
-    if (LengthOf(track) >= spacing && std::fabs(dx * ax + dy * ay) / (LengthOf(track) * stretch) < 0.05) {
+    // A run stands square to the track's line; a bend's chords lean.
+    if (std::fabs(dx * ax + dy * ay) / (LengthOf(track) * stretch) < 0.05) {
       const double mx = static_cast<double>(track.x1 + track.x2 - 2 * c.from.x) / 2;
       const double my = static_cast<double>(track.y1 + track.y2 - 2 * c.from.y) / 2;
       runs.push_back((mx * ax + my * ay) / stretch);
@@ -169,10 +169,10 @@ TEST_P(MeanderOnABoard, ReachesTheLengthWithItsEndsWhereTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, MeanderOnABoard,
-                         testing::Values(MeanderCase{"Along X", {1000, 1000}, {3000, 1000}, 20, 3000, std::nullopt},
-                                         MeanderCase{"Down Y", {2000, 4000}, {2000, 2500}, 10, 2000, 50.0},
+                         testing::Values(MeanderCase{"AlongX", {1000, 1000}, {3000, 1000}, 20, 3000, std::nullopt},
+                                         MeanderCase{"DownY", {2000, 4000}, {2000, 2500}, 10, 2000, 50.0},
                                          MeanderCase{"Diagonal", {1000, 1000}, {2400, 2400}, 20, 2600, std::nullopt},
-                                         MeanderCase{"Few runs", {1000, 1000}, {3000, 1000}, 20, 2100, std::nullopt}),
+                                         MeanderCase{"FewRuns", {1000, 1000}, {3000, 1000}, 20, 2100, std::nullopt}),
                          testing_support::CaseName());
 
 // A length beyond what fits is refused with the longest that does, and
