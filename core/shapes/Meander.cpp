@@ -11,6 +11,14 @@ namespace {
 
 constexpr Extended kDegreesPerRadian = 180 / std::numbers::pi_v<Extended>;
 
+// The heights tried about the nearest found, a tenth of a mil apart, a mil
+// either way, with the runs where they are and moved along by tenths of a
+// mil; a length within a tenth of a mil needs no more.
+constexpr int kHeightSteps = 10;
+constexpr Extended kHeightStep = 0.1L;
+constexpr int kShifts = 10;
+constexpr Extended kGoodEnough = 0.1L;
+
 // The stretch's own frame: along it from its first end, and across it to the left.
 struct Frame {
   MilPoint origin;
@@ -72,7 +80,7 @@ std::vector<PathPiece> PathPieces(const MeanderStretch& stretch, const MeanderLa
   const Frame frame = FrameOf(stretch);
   const Extended r = stretch.spacing / 2;
   const Extended top = layout.height - r;
-  const Extended lead = (frame.length - 2 * r * layout.runs) / 2;
+  const Extended lead = (frame.length - 2 * r * layout.runs) / 2 + layout.shift;
   PieceList pieces(stretch, frame);
   pieces.Straight(0, 0, lead, 0);
   pieces.Bend(lead, r, lead, 0, lead + r, r, 1, true);
@@ -128,16 +136,27 @@ MeanderFit FitMeander(const MeanderStretch& stretch, Extended length, const Mean
   const Extended slope = 2 * static_cast<Extended>(runs - 1);
   MeanderLayout layout{runs, lowest + (length - lengthOf({runs, lowest})) / slope};
   if (layout.height < lowest) return fit;
-  // The rounding of the points moves the length a little: the height is
-  // set again from the length measured, keeping the nearest.
+  // The rounding of the points moves the length a little, and not smoothly:
+  // the height is set again from the length measured, then tried in small
+  // steps about the nearest, keeping the nearest of all.
   MeanderLayout best = layout;
   Extended bestMiss = std::fabs(lengthOf(layout) - length);
-  for (int round = 0; round < 8 && bestMiss > 0; ++round) {
-    layout.height = std::fmin(stretch.amplitude, layout.height + (length - lengthOf(layout)) / slope);
-    const Extended miss = std::fabs(lengthOf(layout) - length);
+  const auto keepIfNearer = [&](MeanderLayout tried) {
+    tried.height = std::fmax(lowest, std::fmin(stretch.amplitude, tried.height));
+    const Extended miss = std::fabs(lengthOf(tried) - length);
     if (miss < bestMiss) {
-      best = layout;
+      best = tried;
       bestMiss = miss;
+    }
+    return tried;
+  };
+  for (int round = 0; round < 8 && bestMiss > 0; ++round) {
+    layout = keepIfNearer({runs, layout.height + (length - lengthOf(layout)) / slope, 0});
+  }
+  const MeanderLayout centre = best;
+  for (int shift = 0; shift < kShifts && bestMiss > kGoodEnough; ++shift) {
+    for (int step = -kHeightSteps; step <= kHeightSteps && bestMiss > kGoodEnough; ++step) {
+      keepIfNearer({runs, centre.height + kHeightStep * step, static_cast<Extended>(shift) / kShifts});
     }
   }
   fit.layout = best;

@@ -31,6 +31,9 @@ struct MeanderStretch {
 struct MeanderLayout {
   std::int32_t runs = 0;
   Extended height = 0;
+  // The runs moved along the stretch from its middle, by a fraction of a
+  // mil: where the points round to whole mils moves with it.
+  Extended shift = 0;
 };
 
 // The pieces from the stretch's first end to its second.

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <string>
 
 #include "codewindow/CodeText.hpp"
@@ -34,7 +36,8 @@ using kelvane::testing_support::WriteBytes;
 namespace {
 
 // Four tracks turning together, corner i at (3500 - 50 i, 3000 + 50 i), down
-// to Y 2000 and right to X 4500; and a straight track of 2000 mils apart.
+// to Y 2000 and right to X 4500; and apart from them a chain of a straight
+// track of 2000 mils and one of 500.
 std::string BusAndTrack() {
   std::string records;
   for (int i = 0; i < 4; ++i) {
@@ -42,8 +45,12 @@ std::string BusAndTrack() {
     records += "FT\r\n" + x + " " + y + " " + x + " 2000 12 1 1\r\n";
     records += "FT\r\n4500 " + y + " " + x + " " + y + " 12 1 1\r\n";
   }
-  return records + "FT\r\n5000 2500 7000 2500 20 1 1\r\n";
+  return records + "FT\r\n5000 2500 7000 2500 20 1 1\r\nFT\r\n7000 2500 7000 3000 20 1 1\r\n";
 }
+
+// The first error box's message, or none: the description of a check is
+// made whether it fails or not.
+QString firstError() { return ShownErrors().empty() ? QString() : ShownErrors().front().message; }
 
 int recordsIn(const QString& text) { return static_cast<int>(text.count(QStringLiteral("FT\n"))); }
 
@@ -86,13 +93,13 @@ class BendsWindowTest : public WindowTest {
     QCOMPARE(field("cornerEdit")->text(), QStringLiteral("3500:3000"));
     QCOMPARE(Find<QComboBox>(ui_->window, "shapeChoice")->currentText(), QStringLiteral("Bus rounded together"));
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
+    QVERIFY2(ShownErrors().empty(), qPrintable(firstError()));
     QVERIFY2(ui_->statusLine->text().contains("The bus's 4 arcs, about one centre"),
              qPrintable(ui_->statusLine->text()));
     QCOMPARE(recordsIn(ui_->codeEdit->toPlainText()), 4 * 9);
 
     AddToBoard(*ui_, QString::fromStdString(board), Answer::Yes);
-    QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
+    QVERIFY2(ShownErrors().empty(), qPrintable(firstError()));
     const std::string added = ReadBytes(board);
     // The command line's add of the same bus, on a copy of the board as it was.
     const std::string copy = dir.File("copy.pcb");
@@ -111,25 +118,29 @@ class BendsWindowTest : public WindowTest {
     const TempDir dir;
     openBoard(dir);
     click({6000, 2500});
-    QCOMPARE(ui_->statusLine->text(), QStringLiteral("A chain of 1 track on 1 - Top, 2000 mil long."));
+    QCOMPARE(ui_->statusLine->text(), QStringLiteral("A chain of 2 tracks on 1 - Top, 2500 mil long."));
 
     ChooseShape(*ui_, ShapeKind::Meander);
+    FillInFields(*ui_, {"0", "0", "0", "0", "0", "6", "20"});
     click({6000, 2500});
     QCOMPARE(field("alongEdit")->text(), QStringLiteral("6000:2500"));
-    TypeInto(field("lengthEdit"), "2600");
+    TypeInto(field("lengthEdit"), "3100");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
-    QVERIFY2(ShownErrors().empty(), qPrintable(ShownErrors().front().message));
-    QVERIFY2(ui_->statusLine->text().contains("The meander, ") &&
-                 ui_->statusLine->text().contains(" mil long in place of its track."),
-             qPrintable(ui_->statusLine->text()));
+    QVERIFY2(ShownErrors().empty(), qPrintable(firstError()));
+    // The meander in place of the straight track, its chain 3100 mils long.
+    const QRegularExpressionMatch told = QRegularExpression(QStringLiteral("The meander, ([0-9.]+) mil long in place of "
+                                                                           "its track\\."))
+                                             .match(ui_->statusLine->text());
+    QVERIFY2(told.hasMatch(), qPrintable(ui_->statusLine->text()));
+    QVERIFY2(std::fabs(told.captured(1).toDouble() - 2600) <= 1, qPrintable(ui_->statusLine->text()));
     QVERIFY(recordsIn(ui_->codeEdit->toPlainText()) > 20);
 
     // Too long for the track: told with the longest it holds.
     TypeInto(field("lengthEdit"), "100000");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
-    QVERIFY2(ShownErrors().front().message.contains("makes its chain at most"),
-             qPrintable(ShownErrors().front().message));
+    QVERIFY2(firstError().contains("makes its chain at most"),
+             qPrintable(firstError()));
   }
 };
 
