@@ -100,7 +100,7 @@ class TracksAtCorners {
 };
 
 void TrimOne(const BoardFile& opened, const TracksAtCorners& atCorners, const Corner& corner,
-             const ArcParameters& arc, CornerTrim& trim) {
+             const ArcParameters& arc, std::vector<TrackEndChange>& changes, CornerTrim& trim) {
   const BoardPoint cornerPoint = RoundedPoint(corner.corner);
   const CornerFit fit = FitCorner(corner);
   const BoardPoint start = RoundedPoint(PointOnCircle(arc, arc.startAngle));
@@ -130,9 +130,7 @@ void TrimOne(const BoardFile& opened, const TracksAtCorners& atCorners, const Co
                            values[4] + " mils; nothing was changed");
     }
     const LegTrack& along = tracks.front();
-    const std::vector<TextEdit> moved =
-        MoveTrackEnd(opened.bytes, along.track->place.lines(), along.atCorner, leg.target);
-    trim.edits.insert(trim.edits.end(), moved.begin(), moved.end());
+    changes.push_back({along.track->place.lines(), along.atCorner, leg.target});
     trim.moves.push_back(
         {static_cast<std::size_t>(along.track - opened.board.tracks.data()), along.atCorner, leg.target});
   }
@@ -145,7 +143,11 @@ CornerTrim TrimCorners(const BoardFile& opened, const std::vector<CornerShape>& 
   for (const CornerShape& corner : corners) points.push_back(RoundedPoint(corner.corner.corner));
   const TracksAtCorners atCorners(opened.board, points);
   CornerTrim trim;
-  for (const CornerShape& corner : corners) TrimOne(opened, atCorners, corner.corner, ArcOfCorner(corner), trim);
+  std::vector<TrackEndChange> changes;
+  for (const CornerShape& corner : corners) {
+    TrimOne(opened, atCorners, corner.corner, ArcOfCorner(corner), changes, trim);
+  }
+  trim.edits = MoveTrackEnds(opened.bytes, std::move(changes));
   std::ranges::sort(trim.edits, {}, &TextEdit::offset);
   return trim;
 }

@@ -12,12 +12,13 @@ namespace {
 constexpr Extended kDegreesPerRadian = 180 / std::numbers::pi_v<Extended>;
 
 // The heights tried about the nearest found, a tenth of a mil apart, a mil
-// either way, with the runs where they are and moved along by tenths of a
-// mil; a length within a tenth of a mil needs no more.
+// either way with the runs where they are, then half a mil either way with
+// them moved along by fifths of a mil; a length within half a mil
+// needs no more, half the format's resolution.
 constexpr int kHeightSteps = 10;
 constexpr Extended kHeightStep = 0.1L;
-constexpr int kShifts = 10;
-constexpr Extended kGoodEnough = 0.1L;
+constexpr int kShifts = 5;
+constexpr Extended kGoodEnough = 0.5L;
 
 // The stretch's own frame: along it from its first end, and across it to the left.
 struct Frame {
@@ -125,14 +126,16 @@ MeanderFit FitMeander(const MeanderStretch& stretch, Extended length, const Mean
   fit.shortest = lengthOf({2, lowest});
   fit.longest = lengthOf({most, stretch.amplitude});
   if (length < fit.shortest || length > fit.longest) return fit;
+  // The length grows with the runs, each adding nearly as much as the one
+  // before: the fewest that reach it, guessed from the first two and
+  // counted up or down from there.
+  const Extended fewest = lengthOf({2, stretch.amplitude});
+  const Extended perRun = lengthOf({3, stretch.amplitude}) - fewest;
+  const Extended guess = perRun > 0 ? 2 + std::ceil((length - fewest) / perRun) : most;
+  std::int32_t runs = static_cast<std::int32_t>(std::fmax(2, std::fmin(guess, most)));
+  while (runs > 2 && lengthOf({runs - 1, stretch.amplitude}) >= length) --runs;
+  while (runs < most && lengthOf({runs, stretch.amplitude}) < length) ++runs;
   // Each run between the first and last adds twice the height, those two once.
-  // The length grows with the runs: the fewest that reach it, by halving.
-  std::int32_t runs = 2, above = most;
-  while (runs < above) {
-    const std::int32_t middle = runs + (above - runs) / 2;
-    if (lengthOf({middle, stretch.amplitude}) < length) runs = middle + 1;
-    else above = middle;
-  }
   const Extended slope = 2 * static_cast<Extended>(runs - 1);
   MeanderLayout layout{runs, lowest + (length - lengthOf({runs, lowest})) / slope};
   if (layout.height < lowest) return fit;
@@ -150,14 +153,18 @@ MeanderFit FitMeander(const MeanderStretch& stretch, Extended length, const Mean
     }
     return tried;
   };
-  for (int round = 0; round < 8 && bestMiss > 0; ++round) {
+  for (int round = 0; round < 8 && bestMiss > kGoodEnough; ++round) {
     layout = keepIfNearer({runs, layout.height + (length - lengthOf(layout)) / slope, 0});
   }
-  const MeanderLayout centre = best;
-  for (int shift = 0; shift < kShifts && bestMiss > kGoodEnough; ++shift) {
-    for (int step = -kHeightSteps; step <= kHeightSteps && bestMiss > kGoodEnough; ++step) {
-      keepIfNearer({runs, centre.height + kHeightStep * step, static_cast<Extended>(shift) / kShifts});
+  const auto tryHeights = [&](Extended centre, int steps, Extended shift) {
+    for (int step = -steps; step <= steps && bestMiss > kGoodEnough; ++step) {
+      keepIfNearer({runs, centre + kHeightStep * step, shift});
     }
+  };
+  tryHeights(best.height, kHeightSteps, 0);
+  const Extended centre = best.height;
+  for (int shift = 1; shift < kShifts && bestMiss > kGoodEnough; ++shift) {
+    tryHeights(centre, kHeightSteps / 2, static_cast<Extended>(shift) / kShifts);
   }
   fit.layout = best;
   return fit;
