@@ -71,6 +71,13 @@ BENCHMARK(BM_BusOnLargeBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics(
 void BM_MeanderOnLargeBoard(benchmark::State& state) { AddAgainAndAgain(state, MeanderRequest()); }
 BENCHMARK(BM_MeanderOnLargeBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
+// What any add to the same board costs: an arc of eight tracks, the board
+// read, checked and replaced whole, flushed to disk.
+void BM_ArcOnLargeBoard(benchmark::State& state) {
+  AddAgainAndAgain(state, {kelvane::ArcParameters{1000, 1000, 0, 90, 500, 8, 10, 1}, {}});
+}
+BENCHMARK(BM_ArcOnLargeBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
 // The same worked out on the board as the window holds it once opened to
 // add to: the bus picked and laid, its trims found, its text made; nothing
 // read or written.
