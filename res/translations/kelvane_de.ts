@@ -1093,6 +1093,30 @@
         <source>    its length and both ends. Rounded corner:</source>
         <translation>    Länge und beide Enden. Abgerundete Ecke:</translation>
     </message>
+    <message>
+        <source>    Bus rounded together: click inside the corner</source>
+        <translation>    Bus gemeinsam abgerundet: in die Ecke</translation>
+    </message>
+    <message>
+        <source>    of parallel tracks; each is rounded about one</source>
+        <translation>    paralleler Bahnen klicken; alle werden um</translation>
+    </message>
+    <message>
+        <source>    centre. Meander: click a track and give the</source>
+        <translation>    einen Mittelpunkt gerundet. Mäander: Bahn</translation>
+    </message>
+    <message>
+        <source>    Length its chain reaches. A click on a track</source>
+        <translation>    anklicken, Länge der Kette angeben. Klick</translation>
+    </message>
+    <message>
+        <source>    tells its chain&apos;s length; an arc&apos;s Length</source>
+        <translation>    auf eine Bahn nennt die Länge der Kette;</translation>
+    </message>
+    <message>
+        <source>    stands in for its End angle.</source>
+        <translation>    die Länge eines Bogens ersetzt Endwinkel.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::HelpWindow</name>
