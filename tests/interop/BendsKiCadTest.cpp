@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interop/KiCadImport.hpp"
+#include "support/BendBoards.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -22,16 +23,9 @@ using testing_support::KiCadItem;
 
 constexpr double kNanometresPerMil = 25400;
 
-// A track of 2000 mils, and four tracks turning together at (3500 - 50 i,
-// 3000 + 50 i), down to Y 2000 and right to X 4500.
+// A track of 2000 mils, and the four tracks of the bus.
 std::string Board() {
-  std::string records = "FT\r\n1000 5000 3000 5000 20 1 1\r\n";
-  for (int i = 0; i < 4; ++i) {
-    const std::string x = std::to_string(3500 - 50 * i), y = std::to_string(3000 + 50 * i);
-    records += "FT\r\n" + x + " " + y + " " + x + " 2000 12 1 1\r\n";
-    records += "FT\r\n4500 " + y + " " + x + " " + y + " 12 1 1\r\n";
-  }
-  return "PCB FILE 4\r\n" + records + "ENDPCB\r\n";
+  return "PCB FILE 4\r\nFT\r\n1000 5000 3000 5000 20 1 1\r\n" + testing_support::FourTrackBus() + "ENDPCB\r\n";
 }
 
 class BendsInKiCad : public testing::Test {

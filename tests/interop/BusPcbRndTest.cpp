@@ -19,6 +19,7 @@
 #include "interop/PcbRndImport.hpp"
 #include "operations/BoardChanges.hpp"
 #include "operations/RequestReading.hpp"
+#include "support/BendBoards.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -33,18 +34,7 @@ constexpr int kTracks = 4;
 constexpr double kSpacing = 50;
 constexpr double kRadius = 200;
 
-// Corner i at (3500 - 50 i, 3000 + 50 i), its legs down to Y 2000 and right
-// to X 4500: the innermost, at (3500, 3000), turns round (3700, 2800) at
-// radius 200, and every other is 50 further out.
-std::string FourTrackBus() {
-  std::string records;
-  for (int i = 0; i < kTracks; ++i) {
-    const std::string x = std::to_string(3500 - 50 * i), y = std::to_string(3000 + 50 * i);
-    records += "FT\r\n" + x + " " + y + " " + x + " 2000 12 1 1\r\n";
-    records += "FT\r\n4500 " + y + " " + x + " " + y + " 12 1 1\r\n";
-  }
-  return records;
-}
+using testing_support::FourTrackBus;
 
 const std::vector<std::string> kBusArguments{"bus", "--corner", "3560:2940", "--radius", "200"};
 

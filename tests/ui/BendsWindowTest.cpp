@@ -19,6 +19,7 @@
 #include "interop/PcbRndImport.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
+#include "support/BendBoards.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/RunProcess.hpp"
 #include "support/ShapeSteps.hpp"
@@ -35,17 +36,11 @@ using kelvane::testing_support::WriteBytes;
 
 namespace {
 
-// Four tracks turning together, corner i at (3500 - 50 i, 3000 + 50 i), down
-// to Y 2000 and right to X 4500; and apart from them a chain of a straight
-// track of 2000 mils and one of 500.
+// The bus, and apart from it a chain of a straight track of 2000 mils and
+// one of 500.
 std::string BusAndTrack() {
-  std::string records;
-  for (int i = 0; i < 4; ++i) {
-    const std::string x = std::to_string(3500 - 50 * i), y = std::to_string(3000 + 50 * i);
-    records += "FT\r\n" + x + " " + y + " " + x + " 2000 12 1 1\r\n";
-    records += "FT\r\n4500 " + y + " " + x + " " + y + " 12 1 1\r\n";
-  }
-  return records + "FT\r\n5000 2500 7000 2500 20 1 1\r\nFT\r\n7000 2500 7000 3000 20 1 1\r\n";
+  return kelvane::testing_support::FourTrackBus() +
+         "FT\r\n5000 2500 7000 2500 20 1 1\r\nFT\r\n7000 2500 7000 3000 20 1 1\r\n";
 }
 
 // The first error box's message, or none: the description of a check is
