@@ -108,6 +108,27 @@ class BendsWindowTest : public WindowTest {
     QCOMPARE(ReadBytes(board), before);
   }
 
+  // The Shape window's Length in place of the End angle: the code window's
+  // tracks, measured here, are that long.
+  void arcAskedByItsLength() {
+    FillInFields(*ui_, {"1000", "1000", "30", "90", "500", "12", "10"});
+    ChooseShape(*ui_, ShapeKind::Arc);
+    TypeInto(field("lengthEdit"), "1200");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY2(ShownErrors().empty(), qPrintable(firstError()));
+    const QStringList lines = ui_->codeEdit->toPlainText().split(u'\n');
+    double length = 0;
+    int tracks = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i] != QStringLiteral("FT")) continue;
+      const QStringList numbers = lines[i + 1].split(u' ');
+      length += std::hypot(numbers[0].toDouble() - numbers[2].toDouble(), numbers[1].toDouble() - numbers[3].toDouble());
+      ++tracks;
+    }
+    QCOMPARE(tracks, 13);
+    QVERIFY2(std::fabs(length - 1200) <= 1, qPrintable(QString::number(length)));
+  }
+
   void clickedTrackTellsItsLengthAndTakesAMeander() {
     QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
     const TempDir dir;
