@@ -63,7 +63,10 @@ bool ShapeTakes(ShapeKind kind, const Option& option) {
   if (option.field) return TakesField(kind, *option.field);
   if (option.name == "--help" || option.name == "--version") return false;
   if (kind == ShapeKind::Measure) return option.name == "--unit";
-  if (option.name == "--on") return kind == ShapeKind::Bus || kind == ShapeKind::Meander;
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander;
+  if (option.name == "--on") return picked;
+  // A shape picked on a board stays where the board has it.
+  if (picked && (option.name == "--relative" || option.name == "--kicad-frame")) return false;
   return kind == ShapeKind::Coil || option.name != "--report";
 }
 
