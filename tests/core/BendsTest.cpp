@@ -202,6 +202,21 @@ TEST(MeanderRefused, TellsTheLongestItHolds) {
   EXPECT_NEAR(Sum(TracksIn(ReadBytes(board))), reachable, 1.0);
 }
 
+// The add moved one end of the track and put the rest before the closing
+// line; taking it out puts back every byte.
+TEST(MeanderTakenOut, GivesBackTheBytes) {
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  const std::string before = BoardOf(Record(1000, 1000, 3000, 1000, 20) + Record(3000, 1000, 3000, 2000, 20));
+  WriteBytes(board, before);
+  const AddedShape added =
+      AddShapeToBoard(board, {RequestOf(ShapeKind::Meander, {{F::Along, "2000:1000"}, {F::Length, "3500"}})});
+  EXPECT_EQ(added.addition.changed.size(), 2U) << "the X and Y of the track's second end";
+  EXPECT_NE(ReadBytes(board), before);
+  TakeOutAddition(added.addition);
+  EXPECT_EQ(ReadBytes(board), before);
+}
+
 // --match: the chain through the other point is measured, two tracks here.
 TEST(MeanderMatch, ReachesTheOtherChainsLength) {
   const TempDir dir;
