@@ -236,6 +236,14 @@
         <translation>führt jetzt zu %1, nicht zu %2 wie beim Lesen; nichts wurde geändert</translation>
     </message>
     <message>
+        <source>its recovery copy %1 does not read as a board (line %2: %3); nothing was changed</source>
+        <translation>ihre Wiederherstellungskopie %1 liest sich nicht als Platine (Zeile %2: %3); nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>does not read as a board (line %2: %3) and its whole text is only in %1: finish the interrupted write to put it back; nothing was discarded</source>
+        <translation>liest sich nicht als Platine (Zeile %2: %3), und ihr ganzer Text ist nur in %1: das unterbrochene Schreiben abzuschließen setzt ihn wieder ein; nichts wurde verworfen</translation>
+    </message>
+    <message>
         <source>no free track passes within %1 mils of %2; nothing was changed</source>
         <translation>keine freie Leiterbahn verläuft näher als %1 mil an %2; nichts wurde geändert</translation>
     </message>

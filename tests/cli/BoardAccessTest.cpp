@@ -239,5 +239,33 @@ TEST_F(IntoAnInterruptedBoard, DiscardedKeepsTheBoardAsItIsThenTakesTheAdd) {
   EXPECT_FALSE(std::filesystem::exists(copy_));
 }
 
+// Either choice keeps the one whole text: a copy that does not read as a
+// board is not put in place, nor is the copy let go while the board itself
+// does not read.
+TEST_F(IntoAnInterruptedBoard, FinishedOnlyWhereTheCopyReadsAsABoard) {
+  WriteBytes(copy_, "garbage\n");
+  const ProcessResult result = AddArc(board_, {"--recover", "finish"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + board_ + ": its recovery copy " + copy_ +
+                            " does not read as a board (line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\"); "
+                            "nothing was changed\n");
+  EXPECT_TRUE(ReadBytes(board_) == left_);
+  EXPECT_EQ(ReadBytes(copy_), "garbage\n");
+}
+
+TEST_F(IntoAnInterruptedBoard, DiscardedOnlyWhereTheBoardReads) {
+  const std::string cutShort = "PCB FILE 4\nFT\n1 2 3 4 5 6 1\n";
+  WriteBytes(board_, cutShort);
+  const ProcessResult result = AddArc(board_, {"--recover", "discard"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.err.find(board_ + ": does not read as a board (line "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(") and its whole text is only in " + copy_ +
+                            ": --recover finish puts it back; nothing was discarded\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(board_), cutShort);
+  EXPECT_TRUE(ReadBytes(copy_) == newer_);
+}
+
 }  // namespace
 }  // namespace kelvane
