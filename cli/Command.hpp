@@ -35,6 +35,9 @@ struct Command {
   std::optional<std::string> reportPath;
   // --wait: how long another program's lock on the board is waited for.
   std::chrono::seconds wait{30};
+  // --on, or measure's BOARD: the board a bus, a meander or a measure is
+  // picked on, read and left as it is.
+  std::optional<std::string> pickBoard;
   // --recover: what becomes of a recovery copy beside the board.
   std::optional<RecoveryChoice> recovery;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BoardPicks.hpp"
 #include "cli/BoardWait.hpp"
 #include "cli/CommandLine.hpp"
 #include "cli/Options.hpp"
@@ -100,8 +101,12 @@ void Run(const Command& command) {
     case kelvane::cli::CommandAction::Generate:
       break;
   }
+  if (std::holds_alternative<kelvane::ChainMeasure>(command.request.shape)) {
+    WriteToStandardOutput(kelvane::cli::MeasureText(command));
+    return;
+  }
   kelvane::cli::ReportFile report(command);
-  const kelvane::MadeShape made = MakeShape(command);
+  const kelvane::MadeShape made = MakeShape(kelvane::cli::LaidOnPickBoard(command));
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   report.Write(kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil));
