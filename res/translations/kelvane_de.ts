@@ -1878,5 +1878,13 @@
         <source>%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.</source>
         <translation>%1 ist eine temporäre Datei der Platine, wohl von einem abgebrochenen Lauf zurückgelassen; sie kann entfernt werden.</translation>
     </message>
+    <message>
+        <source>A pad of %1 with a drill of %2 keeps no copper round its hole.</source>
+        <translation>Ein Pad von %1 mit einer Bohrung von %2 lässt kein Kupfer um sein Loch.</translation>
+    </message>
+    <message>
+        <source>A via of %1 with a drill of %2 keeps no copper round its hole.</source>
+        <translation>Ein Via von %1 mit einer Bohrung von %2 lässt kein Kupfer um sein Loch.</translation>
+    </message>
 </context>
 </TS>

@@ -917,6 +917,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ViaRingOverlapping", Example({"--vias", "400:20"}),
             "warning: neighbouring vias overlap: their centres stand 382.9 mils apart, less than their diameter "
             "of 400 mils; 1 point avoids that\n"},
+        WarningCase{"ViaHoleTakingItsCopper", Example({"--vias", "20:40"}),
+                    "warning: a via of 20 with a drill of 40 keeps no copper round its hole\n"},
+        WarningCase{"PadHoleAsWideAsItsNarrowSide", Example({"--pads", "60:30:1:30"}),
+                    "warning: a pad of 60 x 30 with a drill of 30 keeps no copper round its hole\n"},
+        WarningCase{"SurfacePadOfNoHole", Example({"--pads", "6:3:1:0"}), ""},
         WarningCase{"PadRingByItsLargerSize", Example({"--pads", "20:390:2:0"}),
                     "warning: neighbouring pads overlap: their centres stand 382.9 mils apart, less than their larger "
                     "size of 390 mils; 1 point avoids that\n"},
@@ -928,6 +933,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "warning: a negative radius mirrors the arc through its centre\n"
                     "warning: 3 tracks after the first round to zero length\n"}),
     testing_support::CaseName());
+
+// A coil's vias are warned of as a ring's are, before the coil's notes.
+TEST(ArcToolCoil, ViaHoleTakingItsCopperIsWarnedOf) {
+  const ProcessResult warned = RunTool(CoilArguments({"--layers", "1,6", "--via", "20:20"}));
+  EXPECT_EQ(warned.exitStatus, 0);
+  EXPECT_TRUE(warned.err.starts_with("warning: a via of 20 with a drill of 20 keeps no copper round its hole\nnote: "))
+      << warned.err;
+}
 
 struct ThreadsCase {
   const char* name;
