@@ -62,6 +62,12 @@ bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path) {
   return result.exitStatus == 0 && ReadBytes(path).starts_with("PCB FILE 4\r\n");
 }
 
+bool MakeBoardWithCorner(const std::string& path) {
+  if (!MakeBoardWithPcbRnd(TypicalBoard(), path)) return false;
+  WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), kCornerLegs));
+  return true;
+}
+
 std::string WithLfLineEnds(const std::string& bytes) { return Replaced(bytes, "\r\n", "\n"); }
 
 std::string AsVersion5(const std::string& bytes) {
