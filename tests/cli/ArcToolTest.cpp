@@ -132,6 +132,18 @@ TEST_P(ArcToolUsage, OneLineOnStderrStatusTwoNothingWritten) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
+// Copper of no width has no figures to work out: refused after the warning
+// every shape of that width gets.
+TEST(ArcToolCoil, OfNoWidthIsRefusedNamingTheWidth) {
+  TempDir dir;
+  const ProcessResult result = RunTool(With({"-o", dir.File("coil.pcb")}, Replaced(CoilArguments(), "--width", "0")));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err,
+            "warning: a width of 0 makes tracks of no width\n"
+            "kelvane-arc: --width: a coil's tracks are written more than 0 wide\n");
+  EXPECT_EQ(dir.EntryCount(), 0U);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArcToolUsage,
     testing::Values(

@@ -194,6 +194,24 @@ TEST(IntoALockedBoard, GoesOnOnceTheOtherProgramLetsGo) {
   EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
 }
 
+// What a killed run left beside the board is told, and left where it is:
+// another program may be writing it without the lock.
+TEST(IntoABoard, TellsOfTemporaryFilesLeftBesideIt) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, kBoard);
+  const std::string left = dir.File(".board.pcb.kelvane-AbC123");
+  WriteBytes(left, "PCB FILE 4\nFT\n");
+  WriteBytes(dir.File(".board.pcb.kelvane-seven77"), "");
+  const ProcessResult result = AddArc(board);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.err, "warning: " + left +
+                            " is a temporary file of the board, most likely left by a run that was killed; it may be "
+                            "removed\n");
+  EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
+  EXPECT_EQ(ReadBytes(left), "PCB FILE 4\nFT\n");
+}
+
 // A hard-linked board, so written in place, whose write of `newer` was
 // killed as the text went into it.
 class IntoAnInterruptedBoard : public testing::Test {
@@ -237,6 +255,34 @@ TEST_F(IntoAnInterruptedBoard, DiscardedKeepsTheBoardAsItIsThenTakesTheAdd) {
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_TRUE(ReadBytes(board_) == WithArc(left_, "\r\n"));
   EXPECT_FALSE(std::filesystem::exists(copy_));
+}
+
+// Either choice keeps the one whole text: a copy that does not read as a
+// board is not put in place, nor is the copy let go while the board itself
+// does not read.
+TEST_F(IntoAnInterruptedBoard, FinishedOnlyWhereTheCopyReadsAsABoard) {
+  WriteBytes(copy_, "garbage\n");
+  const ProcessResult result = AddArc(board_, {"--recover", "finish"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + board_ + ": its recovery copy " + copy_ +
+                            " does not read as a board (line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\"); "
+                            "nothing was changed\n");
+  EXPECT_TRUE(ReadBytes(board_) == left_);
+  EXPECT_EQ(ReadBytes(copy_), "garbage\n");
+}
+
+TEST_F(IntoAnInterruptedBoard, DiscardedOnlyWhereTheBoardReads) {
+  const std::string cutShort = "PCB FILE 4\nFT\n1 2 3 4 5 6 1\n";
+  WriteBytes(board_, cutShort);
+  const ProcessResult result = AddArc(board_, {"--recover", "discard"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.err.find(board_ + ": does not read as a board (line "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(") and its whole text is only in " + copy_ +
+                            ": --recover finish puts it back; nothing was discarded\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(board_), cutShort);
+  EXPECT_TRUE(ReadBytes(copy_) == newer_);
 }
 
 }  // namespace

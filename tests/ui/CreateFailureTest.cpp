@@ -152,8 +152,8 @@ class CreateFailureTest : public QObject {
 
   // A full circle of 100000 points far from the origin, some 40 bytes of
   // text each, given less room than its text takes: the error box says so
-  // in words, the count grouped as kelvane-arc groups it, and the code
-  // window keeps what it held. Given more, the same Create is made.
+  // in words, the count grouped as kelvane-arc groups it, and so does the
+  // status line; the code window keeps what it held. Given more, the same Create is made.
   void runningOutOfMemoryIsToldInWords() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer reserves more address space than any limit here");
@@ -174,6 +174,7 @@ class CreateFailureTest : public QObject {
       if (ShownErrors().empty()) continue;
       QCOMPARE(ShownErrors().size(), std::size_t{1});
       QCOMPARE(ShownErrors()[0].message, QStringLiteral("Not enough memory to make 100 000 points."));
+      QCOMPARE(ui.statusLine->text(), ShownErrors()[0].message);
       QCOMPARE(ui.codeEdit->toPlainText(), before);
       ++told;
     }
@@ -182,6 +183,21 @@ class CreateFailureTest : public QObject {
     QTest::mouseClick(ui.createButton, Qt::LeftButton);
     QVERIFY(ShownErrors().empty());
     QCOMPARE(ui.codeEdit->toPlainText().count(QStringLiteral("FT")), qsizetype{100001});
+  }
+
+  // A Create refused after a good one leaves none of the good one's figures
+  // in the status line: it says what the box says.
+  void statusLineTellsARefusalAfterASuccess() {
+    ShownErrors().clear();
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    const Program ui(window.get());
+    CreateArc(ui, {"1000", "1000", "0", "90", "500", "8", "10"});
+    QVERIFY(ShownErrors().empty());
+    QVERIFY(!ui.statusLine->text().isEmpty());
+    CreateArc(ui, {"1000", "1000", "0", "90", "500", "2000000", "10"});
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QVERIFY(ShownErrors()[0].message.startsWith(QStringLiteral("More than ")));
+    QCOMPARE(ui.statusLine->text(), ShownErrors()[0].message);
   }
 };
 
