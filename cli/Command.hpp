@@ -35,6 +35,9 @@ struct Command {
   std::optional<std::string> reportPath;
   // --wait: how long another program's lock on the board is waited for.
   std::chrono::seconds wait{30};
+  // --on, or measure's BOARD: the board a bus, a meander or a measure is
+  // picked on, read and left as it is.
+  std::optional<std::string> pickBoard;
   // --recover: what becomes of a recovery copy beside the board.
   std::optional<RecoveryChoice> recovery;
 };
@@ -49,6 +52,12 @@ struct CommandDraft {
 
 // A command line that cannot be run; what() is the one line for stderr.
 class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A failure said in kelvane-arc's own words: the option to change and why.
+class Failure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

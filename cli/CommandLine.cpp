@@ -44,12 +44,22 @@ NamedOption FindOptionIn(std::string_view argument) {
   return {option, std::string(argument.substr(equals + 1))};
 }
 
+// measure's BOARD, the one argument of it that is not an option.
+bool IsMeasuredBoard(const CommandDraft& draft, const std::string& argument, const Given& given) {
+  return draft.command.namedShape == ShapeKind::Measure && !argument.starts_with('-') &&
+         !IsGiven(given, std::string_view("--on"));
+}
+
 // Reads every argument into its option's place; --help and --version answer
 // at once, whatever else is given.
 void ReadArguments(std::span<const std::string> arguments, CommandDraft& draft, Given& given) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const auto [option, attached] = FindOptionIn(argument);
+    if (option == nullptr && IsMeasuredBoard(draft, argument, given)) {
+      given[IndexOf(*FindOption("--on"))] = argument;
+      continue;
+    }
     if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
     std::optional<std::string>& slot = given[IndexOf(*option)];
     if (option->kind == ValueKind::Attached) {
@@ -94,7 +104,7 @@ std::string ShapesTaking(RequestField field) {
   for (const ShapeKind kind : Shapes()) {
     if (kind == ShapeKind::Arc || !FieldOfShape(kind, field)) continue;
     if (!options.empty()) options += " or ";
-    options += *ChoosingOption(kind);
+    options += ChoosingOption(kind).value_or(ShapeWord(kind));
   }
   return options;
 }
@@ -140,6 +150,34 @@ void OnlyWith(bool chosen, std::string_view other, std::initializer_list<const c
   }
 }
 
+// A bus and a meander are picked on a board: the one they go into, or the
+// one --on names; a measure only reads its board and prints.
+void RejectBoardPickConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander;
+  const bool on = IsGiven(given, "--on");
+  const std::string word(ShapeWord(kind));
+  if (kind == ShapeKind::Measure) {
+    for (const Option& option : Options()) {
+      if (option.field || option.name == "--unit" || option.name == "--on" || !given[IndexOf(option)]) continue;
+      throw UsageError(Name(option) + ": not an option of measure (see kelvane-arc measure --help)");
+    }
+    if (!on) throw UsageError("measure: missing its BOARD (see kelvane-arc measure --help)");
+    return;
+  }
+  if (on && !picked) throw UsageError("--on: for bus, meander or measure only");
+  if (!picked) return;
+  for (const char* placement : {"--relative", "--kicad-frame"}) {
+    if (IsGiven(given, placement)) {
+      throw UsageError(std::string(placement) + ": not for " + word + ", which stays where the board has it");
+    }
+  }
+  if (on && draft.command.output == OutputKind::Board) Conflict("--on", "--into");
+  if (!on && draft.command.output != OutputKind::Board) {
+    throw UsageError(word + ": needs the board its tracks are picked on: --into BOARD, or --on BOARD " +
+                     SeeHelp(draft.command));
+  }
+}
+
 // What the chosen output takes: --into writes its board, KiCad boards are
 // whole, its options are KiCad's, a spiral is no circle.
 void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
@@ -152,13 +190,15 @@ void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Give
     if (kicad) Conflict("--into", "--format kicad");
   }
   if (kicad && recordsOnly) Conflict("--records-only", "--format kicad");
-  OnlyWith(board, "--into", {"--backup", "--wait", "--recover"}, given);
+  OnlyWith(board, "--into", {"--backup", "--wait"}, given);
+  OnlyWith(board || draft.command.output == OutputKind::File, "-o or --into", {"--recover"}, given);
   OnlyWith(kicad, "--format kicad", {"--net", "--arcs", "--relative", "--kicad-frame"}, given);
   if (IsGiven(given, F::Trim) && !board) throw UsageError("--trim: for --into only");
   if (kind == ShapeKind::Coil && IsGiven(given, "--arcs") && !IsGiven(given, F::Rounding)) {
     throw UsageError("--arcs: for a coil's rounded corners only (--rounding)");
   }
   if (kind != ShapeKind::Coil && IsGiven(given, "--report")) throw UsageError("--report: for a coil only");
+  RejectBoardPickConflicts(draft, kind, given);
 }
 
 // The unit first, then the rest in the table's order.
@@ -181,16 +221,22 @@ void ApplyValues(CommandDraft& draft, const Given& given) {
   throw UsageError(Name(OptionOf(problem.field)) + ": " + problem.reason);
 }
 
+// The word before the options that is no option: a shape's name.
+ShapeKind NamedShape(const std::string& word) {
+  if (const std::optional<ShapeKind> named = ShapeNamed(word)) return *named;
+  std::string shapes;
+  for (const ShapeKind kind : Shapes()) shapes.append(shapes.empty() ? "" : ", ").append(ShapeWord(kind));
+  throw UsageError(std::string("unknown shape ").append(Quoted(word)).append(" (").append(shapes).append(")"));
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   CommandDraft draft;
   draft.output.threads = DefaultThreads();
-  if (!arguments.empty()) {
-    if (const std::optional<ShapeKind> named = ShapeNamed(arguments.front())) {
-      draft.command.namedShape = named;
-      arguments = arguments.subspan(1);
-    }
+  if (!arguments.empty() && !arguments.front().starts_with('-')) {
+    draft.command.namedShape = NamedShape(arguments.front());
+    arguments = arguments.subspan(1);
   }
   Given given(Options().size());
   ReadArguments(arguments, draft, given);

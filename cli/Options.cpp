@@ -50,6 +50,10 @@ void SetBoard(CommandDraft& draft, std::string_view option, const std::string& t
   draft.command.outputPath = FileName(option, text);
 }
 
+void SetPickBoard(CommandDraft& draft, std::string_view option, const std::string& text) {
+  draft.command.pickBoard = FileName(option, text);
+}
+
 // As GNU cp, mv and install take it: --backup alone follows VERSION_CONTROL,
 // or keeps numbered backups where there are some and simple ones elsewhere.
 BackupControl BackupControlOf(std::string_view option, std::string_view text) {
@@ -127,6 +131,9 @@ constexpr std::array kOptions{
     Option{"--y", ValueKind::Number, "TEXT", "centre Y", F::Y},
     Option{"--start", ValueKind::Number, "TEXT", "start angle in degrees, clockwise from straight up", F::StartAngle},
     Option{"--end", ValueKind::Number, "TEXT", "end angle in degrees", F::EndAngle},
+    Option{"--length", ValueKind::Number, "L",
+           "instead of --end: the arc whose tracks, as written,\nare L long; of a meander, the length its chain reaches",
+           F::Length},
     Option{"--radius", ValueKind::Number, "TEXT", "radius", F::Radius},
     Option{"--points", ValueKind::Number, "TEXT", "number of segments (decimal, or hex as $1F, x1F, 0x1F)", F::Points},
     Option{"--max-error", ValueKind::Number, "E",
@@ -136,8 +143,9 @@ constexpr std::array kOptions{
     Option{
         "--unit", ValueKind::Choice, "mil|mm",
         "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
-        "--outer, --copper, --board-thickness, the points of\n--corner, --from and --to, the sizes of --vias, --pads\n"
-        "and --via): thousandths of an inch (the default) or\nmillimetres",
+        "--outer, --copper, --board-thickness, --length,\n--amplitude, --spacing, the points of --corner,\n"
+        "--from, --to, --along and --match, the sizes of\n--vias, --pads and --via, a measured length):\n"
+        "thousandths of an inch (the default) or millimetres",
         std::nullopt, SetUnit, "mil mm", true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad",
            "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
@@ -215,11 +223,12 @@ constexpr std::array kOptions{
     Option{"--temperature", ValueKind::Number, "C",
            "for a coil's resistance: the copper at C degrees\nCelsius (default 20)", F::Temperature},
     Option{"--report", ValueKind::File, "FILE",
-           "with --turns: write what was made as JSON, every\nfigure in SI units, to FILE (- for standard error)",
+           "with --turns or --inductance: write what was made as\nJSON, every figure in SI units, to FILE (- for\n"
+           "standard error)",
            std::nullopt, SetReport},
     Option{"--corner", ValueKind::Number, "X:Y",
            "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
-           "its legs to --from and --to",
+           "its legs to --from and --to; of a bus, the board's\ncorner nearest X:Y and those on its bisector",
            F::Corner},
     Option{"--from", ValueKind::Number, "X1:Y1", "with --corner: the far end of the first leg", F::From},
     Option{"--to", ValueKind::Number, "X2:Y2", "with --corner: the far end of the second leg", F::To},
@@ -227,6 +236,17 @@ constexpr std::array kOptions{
         "--trim", ValueKind::None, "",
         "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
         F::Trim},
+    Option{"--along", ValueKind::Number, "X:Y", "the board's track nearest X:Y and its chain of tracks",
+           F::Along},
+    Option{"--match", ValueKind::Number, "X:Y",
+           "instead of a meander's --length: the length of the\nchain of tracks through X:Y", F::Match},
+    Option{"--amplitude", ValueKind::Number, "A",
+           "the farthest a meander's runs reach from the track\n(default three times the spacing)", F::Amplitude},
+    Option{"--spacing", ValueKind::Number, "S",
+           "between a meander's runs, centre to centre (default\nthree times the track's width)", F::Spacing},
+    Option{"--on", ValueKind::File, "BOARD",
+           "pick the tracks on BOARD, which is read and left as\nit is, and write what is made of them", std::nullopt,
+           SetPickBoard},
     Option{"-o", ValueKind::File, "FILE",
            "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
            std::nullopt, SetOutputFile},
@@ -248,10 +268,10 @@ constexpr std::array kOptions{
            "0 does not wait)",
            std::nullopt, SetWait},
     Option{"--recover", ValueKind::Choice, "finish|discard",
-           "with --into, where a write to the board stopped before\n"
-           "its end: finish puts the whole text it was writing,\n"
-           "kept beside it, into the board; discard keeps the\n"
-           "board as it is and removes that copy",
+           "with --into or -o, where a write to the board or file\n"
+           "stopped before its end: finish puts the whole text it\n"
+           "was writing, kept beside it, into it; discard keeps it\n"
+           "as it is and removes that copy",
            std::nullopt, SetRecovery, "finish discard"},
     Option{"--records-only", ValueKind::None, "", "write only the FT records, without the opening and\nclosing lines",
            std::nullopt,
@@ -279,10 +299,13 @@ constexpr std::array kShapeNames{
     ShapeName{ShapeKind::PadRing, "pad-ring", "--pads"},
     ShapeName{ShapeKind::Coil, "coil", "--turns"},
     ShapeName{ShapeKind::Corner, "corner", "--corner"},
+    ShapeName{ShapeKind::Bus, "bus", ""},
+    ShapeName{ShapeKind::Meander, "meander", ""},
+    ShapeName{ShapeKind::Measure, "measure", ""},
 };
 
-constexpr std::array kShapes{ShapeKind::Arc, ShapeKind::ViaRing, ShapeKind::PadRing, ShapeKind::Coil,
-                             ShapeKind::Corner};
+constexpr std::array kShapes{ShapeKind::Arc,    ShapeKind::ViaRing, ShapeKind::PadRing, ShapeKind::Coil,
+                             ShapeKind::Corner, ShapeKind::Bus,     ShapeKind::Meander, ShapeKind::Measure};
 
 const ShapeName& NameOf(ShapeKind kind) { return *std::ranges::find(kShapeNames, kind, &ShapeName::kind); }
 

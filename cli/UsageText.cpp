@@ -34,6 +34,19 @@ std::string_view Description(ShapeKind kind) {
       return "Writes the arc of --radius that rounds the corner at --corner, tangent to\n"
              "its legs to --from and --to; added to a board with --trim, the tracks\n"
              "along its legs are trimmed back to it.\n";
+    case ShapeKind::Bus:
+      return "Rounds together the parallel tracks of a board that turn the corner at\n"
+             "--corner: every corner on its bisector, about one centre, the innermost at\n"
+             "--radius and the others at the tracks' own spacing, each track trimmed back\n"
+             "to its arc; added --into BOARD in one write, or with --on BOARD written out.\n";
+    case ShapeKind::Meander:
+      return "Makes the straight track of a board through --along a meander of rounded\n"
+             "bends, its ends where they were, so that its chain of tracks reaches\n"
+             "--length, or the length of the chain through --match; added --into BOARD,\n"
+             "or with --on BOARD written out (true arcs in KiCad with --arcs).\n";
+    case ShapeKind::Measure:
+      return "Prints the length of the chain of tracks of BOARD through --along, in the\n"
+             "unit of --unit, with its tracks and layer.\n";
   }
   return {};
 }
@@ -49,6 +62,11 @@ bool TakesField(ShapeKind kind, RequestField field) {
 bool ShapeTakes(ShapeKind kind, const Option& option) {
   if (option.field) return TakesField(kind, *option.field);
   if (option.name == "--help" || option.name == "--version") return false;
+  if (kind == ShapeKind::Measure) return option.name == "--unit";
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander;
+  if (option.name == "--on") return picked;
+  // A shape picked on a board stays where the board has it.
+  if (picked && (option.name == "--relative" || option.name == "--kicad-frame")) return false;
   return kind == ShapeKind::Coil || option.name != "--report";
 }
 
@@ -77,6 +95,7 @@ std::vector<std::string> SynopsisParts(ShapeKind kind) {
     if (option.field || !ShapeTakes(kind, option)) continue;
     parts.push_back(std::string("[").append(NameWithValue(option)).append("]"));
   }
+  if (kind == ShapeKind::Measure) parts.emplace_back("BOARD");
   return parts;
 }
 
@@ -130,15 +149,17 @@ std::string GeneralUsage() {
   std::string text = Wrapped("Usage: kelvane-arc", SynopsisParts(ShapeKind::Arc));
   text.append(
       "       kelvane-arc SHAPE OPTIONS, SHAPE one of arc (the default), via-ring,\n"
-      "                   pad-ring, coil or corner; kelvane-arc SHAPE --help tells its\n"
-      "                   options\n\n");
+      "                   pad-ring, coil, corner, bus, meander or measure;\n"
+      "                   kelvane-arc SHAPE --help tells its options\n\n");
   text.append(Description(ShapeKind::Arc));
   text.append(
       "With --vias or --pads (or via-ring, pad-ring), a via or a pad stands on each\n"
       "of the arc's points. With --turns and --pitch in place of --end (or coil), the\n"
       "tracks make a flat coil, whose ends, length and inductance are told (\"note:\n"
       "...\" on standard error). With --corner, --from and --to in place of --x, --y,\n"
-      "--start and --end (or corner), the arc rounds a corner.\n\n");
+      "--start and --end (or corner), the arc rounds a corner. With --length in\n"
+      "place of --end, the arc's tracks have that length. bus, meander and measure\n"
+      "pick a board's tracks (see kelvane-arc bus --help).\n\n");
   for (const Option& option : Options()) text += OptionLines(option);
   return text.append(kStatus);
 }

@@ -19,7 +19,7 @@
 
 namespace kelvane {
 
-enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner };
+enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner, Bus, Meander, Measure };
 
 // The values a shape is made of, as the user gives them.
 enum class RequestField {
@@ -54,6 +54,12 @@ enum class RequestField {
   Temperature,
   Inductance,  // in place of Turns: "4.7uH"
   Outer,       // the largest outer radius a target may take
+  // The shapes picked on a board's tracks, and lengths.
+  Along,      // "X:Y", a point on the track of a meander or a chain measured
+  Length,     // an arc's, in place of its end angle; a meander's chain's
+  Match,      // in place of a meander's Length: "X:Y" on the chain whose length it reaches
+  Amplitude,  // a meander's
+  Spacing,    // between a meander's runs
 };
 
 // The fields a shape takes: each needed or not, and the one that may stand
@@ -97,6 +103,7 @@ enum class FieldProblemKind {
   NoKiCadLayer,       // a layer without a KiCad counterpart, in a KiCad board
   PadsInKiCad,        // pads, which a KiCad board holds only in a footprint
   TracksNotInKiCad,   // given tracks, which only the PCB text takes
+  LengthOutOfReach,   // an arc's length beyond what its chords reach: the longest
 };
 
 // One field's problem. `given` is the text it is about (one part of a field

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--x: ' 5' is not a number in the extended range"},
         UsageCase{"BackupWithoutInto", Example({"--backup"}), "--backup: for --into only"},
         UsageCase{"WaitWithoutInto", Example({"--wait", "5"}), "--wait: for --into only"},
-        UsageCase{"RecoverWithoutInto", Example({"--recover", "finish"}), "--recover: for --into only"},
+        UsageCase{"RecoverToStandardOutput", Example({"--recover", "finish"}), "--recover: for -o or --into only", ""},
         UsageCase{"NegativeWait", Example({"--wait", "-1"}), "--wait: '-1' is not a number of seconds, 0 or more",
                   "--into"},
         UsageCase{"OtherRecovery", Example({"--recover", "keep"}), "--recover: 'keep' is not finish or discard",
@@ -256,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--end: not an option of coil (see kelvane-arc coil --help)", ""},
         UsageCase{"NamedRingWithoutItsVias", With({"via-ring"}, Example()),
                   "--vias: missing (see kelvane-arc via-ring --help)", ""},
-        UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"}),
+        UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"},
+        UsageCase{"UnknownShape", With({"bogus"}, Example()),
+                  "unknown shape 'bogus' (arc, via-ring, pad-ring, coil, corner, bus, meander, measure)", ""}),
     testing_support::CaseName());
 
 struct ArithmeticCase {

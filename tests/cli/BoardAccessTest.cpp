@@ -1,7 +1,7 @@
 // kelvane-arc --into as it reaches the board: only a regular file is a
-// board; another program's lock is waited for and the wait told; a board
-// that a write killed half way left part new is refused until --recover
-// says what becomes of the whole text kept beside it.
+// board; another program's lock is waited for and the wait told; a board,
+// or a file for -o, that a write killed half way left part new is refused
+// until --recover says what becomes of the whole text kept beside it.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -140,6 +140,18 @@ TEST(IntoAStream, StandardInputThroughAPipeIsRefused) {
   const ProcessResult result = testing_support::RunProcess("sh", {"-c", command + " --into /dev/stdin"});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err, "kelvane-arc: /dev/stdin: not a board file\n");
+}
+
+// Standard input redirected from a board: it is that file, and takes the add.
+TEST(IntoAStream, StandardInputRedirectedFromABoardIsThatBoard) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, kBoard);
+  testing_support::ProcessOptions options;
+  options.standardInput = board;
+  const ProcessResult result = AddArc("/dev/stdin", {}, options);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
 }
 
 struct WaitCase {
@@ -283,6 +295,57 @@ TEST_F(IntoAnInterruptedBoard, DiscardedOnlyWhereTheBoardReads) {
       << result.err;
   EXPECT_EQ(ReadBytes(board_), cutShort);
   EXPECT_TRUE(ReadBytes(copy_) == newer_);
+}
+
+ProcessResult WriteArc(const std::string& file, const Arguments& more = {}) {
+  Arguments arguments = kArc;
+  arguments.insert(arguments.end(), {"-o", file});
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return testing_support::RunProcess(KELVANE_ARC_PATH, arguments);
+}
+
+// The same file as the output of -o: refused, saying what either choice does.
+TEST_F(IntoAnInterruptedBoard, AsOutputIsRefusedNamingTheFileTheCopyAndTheOption) {
+  const ProcessResult result = WriteArc(board_);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + board_ +
+                            ": a write to it stopped before its end, or is under way; its whole text is in " + copy_ +
+                            "; --recover finish puts that text into the file, --recover discard removes that copy; "
+                            "either way the new text then replaces the file\n");
+  EXPECT_TRUE(ReadBytes(board_) == left_);
+  EXPECT_TRUE(ReadBytes(copy_) == newer_);
+}
+
+class AnInterruptedOutput : public IntoAnInterruptedBoard, public testing::WithParamInterface<const char*> {};
+
+// Either way the arc's text replaces it, through every hard link, and the
+// copy is gone.
+TEST_P(AnInterruptedOutput, TakesTheNewTextOnceRecovered) {
+  const ProcessResult result = WriteArc(board_, {"--recover", GetParam()});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  const std::string arc = WithArc("PCB FILE 4\r\nENDPCB\r\n", "\r\n");
+  EXPECT_EQ(ReadBytes(board_), arc);
+  EXPECT_EQ(ReadBytes(dir_.File("link.pcb")), arc);
+  EXPECT_FALSE(std::filesystem::exists(copy_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, AnInterruptedOutput, testing::Values("finish", "discard"));
+
+// As a coil's report: refused before the board is touched, saying which
+// copy to remove.
+TEST_F(IntoAnInterruptedBoard, AsAReportIsRefusedBeforeTheBoardIsTouched) {
+  const std::string other = dir_.File("other.pcb");
+  WriteBytes(other, kBoard);
+  const ProcessResult result = testing_support::RunProcess(
+      KELVANE_ARC_PATH,
+      {"coil",    "--x", "1000",     "--y", "1000",    "--start", "0",      "--radius", "100",      "--turns", "2",
+       "--pitch", "20",  "--points", "4",   "--width", "10",      "--into", other,      "--report", board_});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: --report: " + board_ +
+                            ": a write to it stopped before its end, or is under way; its whole text is in " + copy_ +
+                            "; remove " + copy_ + " for the report to be written\n");
+  EXPECT_EQ(ReadBytes(other), kBoard);
+  EXPECT_TRUE(ReadBytes(board_) == left_);
 }
 
 }  // namespace

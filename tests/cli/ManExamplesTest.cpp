@@ -159,10 +159,12 @@ TEST_P(ManExamplesTest, RunsAndWritesWhatItSays) {
   ASSERT_FALSE(example.arguments.empty());
   ASSERT_EQ(example.arguments.front(), "kelvane-arc");
   ASSERT_TRUE(PcbRndAvailable()) << kPcbRndMissing;
+  // Every example's folder holds the board, for those that add to it,
+  // lay a shape on it or measure it.
+  ASSERT_TRUE(MakeExamplesBoard(dir_.File("board.pcb")));
   const std::string into = ValueOf(example.arguments, "--into");
   std::vector<std::string> before;
   if (!into.empty()) {
-    ASSERT_TRUE(MakeBoardWithCorner(dir_.File(into)));
     before = PcbRndRecords(dir_.File(into), dir_.path().string());
     ASSERT_FALSE(before.empty());
   }
@@ -180,10 +182,20 @@ TEST_P(ManExamplesTest, RunsAndWritesWhatItSays) {
     ExpectPcbText(dir_.File(output), dir_.path().string());
   }
   if (!into.empty()) {
-    // Added to, nothing lost but the legs a trim shortens.
+    // Added to, nothing lost but the tracks a trim shortens or a bend
+    // replaces: a corner's two legs, the bus's eight, the meander's one.
     const RecordDifference difference = CompareRecords(before, PcbRndRecords(dir_.File(into), dir_.path().string()));
     EXPECT_FALSE(difference.added.empty());
-    EXPECT_EQ(difference.lost.size(), Has(example.arguments, "--trim") ? 2U : 0U);
+    std::size_t replaced = 0;
+    if (Has(example.arguments, "--trim")) replaced = 2;
+    if (Has(example.arguments, "bus")) replaced = 8;
+    if (Has(example.arguments, "meander")) replaced = 1;
+    EXPECT_EQ(difference.lost.size(), replaced);
+    for (const std::string& lost : difference.lost) EXPECT_TRUE(lost.starts_with("FT")) << lost;
+  }
+  // A measure tells the chain's length and writes nothing.
+  if (Has(example.arguments, "measure")) {
+    EXPECT_TRUE(result.out.find(Has(example.arguments, "mm") ? " mm, " : " mil, ") != std::string::npos) << result.out;
   }
   const std::string report = ValueOf(example.arguments, "--report");
   if (!report.empty()) {
@@ -195,6 +207,7 @@ std::string ExampleName(const testing::TestParamInfo<Example>& info) {
   const Arguments& words = info.param.arguments;
   std::string file = ValueOf(words, "-o");
   if (file.empty()) file = ValueOf(words, "--into");
+  if (file.empty()) file = words.size() > 1 ? words[1] : std::string();
   std::string name = std::to_string(info.index) + "_";
   for (const char c : file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
@@ -222,6 +235,10 @@ TEST(ManExamples, EveryShapeAndBoardActionHasOne) {
   EXPECT_TRUE(any({"--into"}));
   EXPECT_TRUE(any({"--format", "kicad"}));
   EXPECT_TRUE(any({"--relative"}));
+  EXPECT_TRUE(any({"bus", "--into"}));
+  EXPECT_TRUE(any({"meander", "--into"}));
+  EXPECT_TRUE(any({"measure"}));
+  EXPECT_TRUE(any({"--length"}));
 }
 
 // Every command line the guide shows is one of the page's, so that it runs

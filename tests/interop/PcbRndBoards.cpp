@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/BendBoards.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -65,6 +66,12 @@ bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path) {
 bool MakeBoardWithCorner(const std::string& path) {
   if (!MakeBoardWithPcbRnd(TypicalBoard(), path)) return false;
   WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), kCornerLegs));
+  return true;
+}
+
+bool MakeExamplesBoard(const std::string& path) {
+  if (!MakeBoardWithPcbRnd(TypicalBoard(), path)) return false;
+  WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), FourTrackBus() + MeanderChains()));
   return true;
 }
 

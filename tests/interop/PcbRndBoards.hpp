@@ -34,9 +34,14 @@ BoardPlan TypicalBoard();
 inline constexpr const char* kCornerLegs = "FT\r\n3500 3000 3500 2000 12 1 1\r\nFT\r\n4500 3000 3500 3000 12 1 1\r\n";
 
 // The typical board as pcb-rnd makes it, with the corner's legs added
-// before its closing line: the board of kelvane-arc's examples and of the
-// guide's pictures. False when pcb-rnd fails.
+// before its closing line. False when pcb-rnd fails.
 bool MakeBoardWithCorner(const std::string& path);
+
+// The typical board with a bus of four tracks turning a corner (the
+// innermost's legs the corner's, FourTrackBus) and a meander's chains
+// (MeanderChains): the board of kelvane-arc's examples and of the guide's
+// pictures. False when pcb-rnd fails.
+bool MakeExamplesBoard(const std::string& path);
 
 // Has pcb-rnd place the parts on an empty board and save it as an Autotrax
 // board (CR LF line ends, "PCB FILE 4") at `path`. False when it fails.

@@ -1,7 +1,8 @@
 // kelvane_guide_pictures FOLDER [QTEST OPTIONS]: the guide's pictures, made
 // from the real window on Qt's offscreen platform. For each scene of
 // GuideScenes() the program starts afresh, opens a copy of the board pcb-rnd
-// makes with File > Open Board, takes the scene's steps with keys and clicks
+// makes with File > Open Board, chooses the shape, takes the scene's steps
+// with keys and clicks
 // and saves the main window, the Shape window below it and the preview
 // beside them as FOLDER/NAME.png. A step that fails fails its scene, as a
 // test fails, and the program ends with a status other than 0.
@@ -104,8 +105,13 @@ class GuidePictures : public QObject {
 
   void Pick(QPointF mils) { QTest::mouseClick(ui_->canvas, Qt::LeftButton, {}, ui_->canvas->toScreen(mils).toPoint()); }
 
+  // The Shape window opened on the scene's shape, where it is not the arc.
+  void ChooseShapeOf(const Scene& scene) {
+    if (scene.shape != kelvane::ShapeKind::Arc) ChooseShape(*ui_, scene.shape);
+  }
+
   // The scene's values typed as a user types them (an empty one left as
-  // it is), its shape chosen from its list, then Create.
+  // it is), the Shape window's own, then Create.
   void Create(const Scene& scene) {
     if (!scene.layer.isEmpty()) TypeInto(ui_->layerCombo->lineEdit(), scene.layer);
     QLineEdit* const fields[] = {ui_->xOffsetEdit, ui_->yOffsetEdit, ui_->startAngleEdit, ui_->endAngleEdit,
@@ -114,14 +120,11 @@ class GuidePictures : public QObject {
       if (!scene.arcFields[i].isEmpty()) TypeInto(fields[i], scene.arcFields[i]);
     }
     if (scene.shape != kelvane::ShapeKind::Arc) {
-      // A corner picked has chosen its shape already.
-      const auto* dock = Find<ShapeDock>(ui_->window, "shapeDock");
-      if (dock->isHidden() || dock->shape() != scene.shape) ChooseShape(*ui_, scene.shape);
       if (scene.shape == kelvane::ShapeKind::Coil) ChooseCoilLayers(*ui_, scene.coilLayers);
       for (const auto& [name, index] : scene.choices) ChooseItem(Find<QComboBox>(ui_->window, name), index);
       for (const auto& [name, text] : scene.shapeFields) TypeInto(Find<QLineEdit>(ui_->window, name), text);
       auto* tracks = Find<QCheckBox>(ui_->window, "tracksCheck");
-      if (tracks->isChecked() != scene.tracksAsWell) QTest::mouseClick(tracks, Qt::LeftButton);
+      if (tracks->isVisible() && tracks->isChecked() != scene.tracksAsWell) QTest::mouseClick(tracks, Qt::LeftButton);
     }
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
   }
@@ -166,7 +169,7 @@ class GuidePictures : public QObject {
     QVERIFY2(QDir().mkpath(folder_), qPrintable(folder_));
     work_ = std::make_unique<kelvane::testing_support::TempDir>();
     const std::string made = work_->File("made.pcb");
-    QVERIFY2(kelvane::testing_support::MakeBoardWithCorner(made), "pcb-rnd did not make the board");
+    QVERIFY2(kelvane::testing_support::MakeExamplesBoard(made), "pcb-rnd did not make the board");
     board_ = kelvane::testing_support::ReadBytes(made);
   }
 
@@ -182,6 +185,7 @@ class GuidePictures : public QObject {
     ui_ = std::make_unique<Program>(window_.get());
     const QString board = SceneBoard(*scene);
     OpenBoard(board);
+    ChooseShapeOf(*scene);
     if (scene->pick) Pick(*scene->pick);
     if (!scene->arcFields.isEmpty()) {
       const QString before = ui_->summary->text();

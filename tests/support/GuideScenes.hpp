@@ -32,8 +32,9 @@ struct Zoom {
 
 struct Scene {
   const char* picture;  // the picture's name, without ".png"
-  // A click in the preview on this point of the board, in mils, before
-  // anything is typed: a part's middle sets the centre, a corner picks it.
+  // A click in the preview on this point of the board, in mils, once the
+  // shape is chosen and before anything is typed: a part's middle sets the
+  // centre, a corner, a bus's corner or a meander's track picks it.
   std::optional<QPointF> pick = std::nullopt;
   ShapeKind shape = ShapeKind::Arc;
   // X Offset, Y Offset, Start and End Degrees, Radius, Number of points and

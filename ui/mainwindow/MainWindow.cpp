@@ -40,6 +40,7 @@
 #include "messages/FileNames.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "operations/BoardShapes.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeText.hpp"
@@ -236,6 +237,11 @@ void MainWindow::createOtherWindows() {
   connect(board_, &BoardInUse::boardShown, this, &MainWindow::showPreview);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
+  connect(preview_, &PreviewWindow::chainPicked, this, &MainWindow::useChain);
+  connect(board_, &BoardInUse::boardShown, this, [this](std::shared_ptr<const Board> board, const QString& name) {
+    boardShown_ = std::move(board);
+    boardShownName_ = name;
+  });
 }
 
 // The designed controls' cycle: Create, the code window, the six fields, the
@@ -363,10 +369,21 @@ void MainWindow::checkCodeWindowHolds(const Request& request) const {
                       .arg(kMostCodeWindowPoints));
 }
 
+void MainWindow::layOnBoardShown(Request& request) const {
+  if (!PickedOnBoard(request.shape)) return;
+  if (!boardShown_) {
+    throw UserError(std::holds_alternative<BusShape>(request.shape)
+                        ? tr("Open the board whose bus is to be rounded first.")
+                        : tr("Open the board whose track is to become a meander first."));
+  }
+  request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
+}
+
 // Memory that runs out while the text is made or shown is told with what
 // the shape would have made; the code window keeps what it held.
 void MainWindow::createTracks() {
   FormsRead forms = readForms();
+  layOnBoardShown(forms.request);
   checkCodeWindowHolds(forms.request);
   const ShapeRequest shape = forms.request.shape;
   try {
@@ -499,6 +516,8 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
   request.output.format = OutputFormat::KiCad;
   request.output.parts = PcbTextParts::Whole;
   request.output.kicad = kiCadOptionsMenu_->options(net, placement);
+  // A meander reaches its length as the KiCad board measures it.
+  layOnBoardShown(request);
   if (const std::optional<FieldProblem> problem = OutputProblemOf(request.shape, request.output)) {
     throw UserError(kiCadProblemText(*problem));
   }
@@ -558,6 +577,19 @@ void MainWindow::useCorner(const CornerPick& pick) {
   statusLine_->setText(tr("Corner at %1, %2 between two tracks on %3")
                            .arg(text(pick.corner.x), text(pick.corner.y),
                                 layer != nullptr ? layerListItem(*layer) : QString::number(pick.layer)));
+}
+
+void MainWindow::useChain(const PickedChain& chain) {
+  const LengthUnit unit = arcForm_->unit();
+  const QString length = lengthText(chain.length, unit);
+  const Layer* layer = LayerOf(chain.layer);
+  const QString layerName = layer != nullptr ? layerListItem(*layer) : QString::number(chain.layer);
+  const auto tracks = static_cast<int>(chain.tracks.size());
+  statusLine_->setText(unit == LengthUnit::Mil
+                           ? tr("A chain of %n tracks on %1, %2 mil long.", nullptr, tracks).arg(layerName, length)
+                           : tr("A chain of %n tracks on %1, %2 mm long.", nullptr, tracks).arg(layerName, length));
+  if (shapeDock_->shape() != ShapeKind::Meander) return;
+  shapeDock_->setAlong(lengthText(chain.middle.x, unit) + u':' + lengthText(chain.middle.y, unit));
 }
 
 void MainWindow::showLengthsIn(LengthUnit unit) {

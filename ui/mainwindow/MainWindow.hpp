@@ -6,6 +6,7 @@
 
 #include "autotrax/model/Board.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "mainwindow/LastCreate.hpp"
 #include "numbers/Lengths.hpp"
@@ -79,6 +80,8 @@ class MainWindow : public QMainWindow {
   // Makes the picked corner the shape to create: its corner, its tracks' far
   // ends and its layer go into the fields, the Radius field rounds it.
   void useCorner(const kelvane::CornerPick& pick);
+  // Tells the picked chain's length, and lays a meander chosen on its track.
+  void useChain(const kelvane::PickedChain& chain);
   // View > Shape: the choice of shape and its own fields.
   void showShapeWindow();
   // Shows the lengths in `unit`.
@@ -135,12 +138,18 @@ class MainWindow : public QMainWindow {
   };
   KiCadBoardText kiCadBoard(KiCadPlacement placement) const;
   bool lastCreateIsAnArc() const;
+  // A bus or a meander laid on the board shown, as `request` writes it.
+  void layOnBoardShown(Request& request) const;
 
   QPlainTextEdit* codeEdit_;
   LastCreate lastCreate_;
   ArcForm* arcForm_;
   ShapeDock* shapeDock_;
   BoardInUse* board_;
+  // The board last opened, added to or taken from, that a bus or a meander
+  // is picked on, and its name.
+  std::shared_ptr<const Board> boardShown_;
+  QString boardShownName_;
   QPushButton* createButton_;
   QPushButton* saveButton_;
   QLabel* statusLine_;

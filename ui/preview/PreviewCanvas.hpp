@@ -13,6 +13,7 @@
 #include "arc/ArcTypes.hpp"
 #include "autotrax/model/Board.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
@@ -100,6 +101,8 @@ class PreviewCanvas : public QWidget {
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked, before any pad.
   void cornerPicked(const kelvane::CornerPick& pick);
+  // A track clicked, away from any corner, pad, via or component: its chain.
+  void chainPicked(const kelvane::PickedChain& chain);
   // After each painting, for whoever waits on the drawing to be up to date.
   void painted();
 

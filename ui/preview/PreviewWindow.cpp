@@ -65,6 +65,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* cre
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
   connect(canvas_, &PreviewCanvas::cornerPicked, this, &PreviewWindow::cornerPicked);
+  connect(canvas_, &PreviewCanvas::chainPicked, this, &PreviewWindow::chainPicked);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);

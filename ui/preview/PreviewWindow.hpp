@@ -8,6 +8,7 @@
 #include "autotrax/model/Board.hpp"
 #include "autotrax/reader/TrackTextReader.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/CreateSource.hpp"
@@ -55,6 +56,8 @@ class PreviewWindow : public QWidget {
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked.
   void cornerPicked(const kelvane::CornerPick& pick);
+  // A track clicked, and its chain.
+  void chainPicked(const kelvane::PickedChain& chain);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -12,6 +12,7 @@
 #include "look/MarkedField.hpp"
 #include "shapewindow/CoilFields.hpp"
 #include "shapewindow/FormRows.hpp"
+#include "shapewindow/MeanderFields.hpp"
 #include "wording/FieldWords.hpp"
 
 namespace kelvane::ui {
@@ -40,7 +41,8 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   rows_ = new FormRows(panel);
   choice_ = new QComboBox(panel);
   choice_->setObjectName(QStringLiteral("shapeChoice"));
-  choice_->addItems({tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner")});
+  choice_->addItems(
+      {tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner"), tr("Bus rounded together"), tr("Meander")});
   rows_->addRow(tr("S&hape"), choice_);
   coil_ = new CoilFields(rows_, panel);
   fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
@@ -69,6 +71,7 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   fields_.to = makeField(panel, "toEdit", QString());
   fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
   rows_->addLengthRow(tr("T&o"), fields_.to);
+  meander_ = new MeanderFields(rows_, panel);
   setWidget(panel);
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const auto shape = static_cast<ShapeKind>(index);
@@ -83,10 +86,13 @@ void ShapeDock::showLengthsIn(LengthUnit from, LengthUnit to) { rows_->showLengt
 
 void ShapeDock::setCorner(const QString& corner, const QString& from, const QString& to) {
   fields_.corner->setText(corner);
+  if (shape() == ShapeKind::Bus) return;
   fields_.from->setText(from);
   fields_.to->setText(to);
   setShape(ShapeKind::Corner);
 }
+
+void ShapeDock::setAlong(const QString& point) { meander_->setAlong(point); }
 
 void ShapeDock::showBelow(const QRect& beneath) {
   show();
@@ -114,6 +120,13 @@ void ShapeDock::describe(ShapeDescription& description) const {
   auto& texts = description.texts;
   switch (description.kind) {
     case ShapeKind::Arc:
+    case ShapeKind::Meander:
+      meander_->describe(description.kind, texts);
+      break;
+    case ShapeKind::Bus:
+      texts[RequestField::Corner] = textOf(fields_.corner);
+      break;
+    case ShapeKind::Measure:
       break;
     case ShapeKind::ViaRing:
     case ShapeKind::PadRing:
@@ -152,6 +165,7 @@ QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
       return {fields_.to};
     default:
       if (QWidget* coil = coil_->widgetOf(field)) return {coil};
+      if (QWidget* meander = meander_->widgetOf(field)) return {meander};
       return {};
   }
 }
@@ -205,10 +219,12 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
     show(pad, {ShapeKind::PadRing}, shape);
   }
   show(fields_.tracks, {ShapeKind::ViaRing, ShapeKind::PadRing}, shape);
-  for (QWidget* corner : std::initializer_list<QWidget*>{fields_.corner, fields_.from, fields_.to}) {
-    show(corner, {ShapeKind::Corner}, shape);
-  }
+  show(fields_.corner, {ShapeKind::Corner, ShapeKind::Bus}, shape);
+  for (QWidget* leg : std::initializer_list<QWidget*>{fields_.from, fields_.to}) show(leg, {ShapeKind::Corner}, shape);
+  fields_.corner->setPlaceholderText(shape == ShapeKind::Bus ? tr("X:Y, or click inside the bus's corner")
+                                                             : tr("X:Y, or click a corner"));
   coil_->setShown(shape == ShapeKind::Coil);
+  meander_->showRowsOf(shape);
   fitToRows();
 }
 

@@ -17,6 +17,7 @@ namespace kelvane::ui {
 
 class CoilFields;
 class FormRows;
+class MeanderFields;
 
 // The fields a shape has beyond the arc's, each named for the tests.
 struct ShapeFields {
@@ -55,8 +56,10 @@ class ShapeDock : public QDockWidget {
   // `from` are the same lengths in it.
   void showLengthsIn(LengthUnit from, LengthUnit to);
   // Chooses the rounded corner with these texts in its fields, as a click on
-  // a board's corner picks them.
+  // a board's corner picks them; a bus chosen takes the corner alone.
   void setCorner(const QString& corner, const QString& from, const QString& to);
+  // A meander chosen is laid on the track through this point.
+  void setAlong(const QString& point);
   // Shows the window, the first time below the main window's frame
   // `beneath` (the preview takes the room to its right), within the screen.
   void showBelow(const QRect& beneath);
@@ -75,6 +78,7 @@ class ShapeDock : public QDockWidget {
   QComboBox* choice_;
   FormRows* rows_;
   CoilFields* coil_;
+  MeanderFields* meander_;
   ShapeFields fields_;
   bool placed_ = false;
 };
