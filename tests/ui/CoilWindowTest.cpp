@@ -113,6 +113,18 @@ class CoilWindowTest : public WindowTest {
 
   // The layers in the order ticked, and what the status line's two lines
   // show at the window's own size: the length and resistance, then the ends.
+  // Both ends outside, a few pixels apart above the centre as a two-layer
+  // coil's are: their words side by side, each on its own ring's side. Ends
+  // far apart keep their words beyond their rings, away from the centre.
+  void endWordsNeverOverlap() {
+    const auto [start, end] = coilEndWordBoxes({100, 20}, {116, 20}, {108, 120}, {30, 12}, {22, 12});
+    QVERIFY(!start.intersects(end));
+    QVERIFY(start.center().x() < 100 && end.center().x() > 116);
+    const auto [left, right] = coilEndWordBoxes({20, 100}, {200, 100}, {110, 100}, {30, 12}, {22, 12});
+    QVERIFY(left.right() < 20 && right.left() > 200);
+    QCOMPARE(left.center().y(), 100.0);
+  }
+
   void squareCoilOnFourLayersIsTold() {
     const CoilParameters coil = createSquareCoil();
     QCOMPARE(ShownErrors().size(), std::size_t{0});
