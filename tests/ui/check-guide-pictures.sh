@@ -4,9 +4,9 @@
 # is made, each a real picture of the windows (large, and of many colours,
 # where an empty or unpainted window has a few), nothing is written into the
 # source tree, and the pictures in docs/guide are the windows as they look
-# now (of the same size, and nearly every pixel the same, so that another
-# machine's font hinting passes): a change to a window's look makes them
-# again in the same commit.
+# now (of the same size, and all but one pixel in 20000 within a tenth of
+# the same, where a label moved or a colour changed shows in hundreds): a
+# change to a window's look makes them again in the same commit.
 # Usage: check-guide-pictures.sh SOURCE_DIR PICTURE_PROGRAM
 set -euo pipefail
 source_dir=$1
@@ -50,7 +50,7 @@ for picture in "$out"/*.png; do
     continue
   fi
   differing=$( (compare -metric AE -fuzz 10% "$picture" "$kept" null: 2>&1 || true) | awk '{ printf "%d", $1 }')
-  if (( differing * 200 > width * height )); then
+  if (( differing * 20000 > width * height )); then
     echo "docs/guide/$(basename "$picture") is not the window as it looks now ($differing pixels differ):" \
          "make the pictures again with scripts/screenshot.sh" >&2
     status=1
