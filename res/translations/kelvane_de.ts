@@ -699,6 +699,10 @@
         <translation>der Bogen reicht bis %1 mm, über die %2 mm hinaus, die KiCad fassen kann</translation>
     </message>
     <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genug Speicher</translation>
+    </message>
+    <message>
         <source>Every point rounds to the same nanometre point, so the KiCad board would hold nothing; nothing was written</source>
         <translation>Jeder Punkt rundet auf denselben Nanometerpunkt, die KiCad-Platine enthielte also nichts; nichts wurde geschrieben</translation>
     </message>
@@ -1498,6 +1502,30 @@
     <message>
         <source>none, or in place of End angle</source>
         <translation>keine, oder statt des Endwinkels</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::MemoryWords</name>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 chords.</source>
+        <translation>
+            <numerusform>Nicht genug Speicher für %1 Sehne.</numerusform>
+            <numerusform>Nicht genug Speicher für %1 Sehnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 points.</source>
+        <translation>
+            <numerusform>Nicht genug Speicher für %1 Punkt.</numerusform>
+            <numerusform>Nicht genug Speicher für %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 tracks.</source>
+        <translation>
+            <numerusform>Nicht genug Speicher für %1 Leiterbahn.</numerusform>
+            <numerusform>Nicht genug Speicher für %1 Leiterbahnen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

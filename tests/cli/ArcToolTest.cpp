@@ -448,7 +448,8 @@ TEST(ArcTool, FileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
 }
 
 // Under every address space limit from 8 MB, where the tool barely starts,
-// to 48 MB, a run either writes the whole file, or says it ran out of memory,
+// to 48 MB, a run either writes the whole file, or says it ran out of memory
+// (in words with the count where it ran out making the arc),
 // exits with 1 and leaves the old file and no temporary one: never an abort.
 // The limits come every half megabyte, finer than the room a worker thread's
 // stack and blocks take, so that some fall where a worker starts and then
@@ -477,10 +478,13 @@ TEST(ArcTool, OutOfMemoryIsToldAndLeavesNothingBehind) {
     // The dynamic loader itself may find no room for the libraries.
     if (result.exitStatus == 127) continue;
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "kelvane-arc: out of memory\n");
-    ++outOfMemory;
+    if (result.err == "kelvane-arc: not enough memory to make 200 000 points\n") {
+      ++outOfMemory;
+    } else {
+      EXPECT_EQ(result.err, "kelvane-arc: out of memory\n");
+    }
   }
-  EXPECT_GT(outOfMemory, 0) << "no limit ran it out of memory";
+  EXPECT_GT(outOfMemory, 0) << "no limit ran it out of memory while making the arc";
 }
 
 // The most memory a run held at once, in kilobytes, as GNU time tells it: a

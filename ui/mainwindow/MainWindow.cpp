@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
+#include <new>
 
 #include "arc/ArcGenerator.hpp"
 #include "arcform/ArcForm.hpp"
@@ -36,6 +37,7 @@
 #include "mainwindow/StatusLine.hpp"
 #include "mainwindow/UnitsMenu.hpp"
 #include "messages/ErrorReporting.hpp"
+#include "messages/FileNames.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/BoardShapes.hpp"
@@ -48,8 +50,8 @@
 #include "preview/PreviewWindow.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "wording/FieldWords.hpp"
-#include "messages/FileNames.hpp"
 #include "wording/LayerNames.hpp"
+#include "wording/MemoryWords.hpp"
 #include "wording/PickDescriptions.hpp"
 #include "wording/RecordWords.hpp"
 #include "wording/WarningSentences.hpp"
@@ -377,12 +379,23 @@ void MainWindow::layOnBoardShown(Request& request) const {
   request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
 }
 
+// Memory that runs out while the text is made or shown is told with what
+// the shape would have made; the code window keeps what it held.
 void MainWindow::createTracks() {
   FormsRead forms = readForms();
+  layOnBoardShown(forms.request);
+  checkCodeWindowHolds(forms.request);
+  const ShapeRequest shape = forms.request.shape;
+  try {
+    createFrom(forms);
+  } catch (const std::bad_alloc&) {
+    throw UserError(notEnoughMemoryText(shape));
+  }
+}
+
+void MainWindow::createFrom(FormsRead& forms) {
   Request& request = forms.request;
-  layOnBoardShown(request);
   const QString& fieldNotes = forms.fieldWarning;
-  checkCodeWindowHolds(request);
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
@@ -394,8 +407,8 @@ void MainWindow::createTracks() {
         [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
   } catch (const CoilRefused& refused) {
     // What only laying the coil out finds is told as the reading's problems are.
-    const FieldProblem problem{FieldOfCoil(refused.problem().field), FieldProblemKind::ShapeCannotBeMade, {},
-                               refused.problem().text};
+    const FieldProblem problem{
+        FieldOfCoil(refused.problem().field), FieldProblemKind::ShapeCannotBeMade, {}, refused.problem().text};
     markFields(forms.notes, problem);
     refuseField(problem);
   } catch (const FloatingPointError& fault) {
@@ -510,11 +523,15 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
   }
   KiCadBoardText made;
   QString innerLayers;
-  MakeShapeText(
-      request, [&made](std::string_view chunk) { made.board.append(chunk); },
-      [&innerLayers](const ArcWarning& warning) {
-        if (warning.kind == ArcWarningKind::InnerKiCadLayer) innerLayers += ' ' + warningSentence(warning);
-      });
+  try {
+    MakeShapeText(
+        request, [&made](std::string_view chunk) { made.board.append(chunk); },
+        [&innerLayers](const ArcWarning& warning) {
+          if (warning.kind == ArcWarningKind::InnerKiCadLayer) innerLayers += ' ' + warningSentence(warning);
+        });
+  } catch (const std::bad_alloc&) {
+    throw UserError(notEnoughMemoryText(request.shape));
+  }
   if (lastCreate_.shown() == nullptr) made.notes = tr(" The code window's text since is not in it.");
   made.notes += innerLayers;
   if (!net.isEmpty()) {
