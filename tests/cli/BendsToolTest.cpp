@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,6 +70,24 @@ TEST_F(BendsTool, MeanderOnABoardReadOrAddedTo) {
   ASSERT_EQ(measured.exitStatus, 0) << measured.err;
   const double length = std::stod(measured.out);
   EXPECT_NEAR(length, 2500, 1.0) << measured.out;
+}
+
+// The board picked on is only read: written over by its new tracks alone,
+// by its own name or through a link, it would be lost.
+TEST_F(BendsTool, OutputOverTheBoardPickedOnIsRefused) {
+  std::filesystem::create_symlink("board.pcb", dir_.File("link.pcb"));
+  const std::string link = dir_.File("link.pcb");
+  const Arguments bus{"bus", "--corner", "2000:1000", "--radius", "100", "--on", board_, "-o", board_};
+  const Arguments meander{"meander", "--along", "1500:1000", "--length", "2500", "--on", link, "-o", board_};
+  const Arguments linked{"meander", "--along", "1500:1000", "--length", "2500", "--on", board_, "-o", link};
+  for (const Arguments& arguments : {bus, meander, linked}) {
+    const ProcessResult result = RunTool(arguments);
+    EXPECT_EQ(result.exitStatus, 2) << arguments[0];
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "kelvane-arc: -o: the same file as --on, which is only read; add to it with --into\n");
+    EXPECT_EQ(ReadBytes(board_), kBoard);
+  }
+  EXPECT_EQ(dir_.EntryCount(), 2U);
 }
 
 struct UsageCase {
