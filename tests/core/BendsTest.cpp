@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "operations/BoardChanges.hpp"
+#include "operations/BoardShapes.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
@@ -229,6 +230,48 @@ TEST(MeanderMatch, ReachesTheOtherChainsLength) {
   EXPECT_EQ(Sum(ChainFrom(all, {1000, 3000})), 2000.0);
 }
 
+// ---- Chains measured --------------------------------------------------------
+
+struct ChainCase {
+  const char* name;
+  std::string records;
+  Point along;
+  double length;  // summed here from the case's own tracks
+  std::size_t tracks;
+  friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChainMeasured : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainMeasured, ThroughTracksOfNoLength) {
+  const ChainCase& c = GetParam();
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, BoardOf(c.records));
+  const PickedChain chain = MeasureChain(OpenBoard(path).board, {static_cast<Extended>(c.along.x),
+                                                                 static_cast<Extended>(c.along.y)}, path);
+  EXPECT_NEAR(static_cast<double>(chain.length), c.length, 1e-9);
+  EXPECT_EQ(chain.tracks.size(), c.tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, ChainMeasured,
+    testing::Values(
+        ChainCase{"PointBetween", Record(0, 0, 1000, 0, 10) + Record(1000, 0, 1000, 0, 10) + Record(1000, 0, 2000, 0, 10),
+                  {500, 0}, 2000, 2},
+        ChainCase{"PointsAtBothEnds",
+                  Record(0, 0, 0, 0, 10) + Record(0, 0, 300, 400, 10) + Record(300, 400, 300, 400, 10) +
+                      Record(300, 400, 300, 400, 10) + Record(300, 400, 300, 1400, 10),
+                  {300, 900}, 500 + 1000, 2},
+        ChainCase{"ClickOnThePoint", Record(1000, 0, 1000, 0, 10) + Record(0, 0, 1000, 0, 10) +
+                                         Record(1000, 0, 2000, 0, 10),
+                  {1000, 0}, 2000, 2},
+        ChainCase{"ThreeWaysStillStop",
+                  Record(0, 0, 1000, 0, 10) + Record(1000, 0, 1000, 0, 10) + Record(1000, 0, 2000, 0, 10) +
+                      Record(1000, 0, 1000, 700, 10),
+                  {500, 0}, 1000, 1}),
+    testing_support::CaseName());
+
 // ---- Arcs by their length ---------------------------------------------------
 
 struct LengthCase {
@@ -336,6 +379,22 @@ TEST(ArcByLengthRefused, BeyondWhatItsChordsReach) {
 std::string Bus(const std::string& outer) {
   return Record(3500, 3000, 3500, 2000, 12) + Record(3500, 3000, 4500, 3000, 12) + Record(3450, 3050, 3450, 2000, 12) +
          Record(3450, 3050, 4500, 3050, 12) + outer;
+}
+
+// Each rounded track measures whole, its arc's first track of no length and
+// all, and as the tracks written walk end to end here.
+TEST(BusRounded, EachChainMeasuresWhole) {
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, BoardOf(Bus(Record(3400, 3100, 3400, 2000, 12) + Record(3400, 3100, 4500, 3100, 12))));
+  AddShapeToBoard(board, {RequestOf(ShapeKind::Bus, {{F::Corner, "3520:2980"}, {F::Radius, "200"}})});
+  const std::vector<Written> all = TracksIn(ReadBytes(board));
+  for (const long long x : {3500LL, 3450LL, 3400LL}) {
+    const std::vector<Written> chain = ChainFrom(all, {x, 2000});
+    ASSERT_EQ(EndOf(chain.back(), true), (Point{4500, 3000 + 3500 - x})) << x;
+    const PickedChain measured = MeasureChain(OpenBoard(board).board, {static_cast<Extended>(x), 2100}, board);
+    EXPECT_NEAR(static_cast<double>(measured.length), Sum(chain), 1e-6) << x;
+  }
 }
 
 struct BusRefusalCase {
