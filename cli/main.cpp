@@ -78,7 +78,7 @@ kelvane::MadeShape MakeShapeTo(const Command& command) {
 
 kelvane::MadeShape MakeShape(const Command& command) {
   try {
-    return MakeShapeTo(command);
+    return MakeShapeTo(kelvane::cli::LaidOnPickBoard(command));
   } catch (const kelvane::CoilRefused& refused) {
     const kelvane::RequestField field = kelvane::FieldOfCoil(refused.problem().field);
     throw kelvane::cli::UsageError(std::string(kelvane::cli::OptionOf(field).name) + ": " + refused.what());
@@ -112,7 +112,7 @@ void Run(const Command& command) {
     return;
   }
   kelvane::cli::ReportFile report(command);
-  const kelvane::MadeShape made = MakeShape(kelvane::cli::LaidOnPickBoard(command));
+  const kelvane::MadeShape made = MakeShape(command);
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   report.Write(kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil));

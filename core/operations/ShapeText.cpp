@@ -12,6 +12,7 @@
 #include "kicad/KiCadPath.hpp"
 #include "operations/CoilTarget.hpp"
 #include "operations/FieldReader.hpp"
+#include "operations/LaidWarnings.hpp"
 #include "operations/MeanderTracks.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/RequestReading.hpp"
@@ -264,7 +265,10 @@ void TellValueWarnings(const Request& request, const WarningSink& warn) {
                         [&](const RingShape& ring) { TellRingWarnings(ring, output, warn); },
                         [&](const CoilParameters& coil) { TellCoilWarnings(coil, output, warn); },
                         [&](const CornerShape& corner) { TellArcWarnings(ArcOfCorner(corner), output, warn); },
-                        [](const TrackList&) {}, [](const BusShape&) {}, [](const MeanderShape&) {},
+                        [](const TrackList&) {}, [](const BusShape&) {},
+                        [&](const MeanderShape& meander) {
+                          if (auto missed = MeanderLengthWarning(meander)) warn(*missed);
+                        },
                         [](const ChainMeasure&) {}},
              request.shape);
 }

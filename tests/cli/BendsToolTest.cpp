@@ -90,6 +90,27 @@ TEST_F(BendsTool, OutputOverTheBoardPickedOnIsRefused) {
   EXPECT_EQ(dir_.EntryCount(), 2U);
 }
 
+// Picked on a board only read, the meander tells the length its tracks miss
+// by, as an add does; an amplitude beyond the format is named.
+TEST_F(BendsTool, MeanderOnABoardReadTellsWhatItCannotDo) {
+  const ProcessResult missed =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2600", "--points", "1", "--on", board_});
+  EXPECT_EQ(missed.exitStatus, 0) << missed.err;
+  EXPECT_TRUE(missed.err.starts_with("warning: the meander makes its chain ")) << missed.err;
+  EXPECT_NE(missed.err.find(" mils long as written, not the 2600.0 mils asked\n"), std::string::npos) << missed.err;
+  const ProcessResult huge =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--amplitude", "1e300", "--on", board_});
+  EXPECT_EQ(huge.exitStatus, 1);
+  EXPECT_EQ(huge.out, "");
+  EXPECT_EQ(huge.err, "kelvane-arc: --amplitude: is beyond what the format can hold\n");
+  const ProcessResult merged =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--spacing", "5", "--on", board_});
+  EXPECT_EQ(merged.exitStatus, 1);
+  EXPECT_NE(merged.err.find("a spacing of 5.0 mils (--spacing) is not more than the width of 20 mils"),
+            std::string::npos)
+      << merged.err;
+}
+
 struct UsageCase {
   const char* name;
   Arguments arguments;
