@@ -95,6 +95,16 @@ kelvane::MadeShape MakeShape(const Command& command) {
   }
 }
 
+// How many corners the bus took is told, as the board's tracks chose them;
+// on a board only read, its legs keep their corners.
+void TellBus(const Command& command, const kelvane::MadeShape& made) {
+  if (made.busCorners == 0) return;
+  std::cerr << "note: " << made.busCorners << (made.busCorners == 1 ? " corner" : " corners") << " rounded\n";
+  if (command.pickBoard) {
+    std::cerr << "note: the legs' trims to the arcs are not in the output; --into BOARD trims them as it adds the arcs\n";
+  }
+}
+
 // What a shape tells of itself, such as a coil's ends, comes after its text.
 void Run(const Command& command) {
   switch (command.action) {
@@ -113,6 +123,7 @@ void Run(const Command& command) {
   }
   kelvane::cli::ReportFile report(command);
   const kelvane::MadeShape made = MakeShape(command);
+  TellBus(command, made);
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   report.Write(kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil));

@@ -126,13 +126,14 @@ MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, cons
 MadeShape MakeBus(const BusShape& bus, const OutputOptions& output, const ByteSink& out, const WarningSink& warn,
                   PartialOutput partial) {
   if (bus.corners.empty()) throw std::invalid_argument("a bus is laid on a board's tracks before it is made");
+  MadeShape made;
+  made.busCorners = bus.corners.size();
   if (output.format == OutputFormat::KiCad) {
     KiCadPath path{{}, bus.corners.front().arc.layer, ExactWidth(output, bus.corners.front().arc.width), output.kicad};
     for (const CornerShape& corner : bus.corners) path.pieces.push_back({{}, {}, ArcOfCorner(corner)});
     WriteKiCadPath(path, out);
-    return {};
+    return made;
   }
-  MadeShape made;
   FramedText(output, out, [&] {
     OutputOptions records = output;
     records.parts = PcbTextParts::RecordsOnly;

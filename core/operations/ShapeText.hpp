@@ -3,6 +3,7 @@
 // Making any shape's text from its request: the PCB text or a KiCad board,
 // on any number of threads, to any byte sink or into a file.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct MadeShape {
   GenerationSummary arcTracks;
   // A coil's ends, length and inductance.
   std::optional<CoilFigures> coil;
+  // A bus's corners rounded, one arc each.
+  std::size_t busCorners = 0;
 };
 
 // KiCad refuses a paste of tracks on a layer the board has not got, and a

@@ -111,6 +111,19 @@ TEST_F(BendsTool, MeanderOnABoardReadTellsWhatItCannotDo) {
       << merged.err;
 }
 
+// The corners the board's tracks gave the bus are counted; on a board only
+// read, the legs are left as they were, and that is said.
+TEST_F(BendsTool, BusTellsItsCornersAndUntrimmedLegs) {
+  const ProcessResult read = RunTool({"bus", "--corner", "2000:1000", "--radius", "100", "--on", board_});
+  EXPECT_EQ(read.exitStatus, 0) << read.err;
+  EXPECT_EQ(read.err,
+            "note: 1 corner rounded\n"
+            "note: the legs' trims to the arcs are not in the output; --into BOARD trims them as it adds the arcs\n");
+  const ProcessResult added = RunTool({"bus", "--corner", "2000:1000", "--radius", "100", "--into", board_});
+  EXPECT_EQ(added.exitStatus, 0) << added.err;
+  EXPECT_EQ(added.err, "note: 1 corner rounded\n");
+}
+
 struct UsageCase {
   const char* name;
   Arguments arguments;
