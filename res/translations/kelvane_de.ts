@@ -1407,6 +1407,10 @@
         <translation>Ecke bei %1, %2 zwischen zwei Leiterbahnen auf %3</translation>
     </message>
     <message>
+        <source>The bus&apos;s corner is the one nearest %1, %2; Create rounds it.</source>
+        <translation>Die Ecke des Busses ist die %1, %2 nächste; Erzeugen rundet sie.</translation>
+    </message>
+    <message>
         <source>Copied the last Create&apos;s shape as a KiCad board.</source>
         <translation>Die Form des letzten Erzeugens als KiCad-Platine kopiert.</translation>
     </message>

@@ -236,6 +236,7 @@ void MainWindow::createOtherWindows() {
   connect(board_, &BoardInUse::boardShown, preview_, &PreviewWindow::showBoard);
   connect(board_, &BoardInUse::boardShown, this, &MainWindow::showPreview);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
+  connect(preview_, &PreviewWindow::clicked, this, &MainWindow::useBusPoint);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
   connect(preview_, &PreviewWindow::chainPicked, this, &MainWindow::useChain);
   connect(board_, &BoardInUse::boardShown, this, [this](std::shared_ptr<const Board> board, const QString& name) {
@@ -577,6 +578,15 @@ void MainWindow::useCorner(const CornerPick& pick) {
   statusLine_->setText(tr("Corner at %1, %2 between two tracks on %3")
                            .arg(text(pick.corner.x), text(pick.corner.y),
                                 layer != nullptr ? layerListItem(*layer) : QString::number(pick.layer)));
+}
+
+void MainWindow::useBusPoint(QPointF mils) {
+  if (shapeDock_->shape() != ShapeKind::Bus) return;
+  const LengthUnit unit = arcForm_->unit();
+  const BoardPoint at = RoundedPoint(MilPoint{mils.x(), mils.y()});
+  const QString x = lengthText(static_cast<Extended>(at.x), unit), y = lengthText(static_cast<Extended>(at.y), unit);
+  shapeDock_->setCorner(x + u':' + y, {}, {});
+  statusLine_->setText(tr("The bus's corner is the one nearest %1, %2; Create rounds it.").arg(x, y));
 }
 
 void MainWindow::useChain(const PickedChain& chain) {

@@ -524,6 +524,7 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragged_ || !shownBoard_) return;
   const MilPoint at = toMilPoint(event->position());
+  emit clicked(toMils(event->position()));
   if (const std::optional<CornerPick> corner = PickCorner(*shownBoard_, at, kPickPixels / view_.scale)) {
     emit cornerPicked(*corner);
     return;
