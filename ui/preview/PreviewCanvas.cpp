@@ -308,7 +308,7 @@ void PreviewCanvas::setUnit(LengthUnit unit) {
 }
 
 bool PreviewCanvas::paintsInBackground() const {
-  return boardIndex_ && boardIndex_->paintOrder().size() >= kBackgroundRecords;
+  return boardIndex_ && boardIndex_->PaintOrder().size() >= kBackgroundRecords;
 }
 
 void PreviewCanvas::updateBackdrop() {

@@ -17,7 +17,7 @@
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
 #include "preview/BackdropPainting.hpp"
-#include "preview/BoardIndex.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "preview/CreateSource.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"

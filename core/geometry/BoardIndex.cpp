@@ -1,12 +1,11 @@
-#include "preview/BoardIndex.hpp"
+#include "geometry/BoardIndex.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "autotrax/model/Board.hpp"
 #include "pcb/Layers.hpp"
 
-namespace kelvane::ui {
+namespace kelvane {
 
 namespace {
 
@@ -16,77 +15,35 @@ constexpr std::size_t kMostBuckets = std::size_t{1} << 20;
 // A record over more buckets than this is looked at by its box instead.
 constexpr long kMostBucketsOfARecord = 64;
 
-Extended half(std::int64_t size) { return std::fabs(static_cast<Extended>(size)) / 2; }
-
-MilBox about(std::int64_t x, std::int64_t y, Extended halfX, Extended halfY) {
-  MilBox box;
-  box.Include(MilPointOf({x, y}), halfX, halfY);
-  return box;
-}
-
-// The box a record's ink can reach, its text as wide as it may be turned any
-// way: a glyph takes no more than its height, or one and a half of it.
-MilBox inkBox(const BoardFill& f) {
-  MilBox box = about(f.x1, f.y1, 0, 0);
-  box.Include(MilPointOf({f.x2, f.y2}));
-  return box;
-}
-
-MilBox inkBox(const BoardTrack& t) {
-  MilBox box = about(t.x1, t.y1, half(t.width), half(t.width));
-  box.Include(MilPointOf({t.x2, t.y2}), half(t.width), half(t.width));
-  return box;
-}
-
-MilBox inkBox(const BoardArc& a) {
-  const Extended radius = std::fabs(static_cast<Extended>(a.radius)) + half(a.width);
-  return about(a.x, a.y, radius, radius);
-}
-
-MilBox inkBox(const BoardPad& p) {
-  return about(p.x, p.y, std::max(half(p.xSize), half(p.drill)), std::max(half(p.ySize), half(p.drill)));
-}
-
-MilBox inkBox(const BoardVia& v) {
-  const Extended radius = std::max(half(v.diameter), half(v.drill));
-  return about(v.x, v.y, radius, radius);
-}
-
-MilBox inkBox(const BoardString& s) {
-  const Extended radius = 1.5L * std::fabs(static_cast<Extended>(s.height)) * static_cast<Extended>(s.text.size() + 1);
-  return about(s.x, s.y, radius, radius);
-}
-
 template <typename Record>
-void addLayer(std::vector<BoardItem>& order, const std::vector<Record>& records, BoardItem::Kind kind, int layer) {
+void AddLayer(std::vector<BoardItem>& order, const std::vector<Record>& records, BoardItem::Kind kind, int layer) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (records[i].layer == layer) order.push_back({kind, static_cast<std::uint32_t>(i)});
   }
 }
 
-bool overlaps(const MilBox& a, const MilBox& b) {
-  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+std::vector<BoardItem> InPaintOrder(const Board& board) {
+  std::vector<BoardItem> order;
+  for (int layer : kLayersInPaintOrder) {
+    AddLayer(order, board.fills, BoardItem::Fill, layer);
+    AddLayer(order, board.tracks, BoardItem::Track, layer);
+    AddLayer(order, board.arcs, BoardItem::Arc, layer);
+    AddLayer(order, board.pads, BoardItem::Pad, layer);
+    if (layer == kMultiLayer) {
+      for (std::size_t i = 0; i < board.vias.size(); ++i) order.push_back({BoardItem::Via, static_cast<std::uint32_t>(i)});
+    }
+    AddLayer(order, board.strings, BoardItem::String, layer);
+  }
+  return order;
 }
 
 }  // namespace
 
-BoardIndex::BoardIndex(const Board& board) {
-  for (int layer : kLayersInPaintOrder) {
-    addLayer(order_, board.fills, BoardItem::Fill, layer);
-    addLayer(order_, board.tracks, BoardItem::Track, layer);
-    addLayer(order_, board.arcs, BoardItem::Arc, layer);
-    addLayer(order_, board.pads, BoardItem::Pad, layer);
-    if (layer == kMultiLayer) {
-      for (std::size_t i = 0; i < board.vias.size(); ++i)
-        order_.push_back({BoardItem::Via, static_cast<std::uint32_t>(i)});
-    }
-    addLayer(order_, board.strings, BoardItem::String, layer);
-  }
-  std::vector<MilBox> boxes;
-  boxes.reserve(order_.size());
+BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
+  boxes_.reserve(order_.size());
   for (const BoardItem& item : order_) {
-    boxes.push_back(visitRecord(board, item, [](const auto& record) { return inkBox(record); }));
-    reach_.Include(boxes.back());
+    boxes_.push_back(VisitRecord(board, item, [](const auto& record) { return InkBox(record); }));
+    reach_.Include(boxes_.back());
   }
   if (order_.empty()) return;
   const std::size_t buckets = std::clamp<std::size_t>(order_.size() / kRecordsPerBucket, 1, kMostBuckets);
@@ -106,14 +63,15 @@ BoardIndex::BoardIndex(const Board& board) {
       }
     }
   };
-  std::vector<bool> large(order_.size(), false);
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    const Span span = spanOf(boxes[i]);
+  std::vector<Span> spans;
+  spans.reserve(order_.size());
+  for (std::uint32_t i = 0; i < order_.size(); ++i) {
+    spans.push_back(SpanOf(boxes_[i]));
+    const Span& span = spans.back();
     const long count = static_cast<long>(span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1);
     if (count > kMostBucketsOfARecord) {
-      large[i] = true;
-      large_.push_back(static_cast<std::uint32_t>(i));
-      largeBoxes_.push_back(boxes[i]);
+      large_.push_back(i);
+      spans.back() = {0, -1, 0, -1};
       continue;
     }
     forEachBucket(span, [this](std::size_t bucket) { ++starts_[bucket + 1]; });
@@ -121,14 +79,12 @@ BoardIndex::BoardIndex(const Board& board) {
   for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
   items_.resize(starts_.back());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    if (large[i]) continue;
-    forEachBucket(spanOf(boxes[i]),
-                  [&](std::size_t bucket) { items_[next[bucket]++] = static_cast<std::uint32_t>(i); });
+  for (std::uint32_t i = 0; i < order_.size(); ++i) {
+    forEachBucket(spans[i], [&](std::size_t bucket) { items_[next[bucket]++] = i; });
   }
 }
 
-BoardIndex::Span BoardIndex::spanOf(const MilBox& box) const {
+BoardIndex::Span BoardIndex::SpanOf(const MilBox& box) const {
   const auto cell = [](Extended at, Extended origin, Extended size, int count) {
     const Extended index = std::floor((at - origin) / size);
     if (!(index >= 0)) return 0;
@@ -138,21 +94,21 @@ BoardIndex::Span BoardIndex::spanOf(const MilBox& box) const {
           cell(box.bottom, reach_.bottom, bucketHeight_, rows_), cell(box.top, reach_.bottom, bucketHeight_, rows_)};
 }
 
-std::vector<std::uint32_t> BoardIndex::touching(const MilBox& box) const {
+std::vector<std::uint32_t> BoardIndex::Touching(const MilBox& box) const {
   std::vector<std::uint32_t> found;
-  if (order_.empty() || box.Empty() || !overlaps(box, reach_)) return found;
-  const Span span = spanOf(box);
+  if (order_.empty() || box.Empty() || !Overlap(box, reach_)) return found;
+  const Span span = SpanOf(box);
   for (int row = span.firstRow; row <= span.lastRow; ++row) {
     const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);
     found.insert(found.end(), items_.begin() + starts_[first + static_cast<std::size_t>(span.firstColumn)],
                  items_.begin() + starts_[first + static_cast<std::size_t>(span.lastColumn) + 1]);
   }
-  for (std::size_t i = 0; i < large_.size(); ++i) {
-    if (overlaps(box, largeBoxes_[i])) found.push_back(large_[i]);
+  for (const std::uint32_t place : large_) {
+    if (Overlap(box, boxes_[place])) found.push_back(place);
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 
-}  // namespace kelvane::ui
+}  // namespace kelvane
