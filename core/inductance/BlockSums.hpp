@@ -22,13 +22,15 @@ inline unsigned ThreadsFor(unsigned threads) {
 // sumOf(0) + ... + sumOf(blocks - 1), each made on one of up to `threads`
 // threads, the calling one among them, each thread claiming the next block
 // as it is done with one, so that a block that takes longer holds up none of
-// the others. `sumOf` must not throw.
+// the others. Each thread calls a copy of `sumOf` of its own, which may keep
+// room from one block to the next. `sumOf` must not throw.
 template <typename SumOf>
 long double SumOfBlocks(unsigned threads, std::size_t blocks, const SumOf& sumOf) {
   std::vector<long double> sums(blocks);
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t block = next++; block < blocks; block = next++) sums[block] = sumOf(block);
+    SumOf own = sumOf;
+    for (std::size_t block = next++; block < blocks; block = next++) sums[block] = own(block);
   };
   {
     const std::size_t helpers = std::min<std::size_t>(ThreadsFor(threads), blocks);

@@ -7,9 +7,12 @@
 
 namespace kelvane {
 
-struct Filament {
-  Vector3 start;
-  Vector3 end;
+template <typename Real>
+struct BasicFilament {
+  BasicVector3<Real> start;
+  BasicVector3<Real> end;
 };
+
+using Filament = BasicFilament<long double>;
 
 }  // namespace kelvane

@@ -1,7 +1,8 @@
 #pragma once
 
 // The mutual inductance of any two straight filaments by the closed form
-// that holds for their directions.
+// that holds for their directions, worked out in double where that loses
+// no digit that matters and in the extended format where it would.
 
 #include "inductance/Filament.hpp"
 

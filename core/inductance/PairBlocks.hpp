@@ -1,6 +1,6 @@
 #pragma once
 
-// The pairs (i, j), j >= i, of n filaments cut into blocks of whole rows i
+// The pairs (i, j), j >= i, of n conductors cut into blocks of whole rows i
 // with about the same number of pairs in each, their bounds set by n alone,
 // so that every block is summed the same way however many threads share
 // them out.

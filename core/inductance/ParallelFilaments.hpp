@@ -17,12 +17,8 @@ namespace kelvane {
 // for equal lengths the error is of the second order in the angle, as it
 // leans one end nearer and the other as much farther. Filaments that
 // overlap on one line have no finite mutual inductance, and no meaning here.
-long double ParallelFilamentsMutual(const Filament& a, const Filament& b);
-
-// The partial self-inductance of a straight conductor of `length` by the
-// geometric-mean-distance method: the mutual inductance of two equal,
-// aligned parallel filaments `gmd` apart (Rosa and Grover, "Formulas and
-// Tables for the Calculation of Mutual and Self-Inductance", 1912).
-long double FilamentSelfInductance(long double length, long double gmd);
+// In double or the extended format.
+template <typename Real>
+Real ParallelFilamentsMutual(const BasicFilament<Real>& a, const BasicFilament<Real>& b);
 
 }  // namespace kelvane

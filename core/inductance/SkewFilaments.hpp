@@ -17,6 +17,8 @@ namespace kelvane {
 
 // Filaments not parallel, in henries. Nearly parallel ones lose digits to
 // cancellation as 1 / sin e: MutualInductance takes them as parallel.
-long double SkewFilamentsMutual(const Filament& a, const Filament& b);
+// In double or the extended format.
+template <typename Real>
+Real SkewFilamentsMutual(const BasicFilament<Real>& a, const BasicFilament<Real>& b);
 
 }  // namespace kelvane

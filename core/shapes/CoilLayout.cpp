@@ -5,27 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "shapes/CoilClearances.hpp"
+
 namespace kelvane {
 
 namespace {
-
-// A track between two points, or the lead to via number `lead`.
-struct Segment {
-  MilPoint a, b;
-  std::ptrdiff_t lead = -1;
-};
-
-MilPoint Minus(const MilPoint& a, const MilPoint& b) { return {a.x - b.x, a.y - b.y}; }
-Extended Length(const MilPoint& v) { return std::hypot(v.x, v.y); }
-
-Extended DistanceTo(const MilPoint& p, const Segment& s) {
-  const MilPoint along = Minus(s.b, s.a);
-  const MilPoint from = Minus(p, s.a);
-  const Extended squared = along.x * along.x + along.y * along.y;
-  const Extended t =
-      squared > 0 ? std::clamp((from.x * along.x + from.y * along.y) / squared, Extended{0}, Extended{1}) : 0;
-  return Length({from.x - t * along.x, from.y - t * along.y});
-}
 
 // To a tenth of a mil.
 std::string Mils(Extended value) {
@@ -59,9 +43,8 @@ class LayoutBuilder {
  public:
   explicit LayoutBuilder(const CoilParameters& coil)
       : coil_(coil),
-        gap_(coil.pitch - coil.width),
-        clearance_(coil.width / Extended{2} + gap_ + coil.via.diameter / 2),
-        spacing_(coil.via.diameter + gap_) {
+        clearance_(coil.width / Extended{2} + (coil.pitch - coil.width) + coil.via.diameter / 2),
+        clearances_(layout_, paths_, clearance_, coil.via.diameter + (coil.pitch - coil.width), coil.via.diameter) {
     layout_.shape = ShapeOf(coil);
     layout_.chordsPerTurn = coil.pointsPerTurn;
   }
@@ -72,7 +55,7 @@ class LayoutBuilder {
     std::size_t k = 0;
     if (!firstOutward && count > 1) {
       Lay(0, RunOf(0, 0));
-      AddStartEscape();
+      clearances_.KeepWayOut(paths_[0].SpiralStart());
       Lay(1, RunOf(1, 0));
       if (!PlaceVia(0, true)) RefuseNoRoomInside();
       k = 1;
@@ -94,41 +77,6 @@ class LayoutBuilder {
 
   LayerPath PathOf(std::size_t k) const { return layout_.PathOf(k); }
 
-  // Layer k's leads to its vias, as their numbers.
-  std::vector<Segment> LeadsOf(std::size_t k) const {
-    const LayerPath& path = paths_[k];
-    const CoilLayer& layer = layout_.layers[k];
-    std::vector<Segment> leads;
-    if (layer.viaBefore) leads.push_back({path.Point(0), path.Point(1), static_cast<std::ptrdiff_t>(k) - 1});
-    const std::int64_t last = path.Count() - 1;
-    if (layer.viaAfter) leads.push_back({path.Point(last - 1), path.Point(last), static_cast<std::ptrdiff_t>(k)});
-    return leads;
-  }
-
-  // Layer k's spiral tracks that may come within the clearance of `at`:
-  // those of its innermost and outermost turns whose angles from the centre
-  // lie near the point's, the spiral's angle growing along it.
-  std::vector<Segment> SpiralTracksNear(std::size_t k, const MilPoint& at) const {
-    const LayerPath& path = paths_[k];
-    const SpiralRun& run = layout_.layers[k].run;
-    const Extended distance = Length(Minus(at, layout_.shape.centre));
-    const Extended spread = distance > 2 * clearance_
-                                ? std::asin(clearance_ / distance) * 180 / std::numbers::pi_v<Extended>
-                                : Extended{180};
-    const Extended first = AngleOf(layout_.shape, at, run.start);
-    std::vector<Segment> tracks;
-    const std::int64_t spiralFirst = layout_.layers[k].viaBefore ? 2 : 1;
-    const std::int64_t spiralLast = path.Count() - (layout_.layers[k].viaAfter ? 2 : 1);
-    for (Extended angle = first - 360; angle <= run.End() + 360; angle += 360) {
-      const bool nearEnds = angle <= run.start + 450 + spread || angle >= run.End() - 450 - spread;
-      if (!nearEnds || angle + spread < run.start || angle - spread > run.End()) continue;
-      const std::int64_t from = std::max(path.PointNear(angle - spread) - 1, spiralFirst);
-      const std::int64_t to = std::min(path.PointNear(angle + spread) + 1, spiralLast);
-      for (std::int64_t j = from; j <= to; ++j) tracks.push_back({path.Point(j - 1), path.Point(j)});
-    }
-    return tracks;
-  }
-
   // The nearest any layer's innermost turn comes to the centre, wherever it
   // starts: a polygon's side may stand half a side's turn inside the first,
   // where a layer ends beyond its normal; a chord bows in from its ends.
@@ -142,29 +90,6 @@ class LayoutBuilder {
     return side - shape.pitch / (2 * sides) - shape.rounding * (1 - std::cos(cornerChord));
   }
 
-  // How far short of clear of the spirals' tracks a via at `at` stands.
-  Extended SpiralShortfall(const MilPoint& at) const {
-    Extended worst = -1;
-    for (std::size_t k = 0; k < paths_.size(); ++k) {
-      for (const Segment& track : SpiralTracksNear(k, at)) worst = std::max(worst, clearance_ - DistanceTo(at, track));
-    }
-    return worst;
-  }
-
-  // Clear of the other vias, their leads and the ways out from the ends.
-  bool ClearOfViasAndWaysOut(const MilPoint& at, std::ptrdiff_t via) const {
-    for (std::size_t k = 0; k < paths_.size(); ++k) {
-      for (const Segment& lead : LeadsOf(k)) {
-        if (lead.lead != via && DistanceTo(at, lead) < clearance_) return false;
-      }
-    }
-    for (std::size_t other = 0; other < layout_.vias.size(); ++other) {
-      if (static_cast<std::ptrdiff_t>(other) != via && Length(Minus(at, layout_.vias[other].at)) < spacing_)
-        return false;
-    }
-    return std::ranges::all_of(waysOut_, [&](const Segment& way) { return DistanceTo(at, way) >= clearance_; });
-  }
-
   // Lays layer k on `run`, with the via before it; false where its tracks
   // come too near a via.
   bool Lay(std::size_t k, const SpiralRun& run) {
@@ -174,12 +99,7 @@ class LayoutBuilder {
     CoilLayer layer{coil_.layers[k], run, k > 0 ? layout_.layers[k - 1].viaAfter : std::nullopt, std::nullopt};
     layout_.layers.push_back(layer);
     paths_.push_back(PathOf(k));
-    for (const CoilVia& via : layout_.vias) {
-      for (const Segment& track : SpiralTracksNear(k, via.at)) {
-        if (DistanceTo(via.at, track) < clearance_) return false;
-      }
-    }
-    return true;
+    return clearances_.SpiralClearOfVias(k);
   }
 
   // The via between layer k and the next, both laid, on the ray through
@@ -189,8 +109,8 @@ class LayoutBuilder {
   bool PlaceVia(std::size_t k, bool inside) {
     layout_.vias.resize(k);
     const MilPoint end = paths_[k].SpiralEnd();
-    const MilPoint outward = Minus(end, layout_.shape.centre);
-    const Extended distance = Length(outward);
+    const MilPoint outward = Offset(end, layout_.shape.centre);
+    const Extended distance = Norm(outward);
     const MilPoint direction = distance > 0 ? MilPoint{outward.x / distance, outward.y / distance} : MilPoint{0, 1};
     Extended along = inside ? std::fmin(distance, InnermostReach()) - clearance_ : distance + clearance_;
     const auto pointAt = [&](Extended at) {
@@ -198,30 +118,25 @@ class LayoutBuilder {
     };
     const auto via = static_cast<std::ptrdiff_t>(k);
     for (int tries = 0; tries < 64 && along >= 0; ++tries) {
-      const Extended shortfall = SpiralShortfall(pointAt(along));
+      const Extended shortfall = clearances_.SpiralShortfall(pointAt(along));
       if (shortfall <= 0) break;
       along += (inside ? -1 : 1) * (shortfall + clearance_ * 1e-6L);
     }
     if (along < 0) {
       // Were the turns this much further out, a via would fit at the centre.
-      shortOfRoom_ = std::max(shortOfRoom_, SpiralShortfall(layout_.shape.centre));
+      shortOfRoom_ = std::max(shortOfRoom_, clearances_.SpiralShortfall(layout_.shape.centre));
       return false;
     }
     const MilPoint at = pointAt(along);
-    if (SpiralShortfall(at) > 0 || !ClearOfViasAndWaysOut(at, via)) return false;
+    if (clearances_.SpiralShortfall(at) > 0 || !clearances_.ClearOfViasAndWaysOut(at, via)) return false;
     layout_.vias.push_back({at, coil_.layers[k], coil_.layers[k + 1], inside});
     layout_.layers[k].viaAfter = at;
     layout_.layers[k + 1].viaBefore = at;
     paths_[k] = PathOf(k);
     paths_[k + 1] = PathOf(k + 1);
     // Its leads, on layer k and the next, clear of the other vias.
-    const Segment leads[] = {{end, at}, {at, paths_[k + 1].SpiralStart()}};
-    for (std::size_t other = 0; other + 1 < layout_.vias.size(); ++other) {
-      for (const Segment& lead : leads) {
-        if (DistanceTo(layout_.vias[other].at, lead) < clearance_) return false;
-      }
-    }
-    return true;
+    return clearances_.LeadClearOfVias({end, at}, k) &&
+           clearances_.LeadClearOfVias({at, paths_[k + 1].SpiralStart()}, k);
   }
 
   // Layer k runs outward to a via outside, the next back inward to one
@@ -240,36 +155,23 @@ class LayoutBuilder {
                                "radius, smaller vias or fewer layers");
   }
 
-  void AddStartEscape() {
-    const MilPoint start = paths_[0].SpiralStart();
-    waysOut_.push_back(WayOut(start));
-  }
-
-  // The straight way out from an outer end, as far as any via could stand.
-  Segment WayOut(const MilPoint& end) const {
-    const MilPoint outward = Minus(end, layout_.shape.centre);
-    const Extended distance = Length(outward);
-    const Extended reach = 2 * clearance_ + coil_.via.diameter;
-    return {end, {end.x + outward.x / distance * reach, end.y + outward.y / distance * reach}};
-  }
-
   // What keeps the last layer's end at `degrees` more from standing apart:
   // none, or the reason.
   std::optional<std::string> LeadProblem(std::size_t k, Extended degrees) {
     if (!Lay(k, RunOf(k, degrees))) return "the last layer's end would run over a via";
     const MilPoint finish = paths_[k].SpiralEnd();
     if (coil_.layers.size() == 1) return std::nullopt;
-    const Extended apart = Length(Minus(finish, paths_[0].SpiralStart()));
+    const Extended apart = Norm(Offset(finish, paths_[0].SpiralStart()));
     if (apart < coil_.pitch) {
       return "the ends would stand " + Mils(apart) + " apart, less than the pitch of " + Mils(coil_.pitch);
     }
     const SpiralRun& run = layout_.layers[k].run;
     if (run.outward) {
-      const Segment way = WayOut(finish);
+      const CoilSegment way = clearances_.WayOut(finish);
       for (const CoilVia& via : layout_.vias) {
         if (DistanceTo(via.at, way) < clearance_) return "a via would stand in the last end's way out";
       }
-    } else if (Length(Minus(finish, layout_.shape.centre)) < coil_.width) {
+    } else if (Norm(Offset(finish, layout_.shape.centre)) < coil_.width) {
       return "the last layer's end would reach the centre";
     }
     return std::nullopt;
@@ -308,12 +210,10 @@ class LayoutBuilder {
   }
 
   const CoilParameters& coil_;
-  Extended gap_;
   Extended clearance_;  // from a via's centre to a track's
-  Extended spacing_;    // between two vias' centres
   CoilLayout layout_;
   std::vector<LayerPath> paths_;  // of the layers laid
-  std::vector<Segment> waysOut_;
+  CoilClearances clearances_;
   Extended shortOfRoom_ = 0;
 };
 

@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
+#include "inductance/ConductorFilaments.hpp"
+#include "inductance/ConductorPair.hpp"
 #include "inductance/CurrentSheet.hpp"
+#include "inductance/FarPairs.hpp"
 #include "inductance/FilamentMutual.hpp"
+#include "inductance/GaussLegendre.hpp"
 #include "inductance/ParallelFilaments.hpp"
 #include "inductance/PartialInductance.hpp"
 #include "inductance/Resistance.hpp"
@@ -92,11 +98,13 @@ Real OverSquare(int panels, const F& f) {
 
 Real CosineBetween(const Filament& a, const Filament& b) { return Dot(Unit(a.end - a.start), Unit(b.end - b.start)); }
 
-// mu0 / 4 pi (dl_a . dl_b) / R over both filaments, which keep apart.
-Real Neumann(const Filament& a, const Filament& b) {
+// mu0 / 4 pi (dl_a . dl_b) / R over both filaments, which keep apart; far
+// apart, one panel does.
+Real Neumann(const Filament& a, const Filament& b, int panels = 20) {
   const Vector3 u = a.end - a.start;
   const Vector3 v = b.end - b.start;
-  const Real integral = OverSquare(20, [&](Real x, Real y) { return 1 / Length(a.start + x * u - b.start - y * v); });
+  const Real integral =
+      OverSquare(panels, [&](Real x, Real y) { return 1 / Length(a.start + x * u - b.start - y * v); });
   return kMu0 / (4 * kPi) * CosineBetween(a, b) * Length(u) * Length(v) * integral;
 }
 
@@ -212,8 +220,105 @@ TEST(FilamentPairs, ParallelSideBySideMatchGrover) {
                         (std::log(l / apart + std::sqrt(1 + l * l / (apart * apart))) -
                          std::sqrt(1 + apart * apart / (l * l)) + apart / l);
     const Real m = MutualInductance({Mm(0, 0, 0), Mm(5, 0, 0)}, {Mm(0, d, 0), Mm(5, d, 0)});
-    EXPECT_LT(Relative(m, grover), 1e-15L) << static_cast<double>(d);
+    EXPECT_LT(Relative(m, grover), 1e-13L) << static_cast<double>(d);
   }
+}
+
+// A filament `length` mm long from `start`, its direction drawn evenly over
+// the sphere or, where `level`, over the circle.
+Filament Drawn(std::mt19937_64& random, const Vector3& start, Real length, bool level) {
+  std::normal_distribution<Real> normal;
+  const Vector3 direction = Unit({normal(random), normal(random), level ? 0 : normal(random)});
+  return {start, start + (length * kMm) * direction};
+}
+
+// Turned from `a` by an angle whose sine is `sine`, about a random axis
+// square to it, and moved off by `apart` mm in a random direction.
+Filament TurnedFrom(std::mt19937_64& random, const Filament& a, Real sine, Real length, Real apart) {
+  std::normal_distribution<Real> normal;
+  const Vector3 u = Unit(a.end - a.start);
+  const Vector3 side = Unit(Cross(u, {normal(random), normal(random), normal(random)}));
+  const Real cosine = std::sqrt(1 - sine * sine);
+  const Vector3 v = cosine * u + sine * side;
+  const Vector3 start = a.start + (apart * kMm) * Unit({normal(random), normal(random), normal(random)});
+  return {start, start + (length * kMm) * v};
+}
+
+// Where MutualInductance works in double it agrees with the extended
+// format's forms, over pairs of every lean from parallel to square, from
+// overlapping to ten lengths apart, placed 10 mm from the origin.
+TEST(FilamentPairs, DoubleKeepsTheDigitsOfTheExtendedFormat) {
+  std::mt19937_64 random(20240611);
+  std::uniform_real_distribution<Real> unit(0, 1);
+  Real worst = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const Filament a =
+        Drawn(random, Mm(10 * unit(random), 10 * unit(random), unit(random)), 0.05L + unit(random), false);
+    const Real sine = std::pow(10.0L, -12 * unit(random));
+    const Filament b = TurnedFrom(random, a, sine, 0.05L + 2 * unit(random), std::pow(10.0L, 3 * unit(random) - 2));
+    const Real extended = sine < kNearParallelSine ? ParallelFilamentsMutual(a, b) : SkewFilamentsMutual(a, b);
+    worst = std::max(worst, Relative(MutualInductance(a, b), extended));
+  }
+  EXPECT_LT(worst, 1e-10L);
+}
+
+// ---- Gauss-Legendre rules and the far pairs -------------------------------
+
+// Each rule of n nodes integrates x^k over [-1, 1] to 2 / (k + 1) for even
+// k, 0 for odd, up to k = 2n - 1.
+TEST(GaussLegendreRules, IntegratePolynomialsOfDegreeUpToTwiceTheirNodesLessOne) {
+  for (int n = 1; n <= kMostGaussNodes; ++n) {
+    for (int k = 0; k < 2 * n; ++k) {
+      Real sum = 0;
+      for (const GaussNode& node : GaussLegendreRule(n)) sum += node.weight * std::pow(static_cast<Real>(node.x), k);
+      const Real exact = k % 2 == 0 ? 2.0L / (k + 1) : 0;
+      EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(exact), 2e-16) << n << " nodes, x^" << k;
+    }
+  }
+}
+
+// A conductor drawn at random about `centre`: a level track 0.1 to 1 mm
+// long and 0.1 to 0.5 mm wide, or now and then a via 0.2 to 1.6 mm high.
+Conductor DrawnConductor(std::mt19937_64& random, const Vector3& centre) {
+  std::uniform_real_distribution<Real> unit(0, 1);
+  if (unit(random) < 0.1L) {
+    const Vector3 half = Mm(0, 0, 0.1L + 0.7L * unit(random));
+    return {centre - half, centre + half, ViaSection{0.15L * kMm}};
+  }
+  const Filament line = Drawn(random, centre, 0.1L + 0.9L * unit(random), true);
+  const Vector3 half = 0.5L * (line.end - line.start);
+  return {centre - half, centre + half, TrackSection{(0.1L + 0.4L * unit(random)) * kMm, 35e-6L}};
+}
+
+// Every pair the rules take on keeps within 2e-11 (one kFarPairError for
+// each conductor's rule) of Neumann's integral by quadrature over each pair
+// of their filaments, from the nearest pairs they take to 50 mm apart.
+TEST(FarPairs, KeepWithinTheirErrorOfNeumannByQuadrature) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<Real> unit(0, 1);
+  int taken = 0;
+  Real worst = 0;
+  for (int k = 0; k < 8000; ++k) {
+    const Vector3 centre = Mm(10 * unit(random), 10 * unit(random), 1.6L * unit(random));
+    const Vector3 away = (0.5L * std::pow(100.0L, unit(random))) * Unit(Drawn(random, {}, 1, false).end);
+    const std::vector<Conductor> pair{DrawnConductor(random, centre), DrawnConductor(random, centre + away)};
+    const std::vector<ConductorFilaments> split = FilamentsOf(pair, 1 + k % 3);
+    const ConductorOutline a = OutlineOf(split[0]);
+    FarPairs far;
+    far.StartRow(a);
+    // Square to each other their part is 0 both ways; nearly so, the
+    // cosine in double is good to 1e-16 of the pair's size, not of its part.
+    const Real cosine = CosineBetween(split[0].filaments[0].line, split[1].filaments[0].line);
+    if (!far.Take(OutlineOf(split[1])) || std::abs(cosine) < 0.01L) continue;
+    Real neumann = 0;
+    for (const SharedFilament& p : split[0].filaments) {
+      for (const SharedFilament& q : split[1].filaments) neumann += p.share * q.share * Neumann(p.line, q.line, 1);
+    }
+    ++taken;
+    worst = std::max(worst, Relative(far.Sum(), neumann));
+  }
+  EXPECT_GT(taken, 2500);
+  EXPECT_LT(worst, 2 * kFarPairError);
 }
 
 // ---- Loops ----------------------------------------------------------------
@@ -234,43 +339,71 @@ std::vector<Conductor> Polygon(Real radius, int sides, Real z) {
 
 Real Gmd(const TrackSection& track) { return 0.2235L * (track.width + track.thickness); }
 
-// Rosa and Grover's loop of a conductor whose cross-section has the
-// geometric mean distance g from itself: mu0 R (ln(8 R / g) - 2).
-TEST(Loops, CircleMatchesRosa) {
+// Rosa and Grover's loop of round wire of radius r carrying an even
+// current: mu0 R (ln(8 R / r) - 7/4), here of the wire whose geometric
+// mean distance from itself, r e^-1/4, is the track's. Its figure stays
+// put as the ring's chords get finer, with 1 filament across or 3.
+TEST(Loops, RingOfChordsMatchesRosaForAnyNumberOfThem) {
   const Real radius = 10 * kMm;
-  const Real rosa = kMu0 * radius * (std::log(8 * radius / Gmd(kTrack)) - 2);
-  const std::vector<Conductor> loop = Polygon(radius, 128, 0);
-  EXPECT_LT(Relative(InductanceOf(loop, {}, 0), rosa), 0.01L);
+  const Real wire = Gmd(kTrack) * std::exp(0.25L);
+  const Real rosa = kMu0 * radius * (std::log(8 * radius / wire) - 1.75L);
+  for (const int across : {1, 3}) {
+    Real lowest = 1;
+    Real highest = -1;
+    for (const int chords : {64, 128, 256, 512, 1024}) {
+      const Real off = InductanceOf(Polygon(radius, chords, 0), {across}, 0) / rosa - 1;
+      EXPECT_LT(std::abs(off), 0.01L) << across << " across, " << chords << " chords";
+      lowest = std::min(lowest, off);
+      highest = std::max(highest, off);
+    }
+    EXPECT_LT(highest - lowest, 0.002L) << across << " across";
+  }
+}
+
+// The square of side a as `pieces` tracks to each side.
+std::vector<Conductor> Square(Real side, int pieces) {
+  const Vector3 corners[] = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}, {0, 0, 0}};
+  std::vector<Conductor> square;
+  for (int k = 0; k < 4; ++k) {
+    const Vector3 along = corners[k + 1] - corners[k];
+    for (int j = 0; j < pieces; ++j) {
+      square.push_back({corners[k] + (static_cast<Real>(j) / pieces) * along,
+                        corners[k] + (static_cast<Real>(j + 1) / pieces) * along, kTrack});
+    }
+  }
+  return square;
 }
 
 // Grover's square of side a of a rectangular conductor b by c:
-// 2 mu0 a / pi (ln(a / (b + c)) + 0.2235 (b + c) / a + 0.726).
-TEST(Loops, SquareMatchesGrover) {
+// 2 mu0 a / pi (ln(a / (b + c)) + 0.2235 (b + c) / a + 0.726), however
+// finely its sides are cut.
+TEST(Loops, SquareMatchesGroverHoweverItsSidesAreCut) {
   const Real a = 20 * kMm;
   const Real bc = kTrack.width + kTrack.thickness;
   const Real grover = 2 * kMu0 * a / kPi * (std::log(a / bc) + 0.2235L * bc / a + 0.726L);
-  const Vector3 corners[] = {Mm(0, 0, 0), Mm(20, 0, 0), Mm(20, 20, 0), Mm(0, 20, 0)};
-  std::vector<Conductor> square;
-  for (int k = 0; k < 4; ++k) square.push_back({corners[k], corners[(k + 1) % 4], kTrack});
-  EXPECT_LT(Relative(InductanceOf(square, {}, 0), grover), 0.01L);
-  EXPECT_LT(Relative(InductanceOf(square, {1}, 0), grover), 0.001L);
+  for (const int pieces : {1, 8, 64}) {
+    EXPECT_LT(Relative(InductanceOf(Square(a, pieces), {}, 0), grover), 0.01L) << pieces;
+    EXPECT_LT(Relative(InductanceOf(Square(a, pieces), {1}, 0), grover), 0.001L) << pieces;
+  }
 }
 
 // Maxwell's coaxial circles of radii a and b, h apart:
 // mu0 sqrt(a b) ((2 / k - k) K(k) - 2 / k E(k)), k^2 = 4 a b / ((a + b)^2 + h^2),
-// against half of what the two in series have beyond their own.
-TEST(Loops, CoaxialCirclesMatchMaxwell) {
+// against half of what the two rings in series have beyond their own.
+TEST(Loops, CoaxialRingsOnTwoLayersMatchMaxwell) {
   const Real a = 10 * kMm;
   const Real b = 8 * kMm;
   const Real h = 2 * kMm;
   const Real k = std::sqrt(4 * a * b / ((a + b) * (a + b) + h * h));
   const Real maxwell = kMu0 * std::sqrt(a * b) * ((2 / k - k) * std::comp_ellint_1(k) - 2 / k * std::comp_ellint_2(k));
-  const std::vector<Conductor> lower = Polygon(a, 256, 0);
-  const std::vector<Conductor> upper = Polygon(b, 256, h);
-  std::vector<Conductor> both = lower;
-  both.insert(both.end(), upper.begin(), upper.end());
-  const Real mutual = (InductanceOf(both, {}, 0) - InductanceOf(lower, {}, 0) - InductanceOf(upper, {}, 0)) / 2;
-  EXPECT_LT(Relative(mutual, maxwell), 0.01L);
+  for (const int chords : {64, 256, 1024}) {
+    const std::vector<Conductor> lower = Polygon(a, chords, 0);
+    const std::vector<Conductor> upper = Polygon(b, chords, h);
+    std::vector<Conductor> both = lower;
+    both.insert(both.end(), upper.begin(), upper.end());
+    const Real mutual = (InductanceOf(both, {}, 0) - InductanceOf(lower, {}, 0) - InductanceOf(upper, {}, 0)) / 2;
+    EXPECT_LT(Relative(mutual, maxwell), 0.01L) << chords;
+  }
 }
 
 // ---- Paths ----------------------------------------------------------------
@@ -287,6 +420,49 @@ std::vector<Conductor> TwoLayerSpiral() {
   path.push_back({point(100, 0), point(100, 1.6L * kMm), ViaSection{0.15L * kMm}});
   for (int j = 100; j > 0; --j) path.push_back({point(j, 1.6L * kMm), point(j - 1, 1.6L * kMm), kTrack});
   return path;
+}
+
+// `whole` cut into `pieces` end to end.
+std::vector<Conductor> Cut(const Conductor& whole, int pieces) {
+  std::vector<Conductor> cut;
+  const Vector3 along = whole.end - whole.start;
+  for (int j = 0; j < pieces; ++j) {
+    cut.push_back({whole.start + (static_cast<Real>(j) / pieces) * along,
+                   whole.start + (static_cast<Real>(j + 1) / pieces) * along, whole.section});
+  }
+  return cut;
+}
+
+// Grover's straight bar of length l and rectangular section b by c:
+// mu0 l / 2 pi (ln(2 l / (b + c)) + 1/2 + 0.2235 (b + c) / l); with one
+// filament across it has the bar's own geometric mean distance.
+TEST(Paths, StraightTrackMatchesGroverCutIntoAnyNumberOfPieces) {
+  const Conductor track{Mm(1, 2, 0.3L), Mm(8, -3, 0.3L), kTrack};
+  const Real l = Length(track.end - track.start);
+  const Real bc = kTrack.width + kTrack.thickness;
+  const Real grover = kMu0 * l / (2 * kPi) * (std::log(2 * l / bc) + 0.5L + 0.2235L * bc / l);
+  EXPECT_LT(Relative(InductanceOf(std::vector{track}, {1}, 0), grover), 0.001L);
+  const Conductor via{Mm(1, 2, 0), Mm(1, 2, 1.6L), ViaSection{0.15L * kMm}};
+  for (const Conductor& whole : {track, via}) {
+    for (const int across : {1, 3}) {
+      const Real once = InductanceOf(std::vector{whole}, {across}, 0);
+      for (const int pieces : {2, 10, 100}) {
+        EXPECT_LT(Relative(InductanceOf(Cut(whole, pieces), {across}, 0), once), 1e-9L) << across << ", " << pieces;
+      }
+    }
+  }
+}
+
+// The rules for the pairs far apart and the closed forms for every pair
+// differ by far less than 1e-9 of a coil's inductance.
+TEST(Paths, FarPairsByTheirRulesAgreeWithTheClosedForms) {
+  const std::vector<Conductor> path = TwoLayerSpiral();
+  const std::vector<ConductorFilaments> split = FilamentsOf(path, 3);
+  Real exact = 0;
+  for (const ConductorFilaments& a : split) {
+    for (const ConductorFilaments& b : split) exact += ConductorMutual(a, b);
+  }
+  EXPECT_LT(Relative(InductanceOf(path, {}, 0), exact), 1e-9L);
 }
 
 TEST(Paths, AnyNumberOfThreadsGivesTheSameBits) {

@@ -223,7 +223,7 @@ TEST(StopSignal, RemovesTheTemporaryFilesOfManyWritersAtOnce) {
       });
     }
     for (std::thread& thread : threads) thread.join();
-    static_cast<void>(::write(ends[1], "w", 1));
+    if (::write(ends[1], "w", 1) != 1) ::_exit(1);
     ::pause();
   });
   char written = 0;

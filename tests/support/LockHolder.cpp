@@ -23,7 +23,8 @@ namespace {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   const bool locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
   const char said = locked ? 'l' : 'f';
-  static_cast<void>(::write(ready, &said, 1));
+  // A parent that cannot hear the answer sees the pipe close instead.
+  if (::write(ready, &said, 1) != 1) ::_exit(1);
   char ignored = 0;
   while (::read(release, &ignored, 1) < 0 && errno == EINTR) {
   }
