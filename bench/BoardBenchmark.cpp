@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBoardFile.hpp"
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
 #include "autotrax/reader/BoardReader.hpp"
@@ -44,36 +45,6 @@ void BM_CountLines(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
-// A board of `records` records in a file of its own, removed at the end.
-class BoardFile {
- public:
-  explicit BoardFile(int records)
-      : folder_(std::filesystem::temp_directory_path() / ("kelvane-bench-" + std::to_string(::getpid()))),
-        bytes_(kelvane::bench::LargeBoard(records)) {
-    std::filesystem::create_directories(folder_);
-    Restore();
-  }
-  ~BoardFile() { std::filesystem::remove_all(folder_); }
-  BoardFile(const BoardFile&) = delete;
-  BoardFile& operator=(const BoardFile&) = delete;
-
-  std::string Path() const { return (folder_ / "board.pcb").string(); }
-  std::string CopyPath() const { return (folder_ / "copy.pcb").string(); }
-  std::size_t Size() const { return bytes_.size(); }
-  void Restore() const { WriteFile(Path(), bytes_); }
-
-  static void WriteFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
-      throw std::runtime_error("cannot write " + path);
-    }
-  }
-
- private:
-  std::filesystem::path folder_;
-  std::string bytes_;
-};
-
 // The file's bytes read at its size, as the least any opening costs.
 std::string ReadBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -87,7 +58,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 void BM_OpenBoard(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     const kelvane::BoardFile opened = kelvane::OpenBoard(file.Path());
     benchmark::DoNotOptimize(opened.board.tracks.data());
@@ -97,7 +68,7 @@ void BM_OpenBoard(benchmark::State& state) {
 BENCHMARK(BM_OpenBoard)->Arg(200000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 void BM_ReadBoardBytes(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(file.Path()).data());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.Size()));
 }
@@ -109,7 +80,7 @@ BENCHMARK(BM_ReadBoardBytes)
 // The same file read line by line the simple way, each line into a
 // std::string: the least a reader that looks at its lines one by one costs.
 void BM_ReadBoardLines(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     std::ifstream in(file.Path(), std::ios::binary);
     std::string line;
@@ -131,7 +102,7 @@ constexpr int kFiftyMegabytes = 1640000;
 // board locked, checked, and replaced whole through a temporary file that is
 // flushed to disk. The board is put back as it was between iterations.
 void BM_IntoBoard(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   const kelvane::BoardAdd add{{kelvane::ArcParameters{1000, 1000, 0, 90, 500, 8, 10, 1}, {}}};
   for (auto _ : state) {
     kelvane::AddShapeToBoard(file.Path(), add);
@@ -149,7 +120,7 @@ BENCHMARK(BM_IntoBoard)
 // The same copy made durable, as `dd conv=fsync` makes it: written whole,
 // then flushed to disk; --into replaces a board no less safely.
 void BM_DurableCopyBoard(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     const std::string bytes = ReadBytes(file.Path());
     const int fd = ::open(file.CopyPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -183,7 +154,7 @@ void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // Open Board of a board of some 50 MB: the most memory it holds above what
 // the process held before, against the board's size.
 void BM_OpenBoardMemory(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   std::size_t peakAbove = 0;
   for (auto _ : state) {
     ResetPeakMemory();
@@ -212,9 +183,9 @@ BENCHMARK(BM_OpenBoardMemory)
 // The board's bytes read and written to a new file, without flushing it to
 // disk: what --into cannot do with less.
 void BM_CopyBoard(benchmark::State& state) {
-  const BoardFile file(static_cast<int>(state.range(0)));
+  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
-    BoardFile::WriteFile(file.CopyPath(), ReadBytes(file.Path()));
+    kelvane::bench::BenchBoardFile::WriteFile(file.CopyPath(), ReadBytes(file.Path()));
     state.PauseTiming();
     std::filesystem::remove(file.CopyPath());
     state.ResumeTiming();

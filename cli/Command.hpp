@@ -37,6 +37,8 @@ struct Command {
   std::chrono::seconds wait{30};
   // --recover: what becomes of a recovery copy beside the board.
   std::optional<RecoveryChoice> recovery;
+  // --board: the board a fence or teardrops follow, read only.
+  std::optional<std::string> followedBoard;
 };
 
 // What the options give while they are read: the shape's fields as texts,

@@ -75,7 +75,8 @@ void ReadArguments(std::span<const std::string> arguments, CommandDraft& draft, 
 // The shape a command line without a shape's name makes: the one whose
 // option is given, the first in this order, or the arc.
 ShapeKind ChosenShape(const Given& given) {
-  for (const ShapeKind kind : {ShapeKind::Coil, ShapeKind::Corner, ShapeKind::ViaRing, ShapeKind::PadRing}) {
+  for (const ShapeKind kind :
+       {ShapeKind::Coil, ShapeKind::Corner, ShapeKind::Fence, ShapeKind::ViaRing, ShapeKind::PadRing}) {
     if (IsGiven(given, *ChoosingOption(kind))) return kind;
   }
   return ShapeKind::Arc;
@@ -94,7 +95,7 @@ std::string ShapesTaking(RequestField field) {
   for (const ShapeKind kind : Shapes()) {
     if (kind == ShapeKind::Arc || !FieldOfShape(kind, field)) continue;
     if (!options.empty()) options += " or ";
-    options += *ChoosingOption(kind);
+    options += ChoosingOption(kind).value_or(ShapeWord(kind));
   }
   return options;
 }
@@ -140,6 +141,23 @@ void OnlyWith(bool chosen, std::string_view other, std::initializer_list<const c
   }
 }
 
+// Copper that follows a board is made on one: the board it is added to, or
+// one it only reads; it stands where the board's copper does.
+void RejectFollowingConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
+  const bool follows = kind == ShapeKind::Fence || kind == ShapeKind::Teardrops;
+  const bool board = draft.command.output == OutputKind::Board;
+  const std::string word(ShapeWord(kind));
+  if (!follows) {
+    OnlyWith(false, "--along or teardrops", {"--board"}, given);
+    return;
+  }
+  if (board && IsGiven(given, "--board")) Conflict("--board", "--into");
+  if (!board && !IsGiven(given, "--board")) throw UsageError(word + ": needs a board to follow, --into or --board");
+  for (const char* option : {"--arcs", "--relative", "--kicad-frame", "--threads"}) {
+    if (IsGiven(given, option)) throw UsageError(std::string(option) + ": not an option of " + word);
+  }
+}
+
 // What the chosen output takes: --into writes its board, KiCad boards are
 // whole, its options are KiCad's, a spiral is no circle.
 void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
@@ -159,6 +177,7 @@ void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Give
     throw UsageError("--arcs: for a coil's rounded corners only (--rounding)");
   }
   if (kind != ShapeKind::Coil && IsGiven(given, "--report")) throw UsageError("--report: for a coil only");
+  RejectFollowingConflicts(draft, kind, given);
 }
 
 // The unit first, then the rest in the table's order.

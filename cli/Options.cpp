@@ -50,6 +50,10 @@ void SetBoard(CommandDraft& draft, std::string_view option, const std::string& t
   draft.command.outputPath = FileName(option, text);
 }
 
+void SetFollowedBoard(CommandDraft& draft, std::string_view option, const std::string& text) {
+  draft.command.followedBoard = FileName(option, text);
+}
+
 // As GNU cp, mv and install take it: --backup alone follows VERSION_CONTROL,
 // or keeps numbered backups where there are some and simple ones elsewhere.
 BackupControl BackupControlOf(std::string_view option, std::string_view text) {
@@ -133,12 +137,12 @@ constexpr std::array kOptions{
            "instead of --points: the fewest segments whose chords\nstay within E of the true arc", F::MaxError},
     Option{"--width", ValueKind::Number, "TEXT", "line width", F::Width},
     Option{"--layer", ValueKind::Number, "N", kLayerHelp.View(), F::Layer, nullptr, kLayerChoices.View()},
-    Option{
-        "--unit", ValueKind::Choice, "mil|mm",
-        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
-        "--outer, --copper, --board-thickness, the points of\n--corner, --from and --to, the sizes of --vias, --pads\n"
-        "and --via): thousandths of an inch (the default) or\nmillimetres",
-        std::nullopt, SetUnit, "mil mm", true},
+    Option{"--unit", ValueKind::Choice, "mil|mm",
+           "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
+           "--outer, --copper, --board-thickness, --offset,\n--clearance, --teardrop-length, the points of\n"
+           "--corner, --from, --to, --along and --at, the sizes of\n--vias, --pads and --via): thousandths of an inch "
+           "(the\ndefault) or millimetres",
+           std::nullopt, SetUnit, "mil mm", true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad",
            "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
            "autotrax kicad", true},
@@ -171,7 +175,11 @@ constexpr std::array kOptions{
            "instead of an arc's --end: a coil of T turns on each\nlayer (T need not be whole), clockwise from --start\n"
            "--radius from its centre, each turn a --pitch outside\nthe one before; --points chords a turn",
            F::Turns},
-    Option{"--pitch", ValueKind::Number, "P", "with --turns: each turn lies P outside the one before", F::Pitch},
+    Option{"--pitch", ValueKind::Number, "P",
+           "with --turns: each turn lies P outside the one before;\nwith --along: the fence's vias P apart, measured "
+           "along\n"
+           "the path they stand on",
+           F::Pitch},
     Option{"--outline", ValueKind::Choice, "circle|square|rectangle|hexagon|octagon",
            "with --turns: the outline every turn follows (default\ncircle), turned by --start; each side of a polygon\n"
            "one straight track, --radius from the centre",
@@ -190,7 +198,8 @@ constexpr std::array kOptions{
         "clockwise on every one, its field adding up",
         F::Layers},
     Option{"--via", ValueKind::Number, "DIAMETER:DRILL",
-           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost",
+           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost;\n"
+           "with --along: the fence's vias",
            F::Via},
     Option{"--ends", ValueKind::Choice, "outside|inside",
            "with an even number of --layers: both ends outside\n(the default; the first layer runs inward) or "
@@ -227,6 +236,32 @@ constexpr std::array kOptions{
         "--trim", ValueKind::None, "",
         "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
         F::Trim},
+    Option{
+        "--along", ValueKind::Number, "X:Y",
+        "a fence of vias beside the run of the board's tracks\nthrough X:Y, on to where it ends, branches or closes,\n"
+        "arcs of chords and all; its vias --pitch apart along\nthe path --offset beside the run's centre line, "
+        "stopping\nan offset before each open end",
+        F::Along},
+    Option{"--offset", ValueKind::Number, "O", "with --along: the vias' centres O from the run's centre\nline",
+           F::Offset},
+    Option{"--side", ValueKind::Choice, "both|left|right",
+           "with --along: the fence on both sides of the run (the\ndefault), or on its left or right going from its "
+           "end\nfarthest left (a closed run's left is its inside)",
+           F::Side, nullptr, "both left right"},
+    Option{"--clearance", ValueKind::Number, "C",
+           "with --along or teardrops: new copper within C of the\nboard's other copper is left out and told "
+           "(default\n8 mil)",
+           F::Clearance},
+    Option{"--at", ValueKind::Number, "X:Y",
+           "with teardrops: only the junctions of the pad or via\nunder X:Y (default: every junction of the board)",
+           F::At},
+    Option{"--teardrop-length", ValueKind::Number, "L",
+           "with teardrops: the taper reaches L along the track\nfrom its end on the pad (default: the pad's size)",
+           F::TeardropLength},
+    Option{"--board", ValueKind::File, "BOARD",
+           "with --along or teardrops: the board to follow, read\nonly; the copper goes to -o or standard output "
+           "(with\n--format kicad, a KiCad board with --net), where --into\nadds it to the board it follows",
+           std::nullopt, SetFollowedBoard},
     Option{"-o", ValueKind::File, "FILE",
            "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
            std::nullopt, SetOutputFile},
@@ -279,10 +314,12 @@ constexpr std::array kShapeNames{
     ShapeName{ShapeKind::PadRing, "pad-ring", "--pads"},
     ShapeName{ShapeKind::Coil, "coil", "--turns"},
     ShapeName{ShapeKind::Corner, "corner", "--corner"},
+    ShapeName{ShapeKind::Fence, "fence", "--along"},
+    ShapeName{ShapeKind::Teardrops, "teardrops", ""},
 };
 
-constexpr std::array kShapes{ShapeKind::Arc, ShapeKind::ViaRing, ShapeKind::PadRing, ShapeKind::Coil,
-                             ShapeKind::Corner};
+constexpr std::array kShapes{ShapeKind::Arc,    ShapeKind::ViaRing, ShapeKind::PadRing,  ShapeKind::Coil,
+                             ShapeKind::Corner, ShapeKind::Fence,   ShapeKind::Teardrops};
 
 const ShapeName& NameOf(ShapeKind kind) { return *std::ranges::find(kShapeNames, kind, &ShapeName::kind); }
 

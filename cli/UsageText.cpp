@@ -1,6 +1,7 @@
 #include "cli/UsageText.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,17 @@ std::string_view Description(ShapeKind kind) {
       return "Writes the arc of --radius that rounds the corner at --corner, tangent to\n"
              "its legs to --from and --to; added to a board with --trim, the tracks\n"
              "along its legs are trimmed back to it.\n";
+    case ShapeKind::Fence:
+      return "Adds a fence of vias (FV records) beside the run of a board's tracks\n"
+             "through --along, arcs of chords and all: --pitch apart along the path\n"
+             "--offset beside the run, round its bends without crowding inside or parting\n"
+             "outside. A via within --clearance of the board's other copper is left out;\n"
+             "how many and where are told (\"note: ...\" on standard error).\n";
+    case ShapeKind::Teardrops:
+      return "Adds teardrops where the board's tracks end on its pads and vias: a fan of\n"
+             "tracks of the track's width from a point on it to the pad's edge, the\n"
+             "outer two tangent to the pad. A junction that has a teardrop, or whose\n"
+             "taper would come within --clearance of other copper, is skipped and told.\n";
   }
   return {};
 }
@@ -45,11 +57,16 @@ bool TakesField(ShapeKind kind, RequestField field) {
 }
 
 // The options a shape takes: its fields, then every other but --help and
-// --version; only a coil tells its figures in a report.
+// --version; only a coil tells its figures in a report, only copper that
+// follows a board reads one, and that copper stands where the board's does.
 bool ShapeTakes(ShapeKind kind, const Option& option) {
   if (option.field) return TakesField(kind, *option.field);
   if (option.name == "--help" || option.name == "--version") return false;
-  return kind == ShapeKind::Coil || option.name != "--report";
+  if (option.name == "--report") return kind == ShapeKind::Coil;
+  const bool follows = kind == ShapeKind::Fence || kind == ShapeKind::Teardrops;
+  if (option.name == "--board") return follows;
+  constexpr std::array<std::string_view, 4> kPlacing{"--arcs", "--relative", "--kicad-frame", "--threads"};
+  return !follows || std::ranges::find(kPlacing, option.name) == kPlacing.end();
 }
 
 // "--x TEXT", "--backup[=CONTROL]" or "--help".
@@ -130,15 +147,17 @@ std::string GeneralUsage() {
   std::string text = Wrapped("Usage: kelvane-arc", SynopsisParts(ShapeKind::Arc));
   text.append(
       "       kelvane-arc SHAPE OPTIONS, SHAPE one of arc (the default), via-ring,\n"
-      "                   pad-ring, coil or corner; kelvane-arc SHAPE --help tells its\n"
-      "                   options\n\n");
+      "                   pad-ring, coil, corner, fence or teardrops; kelvane-arc\n"
+      "                   SHAPE --help tells its options\n\n");
   text.append(Description(ShapeKind::Arc));
   text.append(
       "With --vias or --pads (or via-ring, pad-ring), a via or a pad stands on each\n"
       "of the arc's points. With --turns and --pitch in place of --end (or coil), the\n"
       "tracks make a flat coil, whose ends, length and inductance are told (\"note:\n"
       "...\" on standard error). With --corner, --from and --to in place of --x, --y,\n"
-      "--start and --end (or corner), the arc rounds a corner.\n\n");
+      "--start and --end (or corner), the arc rounds a corner. With --along (or\n"
+      "fence), a fence of vias follows a run of a board's tracks; teardrops widens\n"
+      "the board's tracks where they end on pads and vias.\n\n");
   for (const Option& option : Options()) text += OptionLines(option);
   return text.append(kStatus);
 }

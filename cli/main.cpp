@@ -19,6 +19,7 @@
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/BoardChanges.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/CoilReport.hpp"
 #include "operations/FailureCause.hpp"
@@ -57,12 +58,20 @@ kelvane::AddedShape AddToBoard(const Command& command) {
   }
 }
 
+// Copper that follows a board read only is laid on it as it reads now.
+kelvane::Request Laid(const Command& command) {
+  if (!command.followedBoard) return command.request;
+  const kelvane::BoardFile board = kelvane::OpenBoard(
+      *command.followedBoard, {kelvane::cli::WaitTelling(*command.followedBoard, command.wait), command.recovery});
+  return {kelvane::LaidOnBoard(command.request.shape, board.board, *board.index), command.request.output};
+}
+
 kelvane::MadeShape MakeShapeTo(const Command& command) {
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:
-      return kelvane::MakeShapeText(command.request, WriteToStandardOutput, Warn);
+      return kelvane::MakeShapeText(Laid(command), WriteToStandardOutput, Warn);
     case kelvane::cli::OutputKind::File:
-      return kelvane::WriteShapeToFile(command.request, command.outputPath, Warn);
+      return kelvane::WriteShapeToFile(Laid(command), command.outputPath, Warn);
     case kelvane::cli::OutputKind::Board:
       return AddToBoard(command).made;
   }
@@ -75,6 +84,9 @@ kelvane::MadeShape MakeShape(const Command& command) {
   } catch (const kelvane::CoilRefused& refused) {
     const kelvane::RequestField field = kelvane::FieldOfCoil(refused.problem().field);
     throw kelvane::cli::UsageError(std::string(kelvane::cli::OptionOf(field).name) + ": " + refused.what());
+  } catch (const kelvane::RequestError& refused) {
+    // What the board leaves no room for: a fence's point on no track.
+    throw Failure(std::string(kelvane::cli::OptionOf(refused.problem().field).name) + ": " + refused.what());
   } catch (const kelvane::FloatingPointError& fault) {
     const std::optional<kelvane::FailureCause> cause = kelvane::CauseOfFailure(command.request.shape);
     if (!cause) throw;
@@ -96,6 +108,7 @@ void Run(const Command& command) {
       break;
   }
   const kelvane::MadeShape made = MakeShape(command);
+  for (const std::string& line : kelvane::DescribeOnBoard(made)) std::cerr << "note: " << line << '\n';
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   if (!command.reportPath) return;

@@ -7,6 +7,7 @@
 
 #include "autotrax/model/Board.hpp"
 #include "pcb/Box.hpp"
+#include "pcb/Layers.hpp"
 
 namespace kelvane {
 
@@ -37,6 +38,14 @@ decltype(auto) VisitRecord(const Board& board, BoardItem item, Visit&& visit) {
       break;
   }
   return visit(board.strings[item.index]);
+}
+
+// The layer the record is on; a via's, through them all, is kMultiLayer.
+inline std::int32_t LayerOfRecord(const Board& board, BoardItem item) {
+  return VisitRecord(board, item, [](const auto& record) {
+    if constexpr (requires { record.layer; }) return static_cast<std::int32_t>(record.layer);
+    else return static_cast<std::int32_t>(kMultiLayer);
+  });
 }
 
 // The box a record's ink can reach, its widths and sizes included; a text

@@ -25,8 +25,8 @@ bool SegmentsCross(const MilPoint& a, const MilPoint& b, const MilPoint& c, cons
 
 Extended SegmentToSegment(const MilPoint& a, const MilPoint& b, const MilPoint& c, const MilPoint& d) {
   if (SegmentsCross(a, b, c, d)) return 0;
-  return std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d), DistanceToSegment(c, a, b),
-                   DistanceToSegment(d, a, b)});
+  return std::min(
+      {DistanceToSegment(a, c, d), DistanceToSegment(b, c, d), DistanceToSegment(c, a, b), DistanceToSegment(d, a, b)});
 }
 
 bool InBox(const MilPoint& p, const MilBox& box) { return box.Holds(p); }
@@ -37,7 +37,8 @@ Extended SegmentToBox(const MilPoint& a, const MilPoint& b, const MilBox& box) {
   const MilPoint corners[] = {
       {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
   Extended nearest = std::numeric_limits<Extended>::infinity();
-  for (std::size_t k = 0; k < 4; ++k) nearest = std::min(nearest, SegmentToSegment(a, b, corners[k], corners[(k + 1) % 4]));
+  for (std::size_t k = 0; k < 4; ++k)
+    nearest = std::min(nearest, SegmentToSegment(a, b, corners[k], corners[(k + 1) % 4]));
   return nearest;
 }
 
@@ -53,18 +54,23 @@ bool OnCopperLayer(std::int32_t recordLayer, std::int32_t layer) {
 
 }  // namespace
 
-Extended DistanceToSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
+MilPoint NearestOnSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
   const Extended dx = b.x - a.x, dy = b.y - a.y;
   const Extended squared = dx * dx + dy * dy;
   Extended t = squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
   t = std::clamp<Extended>(t, 0, 1);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  return {a.x + t * dx, a.y + t * dy};
+}
+
+Extended DistanceToSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
+  const MilPoint nearest = NearestOnSegment(p, a, b);
+  return std::hypot(p.x - nearest.x, p.y - nearest.y);
 }
 
 bool SharesCopper(const Board& board, BoardItem item, std::int32_t layer) {
   if (item.kind == BoardItem::Via) return true;
   if (item.kind == BoardItem::String) return false;
-  return VisitRecord(board, item, [layer](const auto& record) { return OnCopperLayer(record.layer, layer); });
+  return OnCopperLayer(LayerOfRecord(board, item), layer);
 }
 
 Extended GapTo(const Board& board, BoardItem item, const CopperStroke& stroke) {

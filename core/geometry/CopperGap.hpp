@@ -32,7 +32,8 @@ bool SharesCopper(const Board& board, BoardItem item, std::int32_t layer);
 // record its whole circle: never nearer than the copper is.
 Extended GapTo(const Board& board, BoardItem item, const CopperStroke& stroke);
 
-// From a point to the segment between a and b.
+// The point of the segment between a and b nearest p, and how far it is.
+MilPoint NearestOnSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b);
 Extended DistanceToSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b);
 
 }  // namespace kelvane

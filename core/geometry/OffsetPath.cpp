@@ -49,8 +49,8 @@ std::vector<MilPoint> OpenedInTheMiddle(const std::vector<MilPoint>& loop) {
   }
   const MilPoint middle{(loop[longest].x + loop[longest + 1].x) / 2, (loop[longest].y + loop[longest + 1].y) / 2};
   std::vector<MilPoint> opened{middle};
+  // Round from the far end of the longest segment back to its near end.
   for (std::size_t k = 1; k < loop.size(); ++k) opened.push_back(loop[(longest + k) % (loop.size() - 1)]);
-  opened.push_back(loop[longest]);
   opened.push_back(middle);
   return opened;
 }

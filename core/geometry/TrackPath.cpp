@@ -104,6 +104,13 @@ bool FartherLeft(const MilPoint& a, const MilPoint& b) { return a.x < b.x || (a.
 
 }  // namespace
 
+std::optional<MilPoint> TrackPointAt(const Board& board, const BoardIndex& index, MilPoint at, Extended tolerance) {
+  const std::optional<std::uint32_t> track = NearestTrack(board, index, at, tolerance);
+  if (!track) return std::nullopt;
+  const BoardTrack& t = board.tracks[*track];
+  return NearestOnSegment(at, MilPointOf(FirstEnd(t)), MilPointOf(SecondEnd(t)));
+}
+
 void OrientPath(std::vector<MilPoint>& points, bool closed) {
   if (points.size() < 2) return;
   const bool reverse = closed ? SignedArea(points) < 0 : FartherLeft(points.back(), points.front());

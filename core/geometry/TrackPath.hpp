@@ -31,8 +31,11 @@ struct TrackPath {
 // edge; none where no track is. A track meets the next where one end of each
 // is the same point and no other track of that layer of any length ends
 // there, so a run stops at a branch.
-std::optional<TrackPath> TrackPathThrough(const Board& board, const BoardIndex& index, MilPoint at,
-                                          Extended tolerance);
+std::optional<TrackPath> TrackPathThrough(const Board& board, const BoardIndex& index, MilPoint at, Extended tolerance);
+
+// The point of the centre line of the copper track nearest `at`, within
+// `tolerance` of its edge, nearest `at`: where a click on a track picks it.
+std::optional<MilPoint> TrackPointAt(const Board& board, const BoardIndex& index, MilPoint at, Extended tolerance);
 
 // Turned to run from the end that lies farthest left, or anticlockwise.
 void OrientPath(std::vector<MilPoint>& points, bool closed);

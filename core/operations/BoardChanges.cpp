@@ -10,6 +10,7 @@
 #include "autotrax/reader/BoardReader.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/CornerTrim.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/WholeFile.hpp"
@@ -106,7 +107,7 @@ void RefuseUnlessWhole(const std::string& path, const BoardReading& reading) {
 }
 
 ReadBoardFile ReadBoardText(const BoardPath& path, std::string bytes, Reading how = Reading::Whole) {
-  ReadBoardFile read{{path.named, std::move(bytes), {}, path.file}, {}};
+  ReadBoardFile read{{path.named, std::move(bytes), {}, path.file, {}}, {}};
   BoardReading reading;
   if (how == Reading::Whole) {
     reading = ReadBoard(read.file.bytes);
@@ -120,6 +121,8 @@ ReadBoardFile ReadBoardText(const BoardPath& path, std::string bytes, Reading ho
   return read;
 }
 
+void Index(BoardFile& file) { file.index = std::make_shared<const BoardIndex>(file.board); }
+
 // A board that could not be written is refused before anything is asked or made.
 BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
   std::optional<ReplacedFileLock> lock;
@@ -127,7 +130,17 @@ BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
   BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
   lock.reset();
   LocateTarget(board.file);
+  Index(opened);
   return opened;
+}
+
+// The request with copper that follows the board laid on it, on the
+// reading's index, or one made for a reading that has none.
+Request LaidOn(const Request& request, const BoardFile& opened) {
+  if (!FollowsBoard(request.shape)) return request;
+  const std::shared_ptr<const BoardIndex> index =
+      opened.index ? opened.index : std::make_shared<const BoardIndex>(opened.board);
+  return {LaidOnBoard(request.shape, opened.board, *index), request.output};
 }
 
 // The shape's records alone, with the board's line ends.
@@ -152,7 +165,9 @@ void CheckBoardLayers(const std::string& path, const ShapeRequest& shape) {
                         [&](const CornerShape& corner) { CheckBoardLayer(path, corner.arc.layer); },
                         [&](const TrackList& list) {
                           for (const TrackSegment& track : list.tracks) CheckBoardLayer(path, track.layer);
-                        }},
+                        },
+                        // On the layers of the board's own tracks, or vias.
+                        [](const FenceShape&) {}, [](const TeardropShape&) {}},
              shape);
 }
 
@@ -252,7 +267,9 @@ BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
   BoardReading reading = ReadBoardFrom(
       locked.Size(), [&locked](std::size_t offset, std::span<char> into) { return locked.ReadAt(offset, into); });
   RefuseUnlessWhole(path, reading);
-  return {path, {}, std::move(reading.board), board.file};
+  BoardFile opened{path, {}, std::move(reading.board), board.file, {}};
+  Index(opened);
+  return opened;
 }
 
 BoardFile OpenBoardToAdd(const std::string& path, const BoardAccess& access) {
@@ -277,7 +294,8 @@ AddPlan PlanAdd(const BoardFile& board, const Request& request) {
   const FreeTrackHashes hashes = HashesOf(board.board);
   RepeatedTracks repeated(hashes);
   RecordStreamReader reader({[&repeated](const TrackSegment& track) { repeated.Track(track); }, nullptr});
-  MakeShapeTextOnly(AsRecordsFor(request, board.board), [&reader](std::string_view text) { reader.Add(text); }, {});
+  plan.made = MakeShapeTextOnly(AsRecordsFor(LaidOn(request, board), board.board),
+                                [&reader](std::string_view text) { reader.Add(text); }, {});
   plan.records = reader.Finish();
   plan.tracksAlreadyThere = repeated.OnBoard(board, Reading::Whole);
   return plan;
@@ -296,8 +314,9 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   // A reading without its bytes is not known again: the board is read anew.
   const bool unchanged = seen != nullptr && !seen->bytes.empty() && seen->bytes == bytes;
   // Records alone need only the board's closing line and line end, which a
-  // check finds without keeping the rest; a trim works on its tracks.
-  const bool whole = corner != nullptr || seen != nullptr;
+  // check finds without keeping the rest; a trim works on its tracks, and
+  // copper that follows the board on all of it.
+  const bool whole = corner != nullptr || seen != nullptr || FollowsBoard(add.request.shape);
   const Reading how = whole ? Reading::Whole : Reading::Checked;
   if (!unchanged) fresh.emplace(ReadBoardText(board, std::move(bytes), how));
   const BoardFile& opened = unchanged ? *seen : fresh->file;
@@ -308,10 +327,17 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   RefuseIfMoved(board);
 
   AddedShape added;
+  const bool wantBoard = seen != nullptr;
+  const Request asRecords = AsRecordsFor(LaidOn(add.request, opened), opened.board);
+  if (NothingLaid(asRecords.shape)) {
+    added.made = MakeShapeTextOnly(
+        asRecords, [](std::string_view) {}, warn);
+    added.addition = {opened.path, opened.file, {}, opened.board.closingOffset, {}, {}};
+    if (wantBoard) added.board = opened.board;
+    return added;
+  }
   RepeatedTracks repeated(hashes);
   StreamedRecords records;
-  const bool wantBoard = seen != nullptr;
-  const Request asRecords = AsRecordsFor(add.request, opened.board);
   RecordCount count;
   added.addition = ReplaceWithRecords(
       opened, trim.edits, {add.backup, add.simpleBackupSuffix},

@@ -5,6 +5,7 @@
 #include "kicad/KiCadBoard.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/FieldReader.hpp"
+#include "operations/FollowingReading.hpp"
 
 namespace kelvane {
 
@@ -47,6 +48,10 @@ constexpr ShapeField kCoilFields[] = {{F::X},
 constexpr ShapeField kCornerFields[] = {
     {F::Corner}, {F::From},         {F::To},         {F::Radius}, {F::Points, true, F::MaxError},
     {F::Width},  {F::Layer, false}, {F::Trim, false}};
+
+constexpr ShapeField kFenceFields[] = {{F::Along},  {F::Via},         {F::Pitch},
+                                       {F::Offset}, {F::Side, false}, {F::Clearance, false}};
+constexpr ShapeField kTeardropFields[] = {{F::At, false}, {F::TeardropLength, false}, {F::Clearance, false}};
 
 // The arc's own fields, those a shape takes of them.
 ArcParameters ReadArc(FieldReader& reader, const ShapeDescription& description, OutputOptions& output) {
@@ -106,6 +111,9 @@ CornerShape ReadCorner(FieldReader& reader, ArcParameters arc, std::optional<Ext
 }
 
 ShapeRequest ReadShape(FieldReader& reader, const ShapeDescription& description, OutputOptions& output) {
+  // Copper that follows the board's stands on no arc.
+  if (description.kind == ShapeKind::Fence) return ReadFence(reader);
+  if (description.kind == ShapeKind::Teardrops) return ReadTeardrops(reader);
   const std::optional<Extended> maxError = ReadMaxError(reader);
   ArcParameters arc = ReadArc(reader, description, output);
   switch (description.kind) {
@@ -120,6 +128,9 @@ ShapeRequest ReadShape(FieldReader& reader, const ShapeDescription& description,
       return ReadCoil(reader, arc, maxError);
     case ShapeKind::Corner:
       return ReadCorner(reader, arc, maxError);
+    case ShapeKind::Fence:
+    case ShapeKind::Teardrops:
+      break;
   }
   return arc;
 }
@@ -156,6 +167,10 @@ std::span<const ShapeField> FieldsOf(ShapeKind kind) {
       return kCoilFields;
     case ShapeKind::Corner:
       return kCornerFields;
+    case ShapeKind::Fence:
+      return kFenceFields;
+    case ShapeKind::Teardrops:
+      return kTeardropFields;
   }
   return kArcFields;
 }

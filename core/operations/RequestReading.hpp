@@ -19,7 +19,7 @@
 
 namespace kelvane {
 
-enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner };
+enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner, Fence, Teardrops };
 
 // The values a shape is made of, as the user gives them.
 enum class RequestField {
@@ -54,6 +54,14 @@ enum class RequestField {
   Temperature,
   Inductance,  // in place of Turns: "4.7uH"
   Outer,       // the largest outer radius a target may take
+  // Copper that follows the board's: a fence of vias beside a run of its
+  // tracks (with Via and Pitch), teardrops where its tracks meet pads.
+  Along,           // "X:Y", on a track of the run
+  Offset,          // from the run's centre line to the vias'
+  Side,            // "both", "left" or "right"
+  Clearance,       // from the new copper to the board's other copper
+  At,              // "X:Y", the pad or via whose junctions take teardrops
+  TeardropLength,  // from the track's end on the pad along it
 };
 
 // The fields a shape takes: each needed or not, and the one that may stand
@@ -91,9 +99,10 @@ enum class FieldProblemKind {
   NotAChoice,         // not one of the words a field takes: the words
   NotAnInductance,    // not a number with nH, uH or mH
   WidthBeyondMils,    // a width in millimetres beyond a 32-bit number of mils
-  NotPositive,        // a maximum error of 0 or less
+  NotPositive,        // a length of 0 or less where one above 0 is needed
+  PitchBelowVia,      // a fence's pitch less than its vias' diameter
   NoPointsWithin,     // no number of points keeps within the maximum error
-  ShapeCannotBeMade,  // the coil's or the corner's own reason, in `reason`
+  ShapeCannotBeMade,  // the coil's, the corner's or the fence's own reason, in `reason`
   NoKiCadLayer,       // a layer without a KiCad counterpart, in a KiCad board
   PadsInKiCad,        // pads, which a KiCad board holds only in a footprint
   TracksNotInKiCad,   // given tracks, which only the PCB text takes

@@ -5,8 +5,10 @@
 
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/writer/ParallelPcbText.hpp"
+#include "autotrax/writer/ViaPadRecords.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
+#include "kicad/KiCadCopper.hpp"
 #include "operations/CoilTarget.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/RequestReading.hpp"
@@ -102,12 +104,47 @@ MadeShape MakeCoil(const CoilParameters& asked, const OutputOptions& output, con
   } else {
     FramedText(output, out, [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
   }
-  return {{}, FiguresOf(coil, layout, length, work, inductance)};
+  return {{}, FiguresOf(coil, layout, length, work, inductance), {}, {}};
 }
 
 MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, const ByteSink& out) {
   FramedText(output, out, [&] { out(TrackRecords(list.tracks, output.lineEnd)); });
   return {};
+}
+
+// Copper made on a board holds what was made there; laid on none, it holds nothing yet.
+template <typename Laid>
+const Laid& OnBoardOf(const std::optional<Laid>& laid, std::string_view what) {
+  if (!laid) throw std::invalid_argument(std::string(what).append(" follows a board's tracks: it is made on a board"));
+  return *laid;
+}
+
+MadeShape MakeFence(const FenceShape& fence, const OutputOptions& output, const ByteSink& out) {
+  const FenceOnBoard& laid = OnBoardOf(fence.onBoard, "a via fence");
+  if (output.format == OutputFormat::KiCad) {
+    WriteKiCadCopper({laid.vias, {}, output.kicad.net}, out);
+  } else {
+    FramedText(output, out, [&] {
+      std::string records;
+      for (const Via& via : laid.vias) AppendViaRecord(records, via, output.lineEnd);
+      out(records);
+    });
+  }
+  MadeShape made;
+  made.fence = laid;
+  return made;
+}
+
+MadeShape MakeTeardrops(const TeardropShape& drops, const OutputOptions& output, const ByteSink& out) {
+  const TeardropsOnBoard& laid = OnBoardOf(drops.onBoard, "a teardrop");
+  if (output.format == OutputFormat::KiCad) {
+    WriteKiCadCopper({{}, laid.tracks, output.kicad.net}, out);
+  } else {
+    FramedText(output, out, [&] { out(TrackRecords(laid.tracks, output.lineEnd)); });
+  }
+  MadeShape made;
+  made.teardrops = laid;
+  return made;
 }
 
 // The PCB text's coordinates beyond what readers in 32-bit nanometres hold;
@@ -192,7 +229,7 @@ void TellValueWarnings(const Request& request, const WarningSink& warn) {
                         [&](const RingShape& ring) { TellRingWarnings(ring, output, warn); },
                         [&](const CoilParameters& coil) { TellCoilWarnings(coil, output, warn); },
                         [&](const CornerShape& corner) { TellArcWarnings(ArcOfCorner(corner), output, warn); },
-                        [](const TrackList&) {}},
+                        [](const TrackList&) {}, [](const FenceShape&) {}, [](const TeardropShape&) {}},
              request.shape);
 }
 
@@ -207,7 +244,9 @@ MadeShape MakeShapeTextOnly(const Request& request, const ByteSink& out, const W
                  [&](const RingShape& ring) { return MakeRing(ring, output, out, warn, partial); },
                  [&](const CoilParameters& coil) { return MakeCoil(coil, output, out, partial); },
                  [&](const CornerShape& corner) { return MakeArc(ArcOfCorner(corner), output, out, warn, partial); },
-                 [&](const TrackList& list) { return MakeTrackList(list, output, out); }},
+                 [&](const TrackList& list) { return MakeTrackList(list, output, out); },
+                 [&](const FenceShape& fence) { return MakeFence(fence, output, out); },
+                 [&](const TeardropShape& drops) { return MakeTeardrops(drops, output, out); }},
       request.shape);
 }
 

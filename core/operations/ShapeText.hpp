@@ -27,6 +27,9 @@ struct MadeShape {
   GenerationSummary arcTracks;
   // A coil's ends, length and inductance.
   std::optional<CoilFigures> coil;
+  // Copper laid on a board: what was made, and what was left out.
+  std::optional<FenceOnBoard> fence;
+  std::optional<TeardropsOnBoard> teardrops;
 };
 
 // KiCad refuses a paste of tracks on a layer the board has not got, and a
@@ -42,7 +45,8 @@ void TellValueWarnings(const Request& request, const WarningSink& warn);
 // items that overlap). Throws FloatingPointError where the arithmetic fails,
 // after the text made before it; RequestError for what the format cannot
 // hold (OutputProblemOf); std::invalid_argument for a coil or corner whose
-// values cannot be made, which ReadRequest refuses first.
+// values cannot be made, which ReadRequest refuses first, and for copper
+// that follows a board but was not laid on one (operations/BoardCopper.hpp).
 MadeShape MakeShapeText(const Request& request, const ByteSink& out, const WarningSink& warn = {});
 
 // The same into a file, replaced whole or left as it was; the warnings of

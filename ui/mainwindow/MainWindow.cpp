@@ -36,8 +36,10 @@
 #include "mainwindow/StatusLine.hpp"
 #include "mainwindow/UnitsMenu.hpp"
 #include "messages/ErrorReporting.hpp"
+#include "messages/FileNames.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeText.hpp"
@@ -47,7 +49,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "wording/FieldWords.hpp"
-#include "messages/FileNames.hpp"
+#include "wording/FollowingDescriptions.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/PickDescriptions.hpp"
 #include "wording/RecordWords.hpp"
@@ -221,6 +223,14 @@ void MainWindow::createOtherWindows() {
   connect(board_, &BoardInUse::boardShown, this, &MainWindow::showPreview);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
+  connect(preview_, &PreviewWindow::trackPicked, this, &MainWindow::useTrack);
+  connect(board_, &BoardInUse::boardShown, this,
+          [this](std::shared_ptr<const Board> board, const QString&, std::shared_ptr<const BoardIndex> index) {
+            shownBoard_ = std::move(board);
+            shownIndex_ = std::move(index);
+          });
+  connect(shapeDock_, &ShapeDock::shapeChosen, preview_,
+          [this](ShapeKind shape) { preview_->setPicksTracks(shape == ShapeKind::Fence); });
 }
 
 // The designed controls' cycle: Create, the code window, the six fields, the
@@ -348,10 +358,23 @@ void MainWindow::checkCodeWindowHolds(const Request& request) const {
                       .arg(kMostCodeWindowPoints));
 }
 
+// Copper that follows a board is laid on the one shown; what it cannot be
+// laid for is told on its field.
+void MainWindow::layOnShownBoard(Request& request) const {
+  if (!FollowsBoard(request.shape)) return;
+  if (!shownBoard_) throw UserError(tr("Open a board first: a via fence and teardrops follow its tracks."));
+  try {
+    request.shape = LaidOnBoard(request.shape, *shownBoard_, *shownIndex_);
+  } catch (const RequestError& refused) {
+    refuseField(refused.problem());
+  }
+}
+
 void MainWindow::createTracks() {
   FormsRead forms = readForms();
   Request& request = forms.request;
   const QString& fieldNotes = forms.fieldWarning;
+  layOnShownBoard(request);
   checkCodeWindowHolds(request);
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
@@ -364,8 +387,8 @@ void MainWindow::createTracks() {
         [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
   } catch (const CoilRefused& refused) {
     // What only laying the coil out finds is told as the reading's problems are.
-    const FieldProblem problem{FieldOfCoil(refused.problem().field), FieldProblemKind::ShapeCannotBeMade, {},
-                               refused.problem().text};
+    const FieldProblem problem{
+        FieldOfCoil(refused.problem().field), FieldProblemKind::ShapeCannotBeMade, {}, refused.problem().text};
     markFields(forms.notes, problem);
     refuseField(problem);
   } catch (const FloatingPointError& fault) {
@@ -375,10 +398,10 @@ void MainWindow::createTracks() {
     showCreated(std::move(text), cutShortStatus(fieldNotes, request));
     throw UserError(errorMessageOf(fault), createFailureCause(request.shape));
   }
-  const QString status =
-      QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()), legsWidthNote(request)}
-          .join(u' ')
-          .trimmed();
+  const QString status = QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()),
+                                     legsWidthNote(request), followingStatus(made)}
+                             .join(u' ')
+                             .trimmed();
   lastCreate_.created(std::move(request), std::move(made.coil));
   showCreated(std::move(text), status);
 }
@@ -503,10 +526,16 @@ void MainWindow::addToBoard() { board_->add(recordsToUse()); }
 
 void MainWindow::undoAddToBoard() { board_->undo(); }
 
+// With teardrops chosen, a pad or via picks where they go.
 void MainWindow::useCentre(const BoardPick& pick) {
   const LengthUnit unit = arcForm_->unit();
   const QString x = lengthText(pick.centre.x, unit);
   const QString y = lengthText(pick.centre.y, unit);
+  if (!shapeDock_->isHidden() && shapeDock_->shape() == ShapeKind::Teardrops && pick.kind != PickKind::Component) {
+    shapeDock_->setTeardropsAt(x + u':' + y);
+    statusLine_->setText(tr("Teardrops at %1: %2.").arg(x + u':' + y, pickDescription(pick)));
+    return;
+  }
   arcForm_->setCentre(x, y);
   const QString description = pickDescription(pick);
   statusLine_->setText(unit == LengthUnit::Mil ? tr("Centre set to %1, %2: %3.").arg(x, y, description)
@@ -528,6 +557,13 @@ void MainWindow::useCorner(const CornerPick& pick) {
   statusLine_->setText(tr("Corner at %1, %2 between two tracks on %3")
                            .arg(text(pick.corner.x), text(pick.corner.y),
                                 layer != nullptr ? layerListItem(*layer) : QString::number(pick.layer)));
+}
+
+void MainWindow::useTrack(MilPoint at) {
+  const LengthUnit unit = arcForm_->unit();
+  const QString point = lengthText(std::round(at.x), unit) + u':' + lengthText(std::round(at.y), unit);
+  shapeDock_->setFenceAlong(point);
+  statusLine_->setText(tr("Via fence along the track at %1.").arg(point));
 }
 
 void MainWindow::showLengthsIn(LengthUnit unit) {

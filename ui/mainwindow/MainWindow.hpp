@@ -5,6 +5,7 @@
 #include <string>
 
 #include "autotrax/model/Board.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "mainwindow/LastCreate.hpp"
@@ -79,6 +80,9 @@ class MainWindow : public QMainWindow {
   // Makes the picked corner the shape to create: its corner, its tracks' far
   // ends and its layer go into the fields, the Radius field rounds it.
   void useCorner(const kelvane::CornerPick& pick);
+  // Makes a via fence along the track whose centre line passes through
+  // `at`, as a click on it picks it.
+  void useTrack(kelvane::MilPoint at);
   // View > Shape: the choice of shape and its own fields.
   void showShapeWindow();
   // Shows the lengths in `unit`.
@@ -98,6 +102,7 @@ class MainWindow : public QMainWindow {
   void setTabOrders();
   void fitOuterSize();
   void setMinimumToShowEveryControl();
+  void layOnShownBoard(Request& request) const;
   void growCodeWindow();
 
   // The request the forms make, and the status line's warning of the
@@ -165,6 +170,11 @@ class MainWindow : public QMainWindow {
   bool shownBefore_ = false;
   // The corner last picked on a board, whose legs' width Create compares.
   std::optional<CornerPick> pickedCorner_;
+  // The board the preview shows, and where its records lie: what a via
+  // fence or teardrops are laid on by Create, before Add to Board lays them
+  // again on the board as it then is.
+  std::shared_ptr<const Board> shownBoard_;
+  std::shared_ptr<const BoardIndex> shownIndex_;
 };
 
 }  // namespace kelvane::ui

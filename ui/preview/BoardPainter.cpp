@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "autotrax/model/Board.hpp"
-#include "pcb/Layers.hpp"
 #include "geometry/BoardIndex.hpp"
+#include "pcb/Layers.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/ViewTransform.hpp"
@@ -213,24 +213,13 @@ void paintBoard(QPainter& painter, const Board& board, const ViewTransform& view
   for (int layer : kLayersInPaintOrder) boardPainter.paintLayer(layer);
 }
 
-namespace {
-
-int layerOf(const Board& board, BoardItem item) {
-  return VisitRecord(board, item, [](const auto& record) {
-    if constexpr (requires { record.layer; }) return static_cast<int>(record.layer);
-    else return kMultiLayer;
-  });
-}
-
-}  // namespace
-
 void paintBoardItems(QPainter& painter, const Board& board, const BoardIndex& index,
                      const std::vector<std::uint32_t>& places, const LayerNumbers& hidden, const ViewTransform& view) {
   Painter boardPainter(painter, board, view);
   const std::vector<BoardItem>& order = index.PaintOrder();
   for (std::uint32_t place : places) {
     const BoardItem item = order[place];
-    if (hidden.empty() || !hidden.contains(layerOf(board, item))) boardPainter.paintItem(item);
+    if (hidden.empty() || !hidden.contains(LayerOfRecord(board, item))) boardPainter.paintItem(item);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "geometry/BoardExtent.hpp"
+#include "geometry/TrackPath.hpp"
 #include "preview/BoardPainter.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/EndMarkPainter.hpp"
@@ -168,10 +169,12 @@ void PreviewCanvas::setViasAndPads(Board items) {
   update();
 }
 
-void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
+// The board's own index where it comes with one, made once for its reading.
+void PreviewCanvas::setBoard(std::shared_ptr<const Board> board, std::shared_ptr<const BoardIndex> index) {
   board_ = std::move(board);
   boardLayers_ = board_ ? layersOf(*board_) : LayerNumbers();
-  boardIndex_ = board_ ? std::make_shared<const BoardIndex>(*board_) : nullptr;
+  if (board_ && !index) index = std::make_shared<const BoardIndex>(*board_);
+  boardIndex_ = board_ ? std::move(index) : nullptr;
   boardExtent_ = board_ ? BoardExtent(*board_) : MilBox();
   setHiddenLayers(hidden_);
   extent_ = computeExtent();
@@ -524,6 +527,12 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || dragged_ || !shownBoard_) return;
   const MilPoint at = toMilPoint(event->position());
+  if (picksTracks_) {
+    if (const std::optional<MilPoint> track = TrackPointAt(*board_, *boardIndex_, at, kPickPixels / view_.scale)) {
+      emit trackPicked(*track);
+    }
+    return;
+  }
   if (const std::optional<CornerPick> corner = PickCorner(*shownBoard_, at, kPickPixels / view_.scale)) {
     emit cornerPicked(*corner);
     return;

@@ -12,12 +12,12 @@
 
 #include "arc/ArcTypes.hpp"
 #include "autotrax/model/Board.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
 #include "preview/BackdropPainting.hpp"
-#include "geometry/BoardIndex.hpp"
 #include "preview/CreateSource.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
@@ -61,8 +61,11 @@ class PreviewCanvas : public QWidget {
   // The vias and pads of the text, drawn with its tracks.
   void setViasAndPads(Board items);
   // The board drawn behind the tracks, or none.
-  void setBoard(std::shared_ptr<const Board> board);
+  void setBoard(std::shared_ptr<const Board> board, std::shared_ptr<const BoardIndex> index = nullptr);
   void setHiddenLayers(const LayerNumbers& hidden);
+  // Whether a click picks the track under it (for a via fence) in place of
+  // a corner, pad, via or component.
+  void setPicksTracks(bool picksTracks) { picksTracks_ = picksTracks; }
   // The grid's unit, its lines and labels in mils or millimetres.
   void setUnit(LengthUnit unit);
   // The layers the tracks and the board hold, less those hidden.
@@ -100,6 +103,8 @@ class PreviewCanvas : public QWidget {
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked, before any pad.
   void cornerPicked(const kelvane::CornerPick& pick);
+  // Where a click picking tracks meets the centre line of the track under it.
+  void trackPicked(kelvane::MilPoint at);
   // After each painting, for whoever waits on the drawing to be up to date.
   void painted();
 
@@ -150,6 +155,7 @@ class PreviewCanvas : public QWidget {
   std::shared_ptr<const Board> shownBoard_;
   LayerNumbers boardLayers_;
   std::shared_ptr<const BoardIndex> boardIndex_;
+  bool picksTracks_ = false;
   MilBox boardExtent_;
   // The grid and the board under the view, as the image keeps them.
   PaintedBackdrop backdrop_;

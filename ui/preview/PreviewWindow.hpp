@@ -7,10 +7,11 @@
 #include "arc/ArcTypes.hpp"
 #include "autotrax/model/Board.hpp"
 #include "autotrax/reader/TrackTextReader.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/CornerPicking.hpp"
-#include "preview/DrawingLayers.hpp"
 #include "preview/CreateSource.hpp"
+#include "preview/DrawingLayers.hpp"
 
 class QLabel;
 class QMenuBar;
@@ -45,16 +46,22 @@ class PreviewWindow : public QWidget {
   // Reads the code window's text again and redraws.
   void updateDrawing();
   // Draws `board`, named `name`, behind the tracks; fits both in view unless
-  // the board shown before had the same name.
-  void showBoard(std::shared_ptr<const Board> board, const QString& name);
+  // the board shown before had the same name. Its records are found by
+  // `index`, or one made for it where none is given.
+  void showBoard(std::shared_ptr<const Board> board, const QString& name,
+                 std::shared_ptr<const kelvane::BoardIndex> index = nullptr);
   // The grid's and the pointer's unit, as View > Units has it.
   void setUnit(kelvane::LengthUnit unit);
+  // Whether a click picks a track, for a via fence along it.
+  void setPicksTracks(bool picksTracks);
 
  signals:
   // A pad, via or component of the board clicked in the drawing.
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked.
   void cornerPicked(const kelvane::CornerPick& pick);
+  // The point of a track's centre line clicked, picking tracks.
+  void trackPicked(kelvane::MilPoint at);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -11,6 +11,8 @@
 #include "fields/FieldText.hpp"
 #include "look/MarkedField.hpp"
 #include "shapewindow/CoilFields.hpp"
+#include "shapewindow/FieldWidgets.hpp"
+#include "shapewindow/FollowingFields.hpp"
 #include "shapewindow/FormRows.hpp"
 #include "wording/FieldWords.hpp"
 
@@ -20,14 +22,6 @@ namespace {
 
 // Between its frame and the main window's.
 constexpr int kGap = 11;
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
-  auto* field = new QLineEdit(text, parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-
-std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
 
 }  // namespace
 
@@ -40,7 +34,8 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   rows_ = new FormRows(panel);
   choice_ = new QComboBox(panel);
   choice_->setObjectName(QStringLiteral("shapeChoice"));
-  choice_->addItems({tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner")});
+  choice_->addItems(
+      {tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner"), tr("Via fence"), tr("Teardrops")});
   rows_->addRow(tr("S&hape"), choice_);
   coil_ = new CoilFields(rows_, panel);
   fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
@@ -69,6 +64,7 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   fields_.to = makeField(panel, "toEdit", QString());
   fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
   rows_->addLengthRow(tr("T&o"), fields_.to);
+  following_ = new FollowingFields(rows_, panel);
   setWidget(panel);
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const auto shape = static_cast<ShapeKind>(index);
@@ -86,6 +82,16 @@ void ShapeDock::setCorner(const QString& corner, const QString& from, const QStr
   fields_.from->setText(from);
   fields_.to->setText(to);
   setShape(ShapeKind::Corner);
+}
+
+void ShapeDock::setFenceAlong(const QString& point) {
+  following_->setAlong(point);
+  setShape(ShapeKind::Fence);
+}
+
+void ShapeDock::setTeardropsAt(const QString& point) {
+  following_->setAt(point);
+  setShape(ShapeKind::Teardrops);
 }
 
 void ShapeDock::showBelow(const QRect& beneath) {
@@ -134,6 +140,13 @@ void ShapeDock::describe(ShapeDescription& description) const {
       texts[RequestField::To] = textOf(fields_.to);
       texts[RequestField::Trim] = {};
       break;
+    case ShapeKind::Fence:
+      texts[RequestField::Via] = textOf(fields_.via);
+      following_->describe(description.kind, texts);
+      break;
+    case ShapeKind::Teardrops:
+      following_->describe(description.kind, texts);
+      break;
   }
 }
 
@@ -151,6 +164,9 @@ QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
     case RequestField::To:
       return {fields_.to};
     default:
+      // The coil's pitch, or the fence's.
+      if (QWidget* following = following_->widgetOf(field)) return {following};
+      if (field == RequestField::Pitch && shape() == ShapeKind::Fence) return {following_->pitchField()};
       if (QWidget* coil = coil_->widgetOf(field)) return {coil};
       return {};
   }
@@ -199,7 +215,7 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
     for (const ShapeKind kind : shapes) shown = shown || kind == chosen;
     rows_->setRowVisible(field, shown);
   };
-  show(fields_.via, {ShapeKind::ViaRing, ShapeKind::Coil}, shape);
+  show(fields_.via, {ShapeKind::ViaRing, ShapeKind::Coil, ShapeKind::Fence}, shape);
   for (QWidget* pad :
        std::initializer_list<QWidget*>{fields_.padXSize, fields_.padYSize, fields_.padShape, fields_.padDrill}) {
     show(pad, {ShapeKind::PadRing}, shape);
@@ -209,6 +225,7 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
     show(corner, {ShapeKind::Corner}, shape);
   }
   coil_->setShown(shape == ShapeKind::Coil);
+  following_->showFieldsOf(shape);
   fitToRows();
 }
 

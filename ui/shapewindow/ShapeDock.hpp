@@ -16,6 +16,7 @@ class QLineEdit;
 namespace kelvane::ui {
 
 class CoilFields;
+class FollowingFields;
 class FormRows;
 
 // The fields a shape has beyond the arc's, each named for the tests.
@@ -57,6 +58,10 @@ class ShapeDock : public QDockWidget {
   // Chooses the rounded corner with these texts in its fields, as a click on
   // a board's corner picks them.
   void setCorner(const QString& corner, const QString& from, const QString& to);
+  // Chooses the via fence along the track at "X:Y", or teardrops at the pad
+  // or via there, as a click on a board picks them.
+  void setFenceAlong(const QString& point);
+  void setTeardropsAt(const QString& point);
   // Shows the window, the first time below the main window's frame
   // `beneath` (the preview takes the room to its right), within the screen.
   void showBelow(const QRect& beneath);
@@ -75,6 +80,7 @@ class ShapeDock : public QDockWidget {
   QComboBox* choice_;
   FormRows* rows_;
   CoilFields* coil_;
+  FollowingFields* following_;
   ShapeFields fields_;
   bool placed_ = false;
 };
