@@ -329,6 +329,14 @@
         <source>Stopped waiting for another program to finish with %1; it is as it was.</source>
         <translation>Nicht länger gewartet, bis ein anderes Programm %1 freigibt; die Platine ist unverändert.</translation>
     </message>
+    <message>
+        <source>Nothing was added to %1.</source>
+        <translation>Zu %1 wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Took the %1 added to %2 out again.</source>
+        <translation>%1, hinzugefügt zu %2, wieder entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::BoardLockWait</name>
@@ -740,6 +748,155 @@
     <message>
         <source>no program is reading %1</source>
         <translation>kein Programm liest %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::FollowingDescriptions</name>
+    <message numerus="yes">
+        <source>%n vias beside</source>
+        <translation>
+            <numerusform>%n Durchkontaktierung neben</numerusform>
+            <numerusform>%n Durchkontaktierungen neben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks.</source>
+        <translation>
+            <numerusform>%n Leiterbahn.</numerusform>
+            <numerusform>%n Leiterbahnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out within the clearance of other copper, the first at %1.</source>
+        <translation>
+            <numerusform>%n weggelassen, zu nah an anderem Kupfer, bei %1.</numerusform>
+            <numerusform>%n weggelassen, zu nah an anderem Kupfer, die erste bei %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a teardrop already</source>
+        <translation>
+            <numerusform>%n schon mit Tropfen</numerusform>
+            <numerusform>%n schon mit Tropfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with other copper within the clearance</source>
+        <translation>
+            <numerusform>%n mit anderem Kupfer zu nah</numerusform>
+            <numerusform>%n mit anderem Kupfer zu nah</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on pads no wider than their tracks</source>
+        <translation>
+            <numerusform>%n auf einem Pad, nicht breiter als die Leiterbahn</numerusform>
+            <numerusform>%n auf Pads, nicht breiter als ihre Leiterbahnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n teardrops</source>
+        <translation>
+            <numerusform>%n Tropfen</numerusform>
+            <numerusform>%n Tropfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n tracks.</source>
+        <translation>
+            <numerusform>aus %n Leiterbahn.</numerusform>
+            <numerusform>aus %n Leiterbahnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n junctions skipped (%1), the first at %2.</source>
+        <translation>
+            <numerusform>%n Anschluss übersprungen (%1), bei %2.</numerusform>
+            <numerusform>%n Anschlüsse übersprungen (%1), der erste bei %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::FollowingFields</name>
+    <message>
+        <source>X:Y, or click a track</source>
+        <translation>X:Y, oder eine Leiterbahn anklicken</translation>
+    </message>
+    <message>
+        <source>A point on a track of the run the fence follows, to its ends, branches or round</source>
+        <translation>Ein Punkt auf einer Leiterbahn des Zugs, dem der Zaun folgt, bis zu seinen Enden, Abzweigen oder ganz herum</translation>
+    </message>
+    <message>
+        <source>On trac&amp;k</source>
+        <translation>Auf Leiter&amp;bahn</translation>
+    </message>
+    <message>
+        <source>From one via to the next, along the path they stand on</source>
+        <translation>Von einer Durchkontaktierung zur nächsten, entlang des Wegs, auf dem sie stehen</translation>
+    </message>
+    <message>
+        <source>Via &amp;pitch</source>
+        <translation>&amp;Abstand der Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>From the track&apos;s centre line to the vias&apos; centres</source>
+        <translation>Von der Mittellinie der Leiterbahn zu den Mitten der Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset</source>
+        <translation>&amp;Versatz</translation>
+    </message>
+    <message>
+        <source>Both sides</source>
+        <translation>Beide Seiten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left and right going from the run&apos;s end farthest left; a closed run&apos;s left is its inside</source>
+        <translation>Links und rechts vom am weitesten links liegenden Ende des Zugs aus gesehen; bei einem geschlossenen Zug ist links innen</translation>
+    </message>
+    <message>
+        <source>&amp;Side</source>
+        <translation>&amp;Seite</translation>
+    </message>
+    <message>
+        <source>every pad and via, or click one</source>
+        <translation>jedes Pad und jede Durchkontaktierung, oder eines anklicken</translation>
+    </message>
+    <message>
+        <source>X:Y of the pad or via whose tracks get teardrops; empty for all of the board&apos;s</source>
+        <translation>X:Y des Pads oder der Durchkontaktierung, deren Leiterbahnen Tropfen bekommen; leer für alle der Platine</translation>
+    </message>
+    <message>
+        <source>&amp;At pad or via</source>
+        <translation>&amp;An Pad oder Durchkontaktierung</translation>
+    </message>
+    <message>
+        <source>the pad&apos;s size</source>
+        <translation>die Größe des Pads</translation>
+    </message>
+    <message>
+        <source>How far along the track from its end on the pad the taper reaches</source>
+        <translation>Wie weit die Verjüngung von ihrem Ende auf dem Pad entlang der Leiterbahn reicht</translation>
+    </message>
+    <message>
+        <source>Taper le&amp;ngth</source>
+        <translation>Tropfen&amp;länge</translation>
+    </message>
+    <message>
+        <source>New copper that would come nearer than this to the board&apos;s other copper is left out</source>
+        <translation>Neues Kupfer, das dem übrigen Kupfer der Platine näher käme, wird weggelassen</translation>
+    </message>
+    <message>
+        <source>C&amp;learance</source>
+        <translation>Mindest&amp;abstand</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1469,18 @@
         <source> It has no closing ENDPCB.</source>
         <translation> Ihr fehlt die abschließende Zeile ENDPCB.</translation>
     </message>
+    <message>
+        <source>Open a board first: a via fence and teardrops follow its tracks.</source>
+        <translation>Zuerst eine Platine öffnen: Durchkontaktierungszaun und Tropfen folgen ihren Leiterbahnen.</translation>
+    </message>
+    <message>
+        <source>Teardrops at %1: %2.</source>
+        <translation>Tropfen bei %1: %2.</translation>
+    </message>
+    <message>
+        <source>Via fence along the track at %1.</source>
+        <translation>Durchkontaktierungszaun entlang der Leiterbahn bei %1.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::PickDescriptions</name>
@@ -1599,6 +1768,14 @@
     <message>
         <source>T&amp;o</source>
         <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Via fence</source>
+        <translation>Durchkontaktierungszaun</translation>
+    </message>
+    <message>
+        <source>Teardrops</source>
+        <translation>Tropfen</translation>
     </message>
 </context>
 <context>

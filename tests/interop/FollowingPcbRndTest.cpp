@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -73,13 +74,21 @@ std::vector<ImportedPadstack> NewPadstacks(const PcbRndImport& before, const Pcb
   return added;
 }
 
-using FollowingOnAPcbRndBoard = PcbRndBoardTest;
+class FollowingOnAPcbRndBoard : public PcbRndBoardTest {
+ protected:
+  // pcb-rnd's reading of the board as it is now, in a folder of its own.
+  PcbRndImport Imported(const std::string& name) const {
+    const std::string folder = dir_.File(name);
+    std::filesystem::create_directory(folder);
+    return ImportWithPcbRnd(Board(), folder);
+  }
+};
 
 TEST_F(FollowingOnAPcbRndBoard, FenceViasStandAtTheOffsetAndPcbRndReadsEveryOne) {
   const BoardPad pad = FirstThroughPad(made_);
   const std::vector<RoutePoint> route = RouteBeside(pad);
   WriteBytes(Board(), InsertedBeforeClosing(made_, RouteRecords(route, 10, 1)));
-  const PcbRndImport before = ImportWithPcbRnd(Board(), dir_.File("before"));
+  const PcbRndImport before = Imported("before");
   ASSERT_TRUE(before.ran) << before.log;
   const std::string along = std::to_string(route[0].x + 500) + ":" + std::to_string(route[0].y);
   const ProcessResult fenced =
@@ -93,7 +102,7 @@ TEST_F(FollowingOnAPcbRndBoard, FenceViasStandAtTheOffsetAndPcbRndReadsEveryOne)
   EXPECT_EQ(static_cast<std::size_t>(laid + leftOut),
             OpenSideVias(SideLength(route, true, kOffset), kOffset, kPitch) +
                 OpenSideVias(SideLength(route, false, kOffset), kOffset, kPitch));
-  const PcbRndImport after = ImportWithPcbRnd(Board(), dir_.File("after"));
+  const PcbRndImport after = Imported("after");
   ASSERT_TRUE(after.ran) << after.log;
   const std::vector<ImportedPadstack> vias = NewPadstacks(before, after);
   ASSERT_EQ(vias.size(), static_cast<std::size_t>(laid));
@@ -114,14 +123,14 @@ TEST_F(FollowingOnAPcbRndBoard, TeardropsGoInOnceAndPcbRndReadsTheirTracks) {
   const std::string track = "FT\r\n" + std::to_string(pad.x + 260) + " " + std::to_string(pad.y + 150) + " " +
                             std::to_string(pad.x) + " " + std::to_string(pad.y) + " 10 1 1\r\n";
   WriteBytes(Board(), InsertedBeforeClosing(made_, track));
-  const PcbRndImport before = ImportWithPcbRnd(Board(), dir_.File("before"));
+  const PcbRndImport before = Imported("before");
   ASSERT_TRUE(before.ran) << before.log;
   const std::string at = std::to_string(pad.x) + ":" + std::to_string(pad.y);
   const ProcessResult dropped = RunProcess(KELVANE_ARC_PATH, {"teardrops", "--at", at, "--into", Board()});
   ASSERT_EQ(dropped.exitStatus, 0) << dropped.err;
   EXPECT_EQ(Told(dropped.err, "teardrops? of"), 1) << dropped.err;
   const std::string once = ReadBytes(Board());
-  const PcbRndImport after = ImportWithPcbRnd(Board(), dir_.File("after"));
+  const PcbRndImport after = Imported("after");
   ASSERT_TRUE(after.ran) << after.log;
   ASSERT_GT(after.tracks.size(), before.tracks.size());
   // Every stroke of the track's width, from a point on the track to
