@@ -10,9 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -80,7 +82,10 @@ kelvane::Request Fence() {
 kelvane::Request Teardrops() {
   kelvane::TeardropShape drops;
   drops.values.clearance = 4;
-  return {drops, {}};
+  kelvane::Request request{drops, {}};
+  // As kelvane-arc makes them: a worker for each core.
+  request.output.threads = std::max(1U, std::thread::hardware_concurrency());
+  return request;
 }
 
 void BM_OpenFollowingBoard(benchmark::State& state) {
@@ -93,7 +98,8 @@ void LaidOnOpenedBoard(benchmark::State& state, const kelvane::Request& request)
   const kelvane::BoardFile opened = kelvane::OpenBoard(File().Path());
   std::size_t made = 0, leftOut = 0, followed = 0;
   for (auto _ : state) {
-    const kelvane::ShapeRequest laid = kelvane::LaidOnBoard(request.shape, opened.board, *opened.index);
+    const kelvane::ShapeRequest laid =
+        kelvane::LaidOnBoard(request.shape, opened.board, *opened.index, request.output.threads);
     if (const auto* fence = std::get_if<kelvane::FenceShape>(&laid)) {
       made = fence->onBoard->vias.size();
       leftOut = fence->onBoard->leftOut.size();

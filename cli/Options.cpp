@@ -137,12 +137,13 @@ constexpr std::array kOptions{
            "instead of --points: the fewest segments whose chords\nstay within E of the true arc", F::MaxError},
     Option{"--width", ValueKind::Number, "TEXT", "line width", F::Width},
     Option{"--layer", ValueKind::Number, "N", kLayerHelp.View(), F::Layer, nullptr, kLayerChoices.View()},
-    Option{"--unit", ValueKind::Choice, "mil|mm",
-           "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
-           "--outer, --copper, --board-thickness, --offset,\n--clearance, --teardrop-length, the points of\n"
-           "--corner, --from, --to, --along and --at, the sizes of\n--vias, --pads and --via): thousandths of an inch "
-           "(the\ndefault) or millimetres",
-           std::nullopt, SetUnit, "mil mm", true},
+    Option{
+        "--unit", ValueKind::Choice, "mil|mm",
+        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
+        "--outer, --copper, --board-thickness, --offset,\n--clearance, --teardrop-length, the points of\n"
+        "--corner, --from, --to, --along, --at and --within, the\nsizes of --vias, --pads and --via): thousandths of "
+        "an\ninch (the default) or millimetres",
+        std::nullopt, SetUnit, "mil mm", true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad",
            "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
            "autotrax kicad", true},
@@ -255,6 +256,11 @@ constexpr std::array kOptions{
     Option{"--at", ValueKind::Number, "X:Y",
            "with teardrops: only the junctions of the pad or via\nunder X:Y (default: every junction of the board)",
            F::At},
+    Option{
+        "--within", ValueKind::Number, "X1:Y1:X2:Y2",
+        "with teardrops, in place of --at: the junctions of the\npads and vias whose centres lie in the box between\n"
+        "the two corners",
+        F::Within},
     Option{"--teardrop-length", ValueKind::Number, "L",
            "with teardrops: the taper reaches L along the track\nfrom its end on the pad (default: the pad's size)",
            F::TeardropLength},

@@ -63,7 +63,8 @@ kelvane::Request Laid(const Command& command) {
   if (!command.followedBoard) return command.request;
   const kelvane::BoardFile board = kelvane::OpenBoard(
       *command.followedBoard, {kelvane::cli::WaitTelling(*command.followedBoard, command.wait), command.recovery});
-  return {kelvane::LaidOnBoard(command.request.shape, board.board, *board.index), command.request.output};
+  return {kelvane::LaidOnBoard(command.request.shape, board.board, *board.index, command.request.output.threads),
+          command.request.output};
 }
 
 kelvane::MadeShape MakeShapeTo(const Command& command) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "pcb/Layers.hpp"
 
@@ -30,7 +31,8 @@ std::vector<BoardItem> InPaintOrder(const Board& board) {
     AddLayer(order, board.arcs, BoardItem::Arc, layer);
     AddLayer(order, board.pads, BoardItem::Pad, layer);
     if (layer == kMultiLayer) {
-      for (std::size_t i = 0; i < board.vias.size(); ++i) order.push_back({BoardItem::Via, static_cast<std::uint32_t>(i)});
+      for (std::size_t i = 0; i < board.vias.size(); ++i)
+        order.push_back({BoardItem::Via, static_cast<std::uint32_t>(i)});
     }
     AddLayer(order, board.strings, BoardItem::String, layer);
   }
@@ -41,9 +43,12 @@ std::vector<BoardItem> InPaintOrder(const Board& board) {
 
 BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
   boxes_.reserve(order_.size());
+  std::vector<Span> spans;
+  spans.reserve(order_.size());
   for (const BoardItem& item : order_) {
-    boxes_.push_back(VisitRecord(board, item, [](const auto& record) { return InkBox(record); }));
-    reach_.Include(boxes_.back());
+    const MilBox ink = VisitRecord(board, item, [](const auto& record) { return InkBox(record); });
+    boxes_.push_back(BoundsOf(ink));
+    reach_.Include(ink);
   }
   if (order_.empty()) return;
   const std::size_t buckets = std::clamp<std::size_t>(order_.size() / kRecordsPerBucket, 1, kMostBuckets);
@@ -52,8 +57,8 @@ BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
   const Extended aspect = width > 0 && height > 0 ? width / height : 1;
   columns_ = width > 0 ? std::clamp(static_cast<int>(std::sqrt(static_cast<Extended>(buckets) * aspect)), 1, 4096) : 1;
   rows_ = height > 0 ? std::clamp(static_cast<int>(static_cast<Extended>(buckets) / columns_), 1, 4096) : 1;
-  bucketWidth_ = width > 0 ? width / columns_ : 1;
-  bucketHeight_ = height > 0 ? height / rows_ : 1;
+  columnsPerMil_ = width > 0 ? static_cast<double>(columns_ / width) : 1;
+  rowsPerMil_ = height > 0 ? static_cast<double>(rows_ / height) : 1;
   // Counted, then filled, each bucket's records in paint order.
   starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
   const auto forEachBucket = [this](const Span& span, auto&& visit) {
@@ -63,10 +68,9 @@ BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
       }
     }
   };
-  std::vector<Span> spans;
-  spans.reserve(order_.size());
   for (std::uint32_t i = 0; i < order_.size(); ++i) {
-    spans.push_back(SpanOf(boxes_[i]));
+    const Bounds& bounds = boxes_[i];
+    spans.push_back(SpanOf({bounds.left, bounds.bottom, bounds.right, bounds.top}));
     const Span& span = spans.back();
     const long count = static_cast<long>(span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1);
     if (count > kMostBucketsOfARecord) {
@@ -84,14 +88,34 @@ BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
   }
 }
 
+namespace {
+
+// The nearest double at or below (or above) the value: most coordinates are
+// whole mils, which a double holds exactly.
+double AtOrBelow(Extended value) {
+  const auto near = static_cast<double>(value);
+  return static_cast<Extended>(near) <= value ? near : std::nextafter(near, -std::numeric_limits<double>::infinity());
+}
+
+double AtOrAbove(Extended value) {
+  const auto near = static_cast<double>(value);
+  return static_cast<Extended>(near) >= value ? near : std::nextafter(near, std::numeric_limits<double>::infinity());
+}
+
+}  // namespace
+
+BoardIndex::Bounds BoardIndex::BoundsOf(const MilBox& box) {
+  return {AtOrBelow(box.left), AtOrBelow(box.bottom), AtOrAbove(box.right), AtOrAbove(box.top)};
+}
+
 BoardIndex::Span BoardIndex::SpanOf(const MilBox& box) const {
-  const auto cell = [](Extended at, Extended origin, Extended size, int count) {
-    const Extended index = std::floor((at - origin) / size);
+  const auto cell = [](Extended at, Extended origin, double perMil, int count) {
+    const double index = static_cast<double>(at - origin) * perMil;
     if (!(index >= 0)) return 0;
     return index >= count - 1 ? count - 1 : static_cast<int>(index);
   };
-  return {cell(box.left, reach_.left, bucketWidth_, columns_), cell(box.right, reach_.left, bucketWidth_, columns_),
-          cell(box.bottom, reach_.bottom, bucketHeight_, rows_), cell(box.top, reach_.bottom, bucketHeight_, rows_)};
+  return {cell(box.left, reach_.left, columnsPerMil_, columns_), cell(box.right, reach_.left, columnsPerMil_, columns_),
+          cell(box.bottom, reach_.bottom, rowsPerMil_, rows_), cell(box.top, reach_.bottom, rowsPerMil_, rows_)};
 }
 
 std::vector<std::uint32_t> BoardIndex::Touching(const MilBox& box) const {
@@ -104,7 +128,7 @@ std::vector<std::uint32_t> BoardIndex::Touching(const MilBox& box) const {
                  items_.begin() + starts_[first + static_cast<std::size_t>(span.lastColumn) + 1]);
   }
   for (const std::uint32_t place : large_) {
-    if (Overlap(box, boxes_[place])) found.push_back(place);
+    if (BoundsOf(box).Overlaps(boxes_[place])) found.push_back(place);
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -54,17 +54,20 @@ bool OnCopperLayer(std::int32_t recordLayer, std::int32_t layer) {
 
 }  // namespace
 
+// In double, as the clearances are checked millions of times on a large
+// board: a gap is good to far below a mil wherever a board reaches.
 MilPoint NearestOnSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
-  const Extended dx = b.x - a.x, dy = b.y - a.y;
-  const Extended squared = dx * dx + dy * dy;
-  Extended t = squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
-  t = std::clamp<Extended>(t, 0, 1);
+  const auto dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+  const double squared = dx * dx + dy * dy;
+  const double along = static_cast<double>(p.x - a.x) * dx + static_cast<double>(p.y - a.y) * dy;
+  const double t = squared > 0 ? std::clamp(along / squared, 0.0, 1.0) : 0;
   return {a.x + t * dx, a.y + t * dy};
 }
 
 Extended DistanceToSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
   const MilPoint nearest = NearestOnSegment(p, a, b);
-  return std::hypot(p.x - nearest.x, p.y - nearest.y);
+  const auto dx = static_cast<double>(p.x - nearest.x), dy = static_cast<double>(p.y - nearest.y);
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 bool SharesCopper(const Board& board, BoardItem item, std::int32_t layer) {

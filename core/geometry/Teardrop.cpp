@@ -5,29 +5,38 @@
 
 namespace kelvane {
 
+// In double: the ends are rounded to whole mils, and a large board has
+// hundreds of thousands of junctions.
 std::vector<CopperStroke> TeardropStrokes(const TeardropSite& site, Extended length) {
   std::vector<CopperStroke> strokes;
   // The strokes' ends stand half a width inside the pad's edge, so that their
   // round caps reach it and no further.
-  const Extended inner = site.radius - site.width / 2;
-  const Extended trackLength = std::hypot(site.far.x - site.end.x, site.far.y - site.end.y);
+  const auto radius = static_cast<double>(site.radius), width = static_cast<double>(site.width);
+  const double inner = radius - width / 2;
+  const auto alongX = static_cast<double>(site.far.x - site.end.x),
+             alongY = static_cast<double>(site.far.y - site.end.y);
+  const double trackLength = std::hypot(alongX, alongY);
   if (!(inner > 0) || !(trackLength > 0)) return strokes;
-  const Extended reach = std::min(length, trackLength);
-  const MilPoint tip{site.end.x + (site.far.x - site.end.x) / trackLength * reach,
-                     site.end.y + (site.far.y - site.end.y) / trackLength * reach};
-  const Extended dx = tip.x - site.centre.x, dy = tip.y - site.centre.y;
-  const Extended distance = std::hypot(dx, dy);
-  if (!(distance > site.radius)) return strokes;
+  const double reach = std::min(static_cast<double>(length), trackLength) / trackLength;
+  const MilPoint tip{site.end.x + alongX * reach, site.end.y + alongY * reach};
+  const auto dx = static_cast<double>(tip.x - site.centre.x), dy = static_cast<double>(tip.y - site.centre.y);
+  const double distance = std::hypot(dx, dy);
+  if (!(distance > radius)) return strokes;
   // The tangent points from the tip to the inner circle stand this far
   // either side of the line from the centre to the tip.
-  const Extended spread = std::acos(inner / distance);
-  const Extended towards = std::atan2(dy, dx);
-  // Neighbouring ends no further apart than a width, so that no gap opens.
-  const auto gaps = static_cast<int>(std::max<Extended>(1, std::ceil(2 * spread * inner / site.width)));
+  const double spread = std::acos(inner / distance);
+  // Neighbouring ends no further apart than a width, so that no gap opens;
+  // each end the one before turned about the centre by the same step.
+  const auto gaps = static_cast<int>(std::max(1.0, std::ceil(2 * spread * inner / width)));
+  const double first = std::atan2(dy, dx) - spread;
+  const double step = 2 * spread / gaps;
+  double x = inner * std::cos(first), y = inner * std::sin(first);
+  const double c = std::cos(step), s = std::sin(step);
   for (int k = 0; k <= gaps; ++k) {
-    const Extended angle = towards - spread + 2 * spread * k / gaps;
-    strokes.push_back(
-        {tip, {site.centre.x + inner * std::cos(angle), site.centre.y + inner * std::sin(angle)}, site.width});
+    strokes.push_back({tip, {site.centre.x + x, site.centre.y + y}, site.width});
+    const double turned = x * c - y * s;
+    y = x * s + y * c;
+    x = turned;
   }
   return strokes;
 }

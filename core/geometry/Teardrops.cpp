@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "geometry/CopperGap.hpp"
 #include "geometry/Teardrop.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
+#include "parallel/OrderedBlocks.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
@@ -27,7 +29,7 @@ struct Landing {
   bool round = true;
 
   bool Holds(const MilPoint& p) const {
-    if (round) return std::hypot(p.x - centre.x, p.y - centre.y) <= radius;
+    if (round) return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y) <= radius * radius;
     return std::fabs(p.x - centre.x) <= halfX && std::fabs(p.y - centre.y) <= halfY;
   }
   MilBox Box() const {
@@ -179,20 +181,54 @@ bool Chosen(const Landing& landing, const TeardropValues& values) {
   return true;
 }
 
-}  // namespace
-
-TeardropsOnBoard LayTeardrops(const Board& board, const BoardIndex& index, const TeardropValues& values) {
-  TeardropsOnBoard drops;
+// The copper pads, then the vias, that the values choose.
+std::vector<Landing> ChosenLandings(const Board& board, const TeardropValues& values) {
+  std::vector<Landing> landings;
   for (std::uint32_t k = 0; k < board.pads.size(); ++k) {
     const BoardPad& pad = board.pads[k];
     if (pad.layer != kMultiLayer && !IsCopper(pad.layer)) continue;
-    const Landing landing = LandingOf(pad, k);
-    if (Chosen(landing, values)) DropsOnLanding(board, index, landing, values, drops);
+    if (const Landing landing = LandingOf(pad, k); Chosen(landing, values)) landings.push_back(landing);
   }
   for (std::uint32_t k = 0; k < board.vias.size(); ++k) {
-    const Landing landing = LandingOf(board.vias[k], k);
-    if (Chosen(landing, values)) DropsOnLanding(board, index, landing, values, drops);
+    if (const Landing landing = LandingOf(board.vias[k], k); Chosen(landing, values)) landings.push_back(landing);
   }
+  return landings;
+}
+
+// The teardrops of a run of landings, made on a worker thread.
+struct alignas(kCacheLine) DropBlock {
+  TeardropsOnBoard drops;
+  std::exception_ptr error;
+};
+
+constexpr std::size_t kLandingsPerBlock = 1024;
+
+}  // namespace
+
+TeardropsOnBoard LayTeardrops(const Board& board, const BoardIndex& index, const TeardropValues& values) {
+  const std::vector<Landing> landings = ChosenLandings(board, values);
+  const auto blocks = static_cast<std::int64_t>((landings.size() + kLandingsPerBlock - 1) / kLandingsPerBlock);
+  TeardropsOnBoard drops;
+  MakeBlocksInOrderOn<DropBlock>(
+      landings.size() >= kLandingsPerBlock ? values.threads : 1, blocks,
+      [&](std::int64_t block, DropBlock& into) {
+        into.drops = {};
+        into.error = nullptr;
+        const std::size_t first = static_cast<std::size_t>(block) * kLandingsPerBlock;
+        try {
+          for (std::size_t k = first; k < std::min(first + kLandingsPerBlock, landings.size()); ++k) {
+            DropsOnLanding(board, index, landings[k], values, into.drops);
+          }
+        } catch (...) {
+          into.error = std::current_exception();
+        }
+      },
+      [&](const DropBlock& made) {
+        if (made.error) std::rethrow_exception(made.error);
+        drops.tracks.insert(drops.tracks.end(), made.drops.tracks.begin(), made.drops.tracks.end());
+        drops.skipped.insert(drops.skipped.end(), made.drops.skipped.begin(), made.drops.skipped.end());
+        drops.made += made.drops.made;
+      });
   return drops;
 }
 

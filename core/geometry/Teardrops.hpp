@@ -28,6 +28,9 @@ struct TeardropValues {
   // own size, the diameter of the circle the taper meets.
   std::optional<Extended> length;
   Extended clearance = 0;  // edge to edge, from the taper to other copper
+  // Worker threads over the board's pads and vias; the teardrops are the
+  // same, in the same order.
+  unsigned threads = 1;
 };
 
 enum class TeardropSkip {

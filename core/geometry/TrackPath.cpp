@@ -65,9 +65,11 @@ std::optional<std::uint32_t> NearestTrack(const Board& board, const BoardIndex& 
 }
 
 // Walks from `track`'s end `from` on along the tracks that continue it,
-// giving the points passed and taking the tracks into `path`.
+// giving the points passed and taking the tracks into `path`; `taken` marks
+// the board's tracks the path holds, so that a long run is walked in linear
+// time.
 std::vector<BoardPoint> Walk(const Board& board, const BoardIndex& index, std::uint32_t track, BoardPoint from,
-                             TrackPath& path) {
+                             TrackPath& path, std::vector<bool>& taken) {
   std::vector<BoardPoint> points;
   const std::uint32_t first = track;
   for (;;) {
@@ -76,7 +78,8 @@ std::vector<BoardPoint> Walk(const Board& board, const BoardIndex& index, std::u
     points.push_back(next);
     const EndsAt ends = TracksEndingAt(board, index, next, path.layer);
     for (const std::uint32_t zero : ends.zero) {
-      if (std::ranges::find(path.tracks, zero) == path.tracks.end()) path.tracks.push_back(zero);
+      if (!taken[zero]) path.tracks.push_back(zero);
+      taken[zero] = true;
     }
     if (ends.long_.size() != 2) return points;
     const std::uint32_t following = ends.long_[0] == track ? ends.long_[1] : ends.long_[0];
@@ -84,7 +87,8 @@ std::vector<BoardPoint> Walk(const Board& board, const BoardIndex& index, std::u
       path.closed = true;
       return points;
     }
-    if (std::ranges::find(path.tracks, following) != path.tracks.end()) return points;
+    if (taken[following]) return points;
+    taken[following] = true;
     path.tracks.push_back(following);
     path.widest = std::max(path.widest, std::fabs(static_cast<Extended>(board.tracks[following].width)));
     track = following;
@@ -126,9 +130,11 @@ std::optional<TrackPath> TrackPathThrough(const Board& board, const BoardIndex& 
   path.layer = track.layer;
   path.widest = std::fabs(static_cast<Extended>(track.width));
   path.tracks.push_back(*start);
-  const std::vector<BoardPoint> forward = Walk(board, index, *start, FirstEnd(track), path);
+  std::vector<bool> taken(board.tracks.size(), false);
+  taken[*start] = true;
+  const std::vector<BoardPoint> forward = Walk(board, index, *start, FirstEnd(track), path, taken);
   std::vector<BoardPoint> backward;
-  if (!path.closed) backward = Walk(board, index, *start, SecondEnd(track), path);
+  if (!path.closed) backward = Walk(board, index, *start, SecondEnd(track), path, taken);
   // Backward from the first end, which a closed run comes back to.
   if (path.closed) path.points.push_back(MilPointOf(FirstEnd(track)));
   for (auto point = backward.rbegin(); point != backward.rend(); ++point) path.points.push_back(MilPointOf(*point));

@@ -140,7 +140,7 @@ Request LaidOn(const Request& request, const BoardFile& opened) {
   if (!FollowsBoard(request.shape)) return request;
   const std::shared_ptr<const BoardIndex> index =
       opened.index ? opened.index : std::make_shared<const BoardIndex>(opened.board);
-  return {LaidOnBoard(request.shape, opened.board, *index), request.output};
+  return {LaidOnBoard(request.shape, opened.board, *index, request.output.threads), request.output};
 }
 
 // The shape's records alone, with the board's line ends.

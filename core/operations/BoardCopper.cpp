@@ -94,7 +94,7 @@ bool NothingLaid(const ShapeRequest& shape) {
   return false;
 }
 
-ShapeRequest LaidOnBoard(const ShapeRequest& shape, const Board& board, const BoardIndex& index) {
+ShapeRequest LaidOnBoard(const ShapeRequest& shape, const Board& board, const BoardIndex& index, unsigned threads) {
   if (const auto* fence = std::get_if<FenceShape>(&shape)) {
     FenceShape laid = *fence;
     try {
@@ -106,7 +106,9 @@ ShapeRequest LaidOnBoard(const ShapeRequest& shape, const Board& board, const Bo
   }
   if (const auto* drops = std::get_if<TeardropShape>(&shape)) {
     TeardropShape laid = *drops;
-    laid.onBoard = LayTeardrops(board, index, drops->values);
+    TeardropValues values = drops->values;
+    values.threads = threads;
+    laid.onBoard = LayTeardrops(board, index, values);
     return laid;
   }
   return shape;

@@ -22,8 +22,9 @@ bool FollowsBoard(const ShapeRequest& shape);
 // The shape laid on the board, its `onBoard` filled in; any other shape as
 // it is. Throws RequestError where a fence cannot be laid: on Along where no
 // track is at its point, on Offset where the vias would stand within the
-// clearance of the run itself.
-ShapeRequest LaidOnBoard(const ShapeRequest& shape, const Board& board, const BoardIndex& index);
+// clearance of the run itself. Teardrops are made on up to `threads`
+// worker threads, the same whatever their number.
+ShapeRequest LaidOnBoard(const ShapeRequest& shape, const Board& board, const BoardIndex& index, unsigned threads = 1);
 
 // Whether the shape was laid on a board and nothing was made there: every
 // via left out, every junction skipped.

@@ -16,6 +16,19 @@ Extended Clearance(FieldReader& reader) {
   return reader.Size(F::Clearance, text, reader.Real(F::Clearance));
 }
 
+// The box between two corners, "X1:Y1:X2:Y2", in whichever order.
+MilBox Area(FieldReader& reader) {
+  const std::vector<std::string> parts = reader.Parts(F::Within, 4, ':');
+  const std::string& whole = reader.Text(F::Within);
+  MilBox box;
+  for (std::size_t k = 0; k < 4; k += 2) {
+    const Extended x = reader.RealPart(F::Within, parts[k], whole);
+    const Extended y = reader.RealPart(F::Within, parts[k + 1], whole);
+    box.Include(MilPoint{CheckedResult(MilsOf(x, reader.Unit())), CheckedResult(MilsOf(y, reader.Unit()))});
+  }
+  return box;
+}
+
 }  // namespace
 
 std::span<const std::string_view> SideWords() { return kSideWords; }
@@ -43,6 +56,7 @@ TeardropShape ReadTeardrops(FieldReader& reader) {
   TeardropShape drops;
   TeardropValues& values = drops.values;
   if (reader.Given(F::At)) values.at = reader.Point(F::At);
+  if (reader.Given(F::Within)) values.within = Area(reader);
   if (reader.Given(F::TeardropLength)) values.length = PositiveLength(reader, F::TeardropLength);
   values.clearance = Clearance(reader);
   return drops;

@@ -51,7 +51,7 @@ constexpr ShapeField kCornerFields[] = {
 
 constexpr ShapeField kFenceFields[] = {{F::Along},  {F::Via},         {F::Pitch},
                                        {F::Offset}, {F::Side, false}, {F::Clearance, false}};
-constexpr ShapeField kTeardropFields[] = {{F::At, false}, {F::TeardropLength, false}, {F::Clearance, false}};
+constexpr ShapeField kTeardropFields[] = {{F::At, false, F::Within}, {F::TeardropLength, false}, {F::Clearance, false}};
 
 // The arc's own fields, those a shape takes of them.
 ArcParameters ReadArc(FieldReader& reader, const ShapeDescription& description, OutputOptions& output) {

@@ -61,6 +61,7 @@ enum class RequestField {
   Side,            // "both", "left" or "right"
   Clearance,       // from the new copper to the board's other copper
   At,              // "X:Y", the pad or via whose junctions take teardrops
+  Within,          // in place of At: "X1:Y1:X2:Y2", the corners of an area of them
   TeardropLength,  // from the track's end on the pad along it
 };
 

@@ -898,6 +898,18 @@
         <source>C&amp;learance</source>
         <translation>Mindest&amp;abstand</translation>
     </message>
+    <message>
+        <source>X1:Y1:X2:Y2, or Shift+drag</source>
+        <translation>X1:Y1:X2:Y2, oder mit Umschalt ziehen</translation>
+    </message>
+    <message>
+        <source>In place of a pad or via: those whose centres lie in the area between two corners</source>
+        <translation>Statt eines Pads oder einer Durchkontaktierung: die, deren Mitten im Bereich zwischen zwei Ecken liegen</translation>
+    </message>
+    <message>
+        <source>In the a&amp;rea</source>
+        <translation>Im Be&amp;reich</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::FormRows</name>
@@ -1480,6 +1492,10 @@
     <message>
         <source>Via fence along the track at %1.</source>
         <translation>Durchkontaktierungszaun entlang der Leiterbahn bei %1.</translation>
+    </message>
+    <message>
+        <source>Teardrops on the pads and vias from %1 to %2.</source>
+        <translation>Tropfen an den Pads und Durchkontaktierungen von %1 bis %2.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,21 @@ TEST(TeardropsTool, AddsOnceThenTellsTheJunctionHasOne) {
   EXPECT_EQ(ReadBytes(board), once);
 }
 
+TEST(TeardropsTool, WithinAnAreaOnly) {
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, kBoard);
+  const ProcessResult outside =
+      RunProcess(KELVANE_ARC_PATH, {"teardrops", "--within", "2000:2000:2100:2100", "--board", board});
+  ASSERT_EQ(outside.exitStatus, 0) << outside.err;
+  EXPECT_EQ(outside.err, "note: 0 teardrops of 0 tracks\n");
+  const ProcessResult inside =
+      RunProcess(KELVANE_ARC_PATH, {"teardrops", "--within", "900:900:1100:1100", "--board", board});
+  ASSERT_EQ(inside.exitStatus, 0) << inside.err;
+  EXPECT_TRUE(inside.err.starts_with("note: 1 teardrop of ")) << inside.err;
+  EXPECT_TRUE(inside.out.starts_with("PCB FILE 4\r\nFT\r\n")) << inside.out;
+}
+
 struct RefusedCase {
   const char* name;
   Arguments arguments;  // the board's name follows --into
@@ -114,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--into", "BOARD"},
                                 2,
                                 "--pitch: '20' is less than the vias' diameter: they would overlap"},
+                    RefusedCase{"AtAndWithin",
+                                {"teardrops", "--at", "1:1", "--within", "0:0:2:2", "--into", "BOARD"},
+                                2,
+                                "--within: not together with --at"},
+                    RefusedCase{"NotAnArea",
+                                {"teardrops", "--within", "0:0:2", "--into", "BOARD"},
+                                2,
+                                "--within: '0:0:2' is not 4 numbers split by colons"},
                     RefusedCase{"NotASide", With(kFence, {"--side", "up", "--into", "BOARD"}), 2,
                                 "--side: 'up' is not one of both, left, right"},
                     RefusedCase{"NoOffset",
@@ -144,7 +167,9 @@ TEST(FollowingHelp, NamesTheirOptions) {
   }
   const ProcessResult drops = RunProcess(KELVANE_ARC_PATH, {"teardrops", "--help"});
   ASSERT_EQ(drops.exitStatus, 0);
-  EXPECT_TRUE(drops.out.starts_with("Usage: kelvane-arc teardrops [--at X:Y] [--teardrop-length L] [--clearance C]"))
+  EXPECT_TRUE(
+      drops.out.starts_with("Usage: kelvane-arc teardrops [--at X:Y|--within X1:Y1:X2:Y2]\n"
+                            "                             [--teardrop-length L] [--clearance C]\n"))
       << drops.out;
 }
 

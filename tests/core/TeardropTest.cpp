@@ -132,6 +132,15 @@ TEST(Teardrops, WidenEachTrackToItsPadWithEdgesTangentToIt) {
   EXPECT_EQ(drops.skipped[0].at, (BoardPoint{4000, 1000}));
 }
 
+TEST(Teardrops, AreTheSameOnManyThreads) {
+  TeardropValues many;
+  many.threads = 8;
+  const TeardropsOnBoard one = Laid(BoardOf(kRecords));
+  const TeardropsOnBoard eight = Laid(BoardOf(kRecords), many);
+  EXPECT_EQ(eight.tracks, one.tracks);
+  EXPECT_EQ(eight.made, one.made);
+}
+
 TEST(Teardrops, AreNeverMadeTwiceOnAJunction) {
   const TeardropsOnBoard first = Laid(BoardOf(kRecords));
   const TeardropsOnBoard second = Laid(BoardOf(kRecords + TrackRecords(first.tracks, "\r\n")));
@@ -149,6 +158,17 @@ TEST(Teardrops, AtAPointOnlyThatPadsJunctions) {
   EXPECT_EQ(drops.made, 1U);
   EXPECT_TRUE(drops.skipped.empty());
   for (const TrackSegment& stroke : drops.tracks) EXPECT_EQ(stroke.width, 12);
+}
+
+TEST(Teardrops, InAnAreaOnlyThePadsAndViasWhoseCentresItHolds) {
+  TeardropValues values;
+  MilBox area;
+  area.Include(MilPoint{1900, 1100});
+  area.Include(MilPoint{3100, 900});  // the rectangular pad and the via
+  values.within = area;
+  const TeardropsOnBoard drops = Laid(BoardOf(kRecords), values);
+  EXPECT_EQ(drops.made, 2U);
+  EXPECT_TRUE(drops.skipped.empty());
 }
 
 TEST(Teardrops, APadNoWiderThanItsTrackIsSkipped) {

@@ -4,12 +4,15 @@
 // and how many were left out, Add to Board puts exactly those in, and Undo
 // takes them out byte for byte.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "mainwindow/MainWindow.hpp"
@@ -121,6 +124,28 @@ class FollowingWindowTest : public WindowTest {
     QVERIFY2(asked.contains(QStringLiteral("1 teardrops of %1 tracks.").arg(made)) ||
                  asked.contains(QStringLiteral("1 teardrop of %1 tracks.").arg(made)),
              qPrintable(asked));
+  }
+
+  // A drag with Shift held over the pad picks the area, and pans nothing.
+  void aShiftDragPicksTheAreaOfTeardrops() {
+    ChooseShape(*ui_, kelvane::ShapeKind::Teardrops);
+    const QPoint from = ui_->canvas->toScreen(QPointF(950, 1050)).toPoint();
+    const QPoint to = ui_->canvas->toScreen(QPointF(1050, 950)).toPoint();
+    const QPointF before = ui_->canvas->toMils(QPointF(10, 10));
+    QTest::mousePress(ui_->canvas, Qt::LeftButton, Qt::ShiftModifier, from);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(to), ui_->canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(ui_->canvas, &drag);
+    QTest::mouseRelease(ui_->canvas, Qt::LeftButton, Qt::ShiftModifier, to);
+    QCOMPARE(ui_->canvas->toMils(QPointF(10, 10)), before);
+    const QString area = Find<QLineEdit>(ui_->window, "withinEdit")->text();
+    const QStringList corners = area.split(u':');
+    QCOMPARE(corners.size(), 4);
+    QVERIFY2(std::fabs(corners[0].toDouble() - 950) < 10 && std::fabs(corners[3].toDouble() - 1050) < 10,
+             qPrintable(area));
+    QVERIFY(Find<QLineEdit>(ui_->window, "atEdit")->text().isEmpty());
+    int made = 0;
+    CreateAddAndUndo(QStringLiteral("FT\n"), &made);
   }
 
   void withoutABoardCreateSaysToOpenOne() {

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "arc/ArcGenerator.hpp"
 #include "arcform/ArcForm.hpp"
@@ -224,6 +226,7 @@ void MainWindow::createOtherWindows() {
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
   connect(preview_, &PreviewWindow::trackPicked, this, &MainWindow::useTrack);
+  connect(preview_, &PreviewWindow::areaPicked, this, &MainWindow::useArea);
   connect(board_, &BoardInUse::boardShown, this,
           [this](std::shared_ptr<const Board> board, const QString&, std::shared_ptr<const BoardIndex> index) {
             shownBoard_ = std::move(board);
@@ -364,7 +367,8 @@ void MainWindow::layOnShownBoard(Request& request) const {
   if (!FollowsBoard(request.shape)) return;
   if (!shownBoard_) throw UserError(tr("Open a board first: a via fence and teardrops follow its tracks."));
   try {
-    request.shape = LaidOnBoard(request.shape, *shownBoard_, *shownIndex_);
+    request.shape =
+        LaidOnBoard(request.shape, *shownBoard_, *shownIndex_, std::max(1U, std::thread::hardware_concurrency()));
   } catch (const RequestError& refused) {
     refuseField(refused.problem());
   }
@@ -564,6 +568,16 @@ void MainWindow::useTrack(MilPoint at) {
   const QString point = lengthText(std::round(at.x), unit) + u':' + lengthText(std::round(at.y), unit);
   shapeDock_->setFenceAlong(point);
   statusLine_->setText(tr("Via fence along the track at %1.").arg(point));
+}
+
+void MainWindow::useArea(const MilBox& area) {
+  const LengthUnit unit = arcForm_->unit();
+  const auto text = [unit](Extended mils) { return lengthText(std::round(mils), unit); };
+  const QString from = text(area.left) + u':' + text(area.bottom);
+  const QString to = text(area.right) + u':' + text(area.top);
+  shapeDock_->setTeardropsWithin(from + u':' + to);
+  showShapeWindow();
+  statusLine_->setText(tr("Teardrops on the pads and vias from %1 to %2.").arg(from, to));
 }
 
 void MainWindow::showLengthsIn(LengthUnit unit) {

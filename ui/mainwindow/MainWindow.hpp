@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow {
   // Makes a via fence along the track whose centre line passes through
   // `at`, as a click on it picks it.
   void useTrack(kelvane::MilPoint at);
+  // Makes teardrops on the pads and vias whose centres lie in the area.
+  void useArea(const kelvane::MilBox& area);
   // View > Shape: the choice of shape and its own fields.
   void showShapeWindow();
   // Shows the lengths in `unit`.

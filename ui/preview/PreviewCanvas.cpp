@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -511,12 +512,22 @@ void PreviewCanvas::moveView(QPointF pixels) {
 void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
   pressPosition_ = lastDragPosition_ = event->position().toPoint();
   dragged_ = false;
+  picksArea_ = (event->modifiers() & Qt::ShiftModifier) && board_;
+  if (!picksArea_) return;
+  if (band_ == nullptr) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+  band_->setGeometry(QRect(pressPosition_, QSize()));
+  band_->show();
 }
 
 void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
     dragged_ = dragged_ || (position - pressPosition_).manhattanLength() > kClickPixels;
+    if (picksArea_) {
+      band_->setGeometry(QRect(pressPosition_, position).normalized());
+      emit pointerMoved(toMils(event->position()));
+      return;
+    }
     moveView(lastDragPosition_ - position);
     lastDragPosition_ = position;
   }
@@ -525,6 +536,16 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 // A click, not the end of a drag, picks what is under the pointer.
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && picksArea_) {
+    picksArea_ = false;
+    band_->hide();
+    if (!dragged_) return;
+    MilBox area;
+    area.Include(toMilPoint(QPointF(pressPosition_)));
+    area.Include(toMilPoint(event->position()));
+    emit areaPicked(area);
+    return;
+  }
   if (event->button() != Qt::LeftButton || dragged_ || !shownBoard_) return;
   const MilPoint at = toMilPoint(event->position());
   if (picksTracks_) {

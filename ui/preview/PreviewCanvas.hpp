@@ -27,6 +27,8 @@ namespace kelvane {
 struct Board;
 }
 
+class QRubberBand;
+
 namespace kelvane::ui {
 
 // Draws tracks to scale as the board shows them: Y up, each track a
@@ -105,6 +107,8 @@ class PreviewCanvas : public QWidget {
   void cornerPicked(const kelvane::CornerPick& pick);
   // Where a click picking tracks meets the centre line of the track under it.
   void trackPicked(kelvane::MilPoint at);
+  // The area a drag with Shift held went over, from corner to corner.
+  void areaPicked(const kelvane::MilBox& area);
   // After each painting, for whoever waits on the drawing to be up to date.
   void painted();
 
@@ -156,6 +160,9 @@ class PreviewCanvas : public QWidget {
   LayerNumbers boardLayers_;
   std::shared_ptr<const BoardIndex> boardIndex_;
   bool picksTracks_ = false;
+  // The band a drag with Shift held draws, picking an area in place of panning.
+  QRubberBand* band_ = nullptr;
+  bool picksArea_ = false;
   MilBox boardExtent_;
   // The grid and the board under the view, as the image keeps them.
   PaintedBackdrop backdrop_;

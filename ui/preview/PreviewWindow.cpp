@@ -66,6 +66,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* cre
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
   connect(canvas_, &PreviewCanvas::cornerPicked, this, &PreviewWindow::cornerPicked);
   connect(canvas_, &PreviewCanvas::trackPicked, this, &PreviewWindow::trackPicked);
+  connect(canvas_, &PreviewCanvas::areaPicked, this, &PreviewWindow::areaPicked);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);

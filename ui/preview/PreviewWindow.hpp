@@ -62,6 +62,8 @@ class PreviewWindow : public QWidget {
   void cornerPicked(const kelvane::CornerPick& pick);
   // The point of a track's centre line clicked, picking tracks.
   void trackPicked(kelvane::MilPoint at);
+  // The area dragged over with Shift held.
+  void areaPicked(const kelvane::MilBox& area);
 
  protected:
   void showEvent(QShowEvent* event) override;

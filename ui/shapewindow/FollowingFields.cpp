@@ -36,6 +36,10 @@ FollowingFields::FollowingFields(FormRows* rows, QWidget* panel) : QObject(panel
   at_->setPlaceholderText(tr("every pad and via, or click one"));
   at_->setToolTip(tr("X:Y of the pad or via whose tracks get teardrops; empty for all of the board's"));
   rows_->addLengthRow(tr("&At pad or via"), at_);
+  within_ = makeField(panel, "withinEdit", QString());
+  within_->setPlaceholderText(tr("X1:Y1:X2:Y2, or Shift+drag"));
+  within_->setToolTip(tr("In place of a pad or via: those whose centres lie in the area between two corners"));
+  rows_->addLengthRow(tr("In the a&rea"), within_);
   length_ = makeField(panel, "teardropLengthEdit", QString());
   length_->setPlaceholderText(tr("the pad's size"));
   length_->setToolTip(tr("How far along the track from its end on the pad the taper reaches"));
@@ -54,6 +58,7 @@ void FollowingFields::describe(ShapeKind shape, std::map<RequestField, std::stri
     texts[RequestField::Side] = wordOf(side_);
   } else {
     putIfTyped(texts, RequestField::At, at_);
+    putIfTyped(texts, RequestField::Within, within_);
     putIfTyped(texts, RequestField::TeardropLength, length_);
   }
   putIfTyped(texts, RequestField::Clearance, clearance_);
@@ -69,6 +74,8 @@ QWidget* FollowingFields::widgetOf(RequestField field) const {
       return side_;
     case RequestField::At:
       return at_;
+    case RequestField::Within:
+      return within_;
     case RequestField::TeardropLength:
       return length_;
     case RequestField::Clearance:
@@ -83,11 +90,20 @@ void FollowingFields::showFieldsOf(ShapeKind shape) {
   const bool drops = shape == ShapeKind::Teardrops;
   for (QWidget* field : std::initializer_list<QWidget*>{along_, pitch_, offset_, side_})
     rows_->setRowVisible(field, fence);
-  for (QWidget* field : std::initializer_list<QWidget*>{at_, length_}) rows_->setRowVisible(field, drops);
+  for (QWidget* field : std::initializer_list<QWidget*>{at_, within_, length_}) rows_->setRowVisible(field, drops);
   rows_->setRowVisible(clearance_, fence || drops);
 }
 
 void FollowingFields::setAlong(const QString& point) { along_->setText(point); }
-void FollowingFields::setAt(const QString& point) { at_->setText(point); }
+// A point or an area, never both.
+void FollowingFields::setAt(const QString& point) {
+  at_->setText(point);
+  within_->clear();
+}
+
+void FollowingFields::setWithin(const QString& area) {
+  within_->setText(area);
+  at_->clear();
+}
 
 }  // namespace kelvane::ui

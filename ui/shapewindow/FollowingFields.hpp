@@ -34,6 +34,8 @@ class FollowingFields : public QObject {
   // "X:Y" of a track clicked for a fence, or of a pad or via for teardrops.
   void setAlong(const QString& point);
   void setAt(const QString& point);
+  // "X1:Y1:X2:Y2" of an area dragged for teardrops, in place of a point.
+  void setWithin(const QString& area);
 
  private:
   FormRows* rows_;
@@ -42,6 +44,7 @@ class FollowingFields : public QObject {
   QLineEdit* offset_;
   QComboBox* side_;
   QLineEdit* at_;
+  QLineEdit* within_;
   QLineEdit* length_;
   QLineEdit* clearance_;
 };

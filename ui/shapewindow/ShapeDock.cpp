@@ -94,6 +94,11 @@ void ShapeDock::setTeardropsAt(const QString& point) {
   setShape(ShapeKind::Teardrops);
 }
 
+void ShapeDock::setTeardropsWithin(const QString& area) {
+  following_->setWithin(area);
+  setShape(ShapeKind::Teardrops);
+}
+
 void ShapeDock::showBelow(const QRect& beneath) {
   show();
   raise();

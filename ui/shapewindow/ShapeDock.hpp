@@ -62,6 +62,7 @@ class ShapeDock : public QDockWidget {
   // or via there, as a click on a board picks them.
   void setFenceAlong(const QString& point);
   void setTeardropsAt(const QString& point);
+  void setTeardropsWithin(const QString& area);
   // Shows the window, the first time below the main window's frame
   // `beneath` (the preview takes the room to its right), within the screen.
   void showBelow(const QRect& beneath);
