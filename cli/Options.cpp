@@ -249,6 +249,10 @@ constexpr std::array kOptions{
            "with --along: the fence on both sides of the run (the\ndefault), or on its left or right going from its "
            "end\nfarthest left (a closed run's left is its inside)",
            F::Side, nullptr, "both left right"},
+    Option{"--wrap", ValueKind::None, "",
+           "with --along: the fence goes round each open end of the\nrun, one loop of vias about it, in place of "
+           "stopping\nan offset short of its ends",
+           F::Wrap},
     Option{"--clearance", ValueKind::Number, "C",
            "with --along or teardrops: new copper within C of the\nboard's other copper is left out and told "
            "(default\n8 mil)",

@@ -26,7 +26,8 @@ std::vector<Extended> Stations(Extended length, bool closed, const FenceSpacing&
 
 void LaySide(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing, bool left,
              std::vector<FencePoint>& into) {
-  const std::vector<MilPoint> side = OffsetPath(path, left ? spacing.offset : -spacing.offset, closed, kOffsetTolerance);
+  const std::vector<MilPoint> side =
+      OffsetPath(path, left ? spacing.offset : -spacing.offset, closed, kOffsetTolerance);
   if (side.empty()) return;
   const std::vector<Extended> along = LengthsAlong(side);
   for (const Extended station : Stations(along.back(), closed, spacing)) {
@@ -34,11 +35,22 @@ void LaySide(std::span<const MilPoint> path, bool closed, const FenceSpacing& sp
   }
 }
 
+// The path there and back, whose left side goes round both ends.
+std::vector<MilPoint> ThereAndBack(std::span<const MilPoint> path) {
+  std::vector<MilPoint> loop(path.begin(), path.end());
+  loop.insert(loop.end(), path.rbegin() + 1, path.rend());
+  return loop;
+}
+
 }  // namespace
 
 std::vector<FencePoint> LayFence(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing) {
   std::vector<FencePoint> points;
   if (!(spacing.pitch > 0) || path.size() < 2) return points;
+  if (spacing.wrap && !closed) {
+    LaySide(ThereAndBack(path), true, spacing, true, points);
+    return points;
+  }
   if (spacing.side != FenceSide::Right) LaySide(path, closed, spacing, true, points);
   if (spacing.side != FenceSide::Left) LaySide(path, closed, spacing, false, points);
   return points;

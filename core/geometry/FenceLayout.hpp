@@ -19,6 +19,9 @@ struct FenceSpacing {
   Extended pitch = 0;   // between neighbouring vias, along the offset path
   Extended offset = 0;  // from the path's centre line to each via's centre
   FenceSide side = FenceSide::Both;
+  // An open path's fence goes round each end in one loop about it, in place
+  // of stopping an offset short of them; both sides, as a closed path's does.
+  bool wrap = false;
 };
 
 struct FencePoint {
@@ -29,7 +32,8 @@ struct FencePoint {
 // The vias' centres, the left side's first, each side from the path's
 // first point on. An open path's fence stops an offset before each end, its
 // vias centred in what is left between; a closed one goes all the way round
-// at the pitch or a little under it, so that no gap is wider.
+// at the pitch or a little under it, so that no gap is wider, and so does a
+// wrapped one, round the path there and back.
 std::vector<FencePoint> LayFence(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing);
 
 // How far an offset path's chords may stray from its round bends.

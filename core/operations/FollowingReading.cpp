@@ -43,6 +43,11 @@ FenceShape ReadFence(FieldReader& reader) {
   values.spacing.pitch = PositiveLength(reader, F::Pitch);
   values.spacing.offset = PositiveLength(reader, F::Offset);
   values.spacing.side = static_cast<FenceSide>(ReadChoice(reader, F::Side, kSideWords));
+  values.spacing.wrap = reader.Given(F::Wrap);
+  if (values.spacing.wrap && values.spacing.side != FenceSide::Both) {
+    reader.Refuse(F::Wrap, FieldProblemKind::WrapOneSide, {},
+                  "goes round the ends from one side to the other: not with one side alone");
+  }
   values.clearance = Clearance(reader);
   if (!reader.Failed() && values.spacing.pitch < via.diameter) {
     const std::string& pitch = reader.Text(F::Pitch);

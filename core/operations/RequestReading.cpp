@@ -49,8 +49,8 @@ constexpr ShapeField kCornerFields[] = {
     {F::Corner}, {F::From},         {F::To},         {F::Radius}, {F::Points, true, F::MaxError},
     {F::Width},  {F::Layer, false}, {F::Trim, false}};
 
-constexpr ShapeField kFenceFields[] = {{F::Along},  {F::Via},         {F::Pitch},
-                                       {F::Offset}, {F::Side, false}, {F::Clearance, false}};
+constexpr ShapeField kFenceFields[] = {{F::Along},       {F::Via},         {F::Pitch},           {F::Offset},
+                                       {F::Side, false}, {F::Wrap, false}, {F::Clearance, false}};
 constexpr ShapeField kTeardropFields[] = {{F::At, false, F::Within}, {F::TeardropLength, false}, {F::Clearance, false}};
 
 // The arc's own fields, those a shape takes of them.
@@ -175,7 +175,7 @@ std::span<const ShapeField> FieldsOf(ShapeKind kind) {
   return kArcFields;
 }
 
-bool IsFlag(RequestField field) { return field == F::Tracks || field == F::Trim; }
+bool IsFlag(RequestField field) { return field == F::Tracks || field == F::Trim || field == F::Wrap; }
 
 RequestReading ReadRequest(const ShapeDescription& description, OutputOptions output) {
   FieldReader reader(description);

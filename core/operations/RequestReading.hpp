@@ -59,6 +59,7 @@ enum class RequestField {
   Along,           // "X:Y", on a track of the run
   Offset,          // from the run's centre line to the vias'
   Side,            // "both", "left" or "right"
+  Wrap,            // the fence round each open end of the run: a flag
   Clearance,       // from the new copper to the board's other copper
   At,              // "X:Y", the pad or via whose junctions take teardrops
   Within,          // in place of At: "X1:Y1:X2:Y2", the corners of an area of them
@@ -102,6 +103,7 @@ enum class FieldProblemKind {
   WidthBeyondMils,    // a width in millimetres beyond a 32-bit number of mils
   NotPositive,        // a length of 0 or less where one above 0 is needed
   PitchBelowVia,      // a fence's pitch less than its vias' diameter
+  WrapOneSide,        // a fence round the ends on one side only
   NoPointsWithin,     // no number of points keeps within the maximum error
   ShapeCannotBeMade,  // the coil's, the corner's or the fence's own reason, in `reason`
   NoKiCadLayer,       // a layer without a KiCad counterpart, in a KiCad board

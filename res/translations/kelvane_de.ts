@@ -910,6 +910,14 @@
         <source>In the a&amp;rea</source>
         <translation>Im Be&amp;reich</translation>
     </message>
+    <message>
+        <source>&amp;Round the ends</source>
+        <translation>&amp;Um die Enden herum</translation>
+    </message>
+    <message>
+        <source>The fence goes round each open end of the run, both sides in one loop</source>
+        <translation>Der Zaun geht um jedes offene Ende des Zugs herum, beide Seiten in einer Schleife</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::FormRows</name>

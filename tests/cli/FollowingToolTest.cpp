@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"teardrops", "--within", "0:0:2", "--into", "BOARD"},
                                 2,
                                 "--within: '0:0:2' is not 4 numbers split by colons"},
+                    RefusedCase{"WrapOnOneSide", With(kFence, {"--side", "left", "--wrap", "--into", "BOARD"}), 2,
+                                "--wrap: goes round the ends from one side to the other: not with one side alone"},
                     RefusedCase{"NotASide", With(kFence, {"--side", "up", "--into", "BOARD"}), 2,
                                 "--side: 'up' is not one of both, left, right"},
                     RefusedCase{"NoOffset",

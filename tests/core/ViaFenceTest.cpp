@@ -156,6 +156,22 @@ TEST(ViaFence, GoesEvenlyRoundAClosedRun) {
   EXPECT_EQ(fence.vias.size() - inside, evenly(4000 + 2 * std::numbers::pi * kOffset));
 }
 
+// A straight track wrapped: one loop about it, 2 L + 2 pi O long, round at
+// the pitch or a little under it, the vias beyond its ends on half circles.
+TEST(ViaFence, WrapsRoundTheEndsOfAnOpenRun) {
+  const std::vector<RoutePoint> track{{0, 0}, {1000, 0}};
+  FenceValues values = Values({500, 0});
+  values.spacing.wrap = true;
+  const FenceOnBoard fence = Laid(BoardOf(RouteRecords(track, 10, 1)), values);
+  EXPECT_EQ(fence.vias.size(), static_cast<std::size_t>(std::ceil((2000 + 2 * std::numbers::pi * kOffset) / kPitch)));
+  std::size_t beyond = 0;
+  for (const Via& via : fence.vias) {
+    EXPECT_NEAR(DistanceToRoute(static_cast<double>(via.x), static_cast<double>(via.y), track), kOffset, kRounding);
+    beyond += via.x < 0 || via.x > 1000;
+  }
+  EXPECT_GE(beyond, 2U);
+}
+
 TEST(ViaFence, IsRefusedWithoutATrackOrWithTooSmallAnOffset) {
   const Board board = BoardOf(RouteRecords(BentRoutePoints(), 10, 1));
   try {

@@ -1,6 +1,8 @@
 #include "shapewindow/FollowingFields.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <initializer_list>
 
@@ -32,6 +34,10 @@ FollowingFields::FollowingFields(FormRows* rows, QWidget* panel) : QObject(panel
   side_ = makeChoice(panel, "sideCombo", {tr("Both sides"), tr("Left"), tr("Right")}, SideWords());
   side_->setToolTip(tr("Left and right going from the run's end farthest left; a closed run's left is its inside"));
   rows_->addRow(tr("&Side"), side_);
+  wrap_ = new QCheckBox(tr("&Round the ends"), panel);
+  wrap_->setObjectName(QStringLiteral("wrapCheck"));
+  wrap_->setToolTip(tr("The fence goes round each open end of the run, both sides in one loop"));
+  rows_->layout()->addRow(QString(), wrap_);
   at_ = makeField(panel, "atEdit", QString());
   at_->setPlaceholderText(tr("every pad and via, or click one"));
   at_->setToolTip(tr("X:Y of the pad or via whose tracks get teardrops; empty for all of the board's"));
@@ -56,6 +62,7 @@ void FollowingFields::describe(ShapeKind shape, std::map<RequestField, std::stri
     texts[RequestField::Pitch] = textOf(pitch_);
     texts[RequestField::Offset] = textOf(offset_);
     texts[RequestField::Side] = wordOf(side_);
+    if (wrap_->isChecked()) texts[RequestField::Wrap] = {};
   } else {
     putIfTyped(texts, RequestField::At, at_);
     putIfTyped(texts, RequestField::Within, within_);
@@ -72,6 +79,8 @@ QWidget* FollowingFields::widgetOf(RequestField field) const {
       return offset_;
     case RequestField::Side:
       return side_;
+    case RequestField::Wrap:
+      return wrap_;
     case RequestField::At:
       return at_;
     case RequestField::Within:
@@ -88,7 +97,7 @@ QWidget* FollowingFields::widgetOf(RequestField field) const {
 void FollowingFields::showFieldsOf(ShapeKind shape) {
   const bool fence = shape == ShapeKind::Fence;
   const bool drops = shape == ShapeKind::Teardrops;
-  for (QWidget* field : std::initializer_list<QWidget*>{along_, pitch_, offset_, side_})
+  for (QWidget* field : std::initializer_list<QWidget*>{along_, pitch_, offset_, side_, wrap_})
     rows_->setRowVisible(field, fence);
   for (QWidget* field : std::initializer_list<QWidget*>{at_, within_, length_}) rows_->setRowVisible(field, drops);
   rows_->setRowVisible(clearance_, fence || drops);

@@ -7,6 +7,7 @@
 
 #include "operations/RequestReading.hpp"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -43,6 +44,7 @@ class FollowingFields : public QObject {
   QLineEdit* pitch_;
   QLineEdit* offset_;
   QComboBox* side_;
+  QCheckBox* wrap_;
   QLineEdit* at_;
   QLineEdit* within_;
   QLineEdit* length_;
