@@ -6,7 +6,9 @@
 
 #include "MinimumStatistic.hpp"
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 
 #include "operations/CoilFigures.hpp"
 #include "operations/ShapeText.hpp"
@@ -42,13 +44,18 @@ void BM_SquareCoilInductance(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kelvane::WorkedOutInductance(coil, layout, WorkOn(threads)));
 }
 
-// The turns found for the inductance the 10 turns have.
+// The turns found for the inductance the 10 turns have, on as many threads
+// as BM_SquareCoilInductance of the same argument (0: one a processor, as
+// kelvane-arc runs).
 void BM_SquareCoilForItsInductance(benchmark::State& state) {
   CoilParameters coil = SquareCoil();
   const auto henries = kelvane::WorkedOutInductance(coil, kelvane::LayOutCoil(coil), WorkOn(0));
   coil.target = kelvane::CoilTarget{*henries, coil.innerRadius + coil.pitch * 20};
+  kelvane::OutputOptions output;
+  output.threads = state.range(0) == 0 ? std::max(1U, std::thread::hardware_concurrency())
+                                       : static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    const kelvane::MadeShape made = kelvane::MakeShapeText({coil, {}}, [](std::string_view) {});
+    const kelvane::MadeShape made = kelvane::MakeShapeText({coil, output}, [](std::string_view) {});
     benchmark::DoNotOptimize(made.coil);
   }
 }
@@ -61,6 +68,9 @@ BENCHMARK(BM_SquareCoilInductance)
     ->UseRealTime()
     ->ComputeStatistics("min", kelvane::bench::Minimum);
 BENCHMARK(BM_SquareCoilForItsInductance)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", kelvane::bench::Minimum);

@@ -1165,22 +1165,6 @@
         <translation>    etwa 60 x 60 rund, Bohrung 32. Spule: eine</translation>
     </message>
     <message>
-        <source>    from the radius, e.g. 5 turns, pitch 20, on</source>
-        <translation>    Spirale ab dem Radius, etwa 5 Windungen,</translation>
-    </message>
-    <message>
-        <source>    layers 1,6 joined by a via; the status line</source>
-        <translation>    Steigung 20, auf Lagen 1,6 mit Via; die</translation>
-    </message>
-    <message>
-        <source>    gives its ends, length and, on one layer, an</source>
-        <translation>    Statuszeile nennt Enden, Länge und, auf einer</translation>
-    </message>
-    <message>
-        <source>    estimate of its inductance. Rounded corner:</source>
-        <translation>    Lage, die Induktivität. Abgerundete Ecke:</translation>
-    </message>
-    <message>
         <source>    open a board and click where two tracks meet;</source>
         <translation>    Platine öffnen, auf den Stoß zweier Bahnen</translation>
     </message>
@@ -1195,6 +1179,46 @@
     <message>
         <source>    Close the Shape window for arcs again.</source>
         <translation>    Fenster Form schließen: wieder Bögen.</translation>
+    </message>
+    <message>
+        <source>    While another program holds the board, a</source>
+        <translation>    Hält ein anderes Programm die Platine, wartet</translation>
+    </message>
+    <message>
+        <source>    progress dialog waits, with Cancel. A board</source>
+        <translation>    ein Fortschrittsdialog mit Abbrechen. Hat ein</translation>
+    </message>
+    <message>
+        <source>    a stop left half written has a recovery copy</source>
+        <translation>    Abbruch die Platine halb geschrieben, liegt</translation>
+    </message>
+    <message>
+        <source>    beside it: Kelvane asks whether to finish or</source>
+        <translation>    eine Rettungskopie daneben; vor Änderungen</translation>
+    </message>
+    <message>
+        <source>    discard it before it changes the board.</source>
+        <translation>    fragt Kelvane: fertigstellen oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>    from the radius, e.g. 5 turns, pitch 20, round</source>
+        <translation>    Spirale ab dem Radius, etwa 5 Windungen,</translation>
+    </message>
+    <message>
+        <source>    or square, hexagon..., on layers joined by</source>
+        <translation>    Steigung 20, rund, quadratisch, sechseckig...,</translation>
+    </message>
+    <message>
+        <source>    vias; the status line gives its inductance and</source>
+        <translation>    auf Lagen mit Vias verbunden; die Statuszeile</translation>
+    </message>
+    <message>
+        <source>    resistance worked out from the copper drawn,</source>
+        <translation>    nennt Induktivität, Widerstand aus dem Kupfer,</translation>
+    </message>
+    <message>
+        <source>    its length and both ends. Rounded corner:</source>
+        <translation>    Länge und beide Enden. Abgerundete Ecke:</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,8 @@ class Child {
     }
     ::close(ends[1]);
     char ready = 0;
-    static_cast<void>(::read(ends[0], &ready, 1));
+    // A child that ended before it was ready is told by End() instead.
+    if (::read(ends[0], &ready, 1) != 1) ready = 0;
     ::close(ends[0]);
   }
   ~Child() {

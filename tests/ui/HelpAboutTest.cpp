@@ -52,17 +52,18 @@ class HelpAboutTest : public WindowTest {
     QTest::newRow("last of the first steps") << 22 << "    the new pcb file into your design.";
     QTest::newRow("what came since") << 24 << "More:";
     QTest::newRow("a board named at start") << 29 << "    too, as does one named at start: kelvane";
-    QTest::newRow("where a KiCad paste lands") << 44 << "    with Ctrl+V and the centre follows the cursor.";
-    QTest::newRow("units") << 52 << "    stays in mils, the format's unit.";
-    QTest::newRow("shapes") << 53 << "- View > Shape picks other shapes; they use the";
-    QTest::newRow("last") << 67 << "    line, for scripts: kelvane-arc --help.";
+    QTest::newRow("a board another program holds") << 38 << "    progress dialog waits, with Cancel. A board";
+    QTest::newRow("where a KiCad paste lands") << 49 << "    with Ctrl+V and the centre follows the cursor.";
+    QTest::newRow("units") << 57 << "    stays in mils, the format's unit.";
+    QTest::newRow("shapes") << 58 << "- View > Shape picks other shapes; they use the";
+    QTest::newRow("last") << 73 << "    line, for scripts: kelvane-arc --help.";
   }
 
   void helpTextLineByLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), 68);
+    QCOMPARE(document->blockCount(), 74);
     QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 

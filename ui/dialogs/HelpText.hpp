@@ -10,7 +10,7 @@ namespace kelvane::ui {
 // translated on its own, so that a translation keeps the lines' breaks and
 // every line still fits the window's width.
 inline constexpr char kHelpContext[] = "kelvane::ui::HelpText";
-inline constexpr std::array<const char*, 68> kHelpLines{
+inline constexpr std::array<const char*, 74> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "Kelvane is an utility used to create arcs of any "),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "radius and position, not limited to the 4  quadrents "),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "available in Autotrax.  "),
@@ -48,6 +48,11 @@ inline constexpr std::array<const char*, 68> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    after asking. The board is read again as it is"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    then, so nothing another program saved is lost."),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Edit > Undo Add to Board takes them out again."),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    While another program holds the board, a"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    progress dialog waits, with Cancel. A board"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    a stop left half written has a recovery copy"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    beside it: Kelvane asks whether to finish or"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    discard it before it changes the board."),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "- In the preview, + and - zoom about the centre,"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    the arrows move the view, 0 or Home fits it."),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    View > Layers hides and shows layers."),
@@ -69,10 +74,11 @@ inline constexpr std::array<const char*, 68> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    and layer. Via ring: vias on the arc's points,"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    e.g. Via 24:12. Pad ring: pads 1, 2, ... each,"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    e.g. 60 x 60 round, drill 32. Coil: a spiral"),
-    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    from the radius, e.g. 5 turns, pitch 20, on"),
-    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    layers 1,6 joined by a via; the status line"),
-    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    gives its ends, length and, on one layer, an"),
-    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    estimate of its inductance. Rounded corner:"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    from the radius, e.g. 5 turns, pitch 20, round"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    or square, hexagon..., on layers joined by"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    vias; the status line gives its inductance and"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    resistance worked out from the copper drawn,"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    its length and both ends. Rounded corner:"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    open a board and click where two tracks meet;"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Create rounds it with the Radius, and Add to"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Board trims the two tracks back to the arc."),
