@@ -1220,6 +1220,38 @@
         <source>    its length and both ends. Rounded corner:</source>
         <translation>    Länge und beide Enden. Abgerundete Ecke:</translation>
     </message>
+    <message>
+        <source>    Via fence: open a board and click a track;</source>
+        <translation>    Zaun: Platine öffnen, Leiterbahn klicken;</translation>
+    </message>
+    <message>
+        <source>    Create lays vias at the pitch beside its run,</source>
+        <translation>    Erstellen setzt Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>    round bends and arcs, the offset from it.</source>
+        <translation>    neben den Zug, auch um Bögen herum.</translation>
+    </message>
+    <message>
+        <source>    Teardrops: click a pad or via, Shift+drag</source>
+        <translation>    Tropfen: ein Pad anklicken, mit Umschalt</translation>
+    </message>
+    <message>
+        <source>    over an area, or leave both empty for all.</source>
+        <translation>    einen Bereich ziehen, oder leer für alle.</translation>
+    </message>
+    <message>
+        <source>    Both leave out copper within the clearance</source>
+        <translation>    Beide lassen Kupfer zu nah an anderem</translation>
+    </message>
+    <message>
+        <source>    of other copper; the status line tells how</source>
+        <translation>    Kupfer weg; die Statuszeile sagt, wie viele</translation>
+    </message>
+    <message>
+        <source>    many were made and left out, and where.</source>
+        <translation>    gemacht und weggelassen wurden, und wo.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::HelpWindow</name>
