@@ -14,12 +14,15 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewCanvas.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/BentRoute.hpp"
 #include "support/BoardSteps.hpp"
+#include "support/RunProcess.hpp"
 #include "support/ShapeSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
@@ -54,8 +57,20 @@ class FollowingWindowTest : public WindowTest {
     QTest::mouseClick(ui_->canvas, Qt::LeftButton, {}, ui_->canvas->toScreen(QPointF(x, y)).toPoint());
   }
 
-  // Create, Add to Board answered Yes, then Undo; gives the question asked.
-  QString CreateAddAndUndo(const QString& record, int* made) {
+  // The board as kelvane-arc leaves it, given the same values.
+  std::string AddedByTheTool(const std::vector<std::string>& arguments) const {
+    const std::string copy = dir_->File("tool.pcb");
+    WriteBytes(copy, kBoard);
+    std::vector<std::string> all = arguments;
+    all.insert(all.end(), {"--into", copy});
+    const kelvane::testing_support::ProcessResult run = kelvane::testing_support::RunProcess(KELVANE_ARC_PATH, all);
+    [&] { QVERIFY2(run.exitStatus == 0, run.err.c_str()); }();
+    return ReadBytes(copy);
+  }
+
+  // Create, Add to Board answered Yes (the board then as kelvane-arc adds
+  // the same), then Undo; gives the question asked.
+  QString CreateAddAndUndo(const QString& record, int* made, const std::vector<std::string>& tool) {
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
     const QString code = ui_->codeEdit->toPlainText();
     *made = Count(code, record);
@@ -68,6 +83,7 @@ class FollowingWindowTest : public WindowTest {
     }();
     const QString asked = AddToBoard(*ui_, BoardPath(), Answer::Yes);
     const std::string added = ReadBytes(dir_->File("board.pcb"));
+    [&] { QVERIFY(added == AddedByTheTool(tool)); }();
     [&] {
       QCOMPARE(Count(QString::fromStdString(added), record + QStringLiteral("\r")), 0);
       QCOMPARE(
@@ -108,7 +124,9 @@ class FollowingWindowTest : public WindowTest {
     QVERIFY2(status.contains(QStringLiteral(" vias beside 18 tracks.")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral(" left out within the clearance of other copper, the first at ")),
              qPrintable(status));
-    const QString asked = CreateAddAndUndo(QStringLiteral("FV\n"), &made);
+    const QString asked =
+        CreateAddAndUndo(QStringLiteral("FV\n"), &made,
+                         {"fence", "--along", "1500:1000", "--via", "24:12", "--pitch", "50", "--offset", "40"});
     QVERIFY2(asked.contains(QStringLiteral("Add %1 vias to board.pcb?").arg(made)), qPrintable(asked));
     QVERIFY2(
         ui_->statusLine->text().contains(QStringLiteral("Took the %1 vias added to board.pcb out again.").arg(made)),
@@ -120,7 +138,7 @@ class FollowingWindowTest : public WindowTest {
     ClickOnBoardAt(1000, 1000);
     QCOMPARE(Find<QLineEdit>(ui_->window, "atEdit")->text(), QStringLiteral("1000:1000"));
     int made = 0;
-    const QString asked = CreateAddAndUndo(QStringLiteral("FT\n"), &made);
+    const QString asked = CreateAddAndUndo(QStringLiteral("FT\n"), &made, {"teardrops", "--at", "1000:1000"});
     QVERIFY2(asked.contains(QStringLiteral("1 teardrops of %1 tracks.").arg(made)) ||
                  asked.contains(QStringLiteral("1 teardrop of %1 tracks.").arg(made)),
              qPrintable(asked));
@@ -145,7 +163,7 @@ class FollowingWindowTest : public WindowTest {
              qPrintable(area));
     QVERIFY(Find<QLineEdit>(ui_->window, "atEdit")->text().isEmpty());
     int made = 0;
-    CreateAddAndUndo(QStringLiteral("FT\n"), &made);
+    CreateAddAndUndo(QStringLiteral("FT\n"), &made, {"teardrops", "--within", area.toStdString()});
   }
 
   void withoutABoardCreateSaysToOpenOne() {
