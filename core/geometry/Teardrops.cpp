@@ -116,23 +116,39 @@ struct JunctionCopper {
   const std::vector<Entering>& entering;
   const Entering& junction;
 
+  // Copper that touches the landing or the track is joined to them: a via
+  // in the pad, a pad the track runs over.
   bool Own(BoardItem item) const {
     if (item == landing.item) return true;
-    if (item.kind != BoardItem::Track) return false;
-    if (std::ranges::binary_search(entering, item.index, {}, &Entering::track)) return true;
-    const BoardTrack& t = board.tracks[item.index];
-    return BoardPoint{t.x1, t.y1} == junction.far || BoardPoint{t.x2, t.y2} == junction.far;
+    if (item.kind == BoardItem::Track) {
+      if (std::ranges::binary_search(entering, item.index, {}, &Entering::track)) return true;
+      const BoardTrack& t = board.tracks[item.index];
+      if (BoardPoint{t.x1, t.y1} == junction.far || BoardPoint{t.x2, t.y2} == junction.far) return true;
+    }
+    const BoardTrack& own = board.tracks[junction.track];
+    const CopperStroke pad{landing.centre, landing.centre, 2 * landing.radius};
+    const CopperStroke track{At(own.x1, own.y1), At(own.x2, own.y2), std::fabs(static_cast<Extended>(own.width))};
+    return GapTo(board, item, pad) <= 0 || GapTo(board, item, track) <= 0;
   }
 
-  bool Crowds(const TrackSegment& track, Extended clearance) const {
-    const CopperStroke stroke{At(track.x1, track.y1), At(track.x2, track.y2), static_cast<Extended>(track.width)};
+  // Whether other copper comes within the clearance of any of the strokes:
+  // the records near the whole taper found once, each against every stroke.
+  bool Crowd(const std::vector<TrackSegment>& tracks, Extended clearance) const {
+    std::vector<CopperStroke> strokes;
     MilBox box;
-    const Extended reach = stroke.width / 2 + clearance;
-    box.Include(stroke.from, reach, reach);
-    box.Include(stroke.to, reach, reach);
+    for (const TrackSegment& t : tracks) {
+      strokes.push_back({At(t.x1, t.y1), At(t.x2, t.y2), static_cast<Extended>(t.width)});
+      const Extended reach = strokes.back().width / 2 + clearance;
+      box.Include(strokes.back().from, reach, reach);
+      box.Include(strokes.back().to, reach, reach);
+    }
+    const std::int32_t layer = tracks.front().layer;
     return index.AnyNear(box, [&](std::uint32_t place) {
       const BoardItem item = index.PaintOrder()[place];
-      return SharesCopper(board, item, track.layer) && !Own(item) && GapTo(board, item, stroke) < clearance;
+      if (!SharesCopper(board, item, layer)) return false;
+      const bool near = std::ranges::any_of(
+          strokes, [&](const CopperStroke& stroke) { return GapTo(board, item, stroke) < clearance; });
+      return near && !Own(item);
     });
   }
 };
@@ -166,7 +182,7 @@ void DropsOnLanding(const Board& board, const BoardIndex& index, const Landing& 
       continue;
     }
     const JunctionCopper own{board, index, landing, entering, junction};
-    if (std::ranges::any_of(tracks, [&](const TrackSegment& t) { return own.Crowds(t, values.clearance); })) {
+    if (own.Crowd(tracks, values.clearance)) {
       into.skipped.push_back({end, TeardropSkip::Crowded});
       continue;
     }

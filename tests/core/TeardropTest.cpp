@@ -171,6 +171,15 @@ TEST(Teardrops, InAnAreaOnlyThePadsAndViasWhoseCentresItHolds) {
   EXPECT_TRUE(drops.skipped.empty());
 }
 
+// A via in the pad, and a pad the track runs over, are its own copper.
+TEST(Teardrops, CopperTouchingThePadOrTheTrackDoesNotCrowdIt) {
+  const TeardropsOnBoard drops =
+      Laid(BoardOf("FP\r\n0 0 60 60 1 30 1 13\r\n1\r\nFV\r\n0 0 40 20\r\nFT\r\n0 0 400 0 10 1 1\r\n"
+                   "FP\r\n80 0 50 50 1 25 1 13\r\n2\r\n"));
+  EXPECT_GE(drops.made, 1U);
+  for (const SkippedJunction& junction : drops.skipped) EXPECT_NE(junction.why, TeardropSkip::Crowded);
+}
+
 TEST(Teardrops, APadNoWiderThanItsTrackIsSkipped) {
   const TeardropsOnBoard drops = Laid(BoardOf("FV\r\n0 0 10 5\r\nFT\r\n0 0 300 0 12 1 1\r\n"));
   EXPECT_EQ(drops.made, 0U);
