@@ -135,19 +135,26 @@ struct JunctionCopper {
   // the records near the whole taper found once, each against every stroke.
   bool Crowd(const std::vector<TrackSegment>& tracks, Extended clearance) const {
     std::vector<CopperStroke> strokes;
+    std::vector<MilBox> reaches;  // of each stroke, the clearance about it
     MilBox box;
     for (const TrackSegment& t : tracks) {
       strokes.push_back({At(t.x1, t.y1), At(t.x2, t.y2), static_cast<Extended>(t.width)});
       const Extended reach = strokes.back().width / 2 + clearance;
-      box.Include(strokes.back().from, reach, reach);
-      box.Include(strokes.back().to, reach, reach);
+      reaches.emplace_back();
+      reaches.back().Include(strokes.back().from, reach, reach);
+      reaches.back().Include(strokes.back().to, reach, reach);
+      box.Include(reaches.back());
     }
     const std::int32_t layer = tracks.front().layer;
     return index.AnyNear(box, [&](std::uint32_t place) {
       const BoardItem item = index.PaintOrder()[place];
       if (!SharesCopper(board, item, layer)) return false;
-      const bool near = std::ranges::any_of(
-          strokes, [&](const CopperStroke& stroke) { return GapTo(board, item, stroke) < clearance; });
+      // A record beyond a stroke's box is beyond its clearance too.
+      const MilBox ink = VisitRecord(board, item, [](const auto& record) { return InkBox(record); });
+      bool near = false;
+      for (std::size_t k = 0; k < strokes.size() && !near; ++k) {
+        near = Overlap(ink, reaches[k]) && GapTo(board, item, strokes[k]) < clearance;
+      }
       return near && !Own(item);
     });
   }
