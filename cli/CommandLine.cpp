@@ -170,7 +170,8 @@ void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Give
     if (kicad) Conflict("--into", "--format kicad");
   }
   if (kicad && recordsOnly) Conflict("--records-only", "--format kicad");
-  OnlyWith(board, "--into", {"--backup", "--wait", "--recover"}, given);
+  OnlyWith(board, "--into", {"--backup", "--wait"}, given);
+  OnlyWith(board || draft.command.output == OutputKind::File, "-o or --into", {"--recover"}, given);
   OnlyWith(kicad, "--format kicad", {"--net", "--arcs", "--relative", "--kicad-frame"}, given);
   if (IsGiven(given, F::Trim) && !board) throw UsageError("--trim: for --into only");
   if (kind == ShapeKind::Coil && IsGiven(given, "--arcs") && !IsGiven(given, F::Rounding)) {
@@ -200,16 +201,22 @@ void ApplyValues(CommandDraft& draft, const Given& given) {
   throw UsageError(Name(OptionOf(problem.field)) + ": " + problem.reason);
 }
 
+// The word before the options that is no option: a shape's name.
+ShapeKind NamedShape(const std::string& word) {
+  if (const std::optional<ShapeKind> named = ShapeNamed(word)) return *named;
+  std::string shapes;
+  for (const ShapeKind kind : Shapes()) shapes.append(shapes.empty() ? "" : ", ").append(ShapeWord(kind));
+  throw UsageError(std::string("unknown shape ").append(Quoted(word)).append(" (").append(shapes).append(")"));
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
   CommandDraft draft;
   draft.output.threads = DefaultThreads();
-  if (!arguments.empty()) {
-    if (const std::optional<ShapeKind> named = ShapeNamed(arguments.front())) {
-      draft.command.namedShape = named;
-      arguments = arguments.subspan(1);
-    }
+  if (!arguments.empty() && !arguments.front().starts_with('-')) {
+    draft.command.namedShape = NamedShape(arguments.front());
+    arguments = arguments.subspan(1);
   }
   Given given(Options().size());
   ReadArguments(arguments, draft, given);

@@ -225,7 +225,8 @@ constexpr std::array kOptions{
     Option{"--temperature", ValueKind::Number, "C",
            "for a coil's resistance: the copper at C degrees\nCelsius (default 20)", F::Temperature},
     Option{"--report", ValueKind::File, "FILE",
-           "with --turns: write what was made as JSON, every\nfigure in SI units, to FILE (- for standard error)",
+           "with --turns or --inductance: write what was made as\nJSON, every figure in SI units, to FILE (- for\n"
+           "standard error)",
            std::nullopt, SetReport},
     Option{"--corner", ValueKind::Number, "X:Y",
            "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
@@ -293,10 +294,10 @@ constexpr std::array kOptions{
            "0 does not wait)",
            std::nullopt, SetWait},
     Option{"--recover", ValueKind::Choice, "finish|discard",
-           "with --into, where a write to the board stopped before\n"
-           "its end: finish puts the whole text it was writing,\n"
-           "kept beside it, into the board; discard keeps the\n"
-           "board as it is and removes that copy",
+           "with --into or -o, where a write to the board or file\n"
+           "stopped before its end: finish puts the whole text it\n"
+           "was writing, kept beside it, into it; discard keeps it\n"
+           "as it is and removes that copy",
            std::nullopt, SetRecovery, "finish discard"},
     Option{"--records-only", ValueKind::None, "", "write only the FT records, without the opening and\nclosing lines",
            std::nullopt,

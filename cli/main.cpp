@@ -11,6 +11,7 @@
 #include "cli/CommandLine.hpp"
 #include "cli/Options.hpp"
 #include "cli/Printable.hpp"
+#include "cli/ReportFile.hpp"
 #include "cli/UsageText.hpp"
 #include "files/FileError.hpp"
 #include "files/PipeSize.hpp"
@@ -24,7 +25,6 @@
 #include "operations/CoilReport.hpp"
 #include "operations/FailureCause.hpp"
 #include "operations/ShapeText.hpp"
-#include "operations/WholeFile.hpp"
 
 namespace {
 
@@ -39,30 +39,31 @@ void WriteToStandardOutput(std::string_view bytes) {
 
 void Warn(const kelvane::ArcWarning& warning) { std::cerr << "warning: " << warning.text << '\n'; }
 
-// A failure said in kelvane-arc's own words: the option to change and why.
-class Failure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using kelvane::cli::Failure;
 
-// A board that a write left part new is refused until --recover says what
-// becomes of the whole text kept beside it.
-kelvane::AddedShape AddToBoard(const Command& command) {
-  const kelvane::BoardAccess access{kelvane::cli::WaitTelling(command.outputPath, command.wait), command.recovery};
+// A board or file that a write left part new is refused until --recover
+// says what becomes of the whole text kept beside it: `choices` tells it.
+template <typename Write>
+kelvane::MadeShape Recovering(Write write, std::string_view choices) {
   try {
-    return kelvane::AddShapeToBoard(command.outputPath,
-                                    {command.request, command.backup, command.simpleBackupSuffix, access}, Warn);
+    return write();
   } catch (const kelvane::RecoveryPending& pending) {
-    throw Failure(std::string(pending.what()) +
-                  "; --recover finish puts that text into the board, --recover discard keeps the board as it is");
+    throw Failure(std::string(pending.what()).append("; ").append(choices));
   }
+}
+
+kelvane::MadeShape AddToBoard(const Command& command) {
+  const kelvane::BoardAccess access{kelvane::cli::WaitTelling(command.outputPath, command.wait), command.recovery};
+  return kelvane::AddShapeToBoard(command.outputPath,
+                                  {command.request, command.backup, command.simpleBackupSuffix, access}, Warn)
+      .made;
 }
 
 // Copper that follows a board read only is laid on it as it reads now.
 kelvane::Request Laid(const Command& command) {
   if (!command.followedBoard) return command.request;
   const kelvane::BoardFile board = kelvane::OpenBoard(
-      *command.followedBoard, {kelvane::cli::WaitTelling(*command.followedBoard, command.wait), command.recovery});
+      *command.followedBoard, {kelvane::cli::WaitTelling(*command.followedBoard, command.wait), std::nullopt});
   return {kelvane::LaidOnBoard(command.request.shape, board.board, *board.index, command.request.output.threads),
           command.request.output};
 }
@@ -72,9 +73,13 @@ kelvane::MadeShape MakeShapeTo(const Command& command) {
     case kelvane::cli::OutputKind::StandardOutput:
       return kelvane::MakeShapeText(Laid(command), WriteToStandardOutput, Warn);
     case kelvane::cli::OutputKind::File:
-      return kelvane::WriteShapeToFile(Laid(command), command.outputPath, Warn);
+      return Recovering(
+          [&] { return kelvane::WriteShapeToFile(Laid(command), command.outputPath, Warn, command.recovery); },
+          "--recover finish puts that text into the file, --recover discard removes that copy; either way the "
+          "new text then replaces the file");
     case kelvane::cli::OutputKind::Board:
-      return AddToBoard(command).made;
+      return Recovering([&] { return AddToBoard(command); },
+                        "--recover finish puts that text into the board, --recover discard keeps the board as it is");
   }
   return {};
 }
@@ -108,15 +113,12 @@ void Run(const Command& command) {
     case kelvane::cli::CommandAction::Generate:
       break;
   }
+  kelvane::cli::ReportFile report(command);
   const kelvane::MadeShape made = MakeShape(command);
   for (const std::string& line : kelvane::DescribeOnBoard(made)) std::cerr << "note: " << line << '\n';
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
-  if (!command.reportPath) return;
-  const std::string report =
-      kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil);
-  if (*command.reportPath == "-") std::cerr << report;
-  else kelvane::WriteWholeFile(*command.reportPath, report);
+  report.Write(kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil));
 }
 
 int Fail(const std::exception& error, int status) {

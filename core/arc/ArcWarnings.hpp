@@ -25,6 +25,7 @@ enum class ArcWarningKind {
   InnerKiCadLayer,       // a KiCad layer that a pasted-into board may lack: its name
   RingOverlap,           // overlapping neighbours: "vias" or "pads", their distance, reach, the most points apart
   BeyondReaders,         // a coordinate beyond what readers in 32-bit nanometres hold: the farthest, in mils
+  TemporaryFileLeft,     // a board's temporary file standing beside it as an add begins: its path
 };
 
 // The text is the warning in English, as the command line tells it; the

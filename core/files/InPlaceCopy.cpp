@@ -54,7 +54,15 @@ void CopyIntoTarget(int from, const FileTarget& target, const std::string& reque
 void KeepAsRecoveryCopy(TemporaryFile& text, const std::string& copy, const std::string& requested,
                         EarlierCopy earlier) {
   if (earlier == EarlierCopy::Replace) text.MoveOver(copy, requested);
-  else if (!text.MoveTo(copy, requested)) throw RecoveryPending(requested, copy);
+  else if (!text.MoveTo(copy, requested)) {
+    // Something else by that name, a folder or another user's file, is
+    // neither taken for a copy nor put aside.
+    if (!IsRecoveryCopy(copy)) {
+      throw FileRefusal::CannotKeep(
+          requested, copy + " stands where its recovery copy goes and is none; nothing was written: move it away");
+    }
+    throw RecoveryPending(requested, copy);
+  }
   SyncFolderOf(copy, requested);
 }
 

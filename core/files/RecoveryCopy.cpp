@@ -56,14 +56,18 @@ std::string RecoveryNameOf(const std::string& file) {
   return Beside(file, NameCutTo(name, longest - kSuffix.size() - kHashLetters) + HashOf(name) + std::string(kSuffix));
 }
 
-std::optional<std::string> RecoveryCopyOf(const std::string& path) {
-  const std::string copy = RecoveryNameOf(PathBehindLinks(path));
+bool IsRecoveryCopy(const std::string& copy) {
   struct stat info {};
   if (::lstat(copy.c_str(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
     throw FileError(errno, copy);
   }
-  if (!S_ISREG(info.st_mode) || (info.st_uid != ::geteuid() && info.st_uid != 0)) return std::nullopt;
+  return S_ISREG(info.st_mode) && (info.st_uid == ::geteuid() || info.st_uid == 0);
+}
+
+std::optional<std::string> RecoveryCopyOf(const std::string& path) {
+  std::string copy = RecoveryNameOf(PathBehindLinks(path));
+  if (!IsRecoveryCopy(copy)) return std::nullopt;
   return copy;
 }
 

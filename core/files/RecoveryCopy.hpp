@@ -40,6 +40,9 @@ std::string RecoveryNameOf(const std::string& file);
 // The recovery copy of the file a write to `path` lands in, where there is one.
 std::optional<std::string> RecoveryCopyOf(const std::string& path);
 
+// Whether what stands at `copy`, a recovery copy's name, counts as one.
+bool IsRecoveryCopy(const std::string& copy);
+
 // Puts the recovery copy's text into the file, as a SafeFileWriter writes
 // it (replaced whole where it may be, else in place, kept safe as ever),
 // then removes the copy. Throws FileError (ENOENT) where there is none.

@@ -4,6 +4,9 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -32,9 +35,21 @@ std::string RandomLetters() {
   return letters;
 }
 
-std::string FreshNameBeside(const std::string& path) {
+// ".NAME.kelvane-": what every temporary file of `path` begins with.
+std::string NameStartBeside(const std::string& path) {
   const std::size_t room = LongestNameBeside(path) - 1 - kMark.size() - kRandomLetters;
-  return FolderOf(path) + "/." + NameCutTo(FileNameOf(path), room) + std::string(kMark) + RandomLetters();
+  std::string start = ".";
+  start += NameCutTo(FileNameOf(path), room);
+  start += kMark;
+  return start;
+}
+
+std::string FreshNameBeside(const std::string& path) { return FolderOf(path) + "/" + NameStartBeside(path) + RandomLetters(); }
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view start) {
+  if (name.size() != start.size() + kRandomLetters || !name.starts_with(start)) return false;
+  return name.substr(start.size()).find_first_not_of(
+             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string_view::npos;
 }
 
 struct FreshName {
@@ -150,6 +165,21 @@ void SyncFolderOf(const std::string& path, const std::string& pathForErrors) {
   const int error = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
   ::close(folder);
   if (error != 0) throw FileError(error, pathForErrors);
+}
+
+std::vector<std::string> TemporaryFilesBeside(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string start = NameStartBeside(path);
+  std::vector<std::string> found;
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+  if (!entries) return found;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    if (!IsTemporaryNameOf(entry->d_name, start)) continue;
+    std::string name = folder + "/" + entry->d_name;
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) found.push_back(std::move(name));
+  }
+  return found;
 }
 
 }  // namespace kelvane

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvane {
 
@@ -65,5 +66,10 @@ std::string NameCutTo(const std::string& name, std::size_t most);
 
 // The longest file name the folder of `path` takes.
 std::size_t LongestNameBeside(const std::string& path);
+
+// The temporary files of `path` standing beside it now, regular files by
+// their names alone: left by runs that were killed, or being written by
+// another run at this moment.
+std::vector<std::string> TemporaryFilesBeside(const std::string& path);
 
 }  // namespace kelvane

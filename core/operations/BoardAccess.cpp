@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
+#include "autotrax/reader/BoardReader.hpp"
 #include "files/FileError.hpp"
 #include "files/FileTarget.hpp"
 #include "files/RecoveryCopy.hpp"
@@ -22,6 +25,42 @@ std::optional<std::string> RealPath(const std::string& path) {
 
 BoardError NotABoardFile(const std::string& named) {
   return BoardError(BoardRefusal::NotABoardFile, named, {}, "not a board file");
+}
+
+std::optional<LineNote> FirstUnreadLine(const BoardReading& reading) {
+  if (reading.problems.empty()) return std::nullopt;
+  return reading.problems.front();
+}
+
+std::optional<LineNote> FirstUnreadLineOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.eof() && in.fail()) throw FileError(errno, path);
+  return FirstUnreadLine(ReadBoard(text));
+}
+
+// Whichever way the user chooses, the one whole text is kept: a recovery
+// copy goes in place only where it reads as a board, and is let go only
+// where the board itself does.
+void RefuseLosingTheWholeText(const BoardPath& board, const std::string& copy, RecoveryChoice choice,
+                              const ReplacedFileLock& lock) {
+  if (choice == RecoveryChoice::Finish) {
+    if (const std::optional<LineNote> bad = FirstUnreadLineOf(copy)) {
+      throw BoardError(BoardRefusal::RecoveryCopyUnreadable, board.named, {copy, std::to_string(bad->number), bad->reason},
+                       "its recovery copy " + copy + " does not read as a board (line " + std::to_string(bad->number) +
+                           ": " + bad->reason + "); nothing was changed");
+    }
+    return;
+  }
+  const BoardReading reading =
+      ReadBoardFrom(lock.Size(), [&lock](std::size_t offset, std::span<char> into) { return lock.ReadAt(offset, into); });
+  if (const std::optional<LineNote> bad = FirstUnreadLine(reading)) {
+    throw BoardError(BoardRefusal::OnlyTheRecoveryCopyIsWhole, board.named,
+                     {copy, std::to_string(bad->number), bad->reason},
+                     "does not read as a board (line " + std::to_string(bad->number) + ": " + bad->reason +
+                         ") and its whole text is only in " + copy +
+                         ": --recover finish puts it back; nothing was discarded");
+  }
 }
 
 }  // namespace
@@ -49,6 +88,7 @@ void LockBoard(const BoardPath& board, const BoardAccess& access, std::optional<
     if (!copy) return;
     if (!access.recovery || recovered) throw RecoveryPending(board.named, *copy);
     recovered = true;
+    RefuseLosingTheWholeText(board, *copy, *access.recovery, *lock);
     if (*access.recovery == RecoveryChoice::Discard) {
       DiscardRecovery(board.file);
       return;

@@ -10,6 +10,7 @@
 #include "autotrax/reader/BoardReader.hpp"
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
+#include "files/TemporaryFile.hpp"
 #include "operations/BoardCopper.hpp"
 #include "operations/CornerTrim.hpp"
 #include "operations/Overloaded.hpp"
@@ -246,6 +247,19 @@ void WarnOfRepeated(std::size_t already, std::size_t total, const WarningSink& w
   warn({ArcWarningKind::AlreadyOnBoard, repeated + " of " + all + are + " already on the board", {repeated, all}});
 }
 
+// Under the board's lock no other add writes one: a temporary file of the
+// board there now is most likely what a killed run left, and told so that
+// its room on the disk is not lost unseen. Another program's write of the
+// same name without the lock may be under way, so none is removed.
+void WarnOfTemporaryFilesLeft(const std::string& file, const WarningSink& warn) {
+  if (!warn) return;
+  for (const std::string& left : TemporaryFilesBeside(file)) {
+    warn({ArcWarningKind::TemporaryFileLeft,
+          left + " is a temporary file of the board, most likely left by a run that was killed; it may be removed",
+          {left}});
+  }
+}
+
 // The board as it reads after the add, from its reading before it: the
 // trimmed ends moved, the records after its own.
 Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& records, std::size_t recordBytes) {
@@ -308,6 +322,7 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   const BoardPath board = seen != nullptr ? BoardPath{path, seen->file} : ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
   LockBoard(board, add.access, lock);
+  WarnOfTemporaryFilesLeft(board.file, warn);
   std::string bytes = lock->ReadAll();
   const CornerShape* corner = CornerToTrim(add.request);
   std::optional<ReadBoardFile> fresh;

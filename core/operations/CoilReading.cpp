@@ -100,7 +100,7 @@ void ReadChords(FieldReader& reader, const ArcParameters& arc, std::optional<Ext
 
 constexpr std::array kFieldOf{F::Radius,     F::Pitch,    F::Turns,     F::Points, F::Layers,         F::Via,
                               F::HalfHeight, F::Rounding, F::LeadAngle, F::Copper, F::BoardThickness, F::Temperature,
-                              F::Inductance, F::Outer};
+                              F::Inductance, F::Outer,    F::Width};
 
 }  // namespace
 

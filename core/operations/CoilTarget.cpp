@@ -29,6 +29,9 @@ Extended Estimate(const CoilParameters& coil, Extended turns) {
   const Extended width = std::clamp(static_cast<Extended>(coil.width), coil.pitch / 100, coil.pitch);
   const Extended inner = std::fmax(2 * coil.innerRadius + coil.pitch - width, 0);
   const Extended outer = 2 * coil.innerRadius + (2 * turns - 1) * coil.pitch + width;
+  // Less than a turn is no spiral to the expression: as nothing, so that the
+  // search goes on to more steps.
+  if (!(outer > inner)) return 0;
   const PlanarSpiral spiral{SpiralOutline::Circle, turns,           outer * kMetres,
                             inner * kMetres,       width * kMetres, (coil.pitch - width) * kMetres};
   const auto layers = static_cast<Extended>(coil.layers.size());

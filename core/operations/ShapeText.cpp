@@ -6,6 +6,7 @@
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/writer/ParallelPcbText.hpp"
 #include "autotrax/writer/ViaPadRecords.hpp"
+#include "files/RecoveryCopy.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
 #include "kicad/KiCadCopper.hpp"
@@ -78,10 +79,15 @@ MadeShape MakeRing(const RingShape& ring, const OutputOptions& output, const Byt
   return made;
 }
 
-// A KiCad board rounds its coordinates to nanometres, the PCB text to mils.
+// A KiCad board rounds its coordinates to nanometres and keeps the width as
+// given; the PCB text rounds both to mils. The figures are the copper's as
+// written.
 FigureWork FigureWorkOf(const CoilParameters& coil, const OutputOptions& output) {
   const bool kicad = output.format == OutputFormat::KiCad;
-  return {ExactWidth(output, coil.width), kicad ? Extended{1} / kNanometresPerMil : 1, output.threads};
+  const FigureWork work{kicad ? ExactWidth(output, coil.width) : coil.width,
+                        kicad ? Extended{1} / kNanometresPerMil : 1, output.threads};
+  if (!(work.widthMils > 0)) throw CoilRefused({CoilField::Width, "a coil's tracks are written more than 0 wide"});
+  return work;
 }
 
 MadeShape MakeCoil(const CoilParameters& asked, const OutputOptions& output, const ByteSink& out,
@@ -255,8 +261,13 @@ MadeShape MakeShapeText(const Request& request, const ByteSink& out, const Warni
   return MakeShapeTextOnly(request, out, warn);
 }
 
-MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn) {
+MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn,
+                           std::optional<RecoveryChoice> recovery) {
   TellValueWarnings(request, warn);
+  if (recovery && RecoveryCopyOf(path)) {
+    if (*recovery == RecoveryChoice::Finish) FinishRecovery(path);
+    else DiscardRecovery(path);
+  }
   MadeShape made;
   WriteWholeFile(
       path, [&](const ByteSink& out, PartialOutput partial) { made = MakeShapeTextOnly(request, out, warn, partial); });

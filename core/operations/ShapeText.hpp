@@ -11,6 +11,7 @@
 #include "arc/ArcWarnings.hpp"
 #include "autotrax/writer/PcbTextGeneration.hpp"
 #include "files/ByteSink.hpp"
+#include "operations/BoardAccess.hpp"
 #include "operations/CoilFigures.hpp"
 #include "operations/Request.hpp"
 
@@ -50,8 +51,11 @@ void TellValueWarnings(const Request& request, const WarningSink& warn);
 MadeShape MakeShapeText(const Request& request, const ByteSink& out, const WarningSink& warn = {});
 
 // The same into a file, replaced whole or left as it was; the warnings of
-// the values come before the file is opened.
-MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn = {});
+// the values come before the file is opened. A recovery copy beside the
+// file (files/RecoveryCopy.hpp) is first finished or discarded as `recovery`
+// says; none leaves it, and the write is refused (RecoveryPending).
+MadeShape WriteShapeToFile(const Request& request, const std::string& path, const WarningSink& warn = {},
+                           std::optional<RecoveryChoice> recovery = std::nullopt);
 
 // MakeShapeText without the warnings of the values, for a use that told them
 // before. A KiCad board is written straight away where `out` discards what it

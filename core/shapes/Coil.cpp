@@ -86,9 +86,14 @@ std::optional<CoilProblem> LayerProblem(const CoilParameters& coil) {
   return std::nullopt;
 }
 
-std::optional<CoilProblem> BoardProblem(const CoilBoard& board) {
+// A board of no thickness suits a coil on one layer; layers on it would lie
+// in one another.
+std::optional<CoilProblem> BoardProblem(const CoilBoard& board, std::size_t layers) {
   if (!(board.copperThickness > 0)) return CoilProblem{CoilField::Copper, "the copper is more than 0 thick"};
   if (!(board.boardThickness >= 0)) return CoilProblem{CoilField::BoardThickness, "a board is 0 or more thick"};
+  if (layers > 1 && !(board.boardThickness > 0)) {
+    return CoilProblem{CoilField::BoardThickness, "a board of layers one above another is more than 0 thick"};
+  }
   if (!(board.temperature > kCopperZeroResistance && board.temperature < 1085)) {
     return CoilProblem{CoilField::Temperature, "copper conducts between -234 and its melting point, 1085 degrees"};
   }
@@ -139,7 +144,7 @@ std::optional<CoilProblem> ProblemOf(const CoilParameters& coil) {
                        "the last layer keeps some of its turns: a lead angle above " + Shown(-coil.turns * 360)};
   }
   if (const std::optional<CoilProblem> problem = LayerProblem(coil)) return problem;
-  return BoardProblem(coil.board);
+  return BoardProblem(coil.board, coil.layers.size());
 }
 
 SpiralShape ShapeOf(const CoilParameters& coil) {

@@ -76,7 +76,8 @@ enum class CoilField {
   BoardThickness,
   Temperature,
   Inductance,
-  Outer
+  Outer,
+  Width
 };
 struct CoilProblem {
   CoilField field = CoilField::Pitch;

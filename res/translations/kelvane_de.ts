@@ -235,6 +235,14 @@
         <source>now leads to %1, not to %2 as when it was read; nothing was changed</source>
         <translation>führt jetzt zu %1, nicht zu %2 wie beim Lesen; nichts wurde geändert</translation>
     </message>
+    <message>
+        <source>its recovery copy %1 does not read as a board (line %2: %3); nothing was changed</source>
+        <translation>ihre Wiederherstellungskopie %1 liest sich nicht als Platine (Zeile %2: %3); nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>does not read as a board (line %2: %3) and its whole text is only in %1: finish the interrupted write to put it back; nothing was discarded</source>
+        <translation>liest sich nicht als Platine (Zeile %2: %3), und ihr ganzer Text ist nur in %1: das unterbrochene Schreiben abzuschließen setzt ihn wieder ein; nichts wurde verworfen</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::BoardInUse</name>
@@ -1931,6 +1939,10 @@
             <numerusform>%n von %1 Leiterbahnen ist schon auf der Platine.</numerusform>
             <numerusform>%n von %1 Leiterbahnen sind schon auf der Platine.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.</source>
+        <translation>%1 ist eine temporäre Datei der Platine, wohl von einem abgebrochenen Lauf zurückgelassen; sie kann entfernt werden.</translation>
     </message>
 </context>
 </TS>

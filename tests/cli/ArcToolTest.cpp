@@ -132,6 +132,18 @@ TEST_P(ArcToolUsage, OneLineOnStderrStatusTwoNothingWritten) {
   EXPECT_EQ(dir.EntryCount(), 1U);
 }
 
+// Copper of no width has no figures to work out: refused after the warning
+// every shape of that width gets.
+TEST(ArcToolCoil, OfNoWidthIsRefusedNamingTheWidth) {
+  TempDir dir;
+  const ProcessResult result = RunTool(With({"-o", dir.File("coil.pcb")}, Replaced(CoilArguments(), "--width", "0")));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err,
+            "warning: a width of 0 makes tracks of no width\n"
+            "kelvane-arc: --width: a coil's tracks are written more than 0 wide\n");
+  EXPECT_EQ(dir.EntryCount(), 0U);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArcToolUsage,
     testing::Values(
@@ -145,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--x: ' 5' is not a number in the extended range"},
         UsageCase{"BackupWithoutInto", Example({"--backup"}), "--backup: for --into only"},
         UsageCase{"WaitWithoutInto", Example({"--wait", "5"}), "--wait: for --into only"},
-        UsageCase{"RecoverWithoutInto", Example({"--recover", "finish"}), "--recover: for --into only"},
+        UsageCase{"RecoverToStandardOutput", Example({"--recover", "finish"}), "--recover: for -o or --into only", ""},
         UsageCase{"NegativeWait", Example({"--wait", "-1"}), "--wait: '-1' is not a number of seconds, 0 or more",
                   "--into"},
         UsageCase{"OtherRecovery", Example({"--recover", "keep"}), "--recover: 'keep' is not finish or discard",
@@ -244,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--end: not an option of coil (see kelvane-arc coil --help)", ""},
         UsageCase{"NamedRingWithoutItsVias", With({"via-ring"}, Example()),
                   "--vias: missing (see kelvane-arc via-ring --help)", ""},
-        UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"}),
+        UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"},
+        UsageCase{"UnknownShape", With({"bogus"}, Example()),
+                  "unknown shape 'bogus' (arc, via-ring, pad-ring, coil, corner)", ""}),
     testing_support::CaseName());
 
 struct ArithmeticCase {

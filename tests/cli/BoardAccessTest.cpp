@@ -1,7 +1,7 @@
 // kelvane-arc --into as it reaches the board: only a regular file is a
-// board; another program's lock is waited for and the wait told; a board
-// that a write killed half way left part new is refused until --recover
-// says what becomes of the whole text kept beside it.
+// board; another program's lock is waited for and the wait told; a board,
+// or a file for -o, that a write killed half way left part new is refused
+// until --recover says what becomes of the whole text kept beside it.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -142,6 +142,18 @@ TEST(IntoAStream, StandardInputThroughAPipeIsRefused) {
   EXPECT_EQ(result.err, "kelvane-arc: /dev/stdin: not a board file\n");
 }
 
+// Standard input redirected from a board: it is that file, and takes the add.
+TEST(IntoAStream, StandardInputRedirectedFromABoardIsThatBoard) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, kBoard);
+  testing_support::ProcessOptions options;
+  options.standardInput = board;
+  const ProcessResult result = AddArc("/dev/stdin", {}, options);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
+}
+
 struct WaitCase {
   const char* name;
   std::string wait;
@@ -194,6 +206,24 @@ TEST(IntoALockedBoard, GoesOnOnceTheOtherProgramLetsGo) {
   EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
 }
 
+// What a killed run left beside the board is told, and left where it is:
+// another program may be writing it without the lock.
+TEST(IntoABoard, TellsOfTemporaryFilesLeftBesideIt) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, kBoard);
+  const std::string left = dir.File(".board.pcb.kelvane-AbC123");
+  WriteBytes(left, "PCB FILE 4\nFT\n");
+  WriteBytes(dir.File(".board.pcb.kelvane-seven77"), "");
+  const ProcessResult result = AddArc(board);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.err, "warning: " + left +
+                            " is a temporary file of the board, most likely left by a run that was killed; it may be "
+                            "removed\n");
+  EXPECT_EQ(ReadBytes(board), WithArc(kBoard));
+  EXPECT_EQ(ReadBytes(left), "PCB FILE 4\nFT\n");
+}
+
 // A hard-linked board, so written in place, whose write of `newer` was
 // killed as the text went into it.
 class IntoAnInterruptedBoard : public testing::Test {
@@ -237,6 +267,85 @@ TEST_F(IntoAnInterruptedBoard, DiscardedKeepsTheBoardAsItIsThenTakesTheAdd) {
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_TRUE(ReadBytes(board_) == WithArc(left_, "\r\n"));
   EXPECT_FALSE(std::filesystem::exists(copy_));
+}
+
+// Either choice keeps the one whole text: a copy that does not read as a
+// board is not put in place, nor is the copy let go while the board itself
+// does not read.
+TEST_F(IntoAnInterruptedBoard, FinishedOnlyWhereTheCopyReadsAsABoard) {
+  WriteBytes(copy_, "garbage\n");
+  const ProcessResult result = AddArc(board_, {"--recover", "finish"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + board_ + ": its recovery copy " + copy_ +
+                            " does not read as a board (line 1: no opening line \"PCB FILE 4\" or \"PCB FILE 5\"); "
+                            "nothing was changed\n");
+  EXPECT_TRUE(ReadBytes(board_) == left_);
+  EXPECT_EQ(ReadBytes(copy_), "garbage\n");
+}
+
+TEST_F(IntoAnInterruptedBoard, DiscardedOnlyWhereTheBoardReads) {
+  const std::string cutShort = "PCB FILE 4\nFT\n1 2 3 4 5 6 1\n";
+  WriteBytes(board_, cutShort);
+  const ProcessResult result = AddArc(board_, {"--recover", "discard"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.err.find(board_ + ": does not read as a board (line "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(") and its whole text is only in " + copy_ +
+                            ": --recover finish puts it back; nothing was discarded\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(board_), cutShort);
+  EXPECT_TRUE(ReadBytes(copy_) == newer_);
+}
+
+ProcessResult WriteArc(const std::string& file, const Arguments& more = {}) {
+  Arguments arguments = kArc;
+  arguments.insert(arguments.end(), {"-o", file});
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return testing_support::RunProcess(KELVANE_ARC_PATH, arguments);
+}
+
+// The same file as the output of -o: refused, saying what either choice does.
+TEST_F(IntoAnInterruptedBoard, AsOutputIsRefusedNamingTheFileTheCopyAndTheOption) {
+  const ProcessResult result = WriteArc(board_);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + board_ +
+                            ": a write to it stopped before its end, or is under way; its whole text is in " + copy_ +
+                            "; --recover finish puts that text into the file, --recover discard removes that copy; "
+                            "either way the new text then replaces the file\n");
+  EXPECT_TRUE(ReadBytes(board_) == left_);
+  EXPECT_TRUE(ReadBytes(copy_) == newer_);
+}
+
+class AnInterruptedOutput : public IntoAnInterruptedBoard, public testing::WithParamInterface<const char*> {};
+
+// Either way the arc's text replaces it, through every hard link, and the
+// copy is gone.
+TEST_P(AnInterruptedOutput, TakesTheNewTextOnceRecovered) {
+  const ProcessResult result = WriteArc(board_, {"--recover", GetParam()});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  const std::string arc = WithArc("PCB FILE 4\r\nENDPCB\r\n", "\r\n");
+  EXPECT_EQ(ReadBytes(board_), arc);
+  EXPECT_EQ(ReadBytes(dir_.File("link.pcb")), arc);
+  EXPECT_FALSE(std::filesystem::exists(copy_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, AnInterruptedOutput, testing::Values("finish", "discard"));
+
+// As a coil's report: refused before the board is touched, saying which
+// copy to remove.
+TEST_F(IntoAnInterruptedBoard, AsAReportIsRefusedBeforeTheBoardIsTouched) {
+  const std::string other = dir_.File("other.pcb");
+  WriteBytes(other, kBoard);
+  const ProcessResult result = testing_support::RunProcess(
+      KELVANE_ARC_PATH,
+      {"coil",    "--x", "1000",     "--y", "1000",    "--start", "0",      "--radius", "100",      "--turns", "2",
+       "--pitch", "20",  "--points", "4",   "--width", "10",      "--into", other,      "--report", board_});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: --report: " + board_ +
+                            ": a write to it stopped before its end, or is under way; its whole text is in " + copy_ +
+                            "; remove " + copy_ + " for the report to be written\n");
+  EXPECT_EQ(ReadBytes(other), kBoard);
+  EXPECT_TRUE(ReadBytes(board_) == left_);
 }
 
 }  // namespace

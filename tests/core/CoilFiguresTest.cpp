@@ -160,6 +160,8 @@ TEST_P(CoilTargets, AreReachedAndOneStepFewerFallsShort) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, CoilTargets,
                          testing::Values(TargetCase{"RoundLayer", CoilOutline::Circle, {1}, 350, 16},
+                                         // Less than one turn's, some 20 nH.
+                                         TargetCase{"WithinTheFirstTurn", CoilOutline::Circle, {1}, 10, 16},
                                          TargetCase{"SquareOnTwoLayers", CoilOutline::Square, {1, 6}, 900, 4},
                                          TargetCase{
                                              "HexagonOnFourLayers", CoilOutline::Hexagon, {1, 2, 3, 6}, 2500, 6}),

@@ -304,6 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                       c.layers = {1, 7};
                     },
                     CoilField::Layers, "a coil's layers are copper layers 1 to 6, each used once"},
+        RefusalCase{"LayersOnABoardOfNoThickness", [](CoilParameters& c) { c.board.boardThickness = 0; },
+                    CoilField::BoardThickness, "a board of layers one above another is more than 0 thick"},
         RefusalCase{"NoVia", [](CoilParameters& c) { c.via = {}; }, CoilField::Via,
                     "missing: a coil on several layers needs the size of its vias"},
         RefusalCase{"FlatRectangle",

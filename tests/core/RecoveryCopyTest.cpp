@@ -142,6 +142,27 @@ TEST(RecoveryCopy, AsRootOfAnotherUserIsNone) {
   EXPECT_EQ(ReadBytes(board), "new");
 }
 
+// A board written in place needs the recovery copy's name: a folder there
+// is not taken for a copy, and the refusal says what stands in the way.
+TEST(RecoveryCopy, NameTakenByAFolderIsToldAndTheBoardKept) {
+  TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, "old");
+  std::filesystem::create_hard_link(board, dir.File("link.pcb"));
+  std::filesystem::create_directory(RecoveryNameOf(board));
+  EXPECT_EQ(RecoveryCopyOf(board), std::nullopt);
+  try {
+    WriteFile(board, "new");
+    ADD_FAILURE() << "written past the folder";
+  } catch (const FileRefusal& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              board + ": " + RecoveryNameOf(board) +
+                  " stands where its recovery copy goes and is none; nothing was written: move it away");
+  }
+  EXPECT_EQ(ReadBytes(board), "old");
+  EXPECT_EQ(dir.EntryCount(), 3U);
+}
+
 // A copy into the file that fails once it has begun (here at the file size
 // limit) leaves the file part new: the recovery copy stays, and the error
 // names it.

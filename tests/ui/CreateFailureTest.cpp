@@ -117,6 +117,21 @@ class CreateFailureTest : public QObject {
     if (fields.isEmpty()) QVERIFY(ui.statusLine->text().contains(QStringLiteral("Line Width (read as 0)")));
     else QCOMPARE(ui.statusLine->text(), begins);
   }
+
+  // A Create refused after a good one leaves none of the good one's figures
+  // in the status line: it says what the box says.
+  void statusLineTellsARefusalAfterASuccess() {
+    ShownErrors().clear();
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    const Program ui(window.get());
+    CreateArc(ui, {"1000", "1000", "0", "90", "500", "8", "10"});
+    QVERIFY(ShownErrors().empty());
+    QVERIFY(!ui.statusLine->text().isEmpty());
+    CreateArc(ui, {"1000", "1000", "0", "90", "500", "2000000", "10"});
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QVERIFY(ShownErrors()[0].message.startsWith(QStringLiteral("More than ")));
+    QCOMPARE(ui.statusLine->text(), ShownErrors()[0].message);
+  }
 };
 
 QTEST_MAIN(CreateFailureTest)

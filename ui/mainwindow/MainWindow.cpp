@@ -107,6 +107,19 @@ RecordCount recordsIn(std::string_view text) {
 
 }  // namespace
 
+template <typename... Arguments>
+auto MainWindow::reportingInStatus(void (MainWindow::*slot)(Arguments...)) {
+  return [this, slot](Arguments... arguments) {
+    const QString before = statusLine_->text();
+    try {
+      (this->*slot)(std::forward<Arguments>(arguments)...);
+    } catch (const std::exception& error) {
+      if (statusLine_->text() == before) statusLine_->setText(withFullStop(errorMessageOf(error)));
+      reportError(this, error);
+    }
+  };
+}
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), codeEdit_(named(new QPlainTextEdit, "codeEdit")), lastCreate_(codeEdit_) {
   setObjectName(QStringLiteral("mainWindow"));
@@ -124,7 +137,7 @@ MainWindow::MainWindow(QWidget* parent)
   (new ActionKeys(actionsWithKeys(menuBar()), this))->watch(centralWidget());
   // A dropped board opens once the drop is over, so that an error box does
   // not keep the program that dragged it waiting.
-  connect(new BoardDrops(this), &BoardDrops::boardDropped, this, reportingErrors(this, &MainWindow::openBoardFile),
+  connect(new BoardDrops(this), &BoardDrops::boardDropped, this, reportingInStatus(&MainWindow::openBoardFile),
           Qt::QueuedConnection);
   setTabOrders();
   setMinimumToShowEveryControl();
@@ -138,8 +151,8 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::createButtons() {
   createButton_ = makeButton(centralWidget(), "createButton", {112, 16, 75, 25}, tr("Create"));
   saveButton_ = makeButton(centralWidget(), "saveButton", {280, 16, 75, 25}, tr("Save to file"));
-  connect(createButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::createTracks));
-  connect(saveButton_, &QPushButton::clicked, this, reportingErrors(this, &MainWindow::save));
+  connect(createButton_, &QPushButton::clicked, this, reportingInStatus(&MainWindow::createTracks));
+  connect(saveButton_, &QPushButton::clicked, this, reportingInStatus(&MainWindow::save));
 }
 
 void MainWindow::createCodeWindow() {
@@ -158,7 +171,7 @@ void MainWindow::createCodeWindow() {
 void MainWindow::createActions() {
   const auto action = [this](const QString& text, const char* name, void (MainWindow::*slot)()) {
     auto* made = named(new QAction(text, this), name);
-    connect(made, &QAction::triggered, this, reportingErrors(this, slot));
+    connect(made, &QAction::triggered, this, reportingInStatus(slot));
     return made;
   };
   createAction_ = action(tr("&Create"), "createAction", &MainWindow::createTracks);
@@ -206,7 +219,7 @@ void MainWindow::createMenus() {
   unitsMenu_ = new UnitsMenu(this);
   viewMenu->addMenu(unitsMenu_);
   viewMenu->addAction(shapeAction_);
-  connect(unitsMenu_, &UnitsMenu::unitChosen, this, reportingErrors(this, &MainWindow::setUnit));
+  connect(unitsMenu_, &UnitsMenu::unitChosen, this, reportingInStatus(&MainWindow::setUnit));
 
   QMenu* helpMenu = named(menuBar()->addMenu(tr("&Help")), "helpMenu");
   helpMenu->addActions({aboutAction_, helpAction_});

@@ -60,7 +60,7 @@ class MainWindow : public QMainWindow {
   void arcCreated();
 
  public slots:
-  // Each action's work; connected through reportingErrors(), which shows its errors.
+  // Each action's work; connected through reportingInStatus(), which shows its errors.
   void createTracks();
   void save();
   void showHelp();
@@ -96,6 +96,11 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A slot as a functor for connect(): its errors shown as reportingErrors()
+  // shows them, and told in the status line too where the action left that
+  // as it was, so that it never goes on telling of an earlier success.
+  template <typename... Arguments>
+  auto reportingInStatus(void (MainWindow::*slot)(Arguments...));
   void createButtons();
   void createCodeWindow();
   void createActions();

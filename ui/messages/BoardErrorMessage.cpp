@@ -70,6 +70,14 @@ QString reasonOf(const BoardError& error, const QStringList& values) {
                  "the track from the corner %1 towards %2 on layer %3 is %4 mils long, shorter than the tangent "
                  "length of %5 mils; nothing was changed")
           .arg(values[0], values[1], values[2], values[3], values[4]);
+    case BoardRefusal::RecoveryCopyUnreadable:
+      return BoardErrorMessage::tr("its recovery copy %1 does not read as a board (line %2: %3); nothing was changed")
+          .arg(shownPath(values[0]), values[1], readerReason(error.values()[2]));
+    case BoardRefusal::OnlyTheRecoveryCopyIsWhole:
+      return BoardErrorMessage::tr(
+                 "does not read as a board (line %2: %3) and its whole text is only in %1: finish the interrupted "
+                 "write to put it back; nothing was discarded")
+          .arg(shownPath(values[0]), values[1], readerReason(error.values()[2]));
   }
   return QString::fromStdString(error.what());
 }

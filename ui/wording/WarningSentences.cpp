@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "messages/FileNames.hpp"
+
 namespace kelvane::ui {
 
 namespace {
@@ -78,6 +80,10 @@ QString warningSentence(const ArcWarning& warning) {
                  "The shape reaches %1 mils from the origin, beyond the %2 mils (2147483647 nm) that readers keeping "
                  "32-bit nanometres, pcb-rnd among them, hold.")
           .arg(value(0), value(1));
+    case ArcWarningKind::TemporaryFileLeft:
+      return WarningSentences::tr(
+                 "%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.")
+          .arg(shownPath(value(0)));
   }
   return asSentence(warning.text);
 }

@@ -20,6 +20,8 @@ enum class BoardRefusal {
   NoTrackAlongLeg,   // the corner, the point towards, the layer
   TracksAlongLeg,    // how many, the corner, the point towards, the layer
   LegTooShort,       // the corner, the point towards, the layer, its length, the tangent length
+  RecoveryCopyUnreadable,      // the recovery copy, the line's number, the reader's reason
+  OnlyTheRecoveryCopyIsWhole,  // the recovery copy, the board's line's number, the reader's reason
 };
 
 // A board file that cannot be used or changed as asked: what() names the
