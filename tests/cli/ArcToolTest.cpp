@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--vias: missing (see kelvane-arc via-ring --help)", ""},
         UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"},
         UsageCase{"UnknownShape", With({"bogus"}, Example()),
-                  "unknown shape 'bogus' (arc, via-ring, pad-ring, coil, corner)", ""}),
+                  "unknown shape 'bogus' (arc, via-ring, pad-ring, coil, corner, fence, teardrops)", ""}),
     testing_support::CaseName());
 
 struct ArithmeticCase {
