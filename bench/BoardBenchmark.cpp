@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchBoardFile.hpp"
+#include "BoardOnDisk.hpp"
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
 #include "autotrax/reader/BoardReader.hpp"
@@ -58,7 +58,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 void BM_OpenBoard(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     const kelvane::BoardFile opened = kelvane::OpenBoard(file.Path());
     benchmark::DoNotOptimize(opened.board.tracks.data());
@@ -68,7 +68,7 @@ void BM_OpenBoard(benchmark::State& state) {
 BENCHMARK(BM_OpenBoard)->Arg(200000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
 void BM_ReadBoardBytes(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(file.Path()).data());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.Size()));
 }
@@ -80,7 +80,7 @@ BENCHMARK(BM_ReadBoardBytes)
 // The same file read line by line the simple way, each line into a
 // std::string: the least a reader that looks at its lines one by one costs.
 void BM_ReadBoardLines(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     std::ifstream in(file.Path(), std::ios::binary);
     std::string line;
@@ -102,7 +102,7 @@ constexpr int kFiftyMegabytes = 1640000;
 // board locked, checked, and replaced whole through a temporary file that is
 // flushed to disk. The board is put back as it was between iterations.
 void BM_IntoBoard(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   const kelvane::BoardAdd add{{kelvane::ArcParameters{1000, 1000, 0, 90, 500, 8, 10, 1}, {}}};
   for (auto _ : state) {
     kelvane::AddShapeToBoard(file.Path(), add);
@@ -120,7 +120,7 @@ BENCHMARK(BM_IntoBoard)
 // The same copy made durable, as `dd conv=fsync` makes it: written whole,
 // then flushed to disk; --into replaces a board no less safely.
 void BM_DurableCopyBoard(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     const std::string bytes = ReadBytes(file.Path());
     const int fd = ::open(file.CopyPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -154,7 +154,7 @@ void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // Open Board of a board of some 50 MB: the most memory it holds above what
 // the process held before, against the board's size.
 void BM_OpenBoardMemory(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   std::size_t peakAbove = 0;
   for (auto _ : state) {
     ResetPeakMemory();
@@ -183,9 +183,9 @@ BENCHMARK(BM_OpenBoardMemory)
 // The board's bytes read and written to a new file, without flushing it to
 // disk: what --into cannot do with less.
 void BM_CopyBoard(benchmark::State& state) {
-  const kelvane::bench::BenchBoardFile file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
+  const kelvane::bench::BoardOnDisk file(kelvane::bench::LargeBoard(static_cast<int>(state.range(0))));
   for (auto _ : state) {
-    kelvane::bench::BenchBoardFile::WriteFile(file.CopyPath(), ReadBytes(file.Path()));
+    kelvane::bench::BoardOnDisk::WriteFile(file.CopyPath(), ReadBytes(file.Path()));
     state.PauseTiming();
     std::filesystem::remove(file.CopyPath());
     state.ResumeTiming();

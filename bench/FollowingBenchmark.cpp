@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "BenchBoardFile.hpp"
+#include "BoardOnDisk.hpp"
 #include "LargeBoard.hpp"
 #include "MinimumStatistic.hpp"
 #include "operations/BoardChanges.hpp"
@@ -64,8 +64,8 @@ std::string FollowingBoard() {
   return board;
 }
 
-const kelvane::bench::BenchBoardFile& File() {
-  static const kelvane::bench::BenchBoardFile file(FollowingBoard());
+const kelvane::bench::BoardOnDisk& File() {
+  static const kelvane::bench::BoardOnDisk file(FollowingBoard());
   return file;
 }
 

@@ -35,10 +35,11 @@ struct Command {
   std::optional<std::string> reportPath;
   // --wait: how long another program's lock on the board is waited for.
   std::chrono::seconds wait{30};
+  // --on, or measure's BOARD: the board a bus, a meander or a measure is
+  // picked on, read and left as it is.
+  std::optional<std::string> pickBoard;
   // --recover: what becomes of a recovery copy beside the board.
   std::optional<RecoveryChoice> recovery;
-  // --board: the board a fence or teardrops follow, read only.
-  std::optional<std::string> followedBoard;
 };
 
 // What the options give while they are read: the shape's fields as texts,

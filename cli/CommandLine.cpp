@@ -44,12 +44,22 @@ NamedOption FindOptionIn(std::string_view argument) {
   return {option, std::string(argument.substr(equals + 1))};
 }
 
+// measure's BOARD, the one argument of it that is not an option.
+bool IsMeasuredBoard(const CommandDraft& draft, const std::string& argument, const Given& given) {
+  return draft.command.namedShape == ShapeKind::Measure && !argument.starts_with('-') &&
+         !IsGiven(given, std::string_view("--on"));
+}
+
 // Reads every argument into its option's place; --help and --version answer
 // at once, whatever else is given.
 void ReadArguments(std::span<const std::string> arguments, CommandDraft& draft, Given& given) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const auto [option, attached] = FindOptionIn(argument);
+    if (option == nullptr && IsMeasuredBoard(draft, argument, given)) {
+      given[IndexOf(*FindOption("--on"))] = argument;
+      continue;
+    }
     if (option == nullptr) throw UsageError("unknown option " + Quoted(argument) + " (see --help)");
     std::optional<std::string>& slot = given[IndexOf(*option)];
     if (option->kind == ValueKind::Attached) {
@@ -141,20 +151,34 @@ void OnlyWith(bool chosen, std::string_view other, std::initializer_list<const c
   }
 }
 
-// Copper that follows a board is made on one: the board it is added to, or
-// one it only reads; it stands where the board's copper does.
-void RejectFollowingConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
+// A bus, a meander, a via fence and teardrops are picked on a board: the
+// one they go into, or the one --on names; a measure only reads its board
+// and prints. Copper that follows the board has no arcs.
+void RejectBoardPickConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
   const bool follows = kind == ShapeKind::Fence || kind == ShapeKind::Teardrops;
-  const bool board = draft.command.output == OutputKind::Board;
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander || follows;
+  const bool on = IsGiven(given, "--on");
   const std::string word(ShapeWord(kind));
-  if (!follows) {
-    OnlyWith(false, "--along or teardrops", {"--board"}, given);
+  if (kind == ShapeKind::Measure) {
+    for (const Option& option : Options()) {
+      if (option.field || option.name == "--unit" || option.name == "--on" || !given[IndexOf(option)]) continue;
+      throw UsageError(Name(option) + ": not an option of measure (see kelvane-arc measure --help)");
+    }
+    if (!on) throw UsageError("measure: missing its BOARD (see kelvane-arc measure --help)");
     return;
   }
-  if (board && IsGiven(given, "--board")) Conflict("--board", "--into");
-  if (!board && !IsGiven(given, "--board")) throw UsageError(word + ": needs a board to follow, --into or --board");
-  for (const char* option : {"--arcs", "--relative", "--kicad-frame", "--threads"}) {
-    if (IsGiven(given, option)) throw UsageError(std::string(option) + ": not an option of " + word);
+  if (on && !picked) throw UsageError("--on: for bus, meander, measure, fence or teardrops only");
+  if (!picked) return;
+  for (const char* placement : {"--relative", "--kicad-frame"}) {
+    if (IsGiven(given, placement)) {
+      throw UsageError(std::string(placement) + ": not for " + word + ", which stays where the board has it");
+    }
+  }
+  if (follows && IsGiven(given, "--arcs")) throw UsageError("--arcs: not an option of " + word);
+  if (on && draft.command.output == OutputKind::Board) Conflict("--on", "--into");
+  if (!on && draft.command.output != OutputKind::Board) {
+    throw UsageError(word + ": needs the board its tracks are picked on: --into BOARD, or --on BOARD " +
+                     SeeHelp(draft.command));
   }
 }
 
@@ -178,7 +202,7 @@ void RejectOutputConflicts(const CommandDraft& draft, ShapeKind kind, const Give
     throw UsageError("--arcs: for a coil's rounded corners only (--rounding)");
   }
   if (kind != ShapeKind::Coil && IsGiven(given, "--report")) throw UsageError("--report: for a coil only");
-  RejectFollowingConflicts(draft, kind, given);
+  RejectBoardPickConflicts(draft, kind, given);
 }
 
 // The unit first, then the rest in the table's order.

@@ -50,8 +50,8 @@ void SetBoard(CommandDraft& draft, std::string_view option, const std::string& t
   draft.command.outputPath = FileName(option, text);
 }
 
-void SetFollowedBoard(CommandDraft& draft, std::string_view option, const std::string& text) {
-  draft.command.followedBoard = FileName(option, text);
+void SetPickBoard(CommandDraft& draft, std::string_view option, const std::string& text) {
+  draft.command.pickBoard = FileName(option, text);
 }
 
 // As GNU cp, mv and install take it: --backup alone follows VERSION_CONTROL,
@@ -131,19 +131,22 @@ constexpr std::array kOptions{
     Option{"--y", ValueKind::Number, "TEXT", "centre Y", F::Y},
     Option{"--start", ValueKind::Number, "TEXT", "start angle in degrees, clockwise from straight up", F::StartAngle},
     Option{"--end", ValueKind::Number, "TEXT", "end angle in degrees", F::EndAngle},
+    Option{
+        "--length", ValueKind::Number, "L",
+        "instead of --end: the arc whose tracks, as written,\nare L long; of a meander, the length its chain reaches",
+        F::Length},
     Option{"--radius", ValueKind::Number, "TEXT", "radius", F::Radius},
     Option{"--points", ValueKind::Number, "TEXT", "number of segments (decimal, or hex as $1F, x1F, 0x1F)", F::Points},
     Option{"--max-error", ValueKind::Number, "E",
            "instead of --points: the fewest segments whose chords\nstay within E of the true arc", F::MaxError},
     Option{"--width", ValueKind::Number, "TEXT", "line width", F::Width},
     Option{"--layer", ValueKind::Number, "N", kLayerHelp.View(), F::Layer, nullptr, kLayerChoices.View()},
-    Option{
-        "--unit", ValueKind::Choice, "mil|mm",
-        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
-        "--outer, --copper, --board-thickness, --offset,\n--clearance, --teardrop-length, the points of\n"
-        "--corner, --from, --to, --along, --at and --within, the\nsizes of --vias, --pads and --via): thousandths of "
-        "an\ninch (the default) or millimetres",
-        std::nullopt, SetUnit, "mil mm", true},
+    Option{"--unit", ValueKind::Choice, "mil|mm",
+           "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
+           "--outer, --copper, --board-thickness, --length,\n--amplitude, --spacing, --offset, --clearance,\n"
+           "--teardrop-length, the points of --corner, --from,\n--to, --along, --match, --at and --within, the sizes\n"
+           "of --vias, --pads and --via, a measured length):\nthousandths of an inch (the default) or millimetres",
+           std::nullopt, SetUnit, "mil mm", true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad",
            "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
            "autotrax kicad", true},
@@ -177,7 +180,7 @@ constexpr std::array kOptions{
            "--radius from its centre, each turn a --pitch outside\nthe one before; --points chords a turn",
            F::Turns},
     Option{"--pitch", ValueKind::Number, "P",
-           "with --turns: each turn lies P outside the one before;\nwith --along: the fence's vias P apart, measured "
+           "with --turns: each turn lies P outside the one before;\nwith fence: its vias P apart, measured "
            "along\n"
            "the path they stand on",
            F::Pitch},
@@ -200,7 +203,7 @@ constexpr std::array kOptions{
         F::Layers},
     Option{"--via", ValueKind::Number, "DIAMETER:DRILL",
            "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost;\n"
-           "with --along: the fence's vias",
+           "with fence: its vias",
            F::Via},
     Option{"--ends", ValueKind::Choice, "outside|inside",
            "with an even number of --layers: both ends outside\n(the default; the first layer runs inward) or "
@@ -230,7 +233,7 @@ constexpr std::array kOptions{
            std::nullopt, SetReport},
     Option{"--corner", ValueKind::Number, "X:Y",
            "instead of --x, --y, --start and --end: the arc of\n--radius that rounds the corner at X:Y, tangent to\n"
-           "its legs to --from and --to",
+           "its legs to --from and --to; of a bus, the board's\ncorner nearest X:Y and those on its bisector",
            F::Corner},
     Option{"--from", ValueKind::Number, "X1:Y1", "with --corner: the far end of the first leg", F::From},
     Option{"--to", ValueKind::Number, "X2:Y2", "with --corner: the far end of the second leg", F::To},
@@ -240,22 +243,30 @@ constexpr std::array kOptions{
         F::Trim},
     Option{
         "--along", ValueKind::Number, "X:Y",
-        "a fence of vias beside the run of the board's tracks\nthrough X:Y, on to where it ends, branches or closes,\n"
-        "arcs of chords and all; its vias --pitch apart along\nthe path --offset beside the run's centre line, "
-        "stopping\nan offset before each open end",
+        "the board's track nearest X:Y and its chain of tracks;\nwith fence, the run of tracks the vias stand beside,\n"
+        "--pitch apart along the path --offset beside its\ncentre line, stopping an offset before each open end",
         F::Along},
-    Option{"--offset", ValueKind::Number, "O", "with --along: the vias' centres O from the run's centre\nline",
+    Option{"--match", ValueKind::Number, "X:Y",
+           "instead of a meander's --length: the length of the\nchain of tracks through X:Y", F::Match},
+    Option{"--amplitude", ValueKind::Number, "A",
+           "the farthest a meander's runs reach from the track\n(default three times the spacing)", F::Amplitude},
+    Option{"--spacing", ValueKind::Number, "S",
+           "between a meander's runs, centre to centre (default\nthree times the track's width)", F::Spacing},
+    Option{"--on", ValueKind::File, "BOARD",
+           "pick the tracks on BOARD, which is read and left as\nit is, and write what is made of them", std::nullopt,
+           SetPickBoard},
+    Option{"--offset", ValueKind::Number, "O", "with fence: the vias' centres O from the run's centre\nline",
            F::Offset},
     Option{"--side", ValueKind::Choice, "both|left|right",
-           "with --along: the fence on both sides of the run (the\ndefault), or on its left or right going from its "
+           "with fence: the fence on both sides of the run (the\ndefault), or on its left or right going from its "
            "end\nfarthest left (a closed run's left is its inside)",
            F::Side, nullptr, "both left right"},
     Option{"--wrap", ValueKind::None, "",
-           "with --along: the fence goes round each open end of the\nrun, one loop of vias about it, in place of "
+           "with fence: the fence goes round each open end of the\nrun, one loop of vias about it, in place of "
            "stopping\nan offset short of its ends",
            F::Wrap},
     Option{"--clearance", ValueKind::Number, "C",
-           "with --along or teardrops: new copper within C of the\nboard's other copper is left out and told "
+           "with fence or teardrops: new copper within C of the\nboard's other copper is left out and told "
            "(default\n8 mil)",
            F::Clearance},
     Option{"--at", ValueKind::Number, "X:Y",
@@ -269,10 +280,6 @@ constexpr std::array kOptions{
     Option{"--teardrop-length", ValueKind::Number, "L",
            "with teardrops: the taper reaches L along the track\nfrom its end on the pad (default: the pad's size)",
            F::TeardropLength},
-    Option{"--board", ValueKind::File, "BOARD",
-           "with --along or teardrops: the board to follow, read\nonly; the copper goes to -o or standard output "
-           "(with\n--format kicad, a KiCad board with --net), where --into\nadds it to the board it follows",
-           std::nullopt, SetFollowedBoard},
     Option{"-o", ValueKind::File, "FILE",
            "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
            std::nullopt, SetOutputFile},
@@ -325,12 +332,16 @@ constexpr std::array kShapeNames{
     ShapeName{ShapeKind::PadRing, "pad-ring", "--pads"},
     ShapeName{ShapeKind::Coil, "coil", "--turns"},
     ShapeName{ShapeKind::Corner, "corner", "--corner"},
-    ShapeName{ShapeKind::Fence, "fence", "--along"},
+    ShapeName{ShapeKind::Bus, "bus", ""},
+    ShapeName{ShapeKind::Meander, "meander", ""},
+    ShapeName{ShapeKind::Measure, "measure", ""},
+    ShapeName{ShapeKind::Fence, "fence", ""},
     ShapeName{ShapeKind::Teardrops, "teardrops", ""},
 };
 
-constexpr std::array kShapes{ShapeKind::Arc,    ShapeKind::ViaRing, ShapeKind::PadRing,  ShapeKind::Coil,
-                             ShapeKind::Corner, ShapeKind::Fence,   ShapeKind::Teardrops};
+constexpr std::array kShapes{ShapeKind::Arc,    ShapeKind::ViaRing,  ShapeKind::PadRing, ShapeKind::Coil,
+                             ShapeKind::Corner, ShapeKind::Bus,      ShapeKind::Meander, ShapeKind::Measure,
+                             ShapeKind::Fence,  ShapeKind::Teardrops};
 
 const ShapeName& NameOf(ShapeKind kind) { return *std::ranges::find(kShapeNames, kind, &ShapeName::kind); }
 

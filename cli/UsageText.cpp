@@ -1,7 +1,6 @@
 #include "cli/UsageText.hpp"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +34,19 @@ std::string_view Description(ShapeKind kind) {
       return "Writes the arc of --radius that rounds the corner at --corner, tangent to\n"
              "its legs to --from and --to; added to a board with --trim, the tracks\n"
              "along its legs are trimmed back to it.\n";
+    case ShapeKind::Bus:
+      return "Rounds together the parallel tracks of a board that turn the corner at\n"
+             "--corner: every corner on its bisector, about one centre, the innermost at\n"
+             "--radius and the others at the tracks' own spacing, each track trimmed back\n"
+             "to its arc; added --into BOARD in one write, or with --on BOARD written out.\n";
+    case ShapeKind::Meander:
+      return "Makes the straight track of a board through --along a meander of rounded\n"
+             "bends, its ends where they were, so that its chain of tracks reaches\n"
+             "--length, or the length of the chain through --match; added --into BOARD,\n"
+             "or with --on BOARD written out (true arcs in KiCad with --arcs).\n";
+    case ShapeKind::Measure:
+      return "Prints the length of the chain of tracks of BOARD through --along, in the\n"
+             "unit of --unit, with its tracks and layer.\n";
     case ShapeKind::Fence:
       return "Adds a fence of vias (FV records) beside the run of a board's tracks\n"
              "through --along, arcs of chords and all: --pitch apart along the path\n"
@@ -62,11 +74,15 @@ bool TakesField(ShapeKind kind, RequestField field) {
 bool ShapeTakes(ShapeKind kind, const Option& option) {
   if (option.field) return TakesField(kind, *option.field);
   if (option.name == "--help" || option.name == "--version") return false;
-  if (option.name == "--report") return kind == ShapeKind::Coil;
+  if (kind == ShapeKind::Measure) return option.name == "--unit";
   const bool follows = kind == ShapeKind::Fence || kind == ShapeKind::Teardrops;
-  if (option.name == "--board") return follows;
-  constexpr std::array<std::string_view, 4> kPlacing{"--arcs", "--relative", "--kicad-frame", "--threads"};
-  return !follows || std::ranges::find(kPlacing, option.name) == kPlacing.end();
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander || follows;
+  if (option.name == "--on") return picked;
+  // A shape picked on a board stays where the board has it; copper that
+  // follows it has no arcs.
+  if (picked && (option.name == "--relative" || option.name == "--kicad-frame")) return false;
+  if (follows && option.name == "--arcs") return false;
+  return kind == ShapeKind::Coil || option.name != "--report";
 }
 
 // "--x TEXT", "--backup[=CONTROL]" or "--help".
@@ -94,6 +110,7 @@ std::vector<std::string> SynopsisParts(ShapeKind kind) {
     if (option.field || !ShapeTakes(kind, option)) continue;
     parts.push_back(std::string("[").append(NameWithValue(option)).append("]"));
   }
+  if (kind == ShapeKind::Measure) parts.emplace_back("BOARD");
   return parts;
 }
 
@@ -147,17 +164,18 @@ std::string GeneralUsage() {
   std::string text = Wrapped("Usage: kelvane-arc", SynopsisParts(ShapeKind::Arc));
   text.append(
       "       kelvane-arc SHAPE OPTIONS, SHAPE one of arc (the default), via-ring,\n"
-      "                   pad-ring, coil, corner, fence or teardrops; kelvane-arc\n"
-      "                   SHAPE --help tells its options\n\n");
+      "                   pad-ring, coil, corner, bus, meander, measure, fence or\n"
+      "                   teardrops; kelvane-arc SHAPE --help tells its options\n\n");
   text.append(Description(ShapeKind::Arc));
   text.append(
       "With --vias or --pads (or via-ring, pad-ring), a via or a pad stands on each\n"
       "of the arc's points. With --turns and --pitch in place of --end (or coil), the\n"
       "tracks make a flat coil, whose ends, length and inductance are told (\"note:\n"
       "...\" on standard error). With --corner, --from and --to in place of --x, --y,\n"
-      "--start and --end (or corner), the arc rounds a corner. With --along (or\n"
-      "fence), a fence of vias follows a run of a board's tracks; teardrops widens\n"
-      "the board's tracks where they end on pads and vias.\n\n");
+      "--start and --end (or corner), the arc rounds a corner. With --length in\n"
+      "place of --end, the arc's tracks have that length. bus, meander and measure\n"
+      "pick a board's tracks (see kelvane-arc bus --help); fence lays a fence of\n"
+      "vias beside a run of them, teardrops widens them where they end on pads.\n\n");
   for (const Option& option : Options()) text += OptionLines(option);
   return text.append(kStatus);
 }

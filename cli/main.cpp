@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BoardPicks.hpp"
 #include "cli/BoardWait.hpp"
 #include "cli/CommandLine.hpp"
 #include "cli/Options.hpp"
@@ -59,22 +60,13 @@ kelvane::MadeShape AddToBoard(const Command& command) {
       .made;
 }
 
-// Copper that follows a board read only is laid on it as it reads now.
-kelvane::Request Laid(const Command& command) {
-  if (!command.followedBoard) return command.request;
-  const kelvane::BoardFile board = kelvane::OpenBoard(
-      *command.followedBoard, {kelvane::cli::WaitTelling(*command.followedBoard, command.wait), std::nullopt});
-  return {kelvane::LaidOnBoard(command.request.shape, board.board, *board.index, command.request.output.threads),
-          command.request.output};
-}
-
 kelvane::MadeShape MakeShapeTo(const Command& command) {
   switch (command.output) {
     case kelvane::cli::OutputKind::StandardOutput:
-      return kelvane::MakeShapeText(Laid(command), WriteToStandardOutput, Warn);
+      return kelvane::MakeShapeText(command.request, WriteToStandardOutput, Warn);
     case kelvane::cli::OutputKind::File:
       return Recovering(
-          [&] { return kelvane::WriteShapeToFile(Laid(command), command.outputPath, Warn, command.recovery); },
+          [&] { return kelvane::WriteShapeToFile(command.request, command.outputPath, Warn, command.recovery); },
           "--recover finish puts that text into the file, --recover discard removes that copy; either way the "
           "new text then replaces the file");
     case kelvane::cli::OutputKind::Board:
@@ -113,8 +105,12 @@ void Run(const Command& command) {
     case kelvane::cli::CommandAction::Generate:
       break;
   }
+  if (std::holds_alternative<kelvane::ChainMeasure>(command.request.shape)) {
+    WriteToStandardOutput(kelvane::cli::MeasureText(command));
+    return;
+  }
   kelvane::cli::ReportFile report(command);
-  const kelvane::MadeShape made = MakeShape(command);
+  const kelvane::MadeShape made = MakeShape(kelvane::cli::LaidOnPickBoard(command));
   for (const std::string& line : kelvane::DescribeOnBoard(made)) std::cerr << "note: " << line << '\n';
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';

@@ -92,12 +92,6 @@ void AppendCoordinates(std::string& text, std::string_view name, const Nanometre
   text.append(line, at);
 }
 
-namespace {
-
-struct ArcPiece {
-  NanometrePoint start, mid, end;
-};
-
 // The arc in pieces of at most half a turn each, through its start, middle
 // and end; none when it has no length. KiCad finds each piece's circle from
 // its three points and takes the shorter way round it: a piece of nearly a
@@ -114,6 +108,8 @@ std::vector<ArcPiece> ArcPieces(const ArcParameters& arc) {
   }
   return result;
 }
+
+namespace {
 
 // The arc's steps are made in blocks of this many, on worker threads where
 // the arc is long (see parallel/OrderedBlocks.hpp): first its chords, then the vias

@@ -50,6 +50,14 @@ std::string ViaTail(const ViaSize& via, const std::string& net, KiCadFileVersion
 // " (at 25.4 -38.1)": a point with its name.
 void AppendCoordinates(std::string& text, std::string_view name, const NanometrePoint& point);
 
+struct ArcPiece {
+  NanometrePoint start, mid, end;
+};
+
+// The arc in pieces of at most half a turn each, through its start, middle
+// and end; none when it has no length.
+std::vector<ArcPiece> ArcPieces(const ArcParameters& arc);
+
 struct alignas(kCacheLine) KiCadBlock {
   std::string text;
   std::vector<Extended> lengths;  // of a coil's tracks in mils, in their order

@@ -11,6 +11,7 @@
 #include "files/FileTarget.hpp"
 #include "files/ReplacedFileLock.hpp"
 #include "files/TemporaryFile.hpp"
+#include "operations/BoardAddLaying.hpp"
 #include "operations/BoardCopper.hpp"
 #include "operations/CornerTrim.hpp"
 #include "operations/Overloaded.hpp"
@@ -168,18 +169,9 @@ void CheckBoardLayers(const std::string& path, const ShapeRequest& shape) {
                           for (const TrackSegment& track : list.tracks) CheckBoardLayer(path, track.layer);
                         },
                         // On the layers of the board's own tracks, or vias.
+                        [](const BusShape&) {}, [](const MeanderShape&) {}, [](const ChainMeasure&) {},
                         [](const FenceShape&) {}, [](const TeardropShape&) {}},
              shape);
-}
-
-// A corner to trim, where the request is one.
-const CornerShape* CornerToTrim(const Request& request) {
-  const auto* corner = std::get_if<CornerShape>(&request.shape);
-  return corner != nullptr && corner->trim ? corner : nullptr;
-}
-
-CornerTrim TrimOf(const CornerShape* corner, const BoardFile& opened) {
-  return corner == nullptr ? CornerTrim{} : TrimCorner(opened, corner->corner, ArcOfCorner(*corner));
 }
 
 // Replaces the board file with its own bytes, edited, and, just before its
@@ -301,15 +293,15 @@ void CheckBoardLayer(const std::string& path, std::int32_t layer, std::string_vi
 // them is opened again with them.
 AddPlan PlanAdd(const BoardFile& board, const Request& request) {
   CheckBoardLayers(board.path, request.shape);
-  const CornerShape* corner = CornerToTrim(request);
-  if (corner != nullptr && board.bytes.empty()) return PlanAdd(OpenToAdd({board.path, board.file}, {}), request);
+  const bool edits = ChangesBoardText(request.shape);
+  if (edits && board.bytes.empty()) return PlanAdd(OpenToAdd({board.path, board.file}, {}), request);
   AddPlan plan;
-  plan.tracksTrimmed = TrimOf(corner, board).moves.size();
+  const LaidAdd laid = LayAdd(AsRecordsFor(LaidOn(request, board), board.board), board);
+  plan.tracksTrimmed = laid.edits.moves.size();
   const FreeTrackHashes hashes = HashesOf(board.board);
   RepeatedTracks repeated(hashes);
   RecordStreamReader reader({[&repeated](const TrackSegment& track) { repeated.Track(track); }, nullptr});
-  plan.made = MakeShapeTextOnly(AsRecordsFor(LaidOn(request, board), board.board),
-                                [&reader](std::string_view text) { reader.Add(text); }, {});
+  plan.made = MakeShapeTextOnly(laid.records, [&reader](std::string_view text) { reader.Add(text); }, {});
   plan.records = reader.Finish();
   plan.tracksAlreadyThere = repeated.OnBoard(board, Reading::Whole);
   return plan;
@@ -324,26 +316,27 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   LockBoard(board, add.access, lock);
   WarnOfTemporaryFilesLeft(board.file, warn);
   std::string bytes = lock->ReadAll();
-  const CornerShape* corner = CornerToTrim(add.request);
+  const bool edits = ChangesBoardText(add.request.shape);
   std::optional<ReadBoardFile> fresh;
   // A reading without its bytes is not known again: the board is read anew.
   const bool unchanged = seen != nullptr && !seen->bytes.empty() && seen->bytes == bytes;
   // Records alone need only the board's closing line and line end, which a
-  // check finds without keeping the rest; a trim works on its tracks, and
-  // copper that follows the board on all of it.
-  const bool whole = corner != nullptr || seen != nullptr || FollowsBoard(add.request.shape);
+  // check finds without keeping the rest; a trim, a bus or a meander works
+  // on its tracks, and copper that follows the board on all of it.
+  const bool whole = edits || seen != nullptr || FollowsBoard(add.request.shape);
   const Reading how = whole ? Reading::Whole : Reading::Checked;
   if (!unchanged) fresh.emplace(ReadBoardText(board, std::move(bytes), how));
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
-  const CornerTrim trim = TrimOf(corner, opened);
+  const LaidAdd laid = LayAdd(AsRecordsFor(LaidOn(add.request, opened), opened.board), opened);
+  const CornerTrim& trim = laid.edits;
   // The add goes into the file locked and read, and no other; where the path
   // leads elsewhere by now, the user would look for the add there in vain.
   RefuseIfMoved(board);
 
   AddedShape added;
   const bool wantBoard = seen != nullptr;
-  const Request asRecords = AsRecordsFor(LaidOn(add.request, opened), opened.board);
+  const Request& asRecords = laid.records;
   if (NothingLaid(asRecords.shape)) {
     added.made = MakeShapeTextOnly(
         asRecords, [](std::string_view) {}, warn);

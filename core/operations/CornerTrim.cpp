@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <tuple>
 
 #include "arc/ArcGenerator.hpp"
 
@@ -46,37 +49,67 @@ std::optional<Extended> AlongTheLeg(const BoardPoint& corner, const BoardPoint& 
   return std::hypot(dx, dy);
 }
 
-std::vector<LegTrack> TracksAlong(const Board& board, const BoardPoint& corner, const Leg& leg, std::int32_t layer) {
-  std::vector<LegTrack> found;
-  for (const BoardTrack& track : board.tracks) {
-    if (track.place.component >= 0 || track.layer != layer) continue;
-    const BoardPoint first{track.x1, track.y1};
-    const BoardPoint second{track.x2, track.y2};
-    for (const auto& [atCorner, other, end] :
-         {std::tuple{first, second, TrackEnd::First}, std::tuple{second, first, TrackEnd::Second}}) {
-      if (atCorner != corner) continue;
-      if (const std::optional<Extended> length = AlongTheLeg(corner, other, leg.towards)) {
-        found.push_back({&track, end, *length});
-        break;
+// The tracks that end at each corner, by their index into the board's: one
+// pass over the board for all of them.
+class TracksAtCorners {
+ public:
+  TracksAtCorners(const Board& board, const std::vector<BoardPoint>& corners) : board_(board) {
+    for (const BoardPoint& corner : corners) {
+      ends_.try_emplace(Key(corner));
+      low_ = {std::min(low_.x, corner.x), std::min(low_.y, corner.y)};
+      high_ = {std::max(high_.x, corner.x), std::max(high_.y, corner.y)};
+    }
+    for (std::size_t i = 0; i < board.tracks.size(); ++i) {
+      const BoardTrack& track = board.tracks[i];
+      if (track.place.component >= 0) continue;
+      for (const BoardPoint end : {BoardPoint{track.x1, track.y1}, BoardPoint{track.x2, track.y2}}) {
+        // Most ends lie outside the corners' box, which is cheaper to ask than the map.
+        if (end.x < low_.x || end.x > high_.x || end.y < low_.y || end.y > high_.y) continue;
+        const auto found = ends_.find(Key(end));
+        if (found != ends_.end() && (found->second.empty() || found->second.back() != i)) found->second.push_back(i);
       }
     }
   }
-  return found;
-}
 
-}  // namespace
+  std::vector<LegTrack> Along(const BoardPoint& corner, const Leg& leg, std::int32_t layer) const {
+    std::vector<LegTrack> found;
+    for (const std::size_t index : ends_.at(Key(corner))) {
+      const BoardTrack& track = board_.tracks[index];
+      if (track.layer != layer) continue;
+      const BoardPoint first{track.x1, track.y1};
+      const BoardPoint second{track.x2, track.y2};
+      for (const auto& [atCorner, other, end] :
+           {std::tuple{first, second, TrackEnd::First}, std::tuple{second, first, TrackEnd::Second}}) {
+        if (atCorner != corner) continue;
+        if (const std::optional<Extended> length = AlongTheLeg(corner, other, leg.towards)) {
+          found.push_back({&track, end, *length});
+          break;
+        }
+      }
+    }
+    return found;
+  }
 
-CornerTrim TrimCorner(const BoardFile& opened, const Corner& corner, const ArcParameters& arc) {
+ private:
+  static std::pair<std::int64_t, std::int64_t> Key(const BoardPoint& point) { return {point.x, point.y}; }
+
+  const Board& board_;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> ends_;
+  BoardPoint low_{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max()};
+  BoardPoint high_{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+};
+
+void TrimOne(const BoardFile& opened, const TracksAtCorners& atCorners, const Corner& corner, const ArcParameters& arc,
+             std::vector<TrackEndChange>& changes, CornerTrim& trim) {
   const BoardPoint cornerPoint = RoundedPoint(corner.corner);
   const CornerFit fit = FitCorner(corner);
   const BoardPoint start = RoundedPoint(PointOnCircle(arc, arc.startAngle));
   const BoardPoint end = RoundedPoint(PointOnCircle(arc, AngleOfStep(arc, StepOf(arc), arc.points)));
-  CornerTrim trim;
   for (const Leg& leg : {Leg{corner.from, start}, Leg{corner.to, end}}) {
     const std::vector<std::string> place{PointText(cornerPoint), PointText(RoundedPoint(leg.towards)),
                                          std::to_string(arc.layer)};
     const std::string where = "from the corner " + place[0] + " towards " + place[1] + " on layer " + place[2];
-    const std::vector<LegTrack> tracks = TracksAlong(opened.board, cornerPoint, leg, arc.layer);
+    const std::vector<LegTrack> tracks = atCorners.Along(cornerPoint, leg, arc.layer);
     if (tracks.empty()) {
       throw BoardError(BoardRefusal::NoTrackAlongLeg, opened.path, place,
                        "no free track runs " + where + "; nothing was changed");
@@ -97,12 +130,24 @@ CornerTrim TrimCorner(const BoardFile& opened, const Corner& corner, const ArcPa
                            values[4] + " mils; nothing was changed");
     }
     const LegTrack& along = tracks.front();
-    const std::vector<TextEdit> moved =
-        MoveTrackEnd(opened.bytes, along.track->place.lines(), along.atCorner, leg.target);
-    trim.edits.insert(trim.edits.end(), moved.begin(), moved.end());
+    changes.push_back({along.track->place.lines(), along.atCorner, leg.target});
     trim.moves.push_back(
         {static_cast<std::size_t>(along.track - opened.board.tracks.data()), along.atCorner, leg.target});
   }
+}
+
+}  // namespace
+
+CornerTrim TrimCorners(const BoardFile& opened, const std::vector<CornerShape>& corners) {
+  std::vector<BoardPoint> points;
+  for (const CornerShape& corner : corners) points.push_back(RoundedPoint(corner.corner.corner));
+  const TracksAtCorners atCorners(opened.board, points);
+  CornerTrim trim;
+  std::vector<TrackEndChange> changes;
+  for (const CornerShape& corner : corners) {
+    TrimOne(opened, atCorners, corner.corner, ArcOfCorner(corner), changes, trim);
+  }
+  trim.edits = MoveTrackEnds(opened.bytes, std::move(changes));
   std::ranges::sort(trim.edits, {}, &TextEdit::offset);
   return trim;
 }

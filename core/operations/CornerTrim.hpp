@@ -8,7 +8,7 @@
 
 #include "autotrax/editing/TrackEndEdit.hpp"
 #include "operations/BoardChanges.hpp"
-#include "shapes/Corner.hpp"
+#include "operations/Request.hpp"
 
 namespace kelvane {
 
@@ -19,9 +19,10 @@ struct CornerTrim {
   std::vector<TrackEndMove> moves;
 };
 
-// Throws BoardError, naming the board and the leg, when a leg has no such
-// track on the arc's layer, or more than one, or one that ends before the
-// arc meets it.
-CornerTrim TrimCorner(const BoardFile& opened, const Corner& corner, const ArcParameters& arc);
+// The corners' legs trimmed together, in one pass over the board, the edits
+// in their order in its text. Throws BoardError, naming the board and the
+// leg, when a leg has no such track on the arc's layer, or more than one, or
+// one that ends before the arc meets it.
+CornerTrim TrimCorners(const BoardFile& opened, const std::vector<CornerShape>& corners);
 
 }  // namespace kelvane

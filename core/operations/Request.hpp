@@ -20,6 +20,7 @@
 #include "numbers/Lengths.hpp"
 #include "shapes/Coil.hpp"
 #include "shapes/Corner.hpp"
+#include "shapes/Meander.hpp"
 #include "shapes/Ring.hpp"
 
 namespace kelvane {
@@ -65,6 +66,43 @@ struct TrackList {
   std::vector<TrackSegment> tracks;
 };
 
+// Parallel tracks of a board turning together at the corner nearest `at`,
+// rounded about one centre: the innermost at `radius`, each other at the
+// tracks' spacing outside it, every arc of the same points (the fewest
+// within `maxError` at the outermost radius where given), each track trimmed
+// back to its arc. The corners are those picked on the board added to.
+struct BusShape {
+  MilPoint at;
+  Extended radius = 0;
+  std::int32_t points = 0;
+  std::optional<Extended> maxError;
+  std::vector<CornerShape> corners;  // innermost first
+};
+
+// The track of a board nearest `along` made a meander, so that its chain
+// reaches `length`, or the length of the chain through `match`. The spacing
+// and amplitude, where not given, follow the track's width; `points` are the
+// chords of a quarter turn, or the fewest within `maxError`. Laid out on the
+// board added to: the track's second end moved to where the meander begins,
+// the rest of the pieces added.
+struct MeanderShape {
+  MilPoint along;
+  std::optional<Extended> length;
+  std::optional<MilPoint> match;
+  std::optional<Extended> amplitude;
+  std::optional<Extended> spacing;
+  std::int32_t points = 0;
+  std::optional<Extended> maxError;
+  // As laid out on a board.
+  std::vector<PathPiece> pieces;
+  std::optional<std::size_t> track;  // into its Board::tracks
+};
+
+// The length of the chain of a board's tracks through `along`; no text.
+struct ChainMeasure {
+  MilPoint along;
+};
+
 // Copper that follows a board's own: made on the board as it is read for the
 // add (operations/BoardCopper.hpp), which fills in `onBoard`, the copper its
 // text then holds.
@@ -78,8 +116,8 @@ struct TeardropShape {
   std::optional<TeardropsOnBoard> onBoard;
 };
 
-using ShapeRequest =
-    std::variant<ArcParameters, RingShape, CoilParameters, CornerShape, TrackList, FenceShape, TeardropShape>;
+using ShapeRequest = std::variant<ArcParameters, RingShape, CoilParameters, CornerShape, TrackList, BusShape,
+                                  MeanderShape, ChainMeasure, FenceShape, TeardropShape>;
 
 struct Request {
   ShapeRequest shape;

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "kicad/KiCadBoard.hpp"
+#include "operations/ArcByLength.hpp"
+#include "operations/BoardShapeReading.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/FieldReader.hpp"
 #include "operations/FollowingReading.hpp"
@@ -13,9 +15,10 @@ namespace {
 
 using F = RequestField;
 
-constexpr ShapeField kArcFields[] = {{F::X},        {F::Y},           {F::StartAngle},
-                                     {F::EndAngle}, {F::Radius},      {F::Points, true, F::MaxError},
-                                     {F::Width},    {F::Layer, false}};
+constexpr ShapeField kArcFields[] = {{F::X},          {F::Y},
+                                     {F::StartAngle}, {F::EndAngle, true, F::Length},
+                                     {F::Radius},     {F::Points, true, F::MaxError},
+                                     {F::Width},      {F::Layer, false}};
 constexpr ShapeField kViaRingFields[] = {{F::X},          {F::Y},
                                          {F::StartAngle}, {F::EndAngle},
                                          {F::Radius},     {F::Points, true, F::MaxError},
@@ -49,6 +52,13 @@ constexpr ShapeField kCornerFields[] = {
     {F::Corner}, {F::From},         {F::To},         {F::Radius}, {F::Points, true, F::MaxError},
     {F::Width},  {F::Layer, false}, {F::Trim, false}};
 
+constexpr ShapeField kBusFields[] = {{F::Corner}, {F::Radius}, {F::Points, false, F::MaxError}};
+constexpr ShapeField kMeanderFields[] = {{F::Along},
+                                         {F::Length, true, F::Match},
+                                         {F::Amplitude, false},
+                                         {F::Spacing, false},
+                                         {F::Points, false, F::MaxError}};
+constexpr ShapeField kMeasureFields[] = {{F::Along}};
 constexpr ShapeField kFenceFields[] = {{F::Along},       {F::Via},         {F::Pitch},           {F::Offset},
                                        {F::Side, false}, {F::Wrap, false}, {F::Clearance, false}};
 constexpr ShapeField kTeardropFields[] = {{F::At, false, F::Within}, {F::TeardropLength, false}, {F::Clearance, false}};
@@ -65,10 +75,10 @@ ArcParameters ReadArc(FieldReader& reader, const ShapeDescription& description, 
   if (takes(F::X)) arc.centreX = CheckedResult(reader.Length(F::X));
   if (takes(F::Y)) arc.centreY = CheckedResult(reader.Length(F::Y));
   if (takes(F::StartAngle)) arc.startAngle = reader.Real(F::StartAngle);
-  if (takes(F::EndAngle)) arc.endAngle = reader.Real(F::EndAngle);
-  arc.radius = CheckedResult(reader.Length(F::Radius));
+  if (takes(F::EndAngle) && !reader.Given(F::Length)) arc.endAngle = reader.Real(F::EndAngle);
+  if (takes(F::Radius)) arc.radius = CheckedResult(reader.Length(F::Radius));
   if (reader.Given(F::Points)) arc.points = reader.Integer(F::Points);
-  ReadWidth(reader, arc, output);
+  if (takes(F::Width)) ReadWidth(reader, arc, output);
   arc.layer = reader.Given(F::Layer) ? reader.Layer(F::Layer) : kTopLayer;
   return arc;
 }
@@ -118,6 +128,7 @@ ShapeRequest ReadShape(FieldReader& reader, const ShapeDescription& description,
   ArcParameters arc = ReadArc(reader, description, output);
   switch (description.kind) {
     case ShapeKind::Arc:
+      if (reader.Given(F::Length)) return ReadArcByLength(reader, arc, maxError, output);
       arc.points = PointsFor(reader, arc, maxError);
       return arc;
     case ShapeKind::ViaRing:
@@ -128,6 +139,12 @@ ShapeRequest ReadShape(FieldReader& reader, const ShapeDescription& description,
       return ReadCoil(reader, arc, maxError);
     case ShapeKind::Corner:
       return ReadCorner(reader, arc, maxError);
+    case ShapeKind::Bus:
+      return ReadBus(reader, arc, maxError);
+    case ShapeKind::Meander:
+      return ReadMeander(reader, maxError);
+    case ShapeKind::Measure:
+      return ChainMeasure{reader.Point(F::Along)};
     case ShapeKind::Fence:
     case ShapeKind::Teardrops:
       break;
@@ -167,6 +184,12 @@ std::span<const ShapeField> FieldsOf(ShapeKind kind) {
       return kCoilFields;
     case ShapeKind::Corner:
       return kCornerFields;
+    case ShapeKind::Bus:
+      return kBusFields;
+    case ShapeKind::Meander:
+      return kMeanderFields;
+    case ShapeKind::Measure:
+      return kMeasureFields;
     case ShapeKind::Fence:
       return kFenceFields;
     case ShapeKind::Teardrops:
@@ -209,6 +232,12 @@ std::optional<FieldProblem> OutputProblemOf(const ShapeRequest& shape, const Out
         if (coil->layers.size() > 1) problem->field = F::Layers;
         return problem;
       }
+    }
+    return std::nullopt;
+  }
+  if (const auto* meander = std::get_if<MeanderShape>(&shape)) {
+    for (const PathPiece& piece : meander->pieces) {
+      if (piece.bend) return NoKiCadLayer(piece.bend->layer);
     }
     return std::nullopt;
   }

@@ -19,7 +19,7 @@
 
 namespace kelvane {
 
-enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner, Fence, Teardrops };
+enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner, Bus, Meander, Fence, Teardrops, Measure };
 
 // The values a shape is made of, as the user gives them.
 enum class RequestField {
@@ -54,9 +54,14 @@ enum class RequestField {
   Temperature,
   Inductance,  // in place of Turns: "4.7uH"
   Outer,       // the largest outer radius a target may take
+  // The shapes picked on a board's tracks, and lengths.
+  Along,      // "X:Y", a point on the track of a meander, a chain measured or a via fence's run
+  Length,     // an arc's, in place of its end angle; a meander's chain's
+  Match,      // in place of a meander's Length: "X:Y" on the chain whose length it reaches
+  Amplitude,  // a meander's
+  Spacing,    // between a meander's runs
   // Copper that follows the board's: a fence of vias beside a run of its
-  // tracks (with Via and Pitch), teardrops where its tracks meet pads.
-  Along,           // "X:Y", on a track of the run
+  // tracks (with Along, Via and Pitch), teardrops where its tracks meet pads.
   Offset,          // from the run's centre line to the vias'
   Side,            // "both", "left" or "right"
   Wrap,            // the fence round each open end of the run: a flag
@@ -109,6 +114,7 @@ enum class FieldProblemKind {
   NoKiCadLayer,       // a layer without a KiCad counterpart, in a KiCad board
   PadsInKiCad,        // pads, which a KiCad board holds only in a footprint
   TracksNotInKiCad,   // given tracks, which only the PCB text takes
+  LengthOutOfReach,   // an arc's length beyond what its chords reach: the longest
 };
 
 // One field's problem. `given` is the text it is about (one part of a field

@@ -1,5 +1,6 @@
 #include "operations/ShapeText.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,7 +11,9 @@
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
 #include "kicad/KiCadCopper.hpp"
+#include "kicad/KiCadPath.hpp"
 #include "operations/CoilTarget.hpp"
+#include "operations/MeanderTracks.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeRecords.hpp"
@@ -153,6 +156,44 @@ MadeShape MakeTeardrops(const TeardropShape& drops, const OutputOptions& output,
   return made;
 }
 
+// A bus's arcs, laid on its board: each corner's tracks in the PCB text, or
+// all the arcs on one KiCad board.
+MadeShape MakeBus(const BusShape& bus, const OutputOptions& output, const ByteSink& out, const WarningSink& warn,
+                  PartialOutput partial) {
+  if (bus.corners.empty()) throw std::invalid_argument("a bus is laid on a board's tracks before it is made");
+  if (output.format == OutputFormat::KiCad) {
+    KiCadPath path{{}, bus.corners.front().arc.layer, ExactWidth(output, bus.corners.front().arc.width), output.kicad};
+    for (const CornerShape& corner : bus.corners) path.pieces.push_back({{}, {}, ArcOfCorner(corner)});
+    WriteKiCadPath(path, out);
+    return {};
+  }
+  MadeShape made;
+  FramedText(output, out, [&] {
+    OutputOptions records = output;
+    records.parts = PcbTextParts::RecordsOnly;
+    for (const CornerShape& corner : bus.corners) {
+      const MadeShape arc = MakeArc(ArcOfCorner(corner), records, out, warn, partial);
+      made.arcTracks.tracks += arc.arcTracks.tracks;
+      made.arcTracks.zeroLengthTracks += arc.arcTracks.zeroLengthTracks;
+    }
+  });
+  return made;
+}
+
+// A meander's tracks, laid on its board.
+MadeShape MakeMeander(const MeanderShape& meander, const OutputOptions& output, const ByteSink& out) {
+  const auto bend = std::ranges::find_if(meander.pieces, [](const PathPiece& piece) { return piece.bend.has_value(); });
+  if (bend == meander.pieces.end()) {
+    throw std::invalid_argument("a meander is laid on a board's track before it is made");
+  }
+  if (output.format == OutputFormat::KiCad) {
+    WriteKiCadPath({meander.pieces, bend->bend->layer, ExactWidth(output, bend->bend->width), output.kicad}, out);
+    return {};
+  }
+  FramedText(output, out, [&] { out(TrackRecords(MeanderTracks(meander.pieces), output.lineEnd)); });
+  return {};
+}
+
 // The PCB text's coordinates beyond what readers in 32-bit nanometres hold;
 // a KiCad board refuses its own range instead.
 void TellReaderRange(Extended farthest, const OutputOptions& output, const WarningSink& warn) {
@@ -235,7 +276,8 @@ void TellValueWarnings(const Request& request, const WarningSink& warn) {
                         [&](const RingShape& ring) { TellRingWarnings(ring, output, warn); },
                         [&](const CoilParameters& coil) { TellCoilWarnings(coil, output, warn); },
                         [&](const CornerShape& corner) { TellArcWarnings(ArcOfCorner(corner), output, warn); },
-                        [](const TrackList&) {}, [](const FenceShape&) {}, [](const TeardropShape&) {}},
+                        [](const TrackList&) {}, [](const BusShape&) {}, [](const MeanderShape&) {},
+                        [](const ChainMeasure&) {}, [](const FenceShape&) {}, [](const TeardropShape&) {}},
              request.shape);
 }
 
@@ -251,6 +293,9 @@ MadeShape MakeShapeTextOnly(const Request& request, const ByteSink& out, const W
                  [&](const CoilParameters& coil) { return MakeCoil(coil, output, out, partial); },
                  [&](const CornerShape& corner) { return MakeArc(ArcOfCorner(corner), output, out, warn, partial); },
                  [&](const TrackList& list) { return MakeTrackList(list, output, out); },
+                 [&](const BusShape& bus) { return MakeBus(bus, output, out, warn, partial); },
+                 [&](const MeanderShape& meander) { return MakeMeander(meander, output, out); },
+                 [](const ChainMeasure&) -> MadeShape { throw std::invalid_argument("a measure has no text"); },
                  [&](const FenceShape& fence) { return MakeFence(fence, output, out); },
                  [&](const TeardropShape& drops) { return MakeTeardrops(drops, output, out); }},
       request.shape);

@@ -243,6 +243,34 @@
         <source>does not read as a board (line %2: %3) and its whole text is only in %1: finish the interrupted write to put it back; nothing was discarded</source>
         <translation>liest sich nicht als Platine (Zeile %2: %3), und ihr ganzer Text ist nur in %1: das unterbrochene Schreiben abzuschließen setzt ihn wieder ein; nichts wurde verworfen</translation>
     </message>
+    <message>
+        <source>no free track passes within %1 mils of %2; nothing was changed</source>
+        <translation>keine freie Leiterbahn verläuft näher als %1 mil an %2; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>no two tracks turn a corner at %1, the track end nearest %2; nothing was changed</source>
+        <translation>bei %1, dem Leiterbahnende nächst %2, bilden keine zwei Leiterbahnen eine Ecke; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the track %1 on layer %2 is not parallel to the bus&apos;s tracks; nothing was changed</source>
+        <translation>die Leiterbahn %1 auf Lage %2 verläuft nicht parallel zu denen des Busses; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the track %1 on layer %2 turns with the bus, whose tracks are on layer %3; nothing was changed</source>
+        <translation>die Leiterbahn %1 auf Lage %2 biegt mit dem Bus ab, dessen Leiterbahnen auf Lage %3 liegen; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the track %1 on layer %2 is %3 mils long, shorter than the tangent length of %4 mils of its arc; nothing was changed</source>
+        <translation>die Leiterbahn %1 auf Lage %2 ist %3 mil lang, kürzer als die Tangentenlänge von %4 mil ihres Bogens; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>a meander on the track %1 on layer %2 makes its chain at most %3 mils long, short of %4; nothing was changed</source>
+        <translation>ein Mäander auf der Leiterbahn %1 auf Lage %2 macht ihre Kette höchstens %3 mil lang, weniger als %4; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>a meander on the track %1 on layer %2 makes its chain at least %3 mils long, beyond %4; nothing was changed</source>
+        <translation>ein Mäander auf der Leiterbahn %1 auf Lage %2 macht ihre Kette mindestens %3 mil lang, mehr als %4; nichts wurde geändert</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::BoardInUse</name>
@@ -336,6 +364,13 @@
     <message>
         <source>Stopped waiting for another program to finish with %1; it is as it was.</source>
         <translation>Nicht länger gewartet, bis ein anderes Programm %1 freigibt; die Platine ist unverändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of the board&apos;s tracks end where the shape now begins.</source>
+        <translation>
+            <numerusform> %n Leiterbahn der Platine endet, wo die Form nun beginnt.</numerusform>
+            <numerusform> %n Leiterbahnen der Platine enden, wo die Form nun beginnt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing was added to %1.</source>
@@ -637,6 +672,21 @@
     <message>
         <source>The corner&apos;s arc, tangent to both legs.</source>
         <translation>Der Bogen der Ecke, tangential zu beiden Schenkeln.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus&apos;s %n arcs, about one centre; each track is trimmed as it is added.</source>
+        <translation>
+            <numerusform>Der Bogen des Busses, um seinen Mittelpunkt; seine Leiterbahn wird beim Hinzufügen gekürzt.</numerusform>
+            <numerusform>Die %n Bögen des Busses, um einen Mittelpunkt; jede Leiterbahn wird beim Hinzufügen gekürzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The meander, %1 mil long in place of its track.</source>
+        <translation>Der Mäander, %1 mil lang, statt seiner Leiterbahn.</translation>
+    </message>
+    <message>
+        <source>The meander, %1 mm long in place of its track.</source>
+        <translation>Der Mäander, %1 mm lang, statt seiner Leiterbahn.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1279,30 @@
         <translation>    Länge und beide Enden. Abgerundete Ecke:</translation>
     </message>
     <message>
+        <source>    Bus rounded together: click inside the corner</source>
+        <translation>    Bus gemeinsam abgerundet: in die Ecke</translation>
+    </message>
+    <message>
+        <source>    of parallel tracks; each is rounded about one</source>
+        <translation>    paralleler Bahnen klicken; alle werden um</translation>
+    </message>
+    <message>
+        <source>    centre. Meander: click a track and give the</source>
+        <translation>    einen Mittelpunkt gerundet. Mäander: Bahn</translation>
+    </message>
+    <message>
+        <source>    Length its chain reaches. A click on a track</source>
+        <translation>    anklicken, Länge der Kette angeben. Klick</translation>
+    </message>
+    <message>
+        <source>    tells its chain&apos;s length; an arc&apos;s Length</source>
+        <translation>    auf eine Bahn nennt die Länge der Kette;</translation>
+    </message>
+    <message>
+        <source>    stands in for its End angle.</source>
+        <translation>    die Länge eines Bogens ersetzt Endwinkel.</translation>
+    </message>
+    <message>
         <source>    Via fence: open a board and click a track;</source>
         <translation>    Zaun: Platine öffnen, Leiterbahn klicken;</translation>
     </message>
@@ -1554,6 +1628,28 @@
         <translation> Ihr fehlt die abschließende Zeile ENDPCB.</translation>
     </message>
     <message>
+        <source>Open the board whose bus is to be rounded first.</source>
+        <translation>Zuerst die Platine öffnen, deren Bus abgerundet werden soll.</translation>
+    </message>
+    <message>
+        <source>Open the board whose track is to become a meander first.</source>
+        <translation>Zuerst die Platine öffnen, deren Leiterbahn ein Mäander werden soll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A chain of %n tracks on %1, %2 mil long.</source>
+        <translation>
+            <numerusform>Eine Kette von %n Leiterbahn auf %1, %2 mil lang.</numerusform>
+            <numerusform>Eine Kette von %n Leiterbahnen auf %1, %2 mil lang.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A chain of %n tracks on %1, %2 mm long.</source>
+        <translation>
+            <numerusform>Eine Kette von %n Leiterbahn auf %1, %2 mm lang.</numerusform>
+            <numerusform>Eine Kette von %n Leiterbahnen auf %1, %2 mm lang.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Open a board first: a via fence and teardrops follow its tracks.</source>
         <translation>Zuerst eine Platine öffnen: Durchkontaktierungszaun und Tropfen folgen ihren Leiterbahnen.</translation>
     </message>
@@ -1568,6 +1664,65 @@
     <message>
         <source>Teardrops on the pads and vias from %1 to %2.</source>
         <translation>Tropfen an den Pads und Durchkontaktierungen von %1 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::MeanderFields</name>
+    <message>
+        <source>X:Y, or click a track</source>
+        <translation>X:Y, oder eine Leiterbahn anklicken</translation>
+    </message>
+    <message>
+        <source>&amp;Along</source>
+        <translation>E&amp;ntlang</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Länge</translation>
+    </message>
+    <message>
+        <source>none, or X:Y on the chain to match</source>
+        <translation>keine, oder X:Y auf der Kette, deren Länge erreicht wird</translation>
+    </message>
+    <message>
+        <source>In place of Length: the length of the chain of tracks through this point</source>
+        <translation>Statt der Länge: die Länge der Kette von Leiterbahnen durch diesen Punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Match</source>
+        <translation>&amp;Abgleich mit</translation>
+    </message>
+    <message>
+        <source>three spacings</source>
+        <translation>drei Abstände</translation>
+    </message>
+    <message>
+        <source>The farthest the meander&apos;s runs reach from the track</source>
+        <translation>Wie weit die Schleifen des Mäanders von der Leiterbahn reichen</translation>
+    </message>
+    <message>
+        <source>Am&amp;plitude</source>
+        <translation>Amplit&amp;ude</translation>
+    </message>
+    <message>
+        <source>three widths</source>
+        <translation>drei Breiten</translation>
+    </message>
+    <message>
+        <source>Between the meander&apos;s runs, centre to centre</source>
+        <translation>Zwischen den Schleifen des Mäanders, Mitte zu Mitte</translation>
+    </message>
+    <message>
+        <source>&amp;Spacing</source>
+        <translation>Ab&amp;stand</translation>
+    </message>
+    <message>
+        <source>the chain&apos;s length to reach</source>
+        <translation>die Länge, die die Kette erreicht</translation>
+    </message>
+    <message>
+        <source>none, or in place of End angle</source>
+        <translation>keine, oder statt des Endwinkels</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +2011,18 @@
     <message>
         <source>T&amp;o</source>
         <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Bus rounded together</source>
+        <translation>Bus gemeinsam abgerundet</translation>
+    </message>
+    <message>
+        <source>Meander</source>
+        <translation>Mäander</translation>
+    </message>
+    <message>
+        <source>X:Y, or click inside the bus&apos;s corner</source>
+        <translation>X:Y, oder in die Ecke des Busses klicken</translation>
     </message>
     <message>
         <source>Via fence</source>

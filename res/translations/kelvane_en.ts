@@ -48,6 +48,13 @@
             <numerusform>Took the %n tracks added to %1 out again.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> %n of the board&apos;s tracks end where the shape now begins.</source>
+        <translation>
+            <numerusform> One of the board&apos;s tracks ends where the shape now begins.</numerusform>
+            <numerusform> %n of the board&apos;s tracks end where the shape now begins.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::ChordStatement</name>
@@ -80,6 +87,16 @@
         <translation>
             <numerusform>Inductance not worked out for more than %n track.</numerusform>
             <numerusform>Inductance not worked out for more than %n tracks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::CreateStatus</name>
+    <message numerus="yes">
+        <source>The bus&apos;s %n arcs, about one centre; each track is trimmed as it is added.</source>
+        <translation>
+            <numerusform>The bus&apos;s arc, about its centre; its track is trimmed as it is added.</numerusform>
+            <numerusform>The bus&apos;s %n arcs, about one centre; each track is trimmed as it is added.</numerusform>
         </translation>
     </message>
 </context>
@@ -146,6 +163,23 @@
         <translation>
             <numerusform>%n junction skipped (%1), at %2.</numerusform>
             <numerusform>%n junctions skipped (%1), the first at %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::MainWindow</name>
+    <message numerus="yes">
+        <source>A chain of %n tracks on %1, %2 mil long.</source>
+        <translation>
+            <numerusform>A chain of %n track on %1, %2 mil long.</numerusform>
+            <numerusform>A chain of %n tracks on %1, %2 mil long.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A chain of %n tracks on %1, %2 mm long.</source>
+        <translation>
+            <numerusform>A chain of %n track on %1, %2 mm long.</numerusform>
+            <numerusform>A chain of %n tracks on %1, %2 mm long.</numerusform>
         </translation>
     </message>
 </context>

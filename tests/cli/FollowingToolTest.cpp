@@ -49,7 +49,7 @@ TEST(FenceTool, ReadsABoardOnlyAndWritesThePcbText) {
   const TempDir dir;
   const std::string board = dir.File("board.pcb");
   WriteBytes(board, kBoard);
-  const ProcessResult made = RunProcess(KELVANE_ARC_PATH, With(kFence, {"--board", board, "--records-only"}));
+  const ProcessResult made = RunProcess(KELVANE_ARC_PATH, With(kFence, {"--on", board, "--records-only"}));
   ASSERT_EQ(made.exitStatus, 0) << made.err;
   EXPECT_TRUE(made.out.starts_with("FV\r\n")) << made.out;
   EXPECT_EQ(ReadBytes(board), kBoard);
@@ -75,11 +75,11 @@ TEST(TeardropsTool, WithinAnAreaOnly) {
   const std::string board = dir.File("board.pcb");
   WriteBytes(board, kBoard);
   const ProcessResult outside =
-      RunProcess(KELVANE_ARC_PATH, {"teardrops", "--within", "2000:2000:2100:2100", "--board", board});
+      RunProcess(KELVANE_ARC_PATH, {"teardrops", "--within", "2000:2000:2100:2100", "--on", board});
   ASSERT_EQ(outside.exitStatus, 0) << outside.err;
   EXPECT_EQ(outside.err, "note: 0 teardrops of 0 tracks\n");
   const ProcessResult inside =
-      RunProcess(KELVANE_ARC_PATH, {"teardrops", "--within", "900:900:1100:1100", "--board", board});
+      RunProcess(KELVANE_ARC_PATH, {"teardrops", "--within", "900:900:1100:1100", "--on", board});
   ASSERT_EQ(inside.exitStatus, 0) << inside.err;
   EXPECT_TRUE(inside.err.starts_with("note: 1 teardrop of ")) << inside.err;
   EXPECT_TRUE(inside.out.starts_with("PCB FILE 4\r\nFT\r\n")) << inside.out;
@@ -109,9 +109,11 @@ TEST_P(FollowingRefused, SaysWhyAndLeavesTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, FollowingRefused,
-    testing::Values(RefusedCase{"NoBoard", kFence, 2, "fence: needs a board to follow, --into or --board"},
-                    RefusedCase{"BothBoards", With(kFence, {"--into", "BOARD", "--board", "BOARD"}), 2,
-                                "--board: not together with --into"},
+    testing::Values(RefusedCase{"NoBoard", kFence, 2,
+                                "fence: needs the board its tracks are picked on: --into BOARD, or --on BOARD (see "
+                                "kelvane-arc fence --help)"},
+                    RefusedCase{"BothBoards", With(kFence, {"--into", "BOARD", "--on", "BOARD"}), 2,
+                                "--on: not together with --into"},
                     RefusedCase{"NoTrackThere",
                                 {"fence", "--along", "1500:1100", "--via", "24:12", "--pitch", "50", "--offset", "40",
                                  "--into", "BOARD"},
@@ -145,18 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"fence", "--along", "1500:1000", "--via", "24:12", "--pitch", "50", "--into", "BOARD"},
                                 2,
                                 "--offset: missing (see kelvane-arc fence --help)"},
-                    RefusedCase{"ArcsOfAFence", With(kFence, {"--board", "BOARD", "--format", "kicad", "--arcs"}), 2,
+                    RefusedCase{"ArcsOfAFence", With(kFence, {"--on", "BOARD", "--format", "kicad", "--arcs"}), 2,
                                 "--arcs: not an option of fence"},
                     RefusedCase{"ClearanceOfAnArc",
                                 {"--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius", "100", "--points",
                                  "4", "--width", "10", "--clearance", "8"},
                                 2,
-                                "--clearance: for --along or teardrops only"},
+                                "--clearance: for fence or teardrops only"},
                     RefusedCase{"BoardOfAnArc",
                                 {"--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius", "100", "--points",
-                                 "4", "--width", "10", "--board", "BOARD"},
+                                 "4", "--width", "10", "--on", "BOARD"},
                                 2,
-                                "--board: for --along or teardrops only"}),
+                                "--on: for bus, meander, measure, fence or teardrops only"}),
     CaseName());
 
 TEST(FollowingHelp, NamesTheirOptions) {
@@ -164,7 +166,7 @@ TEST(FollowingHelp, NamesTheirOptions) {
   ASSERT_EQ(fence.exitStatus, 0);
   EXPECT_TRUE(fence.out.starts_with("Usage: kelvane-arc fence --along X:Y --via DIAMETER:DRILL --pitch P --offset O"))
       << fence.out;
-  for (const char* option : {"--side", "--clearance", "--board", "--into"}) {
+  for (const char* option : {"--side", "--clearance", "--on", "--into"}) {
     EXPECT_NE(fence.out.find(option), std::string::npos) << option;
   }
   const ProcessResult drops = RunProcess(KELVANE_ARC_PATH, {"teardrops", "--help"});

@@ -1,4 +1,4 @@
-// A via fence and teardrops made on a board read only (--board) and written
+// A via fence and teardrops made on a board read only (--on) and written
 // as KiCad boards with a net: pcbnew reads every via and segment back, on
 // the board's own coordinates, with the net.
 
@@ -35,7 +35,7 @@ std::vector<KiCadItem> Made(const TempDir& dir, std::vector<std::string> argumen
   const std::string board = dir.File("board.pcb");
   const std::string file = dir.File("made.kicad_pcb");
   WriteBytes(board, kBoard);
-  arguments.insert(arguments.end(), {"--board", board, "--format", "kicad", "--net", "GND", "-o", file});
+  arguments.insert(arguments.end(), {"--on", board, "--format", "kicad", "--net", "GND", "-o", file});
   const ProcessResult made = RunProcess(KELVANE_ARC_PATH, arguments);
   EXPECT_EQ(made.exitStatus, 0) << made.err;
   EXPECT_EQ(ReadBytes(board), kBoard);

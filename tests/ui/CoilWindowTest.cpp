@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -113,6 +113,18 @@ class CoilWindowTest : public WindowTest {
 
   // The layers in the order ticked, and what the status line's two lines
   // show at the window's own size: the length and resistance, then the ends.
+  // Both ends outside, a few pixels apart above the centre as a two-layer
+  // coil's are: their words side by side, each on its own ring's side. Ends
+  // far apart keep their words beyond their rings, away from the centre.
+  void endWordsNeverOverlap() {
+    const auto [start, end] = coilEndWordBoxes({100, 20}, {116, 20}, {108, 120}, {30, 12}, {22, 12});
+    QVERIFY(!start.intersects(end));
+    QVERIFY(start.center().x() < 100 && end.center().x() > 116);
+    const auto [left, right] = coilEndWordBoxes({20, 100}, {200, 100}, {110, 100}, {30, 12}, {22, 12});
+    QVERIFY(left.right() < 20 && right.left() > 200);
+    QCOMPARE(left.center().y(), 100.0);
+  }
+
   void squareCoilOnFourLayersIsTold() {
     const CoilParameters coil = createSquareCoil();
     QCOMPARE(ShownErrors().size(), std::size_t{0});
@@ -124,8 +136,7 @@ class CoilWindowTest : public WindowTest {
     };
     QCOMPARE(figures.start.layer, 6);
     QCOMPARE(figures.finish.layer, 2);
-    const QString ends =
-        QString("Coil ends: %1; %2.").arg(end("outer", figures.start), end("outer", figures.finish));
+    const QString ends = QString("Coil ends: %1; %2.").arg(end("outer", figures.start), end("outer", figures.finish));
     const QString status = ui_->statusLine->text();
     QVERIFY2(status.startsWith("Coil track length: "), qPrintable(status));
     QVERIFY2(status.contains(ends), qPrintable(status));
@@ -138,12 +149,12 @@ class CoilWindowTest : public WindowTest {
     QTest::addColumn<CoilValues>("values");
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no room for the via inside") << CoilValues{{{"radiusEdit", "30"}, {"viaEdit", "60:30"}}, {}, {1, 6}}
-                                                 << "radiusEdit"
-                                                 << "Radius 1/1000s: no room inside the innermost turn for a via of 60";
-    QTest::newRow("rectangle of no height") << CoilValues{{{"halfHeightEdit", "0"}}, {{"outlineCombo", 2}}, {1}}
-                                             << "halfHeightEdit"
-                                             << "Half height: a rectangle coil's half height is more than 0.";
+    QTest::newRow("no room for the via inside")
+        << CoilValues{{{"radiusEdit", "30"}, {"viaEdit", "60:30"}}, {}, {1, 6}} << "radiusEdit"
+        << "Radius 1/1000s: no room inside the innermost turn for a via of 60";
+    QTest::newRow("rectangle of no height")
+        << CoilValues{{{"halfHeightEdit", "0"}}, {{"outlineCombo", 2}}, {1}} << "halfHeightEdit"
+        << "Half height: a rectangle coil's half height is more than 0.";
     QTest::newRow("corners rounded beyond the sides")
         << CoilValues{{{"roundingEdit", "900"}}, {{"outlineCombo", 4}}, {1}} << "roundingEdit"
         << "Corner radius: a corner's radius is at most";

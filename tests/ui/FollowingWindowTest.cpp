@@ -115,7 +115,7 @@ class FollowingWindowTest : public WindowTest {
   void aFenceAlongTheClickedTrackIsShownAddedAndTakenOut() {
     ChooseShape(*ui_, kelvane::ShapeKind::Fence);
     ClickOnBoardAt(1500, 1002);
-    auto* along = Find<QLineEdit>(ui_->window, "alongEdit");
+    auto* along = Find<QLineEdit>(ui_->window, "fenceAlongEdit");
     QCOMPARE(along->text(), QStringLiteral("1500:1000"));
     QCOMPARE(ui_->statusLine->text(), QStringLiteral("Via fence along the track at 1500:1000."));
     int made = 0;

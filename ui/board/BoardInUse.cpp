@@ -93,7 +93,7 @@ void BoardInUse::add(const Request& request) {
     emit told(tr("Nothing was added to %1.").arg(name) + ' ' + laid);
     return;
   }
-  if (!confirm(plan, name, plan.tracksTrimmed > 0)) {
+  if (!confirm(plan, name, std::holds_alternative<CornerShape>(request.shape))) {
     emit told(tr("Nothing was added."));
     return;
   }
@@ -150,7 +150,7 @@ bool BoardInUse::waitingFor(const QString& path, const std::function<void(const 
   }
 }
 
-bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool trims) {
+bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool corner) {
   const std::size_t tracks = plan.records.tracks;
   const std::size_t already = plan.tracksAlreadyThere;
   QString question = tr("Add %1 to %2?").arg(recordsText(plan.records), name);
@@ -160,7 +160,11 @@ bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool trims) {
   } else if (already > 0) {
     question += tr(" %n of them are already on it.", nullptr, count(already));
   }
-  if (trims) question += tr(" The two tracks along the corner's legs are trimmed back to its arc.");
+  if (plan.tracksTrimmed > 0 && corner) {
+    question += tr(" The two tracks along the corner's legs are trimmed back to its arc.");
+  } else if (plan.tracksTrimmed > 0) {
+    question += tr(" %n of the board's tracks end where the shape now begins.", nullptr, count(plan.tracksTrimmed));
+  }
   return askToAdd(window_, question);
 }
 

@@ -62,7 +62,7 @@ class BoardInUse : public QObject {
   std::optional<BoardFile> read(const QString& path, Opener opener);
   std::optional<BoardFile> readWaiting(const QString& path, Opener opener, std::optional<RecoveryChoice> recovery);
   bool waitingFor(const QString& path, const std::function<void(const LockWait& wait)>& work);
-  bool confirm(const AddPlan& plan, const QString& name, bool trims);
+  bool confirm(const AddPlan& plan, const QString& name, bool corner);
   void show(const QString& path, Board board, std::shared_ptr<const BoardIndex> index = nullptr);
 
   QWidget* window_;

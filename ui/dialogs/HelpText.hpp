@@ -10,7 +10,7 @@ namespace kelvane::ui {
 // translated on its own, so that a translation keeps the lines' breaks and
 // every line still fits the window's width.
 inline constexpr char kHelpContext[] = "kelvane::ui::HelpText";
-inline constexpr std::array<const char*, 82> kHelpLines{
+inline constexpr std::array<const char*, 88> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "Kelvane is an utility used to create arcs of any "),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "radius and position, not limited to the 4  quadrents "),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "available in Autotrax.  "),
@@ -82,6 +82,12 @@ inline constexpr std::array<const char*, 82> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    open a board and click where two tracks meet;"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Create rounds it with the Radius, and Add to"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Board trims the two tracks back to the arc."),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Bus rounded together: click inside the corner"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    of parallel tracks; each is rounded about one"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    centre. Meander: click a track and give the"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Length its chain reaches. A click on a track"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    tells its chain's length; an arc's Length"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    stands in for its End angle."),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Via fence: open a board and click a track;"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Create lays vias at the pitch beside its run,"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    round bends and arcs, the offset from it."),

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "fields/LengthText.hpp"
 #include "mainwindow/ChordStatement.hpp"
 #include "mainwindow/CreateFailure.hpp"
 #include "mainwindow/RingStatement.hpp"
+#include "operations/MeanderTracks.hpp"
 #include "wording/CoilDescriptions.hpp"
 #include "wording/WarningSentences.hpp"
 
@@ -35,6 +37,15 @@ QString createdStatus(const QString& fieldWarning, const Request& request, const
   if (coil != nullptr && made.coil) parts << coilStatus(*made.coil) << coilTurnsStatement(*coil, *made.coil);
   if (std::holds_alternative<CornerShape>(request.shape)) {
     parts << CreateStatus::tr("The corner's arc, tangent to both legs.");
+  }
+  if (const auto* bus = std::get_if<BusShape>(&request.shape)) {
+    parts << CreateStatus::tr("The bus's %n arcs, about one centre; each track is trimmed as it is added.", nullptr,
+                              static_cast<int>(bus->corners.size()));
+  }
+  if (const auto* meander = std::get_if<MeanderShape>(&request.shape)) {
+    const QString length = lengthText(WrittenMeanderLength(meander->pieces, request.output), unit);
+    parts << (unit == LengthUnit::Mil ? CreateStatus::tr("The meander, %1 mil long in place of its track.").arg(length)
+                                      : CreateStatus::tr("The meander, %1 mm long in place of its track.").arg(length));
   }
   // A ring speaks of its vias or pads, and of the arc's chords where its
   // tracks are written too.

@@ -42,6 +42,7 @@
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/BoardCopper.hpp"
+#include "operations/BoardShapes.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeText.hpp"
@@ -238,12 +239,14 @@ void MainWindow::createOtherWindows() {
   connect(board_, &BoardInUse::boardShown, this, &MainWindow::showPreview);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
+  connect(preview_, &PreviewWindow::chainPicked, this, &MainWindow::useChain);
   connect(preview_, &PreviewWindow::trackPicked, this, &MainWindow::useTrack);
   connect(preview_, &PreviewWindow::areaPicked, this, &MainWindow::useArea);
   connect(board_, &BoardInUse::boardShown, this,
-          [this](std::shared_ptr<const Board> board, const QString&, std::shared_ptr<const BoardIndex> index) {
-            shownBoard_ = std::move(board);
-            shownIndex_ = std::move(index);
+          [this](std::shared_ptr<const Board> board, const QString& name, std::shared_ptr<const BoardIndex> index) {
+            boardShown_ = std::move(board);
+            boardShownName_ = name;
+            boardShownIndex_ = std::move(index);
           });
   connect(shapeDock_, &ShapeDock::shapeChosen, preview_,
           [this](ShapeKind shape) { preview_->setPicksTracks(shape == ShapeKind::Fence); });
@@ -374,14 +377,24 @@ void MainWindow::checkCodeWindowHolds(const Request& request) const {
                       .arg(kMostCodeWindowPoints));
 }
 
+void MainWindow::layOnBoardShown(Request& request) const {
+  if (!PickedOnBoard(request.shape)) return;
+  if (!boardShown_) {
+    throw UserError(std::holds_alternative<BusShape>(request.shape)
+                        ? tr("Open the board whose bus is to be rounded first.")
+                        : tr("Open the board whose track is to become a meander first."));
+  }
+  request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
+}
+
 // Copper that follows a board is laid on the one shown; what it cannot be
 // laid for is told on its field.
-void MainWindow::layOnShownBoard(Request& request) const {
+void MainWindow::layCopperOnBoardShown(Request& request) const {
   if (!FollowsBoard(request.shape)) return;
-  if (!shownBoard_) throw UserError(tr("Open a board first: a via fence and teardrops follow its tracks."));
+  if (!boardShown_) throw UserError(tr("Open a board first: a via fence and teardrops follow its tracks."));
   try {
     request.shape =
-        LaidOnBoard(request.shape, *shownBoard_, *shownIndex_, std::max(1U, std::thread::hardware_concurrency()));
+        LaidOnBoard(request.shape, *boardShown_, *boardShownIndex_, std::max(1U, std::thread::hardware_concurrency()));
   } catch (const RequestError& refused) {
     refuseField(refused.problem());
   }
@@ -390,8 +403,9 @@ void MainWindow::layOnShownBoard(Request& request) const {
 void MainWindow::createTracks() {
   FormsRead forms = readForms();
   Request& request = forms.request;
+  layOnBoardShown(request);
   const QString& fieldNotes = forms.fieldWarning;
-  layOnShownBoard(request);
+  layCopperOnBoardShown(request);
   checkCodeWindowHolds(request);
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
@@ -513,6 +527,8 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
   request.output.format = OutputFormat::KiCad;
   request.output.parts = PcbTextParts::Whole;
   request.output.kicad = kiCadOptionsMenu_->options(net, placement);
+  // A meander reaches its length as the KiCad board measures it.
+  layOnBoardShown(request);
   if (const std::optional<FieldProblem> problem = OutputProblemOf(request.shape, request.output)) {
     throw UserError(kiCadProblemText(*problem));
   }
@@ -574,6 +590,19 @@ void MainWindow::useCorner(const CornerPick& pick) {
   statusLine_->setText(tr("Corner at %1, %2 between two tracks on %3")
                            .arg(text(pick.corner.x), text(pick.corner.y),
                                 layer != nullptr ? layerListItem(*layer) : QString::number(pick.layer)));
+}
+
+void MainWindow::useChain(const PickedChain& chain) {
+  const LengthUnit unit = arcForm_->unit();
+  const QString length = lengthText(chain.length, unit);
+  const Layer* layer = LayerOf(chain.layer);
+  const QString layerName = layer != nullptr ? layerListItem(*layer) : QString::number(chain.layer);
+  const auto tracks = static_cast<int>(chain.tracks.size());
+  statusLine_->setText(unit == LengthUnit::Mil
+                           ? tr("A chain of %n tracks on %1, %2 mil long.", nullptr, tracks).arg(layerName, length)
+                           : tr("A chain of %n tracks on %1, %2 mm long.", nullptr, tracks).arg(layerName, length));
+  if (shapeDock_->shape() != ShapeKind::Meander) return;
+  shapeDock_->setAlong(lengthText(chain.middle.x, unit) + u':' + lengthText(chain.middle.y, unit));
 }
 
 void MainWindow::useTrack(MilPoint at) {

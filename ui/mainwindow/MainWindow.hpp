@@ -7,6 +7,7 @@
 #include "autotrax/model/Board.hpp"
 #include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "mainwindow/LastCreate.hpp"
 #include "numbers/Lengths.hpp"
@@ -80,6 +81,8 @@ class MainWindow : public QMainWindow {
   // Makes the picked corner the shape to create: its corner, its tracks' far
   // ends and its layer go into the fields, the Radius field rounds it.
   void useCorner(const kelvane::CornerPick& pick);
+  // Tells the picked chain's length, and lays a meander chosen on its track.
+  void useChain(const kelvane::PickedChain& chain);
   // Makes a via fence along the track whose centre line passes through
   // `at`, as a click on it picks it.
   void useTrack(kelvane::MilPoint at);
@@ -109,7 +112,7 @@ class MainWindow : public QMainWindow {
   void setTabOrders();
   void fitOuterSize();
   void setMinimumToShowEveryControl();
-  void layOnShownBoard(Request& request) const;
+  void layCopperOnBoardShown(Request& request) const;
   void growCodeWindow();
 
   // The request the forms make, and the status line's warning of the
@@ -140,12 +143,18 @@ class MainWindow : public QMainWindow {
   };
   KiCadBoardText kiCadBoard(KiCadPlacement placement) const;
   bool lastCreateIsAnArc() const;
+  // A bus or a meander laid on the board shown, as `request` writes it.
+  void layOnBoardShown(Request& request) const;
 
   QPlainTextEdit* codeEdit_;
   LastCreate lastCreate_;
   ArcForm* arcForm_;
   ShapeDock* shapeDock_;
   BoardInUse* board_;
+  // The board last opened, added to or taken from, that a bus or a meander
+  // is picked on, and its name.
+  std::shared_ptr<const Board> boardShown_;
+  QString boardShownName_;
   QPushButton* createButton_;
   QPushButton* saveButton_;
   QLabel* statusLine_;
@@ -177,11 +186,10 @@ class MainWindow : public QMainWindow {
   bool shownBefore_ = false;
   // The corner last picked on a board, whose legs' width Create compares.
   std::optional<CornerPick> pickedCorner_;
-  // The board the preview shows, and where its records lie: what a via
-  // fence or teardrops are laid on by Create, before Add to Board lays them
-  // again on the board as it then is.
-  std::shared_ptr<const Board> shownBoard_;
-  std::shared_ptr<const BoardIndex> shownIndex_;
+  // Where the records of the board shown lie: what a via fence or teardrops
+  // are laid on by Create, before Add to Board lays them again on the board
+  // as it then is.
+  std::shared_ptr<const BoardIndex> boardShownIndex_;
 };
 
 }  // namespace kelvane::ui

@@ -37,6 +37,42 @@ QString readerReason(const std::string& reason) {
   return QCoreApplication::translate("kelvane::ui::BoardErrorMessage", reason.c_str());
 }
 
+// The refusals of the shapes picked on a board's tracks.
+QString pickReasonOf(const BoardError& error, const QStringList& values) {
+  switch (error.refusal()) {
+    case BoardRefusal::NoTrackNear:
+      return BoardErrorMessage::tr("no free track passes within %1 mils of %2; nothing was changed")
+          .arg(values[1], values[0]);
+    case BoardRefusal::NoCornerNear:
+      return BoardErrorMessage::tr("no two tracks turn a corner at %1, the track end nearest %2; nothing was changed")
+          .arg(values[1], values[0]);
+    case BoardRefusal::TrackNotParallel:
+      return BoardErrorMessage::tr("the track %1 on layer %2 is not parallel to the bus's tracks; nothing was changed")
+          .arg(values[0], values[1]);
+    case BoardRefusal::TrackOnOtherLayer:
+      return BoardErrorMessage::tr(
+                 "the track %1 on layer %2 turns with the bus, whose tracks are on layer %3; nothing was changed")
+          .arg(values[0], values[1], values[2]);
+    case BoardRefusal::TrackTooShortForArc:
+      return BoardErrorMessage::tr(
+                 "the track %1 on layer %2 is %3 mils long, shorter than the tangent length of %4 mils of its arc; "
+                 "nothing was changed")
+          .arg(values[0], values[1], values[2], values[3]);
+    case BoardRefusal::LengthOutOfReach:
+      return values[0].toDouble() > values[1].toDouble()
+                 ? BoardErrorMessage::tr(
+                       "a meander on the track %1 on layer %2 makes its chain at most %3 mils long, short of %4; "
+                       "nothing was changed")
+                       .arg(values[3], values[4], values[1], values[0])
+                 : BoardErrorMessage::tr(
+                       "a meander on the track %1 on layer %2 makes its chain at least %3 mils long, beyond %4; "
+                       "nothing was changed")
+                       .arg(values[3], values[4], values[2], values[0]);
+    default:
+      return QString::fromStdString(error.what());
+  }
+}
+
 QString reasonOf(const BoardError& error, const QStringList& values) {
   switch (error.refusal()) {
     case BoardRefusal::Unreadable:
@@ -78,8 +114,9 @@ QString reasonOf(const BoardError& error, const QStringList& values) {
                  "does not read as a board (line %2: %3) and its whole text is only in %1: finish the interrupted "
                  "write to put it back; nothing was discarded")
           .arg(shownPath(values[0]), values[1], readerReason(error.values()[2]));
+    default:
+      return pickReasonOf(error, values);
   }
-  return QString::fromStdString(error.what());
 }
 
 }  // namespace

@@ -44,24 +44,35 @@ QRectF wordBox(QPointF at, QPointF centre, QSizeF size) {
   QPointF away = at - centre;
   const double length = std::hypot(away.x(), away.y());
   away = length > 0 ? away / length : QPointF(1, 0);
-  const double reach = kEndMarkRadius + kWordGap + std::fabs(away.x()) * size.width() / 2 +
-                       std::fabs(away.y()) * size.height() / 2;
+  const double reach =
+      kEndMarkRadius + kWordGap + std::fabs(away.x()) * size.width() / 2 + std::fabs(away.y()) * size.height() / 2;
   QRectF box(QPointF(), size);
   box.moveCenter(at + away * reach);
   return box;
 }
 
-void paintEnd(QPainter& painter, const CoilEndFigure& end, const QString& word, QPointF centre,
-              const ViewTransform& view, const QRectF& area) {
-  const QPointF at = screenPointOf(view, end.at);
+void paintRing(QPainter& painter, QPointF at) {
   QPainterPath ring;
   ring.addEllipse(at, kEndMarkRadius, kEndMarkRadius);
   drawEdged(painter, ring, kRingPixels);
-  const QFontMetricsF metrics(painter.font());
-  QRectF box = wordBox(at, centre, metrics.size(Qt::TextSingleLine, word));
-  // A word that would leave the canvas is pulled back into it.
+}
+
+// Two words that would overlap, as the ends of a coil whose ends are both
+// outside do, are moved apart across, each to the side of its own ring.
+void keepApart(QRectF& first, QPointF firstAt, QRectF& second, QPointF secondAt) {
+  if (!first.intersects(second)) return;
+  QRectF& left = firstAt.x() <= secondAt.x() ? first : second;
+  QRectF& right = firstAt.x() <= secondAt.x() ? second : first;
+  const double middle = (left.center().x() + right.center().x()) / 2;
+  left.moveRight(middle - kWordGap / 2);
+  right.moveLeft(middle + kWordGap / 2);
+}
+
+// A word that would leave the canvas is pulled back into it.
+void paintWord(QPainter& painter, QRectF box, const QString& word, const QRectF& area) {
   box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
   box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
+  const QFontMetricsF metrics(painter.font());
   QPainterPath path;
   path.addText(box.left(), box.top() + metrics.ascent(), painter.font(), word);
   drawWordEdged(painter, path);
@@ -69,13 +80,40 @@ void paintEnd(QPainter& painter, const CoilEndFigure& end, const QString& word, 
 
 }  // namespace
 
+std::pair<QRectF, QRectF> coilEndWordBoxes(QPointF startAt, QPointF endAt, QPointF centre, QSizeF startSize,
+                                           QSizeF endSize) {
+  QRectF startBox = wordBox(startAt, centre, startSize);
+  QRectF endBox = wordBox(endAt, centre, endSize);
+  keepApart(startBox, startAt, endBox, endAt);
+  return {startBox, endBox};
+}
+
 void paintCoilEnds(QPainter& painter, const CoilEndMarks& ends, const LayerNumbers& hidden, const ViewTransform& view,
                    const QRectF& area) {
   painter.save();
   painter.setBrush(Qt::NoBrush);
   const QPointF centre = view.toScreen(ends.centre);
-  if (!hidden.contains(ends.start.layer)) paintEnd(painter, ends.start, EndMarkPainter::tr("start"), centre, view, area);
-  if (!hidden.contains(ends.finish.layer)) paintEnd(painter, ends.finish, EndMarkPainter::tr("end"), centre, view, area);
+  const QFontMetricsF metrics(painter.font());
+  const QString startWord = EndMarkPainter::tr("start");
+  const QString endWord = EndMarkPainter::tr("end");
+  const QPointF startAt = screenPointOf(view, ends.start.at);
+  const QPointF endAt = screenPointOf(view, ends.finish.at);
+  const bool startShown = !hidden.contains(ends.start.layer);
+  const bool endShown = !hidden.contains(ends.finish.layer);
+  const QSizeF startSize = metrics.size(Qt::TextSingleLine, startWord);
+  const QSizeF endSize = metrics.size(Qt::TextSingleLine, endWord);
+  auto [startBox, endBox] = coilEndWordBoxes(startAt, endAt, centre, startSize, endSize);
+  // A word alone stays where its ring puts it.
+  if (!endShown) startBox = wordBox(startAt, centre, startSize);
+  if (!startShown) endBox = wordBox(endAt, centre, endSize);
+  if (startShown) {
+    paintRing(painter, startAt);
+    paintWord(painter, startBox, startWord, area);
+  }
+  if (endShown) {
+    paintRing(painter, endAt);
+    paintWord(painter, endBox, endWord, area);
+  }
   painter.restore();
 }
 

@@ -7,8 +7,10 @@
 #include "preview/CreateSource.hpp"
 #include "preview/DrawingLayers.hpp"
 
+#include <QRectF>
+#include <utility>
+
 class QPainter;
-class QRectF;
 
 namespace kelvane::ui {
 
@@ -22,5 +24,11 @@ inline constexpr double kEndMarkRadius = 7;
 // inner one has the empty middle, kept within `area`.
 void paintCoilEnds(QPainter& painter, const CoilEndMarks& ends, const LayerNumbers& hidden, const ViewTransform& view,
                    const QRectF& area);
+
+// The boxes of the two words, of these sizes, for ends at these points on
+// the screen: each beyond its ring away from the centre, moved apart across
+// where they would overlap.
+std::pair<QRectF, QRectF> coilEndWordBoxes(QPointF startAt, QPointF endAt, QPointF centre, QSizeF startSize,
+                                           QSizeF endSize);
 
 }  // namespace kelvane::ui

@@ -559,7 +559,13 @@ void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   const std::optional<BoardPick> pick = PickAt(*shownBoard_, at, kPickPixels / view_.scale);
-  if (pick) emit picked(*pick);
+  if (pick) {
+    emit picked(*pick);
+    return;
+  }
+  if (const std::optional<PickedChain> chain = PickChain(*shownBoard_, at, kPickPixels / view_.scale)) {
+    emit chainPicked(*chain);
+  }
 }
 
 // A fitted drawing stays fitted as the window is resized, until the user

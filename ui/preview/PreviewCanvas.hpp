@@ -14,6 +14,7 @@
 #include "autotrax/model/Board.hpp"
 #include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
@@ -105,6 +106,8 @@ class PreviewCanvas : public QWidget {
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked, before any pad.
   void cornerPicked(const kelvane::CornerPick& pick);
+  // A track clicked, away from any corner, pad, via or component: its chain.
+  void chainPicked(const kelvane::PickedChain& chain);
   // Where a click picking tracks meets the centre line of the track under it.
   void trackPicked(kelvane::MilPoint at);
   // The area a drag with Shift held went over, from corner to corner.

@@ -65,6 +65,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* cre
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
   connect(canvas_, &PreviewCanvas::cornerPicked, this, &PreviewWindow::cornerPicked);
+  connect(canvas_, &PreviewCanvas::chainPicked, this, &PreviewWindow::chainPicked);
   connect(canvas_, &PreviewCanvas::trackPicked, this, &PreviewWindow::trackPicked);
   connect(canvas_, &PreviewCanvas::areaPicked, this, &PreviewWindow::areaPicked);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);

@@ -9,6 +9,7 @@
 #include "autotrax/reader/TrackTextReader.hpp"
 #include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
+#include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "preview/CreateSource.hpp"
 #include "preview/DrawingLayers.hpp"
@@ -60,6 +61,8 @@ class PreviewWindow : public QWidget {
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked.
   void cornerPicked(const kelvane::CornerPick& pick);
+  // A track clicked, and its chain.
+  void chainPicked(const kelvane::PickedChain& chain);
   // The point of a track's centre line clicked, picking tracks.
   void trackPicked(kelvane::MilPoint at);
   // The area dragged over with Shift held.

@@ -21,7 +21,7 @@ void putIfTyped(std::map<RequestField, std::string>& texts, RequestField field, 
 }  // namespace
 
 FollowingFields::FollowingFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(rows) {
-  along_ = makeField(panel, "alongEdit", QString());
+  along_ = makeField(panel, "fenceAlongEdit", QString());
   along_->setPlaceholderText(tr("X:Y, or click a track"));
   along_->setToolTip(tr("A point on a track of the run the fence follows, to its ends, branches or round"));
   rows_->addLengthRow(tr("On trac&k"), along_);

@@ -14,6 +14,7 @@
 #include "shapewindow/FieldWidgets.hpp"
 #include "shapewindow/FollowingFields.hpp"
 #include "shapewindow/FormRows.hpp"
+#include "shapewindow/MeanderFields.hpp"
 #include "wording/FieldWords.hpp"
 
 namespace kelvane::ui {
@@ -34,8 +35,8 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   rows_ = new FormRows(panel);
   choice_ = new QComboBox(panel);
   choice_->setObjectName(QStringLiteral("shapeChoice"));
-  choice_->addItems(
-      {tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner"), tr("Via fence"), tr("Teardrops")});
+  choice_->addItems({tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner"),
+                     tr("Bus rounded together"), tr("Meander"), tr("Via fence"), tr("Teardrops")});
   rows_->addRow(tr("S&hape"), choice_);
   coil_ = new CoilFields(rows_, panel);
   fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
@@ -64,6 +65,7 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   fields_.to = makeField(panel, "toEdit", QString());
   fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
   rows_->addLengthRow(tr("T&o"), fields_.to);
+  meander_ = new MeanderFields(rows_, panel);
   following_ = new FollowingFields(rows_, panel);
   setWidget(panel);
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -79,10 +81,13 @@ void ShapeDock::showLengthsIn(LengthUnit from, LengthUnit to) { rows_->showLengt
 
 void ShapeDock::setCorner(const QString& corner, const QString& from, const QString& to) {
   fields_.corner->setText(corner);
+  if (shape() == ShapeKind::Bus) return;
   fields_.from->setText(from);
   fields_.to->setText(to);
   setShape(ShapeKind::Corner);
 }
+
+void ShapeDock::setAlong(const QString& point) { meander_->setAlong(point); }
 
 void ShapeDock::setFenceAlong(const QString& point) {
   following_->setAlong(point);
@@ -125,6 +130,13 @@ void ShapeDock::describe(ShapeDescription& description) const {
   auto& texts = description.texts;
   switch (description.kind) {
     case ShapeKind::Arc:
+    case ShapeKind::Meander:
+      meander_->describe(description.kind, texts);
+      break;
+    case ShapeKind::Bus:
+      texts[RequestField::Corner] = textOf(fields_.corner);
+      break;
+    case ShapeKind::Measure:
       break;
     case ShapeKind::ViaRing:
     case ShapeKind::PadRing:
@@ -169,10 +181,14 @@ QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
     case RequestField::To:
       return {fields_.to};
     default:
-      // The coil's pitch, or the fence's.
-      if (QWidget* following = following_->widgetOf(field)) return {following};
-      if (field == RequestField::Pitch && shape() == ShapeKind::Fence) return {following_->pitchField()};
+      // The fence's own, and its Along and Pitch, which a meander and a coil
+      // have fields of their own for.
+      if (shape() == ShapeKind::Fence || shape() == ShapeKind::Teardrops) {
+        if (field == RequestField::Pitch) return {following_->pitchField()};
+        if (QWidget* following = following_->widgetOf(field)) return {following};
+      }
       if (QWidget* coil = coil_->widgetOf(field)) return {coil};
+      if (QWidget* meander = meander_->widgetOf(field)) return {meander};
       return {};
   }
 }
@@ -226,10 +242,12 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
     show(pad, {ShapeKind::PadRing}, shape);
   }
   show(fields_.tracks, {ShapeKind::ViaRing, ShapeKind::PadRing}, shape);
-  for (QWidget* corner : std::initializer_list<QWidget*>{fields_.corner, fields_.from, fields_.to}) {
-    show(corner, {ShapeKind::Corner}, shape);
-  }
+  show(fields_.corner, {ShapeKind::Corner, ShapeKind::Bus}, shape);
+  for (QWidget* leg : std::initializer_list<QWidget*>{fields_.from, fields_.to}) show(leg, {ShapeKind::Corner}, shape);
+  fields_.corner->setPlaceholderText(shape == ShapeKind::Bus ? tr("X:Y, or click inside the bus's corner")
+                                                             : tr("X:Y, or click a corner"));
   coil_->setShown(shape == ShapeKind::Coil);
+  meander_->showRowsOf(shape);
   following_->showFieldsOf(shape);
   fitToRows();
 }

@@ -18,6 +18,7 @@ namespace kelvane::ui {
 class CoilFields;
 class FollowingFields;
 class FormRows;
+class MeanderFields;
 
 // The fields a shape has beyond the arc's, each named for the tests.
 struct ShapeFields {
@@ -56,13 +57,15 @@ class ShapeDock : public QDockWidget {
   // `from` are the same lengths in it.
   void showLengthsIn(LengthUnit from, LengthUnit to);
   // Chooses the rounded corner with these texts in its fields, as a click on
-  // a board's corner picks them.
+  // a board's corner picks them; a bus chosen takes the corner alone.
   void setCorner(const QString& corner, const QString& from, const QString& to);
   // Chooses the via fence along the track at "X:Y", or teardrops at the pad
   // or via there, as a click on a board picks them.
   void setFenceAlong(const QString& point);
   void setTeardropsAt(const QString& point);
   void setTeardropsWithin(const QString& area);
+  // A meander chosen is laid on the track through this point.
+  void setAlong(const QString& point);
   // Shows the window, the first time below the main window's frame
   // `beneath` (the preview takes the room to its right), within the screen.
   void showBelow(const QRect& beneath);
@@ -82,6 +85,7 @@ class ShapeDock : public QDockWidget {
   FormRows* rows_;
   CoilFields* coil_;
   FollowingFields* following_;
+  MeanderFields* meander_;
   ShapeFields fields_;
   bool placed_ = false;
 };

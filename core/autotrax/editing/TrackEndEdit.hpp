@@ -35,4 +35,13 @@ void MoveTrackEnd(Board& board, const TrackEndMove& move);
 // the board's text to `to`, its data on its own line or after the keyword.
 std::vector<TextEdit> MoveTrackEnd(std::string_view text, const LineSpan& lines, TrackEnd end, const BoardPoint& to);
 
+// The same for several records, found in one pass over the text; the edits
+// in the order of the records' lines.
+struct TrackEndChange {
+  LineSpan lines;
+  TrackEnd end = TrackEnd::First;
+  BoardPoint to;
+};
+std::vector<TextEdit> MoveTrackEnds(std::string_view text, std::vector<TrackEndChange> changes);
+
 }  // namespace kelvane

@@ -11,17 +11,23 @@ namespace kelvane {
 
 // The refusals, each with the values its message holds, in this order.
 enum class BoardRefusal {
-  Unreadable,        // the line's number, the reader's reason
-  NotABoardFile,     // none: a device, a FIFO, a socket or a folder
-  LinkMoved,         // the file the path leads to now, the one it led to
-  LayerDropped,      // "tracks" or "pads", the layer
-  AddedTracksGone,   // the tracks added
-  MovedEndsChanged,  // none
-  NoTrackAlongLeg,   // the corner, the point towards, the layer
-  TracksAlongLeg,    // how many, the corner, the point towards, the layer
-  LegTooShort,       // the corner, the point towards, the layer, its length, the tangent length
+  Unreadable,                  // the line's number, the reader's reason
+  NotABoardFile,               // none: a device, a FIFO, a socket or a folder
+  LinkMoved,                   // the file the path leads to now, the one it led to
+  LayerDropped,                // "tracks" or "pads", the layer
+  AddedTracksGone,             // the tracks added
+  MovedEndsChanged,            // none
+  NoTrackAlongLeg,             // the corner, the point towards, the layer
+  TracksAlongLeg,              // how many, the corner, the point towards, the layer
+  LegTooShort,                 // the corner, the point towards, the layer, its length, the tangent length
   RecoveryCopyUnreadable,      // the recovery copy, the line's number, the reader's reason
   OnlyTheRecoveryCopyIsWhole,  // the recovery copy, the board's line's number, the reader's reason
+  NoTrackNear,                 // the point, how near a track must pass
+  NoCornerNear,                // the point, the track end nearest it
+  TrackNotParallel,            // the track, its layer
+  TrackOnOtherLayer,           // the track, its layer, the bus's layer
+  TrackTooShortForArc,         // the track, its layer, its length, the tangent length of its arc
+  LengthOutOfReach,            // the length asked, the longest the chain reaches, the shortest, the track, its layer
 };
 
 // A board file that cannot be used or changed as asked: what() names the

@@ -1,5 +1,8 @@
 #pragma once
 
+// A board's bytes in a file of its own, in a folder removed at the end, put
+// back as they were between the iterations that change it.
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,22 +10,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace kelvane::bench {
 
-// A board's bytes in a file of its own, removed at the end.
-class BenchBoardFile {
+class BoardOnDisk {
  public:
-  explicit BenchBoardFile(std::string bytes)
+  explicit BoardOnDisk(std::string bytes)
       : folder_(std::filesystem::temp_directory_path() / ("kelvane-bench-" + std::to_string(::getpid()))),
         bytes_(std::move(bytes)) {
     std::filesystem::create_directories(folder_);
     Restore();
   }
-  ~BenchBoardFile() { std::filesystem::remove_all(folder_); }
-  BenchBoardFile(const BenchBoardFile&) = delete;
-  BenchBoardFile& operator=(const BenchBoardFile&) = delete;
+  ~BoardOnDisk() { std::filesystem::remove_all(folder_); }
+  BoardOnDisk(const BoardOnDisk&) = delete;
+  BoardOnDisk& operator=(const BoardOnDisk&) = delete;
 
   std::string Path() const { return (folder_ / "board.pcb").string(); }
   std::string CopyPath() const { return (folder_ / "copy.pcb").string(); }
