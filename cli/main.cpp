@@ -25,6 +25,7 @@
 #include "operations/CoilReading.hpp"
 #include "operations/CoilReport.hpp"
 #include "operations/FailureCause.hpp"
+#include "operations/MemoryShortfall.hpp"
 #include "operations/ShapeText.hpp"
 
 namespace {
@@ -90,6 +91,11 @@ kelvane::MadeShape MakeShape(const Command& command) {
     if (!cause) throw;
     // As the window's status line says it.
     throw Failure(std::string(kelvane::cli::OptionOf(cause->field).name) + ": " + cause->reason);
+  } catch (const std::bad_alloc&) {
+    // Unwound this far, the text's blocks are freed, which leaves room for
+    // the few bytes of the reason; where even they do not fit, main's
+    // literal says it.
+    throw Failure(kelvane::NotEnoughMemoryReason(command.request.shape));
   }
 }
 
@@ -149,7 +155,8 @@ int main(int argc, char** argv) {
     return Fail(error, kExitFailure);
   } catch (const std::bad_alloc&) {
     // Unwound this far, every writer has removed its temporary file. The
-    // message is a literal: there may be no memory to make one in.
+    // message is a literal: there may be no memory to make one in, and
+    // before the command is read there is no count to tell.
     std::cerr << "kelvane-arc: out of memory\n";
     return kExitFailure;
   }

@@ -10,7 +10,7 @@ set -euo pipefail
 run_packages=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
               fonts-liberation2)
 test_packages=(locales libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth xdotool imagemagick pcb-rnd-core pcb-rnd-io-alien pcb-rnd-import-net
+               imagemagick pcb-rnd-core pcb-rnd-io-alien pcb-rnd-import-net
                desktop-file-utils appstream lintian kicad acl time)
 
 package_packages=(dpkg-dev)

@@ -26,6 +26,7 @@ enum class ArcWarningKind {
   RingOverlap,           // overlapping neighbours: "vias" or "pads", their distance, reach, the most points apart
   BeyondReaders,         // a coordinate beyond what readers in 32-bit nanometres hold: the farthest, in mils
   TemporaryFileLeft,     // a board's temporary file standing beside it as an add begins: its path
+  NoCopperRound,         // a via or pad whose drill takes all its copper: "via" or "pad", its size, the drill
 };
 
 // The text is the warning in English, as the command line tells it; the

@@ -13,6 +13,7 @@
 #include "kicad/KiCadCopper.hpp"
 #include "kicad/KiCadPath.hpp"
 #include "operations/CoilTarget.hpp"
+#include "operations/FieldReader.hpp"
 #include "operations/MeanderTracks.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/RequestReading.hpp"
@@ -216,7 +217,30 @@ void TellArcWarnings(const ArcParameters& arc, const OutputOptions& output, cons
 
 // The arc's own warnings where its tracks are written; else only those of
 // what the ring keeps: the radius, and the layer of pads.
+// A hole as wide as the via or pad, or wider, leaves no copper round it to
+// join a track to.
+void TellNoCopperRound(const char* what, Extended size, std::string sizeText, Extended drill,
+                       const WarningSink& warn) {
+  if (!(drill > 0 && drill >= size)) return;
+  const std::string drillText = Shown(drill);
+  warn({ArcWarningKind::NoCopperRound,
+        std::string("a ") + what + " of " + sizeText + " with a drill of " + drillText +
+            " keeps no copper round its hole",
+        {what, sizeText, drillText}});
+}
+
+void TellNoCopperRound(const ViaSize& via, const WarningSink& warn) {
+  TellNoCopperRound("via", via.diameter, Shown(via.diameter), via.drill, warn);
+}
+
+void TellNoCopperRound(const PadSize& pad, const WarningSink& warn) {
+  TellNoCopperRound("pad", std::min(pad.xSize, pad.ySize), Shown(pad.xSize) + " x " + Shown(pad.ySize), pad.drill,
+                    warn);
+}
+
 void TellRingWarnings(const RingShape& ring, const OutputOptions& output, const WarningSink& warn) {
+  if (ring.vias) TellNoCopperRound(*ring.vias, warn);
+  if (ring.pads) TellNoCopperRound(*ring.pads, warn);
   if (ring.tracks) {
     TellArcWarnings(ring.arc, output, warn);
     return;
@@ -252,6 +276,7 @@ void TellCoilWarnings(const CoilParameters& coil, const OutputOptions& output, c
     warn(warning);
   }
   TellCoilRange(coil, output, warn);
+  if (coil.layers.size() > 1) TellNoCopperRound(coil.via, warn);
   if (!kicad) return;
   for (const std::int32_t layer : coil.layers) {
     if (auto inner = InnerKiCadLayerWarning(layer)) warn(*inner);

@@ -707,6 +707,10 @@
         <translation>der Bogen reicht bis %1 mm, über die %2 mm hinaus, die KiCad fassen kann</translation>
     </message>
     <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genug Speicher</translation>
+    </message>
+    <message>
         <source>Every point rounds to the same nanometre point, so the KiCad board would hold nothing; nothing was written</source>
         <translation>Jeder Punkt rundet auf denselben Nanometerpunkt, die KiCad-Platine enthielte also nichts; nichts wurde geschrieben</translation>
     </message>
@@ -1726,6 +1730,30 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::MemoryWords</name>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 chords.</source>
+        <translation>
+            <numerusform>Nicht genug Speicher für %1 Sehne.</numerusform>
+            <numerusform>Nicht genug Speicher für %1 Sehnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 points.</source>
+        <translation>
+            <numerusform>Nicht genug Speicher für %1 Punkt.</numerusform>
+            <numerusform>Nicht genug Speicher für %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 tracks.</source>
+        <translation>
+            <numerusform>Nicht genug Speicher für %1 Leiterbahn.</numerusform>
+            <numerusform>Nicht genug Speicher für %1 Leiterbahnen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::PickDescriptions</name>
     <message>
         <source>pad %1</source>
@@ -2110,6 +2138,14 @@
     <message>
         <source>%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.</source>
         <translation>%1 ist eine temporäre Datei der Platine, wohl von einem abgebrochenen Lauf zurückgelassen; sie kann entfernt werden.</translation>
+    </message>
+    <message>
+        <source>A pad of %1 with a drill of %2 keeps no copper round its hole.</source>
+        <translation>Ein Pad von %1 mit einer Bohrung von %2 lässt kein Kupfer um sein Loch.</translation>
+    </message>
+    <message>
+        <source>A via of %1 with a drill of %2 keeps no copper round its hole.</source>
+        <translation>Ein Via von %1 mit einer Bohrung von %2 lässt kein Kupfer um sein Loch.</translation>
     </message>
 </context>
 </TS>

@@ -184,6 +184,30 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::MemoryWords</name>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 chords.</source>
+        <translation>
+            <numerusform>Not enough memory to make %1 chord.</numerusform>
+            <numerusform>Not enough memory to make %1 chords.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 points.</source>
+        <translation>
+            <numerusform>Not enough memory to make %1 point.</numerusform>
+            <numerusform>Not enough memory to make %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not enough memory to make %1 tracks.</source>
+        <translation>
+            <numerusform>Not enough memory to make %1 track.</numerusform>
+            <numerusform>Not enough memory to make %1 tracks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::RecordWords</name>
     <message numerus="yes">
         <source>%n tracks</source>

@@ -450,7 +450,8 @@ TEST(ArcTool, FileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
 }
 
 // Under every address space limit from 8 MB, where the tool barely starts,
-// to 48 MB, a run either writes the whole file, or says it ran out of memory,
+// to 48 MB, a run either writes the whole file, or says it ran out of memory
+// (in words with the count where it ran out making the arc),
 // exits with 1 and leaves the old file and no temporary one: never an abort.
 // The limits come every half megabyte, finer than the room a worker thread's
 // stack and blocks take, so that some fall where a worker starts and then
@@ -479,10 +480,13 @@ TEST(ArcTool, OutOfMemoryIsToldAndLeavesNothingBehind) {
     // The dynamic loader itself may find no room for the libraries.
     if (result.exitStatus == 127) continue;
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "kelvane-arc: out of memory\n");
-    ++outOfMemory;
+    if (result.err == "kelvane-arc: not enough memory to make 200 000 points\n") {
+      ++outOfMemory;
+    } else {
+      EXPECT_EQ(result.err, "kelvane-arc: out of memory\n");
+    }
   }
-  EXPECT_GT(outOfMemory, 0) << "no limit ran it out of memory";
+  EXPECT_GT(outOfMemory, 0) << "no limit ran it out of memory while making the arc";
 }
 
 // The most memory a run held at once, in kilobytes, as GNU time tells it: a
@@ -919,6 +923,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ViaRingOverlapping", Example({"--vias", "400:20"}),
             "warning: neighbouring vias overlap: their centres stand 382.9 mils apart, less than their diameter "
             "of 400 mils; 1 point avoids that\n"},
+        WarningCase{"ViaHoleTakingItsCopper", Example({"--vias", "20:40"}),
+                    "warning: a via of 20 with a drill of 40 keeps no copper round its hole\n"},
+        WarningCase{"PadHoleAsWideAsItsNarrowSide", Example({"--pads", "60:30:1:30"}),
+                    "warning: a pad of 60 x 30 with a drill of 30 keeps no copper round its hole\n"},
+        WarningCase{"SurfacePadOfNoHole", Example({"--pads", "6:3:1:0"}), ""},
         WarningCase{"PadRingByItsLargerSize", Example({"--pads", "20:390:2:0"}),
                     "warning: neighbouring pads overlap: their centres stand 382.9 mils apart, less than their larger "
                     "size of 390 mils; 1 point avoids that\n"},
@@ -930,6 +939,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "warning: a negative radius mirrors the arc through its centre\n"
                     "warning: 3 tracks after the first round to zero length\n"}),
     testing_support::CaseName());
+
+// A coil's vias are warned of as a ring's are, before the coil's notes.
+TEST(ArcToolCoil, ViaHoleTakingItsCopperIsWarnedOf) {
+  const ProcessResult warned = RunTool(CoilArguments({"--layers", "1,6", "--via", "20:20"}));
+  EXPECT_EQ(warned.exitStatus, 0);
+  EXPECT_TRUE(warned.err.starts_with("warning: a via of 20 with a drill of 20 keeps no copper round its hole\nnote: "))
+      << warned.err;
+}
 
 struct ThreadsCase {
   const char* name;

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/BendBoards.hpp"
 #include "support/RunProcess.hpp"
 #include "support/TempDir.hpp"
 
@@ -60,6 +61,18 @@ bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path) {
   const ProcessResult result =
       RunProcess("pcb-rnd", {"--gui", "batch"}, {.standardInput = work.File("actions"), .standardOutput = {}});
   return result.exitStatus == 0 && ReadBytes(path).starts_with("PCB FILE 4\r\n");
+}
+
+bool MakeBoardWithCorner(const std::string& path) {
+  if (!MakeBoardWithPcbRnd(TypicalBoard(), path)) return false;
+  WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), kCornerLegs));
+  return true;
+}
+
+bool MakeExamplesBoard(const std::string& path) {
+  if (!MakeBoardWithPcbRnd(TypicalBoard(), path)) return false;
+  WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), FourTrackBus() + MeanderChains()));
+  return true;
 }
 
 std::string WithLfLineEnds(const std::string& bytes) { return Replaced(bytes, "\r\n", "\n"); }

@@ -29,6 +29,20 @@ struct BoardPlan {
 // strings and pads, and a fill.
 BoardPlan TypicalBoard();
 
+// Two free tracks on Top, 12 wide, meeting square at (3500, 3000): one down
+// to (3500, 2000), one right to (4500, 3000); a corner to round and trim.
+inline constexpr const char* kCornerLegs = "FT\r\n3500 3000 3500 2000 12 1 1\r\nFT\r\n4500 3000 3500 3000 12 1 1\r\n";
+
+// The typical board as pcb-rnd makes it, with the corner's legs added
+// before its closing line. False when pcb-rnd fails.
+bool MakeBoardWithCorner(const std::string& path);
+
+// The typical board with a bus of four tracks turning a corner (the
+// innermost's legs the corner's, FourTrackBus) and a meander's chains
+// (MeanderChains): the board of kelvane-arc's examples and of the guide's
+// pictures. False when pcb-rnd fails.
+bool MakeExamplesBoard(const std::string& path);
+
 // Has pcb-rnd place the parts on an empty board and save it as an Autotrax
 // board (CR LF line ends, "PCB FILE 4") at `path`. False when it fails.
 bool MakeBoardWithPcbRnd(const BoardPlan& plan, const std::string& path);

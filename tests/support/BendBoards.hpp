@@ -21,4 +21,13 @@ inline std::string FourTrackBus() {
   return records;
 }
 
+// A chain on layer 1 of 1000 and 500 mils, from (1000, 1000) right to
+// (2000, 1000) and on to (2300, 1400), 20 wide; and a track of 2000 mils
+// on layer 6 from (1000, 3000) to (3000, 3000): a meander's track and the
+// chain it matches.
+inline std::string MeanderChains() {
+  return "FT\r\n1000 1000 2000 1000 20 1 1\r\nFT\r\n2000 1000 2300 1400 20 1 1\r\n"
+         "FT\r\n1000 3000 3000 3000 20 6 1\r\n";
+}
+
 }  // namespace kelvane::testing_support

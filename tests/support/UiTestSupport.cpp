@@ -34,10 +34,6 @@
 namespace kelvane::ui::testing {
 
 namespace {
-constexpr int kPollMilliseconds = 10;
-// Long enough for a file dialog to list a folder on a loaded machine.
-constexpr int kModalTimeLimitMilliseconds = 30000;
-
 // Before the first settings are read, which is when the application starts.
 // A folder of each run's own, within the test mode's, so that tests run at
 // the same time do not share their settings.
@@ -57,6 +53,12 @@ void keepSettingsApart() {
 Q_COREAPP_STARTUP_FUNCTION(keepSettingsApart)
 
 void FailTest(const char* what) { QTest::qFail(what, __FILE__, __LINE__); }
+
+bool WaitUntil(const std::function<bool()>& condition, const QString& what, int milliseconds) {
+  if (QTest::qWaitFor(condition, milliseconds)) return true;
+  FailTest(qPrintable(QStringLiteral("waited %1 ms for %2 in vain").arg(milliseconds).arg(what)));
+  return false;
+}
 
 std::vector<ShownError>& ShownErrors() {
   static std::vector<ShownError> errors;
@@ -132,6 +134,7 @@ Program::Program(MainWindow* mainWindow)
       pointer(Find<QLabel>(preview, "pointer")) {}
 
 std::unique_ptr<MainWindow> StartProgram() {
+  GuardAgainstUnansweredModals();
   app::setProgramIdentity();
   auto window = std::make_unique<MainWindow>();
   window->show();
@@ -169,50 +172,22 @@ void TypeInto(QWidget* field, const QString& text) {
 void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item) {
   QMenuBar* bar = window->menuBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-  QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+  if (!WaitUntil([menu] { return menu->isVisible(); }, QStringLiteral("the menu %1 to open").arg(menu->title())))
+    return;
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void OpenPreview(const Program& program) {
   ChooseMenuItem(program.window, program.viewMenu, program.previewAction);
-  QVERIFY(QTest::qWaitForWindowExposed(program.preview));
+  if (!QTest::qWaitForWindowExposed(program.preview)) FailTest("the preview did not come on the screen");
 }
 
 void ChooseSubmenuItem(QMainWindow* window, QMenu* menu, QMenu* submenu, QAction* item) {
   ChooseMenuItem(window, menu, submenu->menuAction());
-  QVERIFY(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+  if (!WaitUntil([submenu] { return submenu->isVisible(); },
+                 QStringLiteral("the submenu %1 to open").arg(submenu->title())))
+    return;
   QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
-}
-
-std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,
-                                    const std::function<void(QWidget*)>& act) {
-  auto acted = std::make_shared<bool>(false);
-  auto* timer = new QTimer(qApp);
-  timer->setObjectName(QStringLiteral("modalWatcher"));
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, timer, [=] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->isVisible() && accepts(modal)) {
-      timer->stop();
-      timer->deleteLater();
-      *acted = true;
-      act(modal);
-    } else if (clock->elapsed() > kModalTimeLimitMilliseconds) {
-      timer->stop();
-      timer->deleteLater();
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-      FailTest("the modal window waited for did not come in time");
-    }
-  });
-  timer->start(kPollMilliseconds);
-  return acted;
-}
-
-void StopWatchingForModals() {
-  for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("modalWatcher"), Qt::FindDirectChildrenOnly)) {
-    delete timer;
-  }
 }
 
 // The name is put into the field whole: typed a key at a time, each "/"
@@ -223,9 +198,17 @@ void StopWatchingForModals() {
 std::shared_ptr<bool> AnswerFileDialog(const QString& name) {
   return OnNextModal<QFileDialog>([name](QFileDialog* dialog) {
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!QTest::qWaitForWindowActive(dialog)) FailTest("the file dialog did not become active");
+    if (!QTest::qWaitForWindowActive(dialog)) {
+      FailTest("the file dialog did not become active");
+      dialog->reject();
+      return;
+    }
     nameEdit->setFocus();
-    if (!QTest::qWaitFor([nameEdit] { return nameEdit->hasFocus(); })) FailTest("the file name field has no focus");
+    if (!WaitUntil([nameEdit] { return nameEdit->hasFocus(); },
+                   QStringLiteral("the file name field to have the focus"))) {
+      dialog->reject();
+      return;
+    }
     nameEdit->setText(name);
     QCompleter* completer = nameEdit->completer();
     if (completer != nullptr && completer->popup()->isVisible()) QTest::keyClick(completer->popup(), Qt::Key_Escape);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/ModalWatch.hpp"
+
 class QAction;
 class QComboBox;
 class QFileDialog;
@@ -42,6 +44,11 @@ struct ShownError {
 // Fails the running test function, saying what it waited for in vain;
 // for waits inside helpers and watchers, where QVERIFY cannot return.
 void FailTest(const char* what);
+
+// Waits until `condition` holds, for at most `milliseconds`; where it does
+// not, fails the running test function saying that it waited for `what`,
+// and returns false.
+bool WaitUntil(const std::function<bool()>& condition, const QString& what, int milliseconds = 5000);
 
 // From now on errors are recorded here instead of shown in a modal box.
 std::vector<ShownError>& ShownErrors();
@@ -155,23 +162,6 @@ void ChooseMenuItem(QMainWindow* window, QMenu* menu, QAction* item);
 void ChooseSubmenuItem(QMainWindow* window, QMenu* menu, QMenu* submenu, QAction* item);
 // View > Preview, with the mouse; returns once the preview is on the screen.
 void OpenPreview(const Program& program);
-
-// Watches for the next modal window that `accepts` and hands it to `act`. If
-// none appears within the time limit, whatever modal window is open is
-// rejected, so a test fails instead of hanging. Returns a flag that says
-// whether it acted.
-std::shared_ptr<bool> WatchForModal(const std::function<bool(QWidget*)>& accepts,
-                                    const std::function<void(QWidget*)>& act);
-
-// Stops every watcher still waiting, so that none acts in a later test.
-void StopWatchingForModals();
-
-// The same for the next modal window of type T.
-template <typename T>
-std::shared_ptr<bool> OnNextModal(std::function<void(T*)> act) {
-  return WatchForModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
-                       [act](QWidget* w) { act(qobject_cast<T*>(w)); });
-}
 
 // Types `name` into the next file dialog and presses Enter.
 std::shared_ptr<bool> AnswerFileDialog(const QString& name);

@@ -44,7 +44,8 @@ QString Native(const std::string& path) { return QString::fromStdString(path); }
 template <typename T>
 std::shared_ptr<bool> OnNextModalNamed(const QString& name, std::function<void(T*)> act) {
   return WatchForModal([name](QWidget* w) { return qobject_cast<T*>(w) != nullptr && w->objectName() == name; },
-                       [act](QWidget* w) { act(qobject_cast<T*>(w)); });
+                       [act](QWidget* w) { act(qobject_cast<T*>(w)); },
+                       QStringLiteral("%1 \"%2\"").arg(QLatin1String(T::staticMetaObject.className()), name));
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ class BoardAccessTest : public WindowTest {
         OnNextModalNamed<QProgressDialog>(QStringLiteral("lockWaitDialog"), [&](QProgressDialog* dialog) {
           told = dialog->labelText();
           const int shownAt = ticks;
-          QTest::qWait(300);
+          WaitUntil([&] { return ticks > shownAt; }, QStringLiteral("the window's timer to fire with the dialog up"));
           ticksWhileShown = ticks - shownAt;
           QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
         });

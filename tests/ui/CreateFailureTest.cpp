@@ -1,10 +1,16 @@
 // Why Create fails, told in the status line under the error box: the cause
 // found from the fields for each way the arithmetic fails, each checked to
-// fail as said, and the window's status line after a failed Create.
+// fail as said, and the window's status line after a failed Create; and
+// memory running out, told in words.
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -41,6 +47,32 @@ bool ArithmeticFails(const kelvane::ArcParameters& arc) {
   }
   return false;
 }
+
+// The address space the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// While it lives, the process may take no more than `room` bytes of address
+// space beyond what it holds.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(rlim_t room) {
+    getrlimit(RLIMIT_AS, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = AddressSpaceInUse() + room;
+    setrlimit(RLIMIT_AS, &limited);
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
 
 }  // namespace
 
@@ -116,6 +148,41 @@ class CreateFailureTest : public QObject {
     QVERIFY2(ui.statusLine->text().startsWith(begins), qPrintable(ui.statusLine->text()));
     if (fields.isEmpty()) QVERIFY(ui.statusLine->text().contains(QStringLiteral("Line Width (read as 0)")));
     else QCOMPARE(ui.statusLine->text(), begins);
+  }
+
+  // A full circle of 100000 points far from the origin, some 40 bytes of
+  // text each, given less room than its text takes: the error box says so
+  // in words, the count grouped as kelvane-arc groups it, and so does the
+  // status line; the code window keeps what it held. Given more, the same Create is made.
+  void runningOutOfMemoryIsToldInWords() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than any limit here");
+#endif
+    ShownErrors().clear();
+    const std::unique_ptr<MainWindow> window = StartProgram();
+    const Program ui(window.get());
+    CreateQuarterArc(ui);
+    FillInFields(ui, {"0", "0", "0", "360", "80000", "100000", "10"});
+    int told = 0;
+    for (const rlim_t megabytes : {1, 2, 3}) {
+      ShownErrors().clear();
+      const QString before = ui.codeEdit->toPlainText();
+      {
+        const AddressSpaceLimit limit(megabytes << 20);
+        QTest::mouseClick(ui.createButton, Qt::LeftButton);
+      }
+      if (ShownErrors().empty()) continue;
+      QCOMPARE(ShownErrors().size(), std::size_t{1});
+      QCOMPARE(ShownErrors()[0].message, QStringLiteral("Not enough memory to make 100 000 points."));
+      QCOMPARE(ui.statusLine->text(), ShownErrors()[0].message);
+      QCOMPARE(ui.codeEdit->toPlainText(), before);
+      ++told;
+    }
+    QVERIFY2(told > 0, "no room given ran Create out of memory");
+    ShownErrors().clear();
+    QTest::mouseClick(ui.createButton, Qt::LeftButton);
+    QVERIFY(ShownErrors().empty());
+    QCOMPARE(ui.codeEdit->toPlainText().count(QStringLiteral("FT")), qsizetype{100001});
   }
 
   // A Create refused after a good one leaves none of the good one's figures

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -76,54 +77,72 @@ class FileDialogTest : public WindowTest {
 
   // Typed a key at a time, the name opens the list of the folder's names
   // that begin so; the dialog accepts with the list open, and the list goes
-  // with the dialog. (Save then asks before it replaces the file.)
+  // with the dialog. Save and Export then ask before they replace the file.
   void completionListGoesWithTheDialog_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("asks");
     QTest::newRow("Save") << "saveAction"
-                          << ".pcb";
+                          << ".pcb" << true;
     QTest::newRow("Open Board") << "openBoardAction"
-                                << ".pcb";
+                                << ".pcb" << false;
     QTest::newRow("Export KiCad Board") << "exportKiCadAction"
-                                        << ".kicad_pcb";
+                                        << ".kicad_pcb" << true;
   }
 
   void completionListGoesWithTheDialog() {
     QFETCH(QString, action);
     QFETCH(QString, suffix);
+    QFETCH(bool, asks);
     const QString typed = QStringLiteral("board-1") + suffix;
     WriteBoard(typed);
     WriteBoard(QStringLiteral("board-10") + suffix);
-    QAbstractItemView* list = nullptr;
-    bool listShown = false;
+    QPointer<QAbstractItemView> list;
     bool accepted = false;
     const auto acted = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
       auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      // A user reads the listed folder before typing; typed into a folder
-      // not listed yet, the name is completed only by chance.
+      // A user reads the listed folder before typing. The dialog lists it
+      // on a thread of its own, slow on a busy machine, and sorts the names
+      // once they have come: typed before, the name finds no completion in
+      // the names out of order.
       const auto* names = dialog->findChild<QFileSystemModel*>();
-      const bool folderListed =
-          QTest::qWaitFor([&] { return names->rowCount(names->index(dir_->path())) >= 2; }, 30000);
-      if (!folderListed) FailTest(qPrintable(QStringLiteral("the dialog did not list %1").arg(dir_->path())));
-      nameEdit->setFocus();
-      QTest::keyClicks(nameEdit, typed);
-      list = nameEdit->completer()->popup();
-      // The dialog lists its folder on a thread of its own, slow on a busy machine.
-      listShown = QTest::qWaitFor([list] { return list->isVisible(); }, 30000);
+      const QStringList inOrder{typed, QStringLiteral("board-10") + suffix};
+      const auto listedNames = [&] {
+        const QModelIndex folder = names->index(dir_->path());
+        QStringList shown;
+        for (int row = 0; row < names->rowCount(folder); ++row) shown << names->index(row, 0, folder).data().toString();
+        return shown;
+      };
+      const bool listed = WaitUntil([&] { return listedNames() == inOrder; },
+                                    QStringLiteral("the dialog to list %1 in order").arg(inOrder.join(u' ')), 30000);
+      if (listed) {
+        nameEdit->setFocus();
+        QTest::keyClicks(nameEdit, typed);
+      }
+      // The completer's list as it stands once the dialog has its folder's
+      // names, which the dialog may make anew when they come.
+      const auto shownList = [nameEdit] { return nameEdit->completer()->popup(); };
+      if (!listed || !WaitUntil([&] { return shownList()->isVisible(); }, QStringLiteral("the list of names"), 30000)) {
+        dialog->reject();
+        return;
+      }
+      list = shownList();
       // Save's and Export's dialogs accept at once; Open's closes the list
       // first.
       QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
       if (dialog->isVisible()) QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
       accepted = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
-      if (dialog->isVisible()) dialog->reject();  // a failing row must not leave the test waiting
+      if (dialog->isVisible()) dialog->reject();
     });
     QString asked;
-    AnswerQuestion(Answer::Escape, &asked);
+    const auto answered = asks ? AnswerQuestion(Answer::Escape, &asked) : std::make_shared<bool>(false);
     Choose(action);
     QVERIFY(*acted);
-    QVERIFY(listShown);
     QVERIFY(accepted);
-    QVERIFY(!list->isVisible());
+    QVERIFY(list.isNull() || !list->isVisible());
+    QCOMPARE(*answered, asks);
+    if (asks)
+      QCOMPARE(asked, QStringLiteral("Confirm|File exists, Replace?|") + QString::number(QMessageBox::Question));
   }
 
   // Each dialog says what it is for. Open Board and Add to Board share one

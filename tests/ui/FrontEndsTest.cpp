@@ -63,10 +63,6 @@ Q_DECLARE_METATYPE(Values)
 
 namespace {
 
-// A square corner at (3500, 3000), its legs down to (3500, 2000) and right to
-// (4500, 3000), which the corners' rows round and trim.
-const std::string kLegs = "FT\r\n3500 3000 3500 2000 12 1 1\r\nFT\r\n4500 3000 3500 3000 12 1 1\r\n";
-
 Arguments Joined(Arguments first, const Arguments& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;
@@ -302,8 +298,8 @@ class FrontEndsTest : public WindowTest {
   void boardAfterAdd() {
     QFETCH(Values, values);
     const std::string made = File("made.pcb");
-    QVERIFY(kelvane::testing_support::MakeBoardWithPcbRnd(kelvane::testing_support::TypicalBoard(), made));
-    const std::string board = kelvane::testing_support::InsertedBeforeClosing(ReadBytes(made), kLegs);
+    QVERIFY(kelvane::testing_support::MakeBoardWithCorner(made));
+    const std::string board = ReadBytes(made);
     WriteBytes(File("window-board.pcb"), board);
     WriteBytes(File("tool-board.pcb"), board);
     Create(values);

@@ -95,7 +95,7 @@ class ShortcutTest : public WindowTest {
     QSignalSpy triggered(item, &QAction::triggered);
     QWindow* target = Focus(focus);
     WatchForModal([](QWidget* modal) { return qobject_cast<QDialog*>(modal) != nullptr; },
-                  [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+                  [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }, QStringLiteral("a dialog"));
     const QKeyCombination pressed = key[0];
     QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
     QCOMPARE(triggered.count(), 1);

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <thread>
 
 #include "arc/ArcGenerator.hpp"
@@ -54,6 +55,7 @@
 #include "wording/FieldWords.hpp"
 #include "wording/FollowingDescriptions.hpp"
 #include "wording/LayerNames.hpp"
+#include "wording/MemoryWords.hpp"
 #include "wording/PickDescriptions.hpp"
 #include "wording/RecordWords.hpp"
 #include "wording/WarningSentences.hpp"
@@ -400,13 +402,24 @@ void MainWindow::layCopperOnBoardShown(Request& request) const {
   }
 }
 
+// Memory that runs out while the text is made or shown is told with what
+// the shape would have made; the code window keeps what it held.
 void MainWindow::createTracks() {
   FormsRead forms = readForms();
+  layOnBoardShown(forms.request);
+  layCopperOnBoardShown(forms.request);
+  checkCodeWindowHolds(forms.request);
+  const ShapeRequest shape = forms.request.shape;
+  try {
+    createFrom(forms);
+  } catch (const std::bad_alloc&) {
+    throw UserError(notEnoughMemoryText(shape));
+  }
+}
+
+void MainWindow::createFrom(FormsRead& forms) {
   Request& request = forms.request;
-  layOnBoardShown(request);
   const QString& fieldNotes = forms.fieldWarning;
-  layCopperOnBoardShown(request);
-  checkCodeWindowHolds(request);
   // The lines are gathered here and shown in one go: the same text as one
   // append per line, without laying out the window for each.
   std::string text;
@@ -534,11 +547,15 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
   }
   KiCadBoardText made;
   QString innerLayers;
-  MakeShapeText(
-      request, [&made](std::string_view chunk) { made.board.append(chunk); },
-      [&innerLayers](const ArcWarning& warning) {
-        if (warning.kind == ArcWarningKind::InnerKiCadLayer) innerLayers += ' ' + warningSentence(warning);
-      });
+  try {
+    MakeShapeText(
+        request, [&made](std::string_view chunk) { made.board.append(chunk); },
+        [&innerLayers](const ArcWarning& warning) {
+          if (warning.kind == ArcWarningKind::InnerKiCadLayer) innerLayers += ' ' + warningSentence(warning);
+        });
+  } catch (const std::bad_alloc&) {
+    throw UserError(notEnoughMemoryText(request.shape));
+  }
   if (lastCreate_.shown() == nullptr) made.notes = tr(" The code window's text since is not in it.");
   made.notes += innerLayers;
   if (!net.isEmpty()) {

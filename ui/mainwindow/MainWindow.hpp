@@ -128,6 +128,8 @@ class MainWindow : public QMainWindow {
   // Throws the problem, the field named as its form names it.
   [[noreturn]] void refuseField(const FieldProblem& problem) const;
   void checkCodeWindowHolds(const Request& request) const;
+  // Create's making and showing of what the forms read.
+  void createFrom(FormsRead& forms);
   QString legsWidthNote(const Request& request) const;
   void showLengthsIn(LengthUnit unit);
   void showCreated(std::string text, const QString& status);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <new>
 
 #include "files/FileError.hpp"
 #include "kicad/KiCadText.hpp"
@@ -47,6 +48,9 @@ QString errorMessageOf(const std::exception& error) {
     return QCoreApplication::translate("kelvane::ui::ErrorReporting",
                                        "the arc reaches %1 mm, beyond the %2 mm that KiCad holds")
         .arg(QString::fromStdString(range->reach()), QString::fromStdString(range->most()));
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    return QCoreApplication::translate("kelvane::ui::ErrorReporting", "Not enough memory");
   }
   if (dynamic_cast<const KiCadEmptyError*>(&error) != nullptr) {
     return QCoreApplication::translate("kelvane::ui::ErrorReporting",

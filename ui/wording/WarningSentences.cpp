@@ -80,6 +80,12 @@ QString warningSentence(const ArcWarning& warning) {
                  "The shape reaches %1 mils from the origin, beyond the %2 mils (2147483647 nm) that readers keeping "
                  "32-bit nanometres, pcb-rnd among them, hold.")
           .arg(value(0), value(1));
+    case ArcWarningKind::NoCopperRound:
+      return value(0) == QStringLiteral("pad")
+                 ? WarningSentences::tr("A pad of %1 with a drill of %2 keeps no copper round its hole.")
+                       .arg(value(1), value(2))
+                 : WarningSentences::tr("A via of %1 with a drill of %2 keeps no copper round its hole.")
+                       .arg(value(1), value(2));
     case ArcWarningKind::TemporaryFileLeft:
       return WarningSentences::tr(
                  "%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.")
