@@ -94,8 +94,16 @@ void BM_OpenFollowingBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFollowingBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
 
-void LaidOnOpenedBoard(benchmark::State& state, const kelvane::Request& request) {
+// The index an add of copper that follows the board makes once for its reading.
+void BM_IndexFollowingBoard(benchmark::State& state) {
   const kelvane::BoardFile opened = kelvane::OpenBoard(File().Path());
+  for (auto _ : state) benchmark::DoNotOptimize(kelvane::BoardIndex(opened.board));
+}
+BENCHMARK(BM_IndexFollowingBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kelvane::bench::Minimum);
+
+void LaidOnOpenedBoard(benchmark::State& state, const kelvane::Request& request) {
+  kelvane::BoardFile opened = kelvane::OpenBoard(File().Path());
+  kelvane::IndexBoard(opened);
   std::size_t made = 0, leftOut = 0, followed = 0;
   for (auto _ : state) {
     const kelvane::ShapeRequest laid =

@@ -35,7 +35,8 @@ std::string MeasureText(const Command& command) {
 
 Command LaidOnPickBoard(Command command) {
   if (!command.pickBoard) return command;
-  const BoardFile board = OpenBoard(*command.pickBoard);
+  BoardFile board = OpenBoard(*command.pickBoard);
+  IndexBoard(board);
   command.request.shape = LaidOnBoard(OnBoard(command.request.shape, command.request.output, board.board, board.path),
                                       board.board, *board.index, command.request.output.threads);
   return command;

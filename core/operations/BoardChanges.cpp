@@ -123,8 +123,6 @@ ReadBoardFile ReadBoardText(const BoardPath& path, std::string bytes, Reading ho
   return read;
 }
 
-void Index(BoardFile& file) { file.index = std::make_shared<const BoardIndex>(file.board); }
-
 // A board that could not be written is refused before anything is asked or made.
 BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
   std::optional<ReplacedFileLock> lock;
@@ -132,7 +130,7 @@ BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
   BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
   lock.reset();
   LocateTarget(board.file);
-  Index(opened);
+  IndexBoard(opened);
   return opened;
 }
 
@@ -265,6 +263,10 @@ Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& rec
 // Read under the lock too, so that an add in progress is seen whole or not
 // at all; a window at a time, so that a large board's bytes are never all
 // held beside its model.
+void IndexBoard(BoardFile& file) {
+  if (!file.index) file.index = std::make_shared<const BoardIndex>(file.board);
+}
+
 BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
   const BoardPath board = ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
@@ -273,9 +275,7 @@ BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
   BoardReading reading = ReadBoardFrom(
       locked.Size(), [&locked](std::size_t offset, std::span<char> into) { return locked.ReadAt(offset, into); });
   RefuseUnlessWhole(path, reading);
-  BoardFile opened{path, {}, std::move(reading.board), board.file, {}};
-  Index(opened);
-  return opened;
+  return {path, {}, std::move(reading.board), board.file, {}};
 }
 
 BoardFile OpenBoardToAdd(const std::string& path, const BoardAccess& access) {

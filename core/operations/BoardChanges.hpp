@@ -37,10 +37,14 @@ struct BoardFile {
   // The file the path led to when it was opened, which an add after it
   // reads and writes.
   std::string file;
-  // Where the board's records lie, made once for this reading by the opens
-  // a front end shows, and by an add of copper that follows the board.
+  // Where the board's records lie, made once for this reading where it is
+  // first needed (IndexBoard): an open to add to makes it, an open only to
+  // read leaves it to what reads on, so that opening costs the reading alone.
   std::shared_ptr<const BoardIndex> index;
 };
+
+// Makes the reading's index where it has none.
+void IndexBoard(BoardFile& file);
 
 // Reads and checks a board, keeping its model alone: a window of its bytes
 // at a time, so that a large board's are never all held beside its model.
