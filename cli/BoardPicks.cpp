@@ -4,6 +4,7 @@
 
 #include "files/SameFile.hpp"
 #include "operations/BoardChanges.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/BoardShapes.hpp"
 
 namespace kelvane::cli {
@@ -40,8 +41,10 @@ Command LaidOnPickBoard(Command command) {
   if (command.output == OutputKind::File && WritesMeet(*command.pickBoard, command.outputPath)) {
     throw UsageError("-o: the same file as --on, which is only read; add to it with --into");
   }
-  const BoardFile board = OpenBoard(*command.pickBoard);
-  command.request.shape = OnBoard(command.request.shape, command.request.output, board.board, board.path);
+  BoardFile board = OpenBoard(*command.pickBoard);
+  IndexBoard(board);
+  command.request.shape = LaidOnBoard(OnBoard(command.request.shape, command.request.output, board.board, board.path),
+                                      board.board, *board.index, command.request.output.threads);
   return command;
 }
 

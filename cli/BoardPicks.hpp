@@ -1,7 +1,8 @@
 #pragma once
 
 // The shapes picked on a board that is only read: a chain measured and
-// printed, a bus or a meander laid on it to be written elsewhere.
+// printed, a bus, a meander, a via fence or teardrops laid on it to be
+// written elsewhere.
 
 #include <string>
 

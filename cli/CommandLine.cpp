@@ -85,7 +85,8 @@ void ReadArguments(std::span<const std::string> arguments, CommandDraft& draft, 
 // The shape a command line without a shape's name makes: the one whose
 // option is given, the first in this order, or the arc.
 ShapeKind ChosenShape(const Given& given) {
-  for (const ShapeKind kind : {ShapeKind::Coil, ShapeKind::Corner, ShapeKind::ViaRing, ShapeKind::PadRing}) {
+  for (const ShapeKind kind :
+       {ShapeKind::Coil, ShapeKind::Corner, ShapeKind::Fence, ShapeKind::ViaRing, ShapeKind::PadRing}) {
     if (IsGiven(given, *ChoosingOption(kind))) return kind;
   }
   return ShapeKind::Arc;
@@ -150,10 +151,12 @@ void OnlyWith(bool chosen, std::string_view other, std::initializer_list<const c
   }
 }
 
-// A bus and a meander are picked on a board: the one they go into, or the
-// one --on names; a measure only reads its board and prints.
+// A bus, a meander, a via fence and teardrops are picked on a board: the
+// one they go into, or the one --on names; a measure only reads its board
+// and prints. Copper that follows the board has no arcs.
 void RejectBoardPickConflicts(const CommandDraft& draft, ShapeKind kind, const Given& given) {
-  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander;
+  const bool follows = kind == ShapeKind::Fence || kind == ShapeKind::Teardrops;
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander || follows;
   const bool on = IsGiven(given, "--on");
   const std::string word(ShapeWord(kind));
   if (kind == ShapeKind::Measure) {
@@ -164,13 +167,14 @@ void RejectBoardPickConflicts(const CommandDraft& draft, ShapeKind kind, const G
     if (!on) throw UsageError("measure: missing its BOARD (see kelvane-arc measure --help)");
     return;
   }
-  if (on && !picked) throw UsageError("--on: for bus, meander or measure only");
+  if (on && !picked) throw UsageError("--on: for bus, meander, measure, fence or teardrops only");
   if (!picked) return;
   for (const char* placement : {"--relative", "--kicad-frame"}) {
     if (IsGiven(given, placement)) {
       throw UsageError(std::string(placement) + ": not for " + word + ", which stays where the board has it");
     }
   }
+  if (follows && IsGiven(given, "--arcs")) throw UsageError("--arcs: not an option of " + word);
   if (on && draft.command.output == OutputKind::Board) Conflict("--on", "--into");
   if (!on && draft.command.output != OutputKind::Board) {
     throw UsageError(word + ": needs the board its tracks are picked on: --into BOARD, or --on BOARD " +

@@ -131,22 +131,22 @@ constexpr std::array kOptions{
     Option{"--y", ValueKind::Number, "TEXT", "centre Y", F::Y},
     Option{"--start", ValueKind::Number, "TEXT", "start angle in degrees, clockwise from straight up", F::StartAngle},
     Option{"--end", ValueKind::Number, "TEXT", "end angle in degrees", F::EndAngle},
-    Option{"--length", ValueKind::Number, "L",
-           "instead of --end: the arc whose tracks, as written,\nare L long; of a meander, the length its chain reaches",
-           F::Length},
+    Option{
+        "--length", ValueKind::Number, "L",
+        "instead of --end: the arc whose tracks, as written,\nare L long; of a meander, the length its chain reaches",
+        F::Length},
     Option{"--radius", ValueKind::Number, "TEXT", "radius", F::Radius},
     Option{"--points", ValueKind::Number, "TEXT", "number of segments (decimal, or hex as $1F, x1F, 0x1F)", F::Points},
     Option{"--max-error", ValueKind::Number, "E",
            "instead of --points: the fewest segments whose chords\nstay within E of the true arc", F::MaxError},
     Option{"--width", ValueKind::Number, "TEXT", "line width", F::Width},
     Option{"--layer", ValueKind::Number, "N", kLayerHelp.View(), F::Layer, nullptr, kLayerChoices.View()},
-    Option{
-        "--unit", ValueKind::Choice, "mil|mm",
-        "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
-        "--outer, --copper, --board-thickness, --length,\n--amplitude, --spacing, the points of --corner,\n"
-        "--from, --to, --along and --match, the sizes of\n--vias, --pads and --via, a measured length):\n"
-        "thousandths of an inch (the default) or millimetres",
-        std::nullopt, SetUnit, "mil mm", true},
+    Option{"--unit", ValueKind::Choice, "mil|mm",
+           "the unit of every length (--x, --y, --radius, --width,\n--max-error, --pitch, --half-height, --rounding,\n"
+           "--outer, --copper, --board-thickness, --length,\n--amplitude, --spacing, --offset, --clearance,\n"
+           "--teardrop-length, the points of --corner, --from,\n--to, --along, --match, --at and --within, the sizes\n"
+           "of --vias, --pads and --via, a measured length):\nthousandths of an inch (the default) or millimetres",
+           std::nullopt, SetUnit, "mil mm", true},
     Option{"--format", ValueKind::Choice, "autotrax|kicad",
            "the PCB text (the default), or a KiCad board with one\nsegment or line per chord", std::nullopt, SetFormat,
            "autotrax kicad", true},
@@ -179,7 +179,11 @@ constexpr std::array kOptions{
            "instead of an arc's --end: a coil of T turns on each\nlayer (T need not be whole), clockwise from --start\n"
            "--radius from its centre, each turn a --pitch outside\nthe one before; --points chords a turn",
            F::Turns},
-    Option{"--pitch", ValueKind::Number, "P", "with --turns: each turn lies P outside the one before", F::Pitch},
+    Option{"--pitch", ValueKind::Number, "P",
+           "with --turns: each turn lies P outside the one before;\nwith fence: its vias P apart, measured "
+           "along\n"
+           "the path they stand on",
+           F::Pitch},
     Option{"--outline", ValueKind::Choice, "circle|square|rectangle|hexagon|octagon",
            "with --turns: the outline every turn follows (default\ncircle), turned by --start; each side of a polygon\n"
            "one straight track, --radius from the centre",
@@ -198,7 +202,8 @@ constexpr std::array kOptions{
         "clockwise on every one, its field adding up",
         F::Layers},
     Option{"--via", ValueKind::Number, "DIAMETER:DRILL",
-           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost",
+           "with --layers: the vias between the coil's layers,\ninside its innermost turn or outside its outermost;\n"
+           "with fence: its vias",
            F::Via},
     Option{"--ends", ValueKind::Choice, "outside|inside",
            "with an even number of --layers: both ends outside\n(the default; the first layer runs inward) or "
@@ -236,8 +241,11 @@ constexpr std::array kOptions{
         "--trim", ValueKind::None, "",
         "with --corner and --into: move the corner's end of the\nfree track along each leg to where the arc meets it",
         F::Trim},
-    Option{"--along", ValueKind::Number, "X:Y", "the board's track nearest X:Y and its chain of tracks",
-           F::Along},
+    Option{
+        "--along", ValueKind::Number, "X:Y",
+        "the board's track nearest X:Y and its chain of tracks;\nwith fence, the run of tracks the vias stand beside,\n"
+        "--pitch apart along the path --offset beside its\ncentre line, stopping an offset before each open end",
+        F::Along},
     Option{"--match", ValueKind::Number, "X:Y",
            "instead of a meander's --length: the length of the\nchain of tracks through X:Y", F::Match},
     Option{"--amplitude", ValueKind::Number, "A",
@@ -247,6 +255,31 @@ constexpr std::array kOptions{
     Option{"--on", ValueKind::File, "BOARD",
            "pick the tracks on BOARD, which is read and left as\nit is, and write what is made of them", std::nullopt,
            SetPickBoard},
+    Option{"--offset", ValueKind::Number, "O", "with fence: the vias' centres O from the run's centre\nline",
+           F::Offset},
+    Option{"--side", ValueKind::Choice, "both|left|right",
+           "with fence: the fence on both sides of the run (the\ndefault), or on its left or right going from its "
+           "end\nfarthest left (a closed run's left is its inside)",
+           F::Side, nullptr, "both left right"},
+    Option{"--wrap", ValueKind::None, "",
+           "with fence: the fence goes round each open end of the\nrun, one loop of vias about it, in place of "
+           "stopping\nan offset short of its ends",
+           F::Wrap},
+    Option{"--clearance", ValueKind::Number, "C",
+           "with fence or teardrops: new copper within C of the\nboard's other copper is left out and told "
+           "(default\n8 mil)",
+           F::Clearance},
+    Option{"--at", ValueKind::Number, "X:Y",
+           "with teardrops: only the junctions of the pad or via\nunder X:Y (default: every junction of the board)",
+           F::At},
+    Option{
+        "--within", ValueKind::Number, "X1:Y1:X2:Y2",
+        "with teardrops, in place of --at: the junctions of the\npads and vias whose centres lie in the box between\n"
+        "the two corners",
+        F::Within},
+    Option{"--teardrop-length", ValueKind::Number, "L",
+           "with teardrops: the taper reaches L along the track\nfrom its end on the pad (default: the pad's size)",
+           F::TeardropLength},
     Option{"-o", ValueKind::File, "FILE",
            "write to FILE, replacing it only when the whole text is\nwritten; - or none is standard output",
            std::nullopt, SetOutputFile},
@@ -302,10 +335,13 @@ constexpr std::array kShapeNames{
     ShapeName{ShapeKind::Bus, "bus", ""},
     ShapeName{ShapeKind::Meander, "meander", ""},
     ShapeName{ShapeKind::Measure, "measure", ""},
+    ShapeName{ShapeKind::Fence, "fence", ""},
+    ShapeName{ShapeKind::Teardrops, "teardrops", ""},
 };
 
-constexpr std::array kShapes{ShapeKind::Arc,    ShapeKind::ViaRing, ShapeKind::PadRing, ShapeKind::Coil,
-                             ShapeKind::Corner, ShapeKind::Bus,     ShapeKind::Meander, ShapeKind::Measure};
+constexpr std::array kShapes{ShapeKind::Arc,    ShapeKind::ViaRing,  ShapeKind::PadRing, ShapeKind::Coil,
+                             ShapeKind::Corner, ShapeKind::Bus,      ShapeKind::Meander, ShapeKind::Measure,
+                             ShapeKind::Fence,  ShapeKind::Teardrops};
 
 const ShapeName& NameOf(ShapeKind kind) { return *std::ranges::find(kShapeNames, kind, &ShapeName::kind); }
 

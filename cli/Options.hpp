@@ -45,13 +45,14 @@ const Option& OptionOf(RequestField field);
 std::size_t IndexOf(const Option& option);
 
 // The shapes' names before the options: "arc", "via-ring", "pad-ring",
-// "coil", "corner".
+// "coil", "corner", "fence", "teardrops".
 std::string_view ShapeWord(ShapeKind kind);
 std::optional<ShapeKind> ShapeNamed(std::string_view word);
 std::span<const ShapeKind> Shapes();
 
 // The option that chose a shape before shapes had names, and still does
-// where none is named: --vias, --pads, --turns, --corner; none for the arc.
+// where none is named: --vias, --pads, --turns, --corner, --along; none for
+// the arc and teardrops, which are named.
 std::optional<std::string_view> ChoosingOption(ShapeKind kind);
 
 }  // namespace kelvane::cli

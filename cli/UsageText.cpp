@@ -47,6 +47,17 @@ std::string_view Description(ShapeKind kind) {
     case ShapeKind::Measure:
       return "Prints the length of the chain of tracks of BOARD through --along, in the\n"
              "unit of --unit, with its tracks and layer.\n";
+    case ShapeKind::Fence:
+      return "Adds a fence of vias (FV records) beside the run of a board's tracks\n"
+             "through --along, arcs of chords and all: --pitch apart along the path\n"
+             "--offset beside the run, round its bends without crowding inside or parting\n"
+             "outside. A via within --clearance of the board's other copper is left out;\n"
+             "how many and where are told (\"note: ...\" on standard error).\n";
+    case ShapeKind::Teardrops:
+      return "Adds teardrops where the board's tracks end on its pads and vias: a fan of\n"
+             "tracks of the track's width from a point on it to the pad's edge, the\n"
+             "outer two tangent to the pad. A junction that has a teardrop, or whose\n"
+             "taper would come within --clearance of other copper, is skipped and told.\n";
   }
   return {};
 }
@@ -58,15 +69,19 @@ bool TakesField(ShapeKind kind, RequestField field) {
 }
 
 // The options a shape takes: its fields, then every other but --help and
-// --version; only a coil tells its figures in a report.
+// --version; only a coil tells its figures in a report, only copper that
+// follows a board reads one, and that copper stands where the board's does.
 bool ShapeTakes(ShapeKind kind, const Option& option) {
   if (option.field) return TakesField(kind, *option.field);
   if (option.name == "--help" || option.name == "--version") return false;
   if (kind == ShapeKind::Measure) return option.name == "--unit";
-  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander;
+  const bool follows = kind == ShapeKind::Fence || kind == ShapeKind::Teardrops;
+  const bool picked = kind == ShapeKind::Bus || kind == ShapeKind::Meander || follows;
   if (option.name == "--on") return picked;
-  // A shape picked on a board stays where the board has it.
+  // A shape picked on a board stays where the board has it; copper that
+  // follows it has no arcs.
   if (picked && (option.name == "--relative" || option.name == "--kicad-frame")) return false;
+  if (follows && option.name == "--arcs") return false;
   return kind == ShapeKind::Coil || option.name != "--report";
 }
 
@@ -149,8 +164,8 @@ std::string GeneralUsage() {
   std::string text = Wrapped("Usage: kelvane-arc", SynopsisParts(ShapeKind::Arc));
   text.append(
       "       kelvane-arc SHAPE OPTIONS, SHAPE one of arc (the default), via-ring,\n"
-      "                   pad-ring, coil, corner, bus, meander or measure;\n"
-      "                   kelvane-arc SHAPE --help tells its options\n\n");
+      "                   pad-ring, coil, corner, bus, meander, measure, fence or\n"
+      "                   teardrops; kelvane-arc SHAPE --help tells its options\n\n");
   text.append(Description(ShapeKind::Arc));
   text.append(
       "With --vias or --pads (or via-ring, pad-ring), a via or a pad stands on each\n"
@@ -159,7 +174,8 @@ std::string GeneralUsage() {
       "...\" on standard error). With --corner, --from and --to in place of --x, --y,\n"
       "--start and --end (or corner), the arc rounds a corner. With --length in\n"
       "place of --end, the arc's tracks have that length. bus, meander and measure\n"
-      "pick a board's tracks (see kelvane-arc bus --help).\n\n");
+      "pick a board's tracks (see kelvane-arc bus --help); fence lays a fence of\n"
+      "vias beside a run of them, teardrops widens them where they end on pads.\n\n");
   for (const Option& option : Options()) text += OptionLines(option);
   return text.append(kStatus);
 }

@@ -21,6 +21,7 @@
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/FloatingPointError.hpp"
 #include "operations/BoardChanges.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/CoilReport.hpp"
 #include "operations/FailureCause.hpp"
@@ -82,6 +83,9 @@ kelvane::MadeShape MakeShape(const Command& command) {
   } catch (const kelvane::CoilRefused& refused) {
     const kelvane::RequestField field = kelvane::FieldOfCoil(refused.problem().field);
     throw kelvane::cli::UsageError(std::string(kelvane::cli::OptionOf(field).name) + ": " + refused.what());
+  } catch (const kelvane::RequestError& refused) {
+    // What the board leaves no room for: a fence's point on no track.
+    throw Failure(std::string(kelvane::cli::OptionOf(refused.problem().field).name) + ": " + refused.what());
   } catch (const kelvane::FloatingPointError& fault) {
     const std::optional<kelvane::FailureCause> cause = kelvane::CauseOfFailure(command.request.shape);
     if (!cause) throw;
@@ -124,6 +128,7 @@ void Run(const Command& command) {
   kelvane::cli::ReportFile report(command);
   const kelvane::MadeShape made = MakeShape(command);
   TellBus(command, made);
+  for (const std::string& line : kelvane::DescribeOnBoard(made)) std::cerr << "note: " << line << '\n';
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';
   report.Write(kelvane::CoilReportJson(std::get<kelvane::CoilParameters>(command.request.shape), *made.coil));

@@ -35,9 +35,7 @@ BoardPoint EndAt(const BoardTrack& track, bool second) {
   return second ? BoardPoint{track.x2, track.y2} : BoardPoint{track.x1, track.y1};
 }
 
-BoardPoint FarEnd(const BoardTrack& track, const BoardPoint& end) {
-  return EndAt(track, EndAt(track, false) == end);
-}
+BoardPoint FarEnd(const BoardTrack& track, const BoardPoint& end) { return EndAt(track, EndAt(track, false) == end); }
 
 // The track end nearest the point; ties keep the first found. Doubles
 // tell near from far well enough here, and twice as fast.
@@ -106,11 +104,10 @@ MeetingPoint MeetingAt(const Board& board, const BoardPoint& point) {
 // through `origin` along `direction`, by their place along it. Each end is
 // tried in doubles, a mil being far above their rounding at any board's size.
 std::map<Extended, std::pair<BoardPoint, MeetingPoint>> MeetingsOnLine(const Board& board, const BoardPoint& origin,
-                                                                      const Direction& direction) {
+                                                                       const Direction& direction) {
   const auto dx = static_cast<double>(direction.x), dy = static_cast<double>(direction.y);
-  std::map<BoardPoint, MeetingPoint, decltype([](const BoardPoint& a, const BoardPoint& b) {
-             return a.x != b.x ? a.x < b.x : a.y < b.y;
-           })>
+  std::map<BoardPoint, MeetingPoint,
+           decltype([](const BoardPoint& a, const BoardPoint& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; })>
       meetings;
   for (std::size_t i = 0; i < board.tracks.size(); ++i) {
     for (const bool second : {false, true}) {
@@ -120,7 +117,8 @@ std::map<Extended, std::pair<BoardPoint, MeetingPoint>> MeetingsOnLine(const Boa
     }
   }
   std::map<Extended, std::pair<BoardPoint, MeetingPoint>> byPlace;
-  for (auto& [point, meeting] : meetings) byPlace.emplace(Dot(Offset(origin, point), direction), std::pair{point, meeting});
+  for (auto& [point, meeting] : meetings)
+    byPlace.emplace(Dot(Offset(origin, point), direction), std::pair{point, meeting});
   return byPlace;
 }
 

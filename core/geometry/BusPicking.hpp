@@ -22,8 +22,8 @@ namespace kelvane {
 // inside of the turn.
 struct BusCorner {
   BoardPoint corner;
-  BoardPoint from;  // the far end of the track along the first leg
-  BoardPoint to;    // and along the second
+  BoardPoint from;             // the far end of the track along the first leg
+  BoardPoint to;               // and along the second
   std::size_t firstTrack = 0;  // into Board::tracks
   std::size_t secondTrack = 0;
   std::int32_t layer = 0;
@@ -40,14 +40,14 @@ struct BusPick {
 };
 
 enum class BusRefusalKind {
-  NoCorner,      // no two tracks meet at an angle at the track end nearest the point
-  NotParallel,   // a corner's track is not parallel to the first corner's leg
-  OtherLayer,    // a corner's tracks lie on another layer than the first's
+  NoCorner,     // no two tracks meet at an angle at the track end nearest the point
+  NotParallel,  // a corner's track is not parallel to the first corner's leg
+  OtherLayer,   // a corner's tracks lie on another layer than the first's
 };
 
 struct BusRefusal {
   BusRefusalKind kind = BusRefusalKind::NoCorner;
-  BoardPoint at;  // the track end nearest the point, or the corner refused
+  BoardPoint at;                      // the track end nearest the point, or the corner refused
   std::optional<TrackSegment> track;  // the track refused
   std::int32_t layer = 0;             // the first corner's
 };

@@ -63,7 +63,8 @@ Extended DistanceToTrack(const TrackSegment& track, MilPoint at) {
   const Extended ax = static_cast<Extended>(track.x1), ay = static_cast<Extended>(track.y1);
   const Extended dx = static_cast<Extended>(track.x2) - ax, dy = static_cast<Extended>(track.y2) - ay;
   const Extended squared = dx * dx + dy * dy;
-  const Extended along = squared > 0 ? std::clamp(((at.x - ax) * dx + (at.y - ay) * dy) / squared, Extended{0}, Extended{1}) : 0;
+  const Extended along =
+      squared > 0 ? std::clamp(((at.x - ax) * dx + (at.y - ay) * dy) / squared, Extended{0}, Extended{1}) : 0;
   return std::hypot(at.x - (ax + along * dx), at.y - (ay + along * dy));
 }
 

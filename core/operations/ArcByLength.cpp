@@ -67,7 +67,8 @@ ArcParameters ReadArcByLength(FieldReader& reader, ArcParameters arc, std::optio
   const Extended length = CheckedResult(reader.Length(F::Length));
   if (reader.Failed()) return arc;
   if (!(length > 0) || !(arc.radius > 0)) {
-    RefuseShape(reader, !(length > 0) ? F::Length : F::Radius, "an arc asked by its length has a length and a radius above 0");
+    RefuseShape(reader, !(length > 0) ? F::Length : F::Radius,
+                "an arc asked by its length has a length and a radius above 0");
     return arc;
   }
   const bool trueArc = output.format == OutputFormat::KiCad && output.kicad.form == KiCadForm::Arcs;

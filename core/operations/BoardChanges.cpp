@@ -12,6 +12,7 @@
 #include "files/ReplacedFileLock.hpp"
 #include "files/TemporaryFile.hpp"
 #include "operations/BoardAddLaying.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/CornerTrim.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/WholeFile.hpp"
@@ -108,7 +109,7 @@ void RefuseUnlessWhole(const std::string& path, const BoardReading& reading) {
 }
 
 ReadBoardFile ReadBoardText(const BoardPath& path, std::string bytes, Reading how = Reading::Whole) {
-  ReadBoardFile read{{path.named, std::move(bytes), {}, path.file}, {}};
+  ReadBoardFile read{{path.named, std::move(bytes), {}, path.file, {}}, {}};
   BoardReading reading;
   if (how == Reading::Whole) {
     reading = ReadBoard(read.file.bytes);
@@ -129,7 +130,17 @@ BoardFile OpenToAdd(const BoardPath& board, const BoardAccess& access) {
   BoardFile opened = ReadBoardText(board, lock->ReadAll()).file;
   lock.reset();
   LocateTarget(board.file);
+  IndexBoard(opened);
   return opened;
+}
+
+// The request with copper that follows the board laid on it, on the
+// reading's index, or one made for a reading that has none.
+Request LaidOn(const Request& request, const BoardFile& opened) {
+  if (!FollowsBoard(request.shape)) return request;
+  const std::shared_ptr<const BoardIndex> index =
+      opened.index ? opened.index : std::make_shared<const BoardIndex>(opened.board);
+  return {LaidOnBoard(request.shape, opened.board, *index, request.output.threads), request.output};
 }
 
 // The shape's records alone, with the board's line ends.
@@ -155,8 +166,9 @@ void CheckBoardLayers(const std::string& path, const ShapeRequest& shape) {
                         [&](const TrackList& list) {
                           for (const TrackSegment& track : list.tracks) CheckBoardLayer(path, track.layer);
                         },
-                        // On the layers of the board's own tracks.
-                        [](const BusShape&) {}, [](const MeanderShape&) {}, [](const ChainMeasure&) {}},
+                        // On the layers of the board's own tracks, or vias.
+                        [](const BusShape&) {}, [](const MeanderShape&) {}, [](const ChainMeasure&) {},
+                        [](const FenceShape&) {}, [](const TeardropShape&) {}},
              shape);
 }
 
@@ -251,6 +263,10 @@ Board BoardAfter(Board board, const CornerTrim& trim, const StreamedRecords& rec
 // Read under the lock too, so that an add in progress is seen whole or not
 // at all; a window at a time, so that a large board's bytes are never all
 // held beside its model.
+void IndexBoard(BoardFile& file) {
+  if (!file.index) file.index = std::make_shared<const BoardIndex>(file.board);
+}
+
 BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
   const BoardPath board = ResolveBoardPath(path);
   std::optional<ReplacedFileLock> lock;
@@ -259,7 +275,7 @@ BoardFile OpenBoard(const std::string& path, const BoardAccess& access) {
   BoardReading reading = ReadBoardFrom(
       locked.Size(), [&locked](std::size_t offset, std::span<char> into) { return locked.ReadAt(offset, into); });
   RefuseUnlessWhole(path, reading);
-  return {path, {}, std::move(reading.board), board.file};
+  return {path, {}, std::move(reading.board), board.file, {}};
 }
 
 BoardFile OpenBoardToAdd(const std::string& path, const BoardAccess& access) {
@@ -280,12 +296,12 @@ AddPlan PlanAdd(const BoardFile& board, const Request& request) {
   const bool edits = ChangesBoardText(request.shape);
   if (edits && board.bytes.empty()) return PlanAdd(OpenToAdd({board.path, board.file}, {}), request);
   AddPlan plan;
-  const LaidAdd laid = LayAdd(AsRecordsFor(request, board.board), board);
+  const LaidAdd laid = LayAdd(AsRecordsFor(LaidOn(request, board), board.board), board);
   plan.tracksTrimmed = laid.edits.moves.size();
   const FreeTrackHashes hashes = HashesOf(board.board);
   RepeatedTracks repeated(hashes);
   RecordStreamReader reader({[&repeated](const TrackSegment& track) { repeated.Track(track); }, nullptr});
-  MakeShapeTextOnly(laid.records, [&reader](std::string_view text) { reader.Add(text); }, {});
+  plan.made = MakeShapeTextOnly(laid.records, [&reader](std::string_view text) { reader.Add(text); }, {});
   plan.records = reader.Finish();
   plan.tracksAlreadyThere = repeated.OnBoard(board, Reading::Whole);
   return plan;
@@ -306,13 +322,13 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   const bool unchanged = seen != nullptr && !seen->bytes.empty() && seen->bytes == bytes;
   // Records alone need only the board's closing line and line end, which a
   // check finds without keeping the rest; a trim, a bus or a meander works
-  // on its tracks.
-  const bool whole = edits || seen != nullptr;
+  // on its tracks, and copper that follows the board on all of it.
+  const bool whole = edits || seen != nullptr || FollowsBoard(add.request.shape);
   const Reading how = whole ? Reading::Whole : Reading::Checked;
   if (!unchanged) fresh.emplace(ReadBoardText(board, std::move(bytes), how));
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
-  const LaidAdd laid = LayAdd(AsRecordsFor(add.request, opened.board), opened);
+  const LaidAdd laid = LayAdd(AsRecordsFor(LaidOn(add.request, opened), opened.board), opened);
   if (warn) {
     for (const ArcWarning& warning : laid.warnings) warn(warning);
   }
@@ -322,10 +338,17 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   RefuseIfMoved(board);
 
   AddedShape added;
-  RepeatedTracks repeated(hashes);
-  StreamedRecords records;
   const bool wantBoard = seen != nullptr;
   const Request& asRecords = laid.records;
+  if (NothingLaid(asRecords.shape)) {
+    added.made = MakeShapeTextOnly(
+        asRecords, [](std::string_view) {}, warn);
+    added.addition = {opened.path, opened.file, {}, opened.board.closingOffset, {}, {}};
+    if (wantBoard) added.board = opened.board;
+    return added;
+  }
+  RepeatedTracks repeated(hashes);
+  StreamedRecords records;
   RecordCount count;
   added.addition = ReplaceWithRecords(
       opened, trim.edits, {add.backup, add.simpleBackupSuffix},

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "autotrax/model/BoardError.hpp"
 #include "autotrax/reader/RecordStreamReader.hpp"
 #include "files/Backup.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "operations/BoardAccess.hpp"
 #include "operations/Request.hpp"
 #include "operations/ShapeText.hpp"
@@ -35,7 +37,14 @@ struct BoardFile {
   // The file the path led to when it was opened, which an add after it
   // reads and writes.
   std::string file;
+  // Where the board's records lie, made once for this reading where it is
+  // first needed (IndexBoard): an open to add to makes it, an open only to
+  // read leaves it to what reads on, so that opening costs the reading alone.
+  std::shared_ptr<const BoardIndex> index;
 };
+
+// Makes the reading's index where it has none.
+void IndexBoard(BoardFile& file);
 
 // Reads and checks a board, keeping its model alone: a window of its bytes
 // at a time, so that a large board's are never all held beside its model.
@@ -74,12 +83,16 @@ struct BoardAddition {
 // What an add of a shape to a board would do, for a front end to ask first.
 struct AddPlan {
   RecordCount records;
+  // What the making tells: of copper that follows the board, what was laid
+  // on it and what was left out.
+  MadeShape made;
   std::size_t tracksAlreadyThere = 0;  // of the board's free tracks
   std::size_t tracksTrimmed = 0;       // a corner's legs
 };
 
 // Works the add out on the board as read, writing nothing; a corner's trim
-// on the board as OpenBoardToAdd reads it. Throws BoardError where the add
+// on the board as OpenBoardToAdd reads it, copper that follows the board
+// laid on it. Throws BoardError where the add
 // would be refused: records on a layer no board keeps, a corner whose legs
 // cannot be trimmed.
 AddPlan PlanAdd(const BoardFile& board, const Request& request);
@@ -110,7 +123,9 @@ struct AddedShape {
 // reading it again; the board as it then is comes back. A path whose links
 // lead elsewhere by the time of the write is refused (LinkMoved). Should the
 // making fail, the board is left as it was. Tracks the board already has are
-// told as a warning, but added all the same.
+// told as a warning, but added all the same. Copper that follows the board
+// is laid on the board as read under the lock (LaidOnBoard); where none is
+// laid, the board is not written, and the addition holds no record.
 AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const WarningSink& warn = {},
                            const BoardFile* seen = nullptr);
 

@@ -7,14 +7,9 @@ namespace {
 using F = RequestField;
 
 // A length that must be above 0 where it is given.
-std::optional<Extended> PositiveLength(FieldReader& reader, RequestField field) {
+std::optional<Extended> PositiveLengthIfGiven(FieldReader& reader, RequestField field) {
   if (!reader.Given(field)) return std::nullopt;
-  const Extended length = CheckedResult(reader.Length(field));
-  if (!reader.Failed() && !(length > 0)) {
-    reader.Refuse(field, FieldProblemKind::NotPositive, reader.Text(field),
-                  Quoted(reader.Text(field)) + " is not a positive length");
-  }
-  return length;
+  return PositiveLength(reader, field);
 }
 
 std::int32_t PositivePoints(FieldReader& reader) {
@@ -48,10 +43,10 @@ BusShape ReadBus(FieldReader& reader, const ArcParameters& arc, std::optional<Ex
 MeanderShape ReadMeander(FieldReader& reader, std::optional<Extended> maxError) {
   MeanderShape meander;
   meander.along = reader.Point(F::Along);
-  meander.length = PositiveLength(reader, F::Length);
+  meander.length = PositiveLengthIfGiven(reader, F::Length);
   if (reader.Given(F::Match)) meander.match = reader.Point(F::Match);
-  meander.amplitude = PositiveLength(reader, F::Amplitude);
-  meander.spacing = PositiveLength(reader, F::Spacing);
+  meander.amplitude = PositiveLengthIfGiven(reader, F::Amplitude);
+  meander.spacing = PositiveLengthIfGiven(reader, F::Spacing);
   meander.points = PositivePoints(reader);
   meander.maxError = ErrorOrDefault(reader, maxError);
   return meander;

@@ -147,8 +147,7 @@ MeanderShape MeanderOnBoard(MeanderShape meander, const OutputOptions& output, c
   stretch.layer = track.layer;
   stretch.spacing = meander.spacing.value_or(3 * static_cast<Extended>(track.width));
   stretch.amplitude = meander.amplitude.value_or(3 * stretch.spacing);
-  stretch.quarterPoints =
-      meander.maxError ? PointsWithin(stretch.spacing / 2, 90, *meander.maxError) : meander.points;
+  stretch.quarterPoints = meander.maxError ? PointsWithin(stretch.spacing / 2, 90, *meander.maxError) : meander.points;
   RefuseStretch(stretch, track, path);
   const Extended others = chain.length - LengthOf(track);
   const MeanderFit fit = FitMeander(stretch, asked - others, [&output](const std::vector<PathPiece>& pieces) {

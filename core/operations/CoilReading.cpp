@@ -14,18 +14,6 @@ using F = RequestField;
 constexpr std::array<std::string_view, 5> kOutlineWords{"circle", "square", "rectangle", "hexagon", "octagon"};
 constexpr std::array<std::string_view, 2> kEndsWords{"outside", "inside"};
 
-// The choice's number among its words; the first where the field is not given.
-std::size_t Choice(FieldReader& reader, RequestField field, std::span<const std::string_view> words) {
-  if (!reader.Given(field)) return 0;
-  const std::string& text = reader.Text(field);
-  const auto found = std::ranges::find(words, text);
-  if (found != words.end()) return static_cast<std::size_t>(found - words.begin());
-  std::string choices;
-  for (const std::string_view word : words) choices.append(choices.empty() ? "" : ", ").append(word);
-  reader.Refuse(field, FieldProblemKind::NotAChoice, text, Quoted(text) + " is not one of " + choices, {choices});
-  return 0;
-}
-
 struct HenryUnit {
   std::string_view name;
   Extended henries;
@@ -57,7 +45,7 @@ std::vector<std::int32_t> ReadLayers(FieldReader& reader) {
 }
 
 void ReadOutline(FieldReader& reader, CoilParameters& coil) {
-  coil.outline = static_cast<CoilOutline>(Choice(reader, F::Outline, kOutlineWords));
+  coil.outline = static_cast<CoilOutline>(ReadChoice(reader, F::Outline, kOutlineWords));
   if (reader.Given(F::HalfHeight)) coil.halfHeight = CheckedResult(reader.Length(F::HalfHeight));
   if (reader.Given(F::Rounding)) coil.rounding = CheckedResult(reader.Length(F::Rounding));
   if (reader.Given(F::HalfHeight) && coil.outline != CoilOutline::Rectangle && !reader.Failed()) {
@@ -66,7 +54,7 @@ void ReadOutline(FieldReader& reader, CoilParameters& coil) {
 }
 
 void ReadLayout(FieldReader& reader, CoilParameters& coil) {
-  coil.ends = static_cast<CoilEnds>(Choice(reader, F::Ends, kEndsWords));
+  coil.ends = static_cast<CoilEnds>(ReadChoice(reader, F::Ends, kEndsWords));
   if (reader.Given(F::LeadAngle)) coil.leadAngle = reader.Real(F::LeadAngle);
   if (reader.Given(F::Copper)) coil.board.copperThickness = CheckedResult(reader.Length(F::Copper));
   if (reader.Given(F::BoardThickness)) {

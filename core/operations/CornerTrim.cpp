@@ -99,8 +99,8 @@ class TracksAtCorners {
   BoardPoint high_{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
 };
 
-void TrimOne(const BoardFile& opened, const TracksAtCorners& atCorners, const Corner& corner,
-             const ArcParameters& arc, std::vector<TrackEndChange>& changes, CornerTrim& trim) {
+void TrimOne(const BoardFile& opened, const TracksAtCorners& atCorners, const Corner& corner, const ArcParameters& arc,
+             std::vector<TrackEndChange>& changes, CornerTrim& trim) {
   const BoardPoint cornerPoint = RoundedPoint(corner.corner);
   const CornerFit fit = FitCorner(corner);
   const BoardPoint start = RoundedPoint(PointOnCircle(arc, arc.startAngle));

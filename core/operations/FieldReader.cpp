@@ -1,5 +1,6 @@
 #include "operations/FieldReader.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -51,14 +52,29 @@ void ReadWidth(FieldReader& reader, ArcParameters& arc, OutputOptions& output) {
   output.widthMils = mils;
 }
 
+Extended PositiveLength(FieldReader& reader, RequestField field) {
+  const Extended length = CheckedResult(reader.Length(field));
+  if (!(length > 0)) {
+    reader.Refuse(field, FieldProblemKind::NotPositive, reader.Text(field),
+                  Quoted(reader.Text(field)) + " is not a positive length");
+  }
+  return length;
+}
+
 std::optional<Extended> ReadMaxError(FieldReader& reader) {
   if (!reader.Given(F::MaxError)) return std::nullopt;
-  const Extended error = CheckedResult(reader.Length(F::MaxError));
-  if (!(error > 0)) {
-    reader.Refuse(F::MaxError, FieldProblemKind::NotPositive, reader.Text(F::MaxError),
-                  Quoted(reader.Text(F::MaxError)) + " is not a positive length");
-  }
-  return error;
+  return PositiveLength(reader, F::MaxError);
+}
+
+std::size_t ReadChoice(FieldReader& reader, RequestField field, std::span<const std::string_view> words) {
+  if (!reader.Given(field)) return 0;
+  const std::string& text = reader.Text(field);
+  const auto found = std::ranges::find(words, text);
+  if (found != words.end()) return static_cast<std::size_t>(found - words.begin());
+  std::string choices;
+  for (const std::string_view word : words) choices.append(choices.empty() ? "" : ", ").append(word);
+  reader.Refuse(field, FieldProblemKind::NotAChoice, text, Quoted(text) + " is not one of " + choices, {choices});
+  return 0;
 }
 
 // The points of `arc`, or the fewest whose chords keep within the maximum error.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -168,7 +169,13 @@ class FieldReader {
 // The width in whole mils; in millimetres also kept exact in `output`.
 void ReadWidth(FieldReader& reader, ArcParameters& arc, OutputOptions& output);
 
+// A length above 0, refused as "is not a positive length" otherwise.
+Extended PositiveLength(FieldReader& reader, RequestField field);
+
 std::optional<Extended> ReadMaxError(FieldReader& reader);
+
+// The choice's number among its words; the first where the field is not given.
+std::size_t ReadChoice(FieldReader& reader, RequestField field, std::span<const std::string_view> words);
 
 // The points of `arc`, or the fewest whose chords keep within the maximum error.
 std::int32_t PointsFor(FieldReader& reader, const ArcParameters& arc, std::optional<Extended> maxError);

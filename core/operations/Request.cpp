@@ -14,6 +14,8 @@ std::optional<ArcParameters> ArcOf(const ShapeRequest& shape) {
                                [](const CoilParameters&) { return std::optional<ArcParameters>(); },
                                [](const CornerShape& corner) { return std::optional(ArcOfCorner(corner)); },
                                [](const TrackList&) { return std::optional<ArcParameters>(); },
+                               [](const FenceShape&) { return std::optional<ArcParameters>(); },
+                               [](const TeardropShape&) { return std::optional<ArcParameters>(); },
                                [](const BusShape& bus) {
                                  return bus.corners.empty() ? std::optional<ArcParameters>()
                                                             : std::optional(ArcOfCorner(bus.corners.front()));
@@ -28,6 +30,12 @@ std::int64_t StepsOf(const ShapeRequest& shape) {
     return CoilSteps(*coil);
   }
   if (const auto* tracks = std::get_if<TrackList>(&shape)) return static_cast<std::int64_t>(tracks->tracks.size());
+  if (const auto* fence = std::get_if<FenceShape>(&shape)) {
+    return fence->onBoard ? static_cast<std::int64_t>(fence->onBoard->vias.size()) : 1;
+  }
+  if (const auto* drops = std::get_if<TeardropShape>(&shape)) {
+    return drops->onBoard ? static_cast<std::int64_t>(drops->onBoard->tracks.size()) : 1;
+  }
   if (const auto* bus = std::get_if<BusShape>(&shape)) {
     std::int64_t steps = 0;
     for (const CornerShape& corner : bus->corners) steps += corner.arc.points;

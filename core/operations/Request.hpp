@@ -14,6 +14,8 @@
 #include "arc/ArcTypes.hpp"
 #include "autotrax/model/PcbGrammar.hpp"
 #include "autotrax/writer/PcbTextGeneration.hpp"
+#include "geometry/Teardrops.hpp"
+#include "geometry/ViaFence.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "numbers/Lengths.hpp"
 #include "shapes/Coil.hpp"
@@ -103,8 +105,21 @@ struct ChainMeasure {
   MilPoint along;
 };
 
+// Copper that follows a board's own: made on the board as it is read for the
+// add (operations/BoardCopper.hpp), which fills in `onBoard`, the copper its
+// text then holds.
+struct FenceShape {
+  FenceValues values;
+  std::optional<FenceOnBoard> onBoard;
+};
+
+struct TeardropShape {
+  TeardropValues values;
+  std::optional<TeardropsOnBoard> onBoard;
+};
+
 using ShapeRequest = std::variant<ArcParameters, RingShape, CoilParameters, CornerShape, TrackList, BusShape,
-                                  MeanderShape, ChainMeasure>;
+                                  MeanderShape, ChainMeasure, FenceShape, TeardropShape>;
 
 struct Request {
   ShapeRequest shape;
@@ -112,11 +127,13 @@ struct Request {
 };
 
 // The arc a shape stands on, whose chords it is made of: the arc's own, a
-// ring's, a corner's as fitted; none for a coil or given tracks.
+// ring's, a corner's as fitted; none for a coil, given tracks or copper that
+// follows a board.
 std::optional<ArcParameters> ArcOf(const ShapeRequest& shape);
 
 // How many steps the shape's making takes: an arc's points, a coil's chords
-// on all its layers, the tracks given.
+// on all its layers, the tracks given, the vias or tracks made on a board
+// (1 before it is).
 std::int64_t StepsOf(const ShapeRequest& shape);
 
 // The corner's arc, as its shape stands on it.

@@ -7,6 +7,7 @@
 #include "operations/BoardShapeReading.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/FieldReader.hpp"
+#include "operations/FollowingReading.hpp"
 
 namespace kelvane {
 
@@ -14,14 +15,10 @@ namespace {
 
 using F = RequestField;
 
-constexpr ShapeField kArcFields[] = {{F::X},
-                                     {F::Y},
-                                     {F::StartAngle},
-                                     {F::EndAngle, true, F::Length},
-                                     {F::Radius},
-                                     {F::Points, true, F::MaxError},
-                                     {F::Width},
-                                     {F::Layer, false}};
+constexpr ShapeField kArcFields[] = {{F::X},          {F::Y},
+                                     {F::StartAngle}, {F::EndAngle, true, F::Length},
+                                     {F::Radius},     {F::Points, true, F::MaxError},
+                                     {F::Width},      {F::Layer, false}};
 constexpr ShapeField kViaRingFields[] = {{F::X},          {F::Y},
                                          {F::StartAngle}, {F::EndAngle},
                                          {F::Radius},     {F::Points, true, F::MaxError},
@@ -56,9 +53,15 @@ constexpr ShapeField kCornerFields[] = {
     {F::Width},  {F::Layer, false}, {F::Trim, false}};
 
 constexpr ShapeField kBusFields[] = {{F::Corner}, {F::Radius}, {F::Points, false, F::MaxError}};
-constexpr ShapeField kMeanderFields[] = {
-    {F::Along}, {F::Length, true, F::Match}, {F::Amplitude, false}, {F::Spacing, false}, {F::Points, false, F::MaxError}};
+constexpr ShapeField kMeanderFields[] = {{F::Along},
+                                         {F::Length, true, F::Match},
+                                         {F::Amplitude, false},
+                                         {F::Spacing, false},
+                                         {F::Points, false, F::MaxError}};
 constexpr ShapeField kMeasureFields[] = {{F::Along}};
+constexpr ShapeField kFenceFields[] = {{F::Along},       {F::Via},         {F::Pitch},           {F::Offset},
+                                       {F::Side, false}, {F::Wrap, false}, {F::Clearance, false}};
+constexpr ShapeField kTeardropFields[] = {{F::At, false, F::Within}, {F::TeardropLength, false}, {F::Clearance, false}};
 
 // The arc's own fields, those a shape takes of them.
 ArcParameters ReadArc(FieldReader& reader, const ShapeDescription& description, OutputOptions& output) {
@@ -118,6 +121,9 @@ CornerShape ReadCorner(FieldReader& reader, ArcParameters arc, std::optional<Ext
 }
 
 ShapeRequest ReadShape(FieldReader& reader, const ShapeDescription& description, OutputOptions& output) {
+  // Copper that follows the board's stands on no arc.
+  if (description.kind == ShapeKind::Fence) return ReadFence(reader);
+  if (description.kind == ShapeKind::Teardrops) return ReadTeardrops(reader);
   const std::optional<Extended> maxError = ReadMaxError(reader);
   ArcParameters arc = ReadArc(reader, description, output);
   switch (description.kind) {
@@ -139,6 +145,9 @@ ShapeRequest ReadShape(FieldReader& reader, const ShapeDescription& description,
       return ReadMeander(reader, maxError);
     case ShapeKind::Measure:
       return ChainMeasure{reader.Point(F::Along)};
+    case ShapeKind::Fence:
+    case ShapeKind::Teardrops:
+      break;
   }
   return arc;
 }
@@ -181,11 +190,15 @@ std::span<const ShapeField> FieldsOf(ShapeKind kind) {
       return kMeanderFields;
     case ShapeKind::Measure:
       return kMeasureFields;
+    case ShapeKind::Fence:
+      return kFenceFields;
+    case ShapeKind::Teardrops:
+      return kTeardropFields;
   }
   return kArcFields;
 }
 
-bool IsFlag(RequestField field) { return field == F::Tracks || field == F::Trim; }
+bool IsFlag(RequestField field) { return field == F::Tracks || field == F::Trim || field == F::Wrap; }
 
 RequestReading ReadRequest(const ShapeDescription& description, OutputOptions output) {
   FieldReader reader(description);

@@ -19,7 +19,7 @@
 
 namespace kelvane {
 
-enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner, Bus, Meander, Measure };
+enum class ShapeKind { Arc, ViaRing, PadRing, Coil, Corner, Bus, Meander, Fence, Teardrops, Measure };
 
 // The values a shape is made of, as the user gives them.
 enum class RequestField {
@@ -55,11 +55,20 @@ enum class RequestField {
   Inductance,  // in place of Turns: "4.7uH"
   Outer,       // the largest outer radius a target may take
   // The shapes picked on a board's tracks, and lengths.
-  Along,      // "X:Y", a point on the track of a meander or a chain measured
+  Along,      // "X:Y", a point on the track of a meander, a chain measured or a via fence's run
   Length,     // an arc's, in place of its end angle; a meander's chain's
   Match,      // in place of a meander's Length: "X:Y" on the chain whose length it reaches
   Amplitude,  // a meander's
   Spacing,    // between a meander's runs
+  // Copper that follows the board's: a fence of vias beside a run of its
+  // tracks (with Along, Via and Pitch), teardrops where its tracks meet pads.
+  Offset,          // from the run's centre line to the vias'
+  Side,            // "both", "left" or "right"
+  Wrap,            // the fence round each open end of the run: a flag
+  Clearance,       // from the new copper to the board's other copper
+  At,              // "X:Y", the pad or via whose junctions take teardrops
+  Within,          // in place of At: "X1:Y1:X2:Y2", the corners of an area of them
+  TeardropLength,  // from the track's end on the pad along it
 };
 
 // The fields a shape takes: each needed or not, and the one that may stand
@@ -97,9 +106,11 @@ enum class FieldProblemKind {
   NotAChoice,         // not one of the words a field takes: the words
   NotAnInductance,    // not a number with nH, uH or mH
   WidthBeyondMils,    // a width in millimetres beyond a 32-bit number of mils
-  NotPositive,        // a maximum error of 0 or less
+  NotPositive,        // a length of 0 or less where one above 0 is needed
+  PitchBelowVia,      // a fence's pitch less than its vias' diameter
+  WrapOneSide,        // a fence round the ends on one side only
   NoPointsWithin,     // no number of points keeps within the maximum error
-  ShapeCannotBeMade,  // the coil's or the corner's own reason, in `reason`
+  ShapeCannotBeMade,  // the coil's, the corner's or the fence's own reason, in `reason`
   NoKiCadLayer,       // a layer without a KiCad counterpart, in a KiCad board
   PadsInKiCad,        // pads, which a KiCad board holds only in a footprint
   TracksNotInKiCad,   // given tracks, which only the PCB text takes

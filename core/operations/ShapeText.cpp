@@ -6,9 +6,11 @@
 
 #include "autotrax/editing/BoardEditing.hpp"
 #include "autotrax/writer/ParallelPcbText.hpp"
+#include "autotrax/writer/ViaPadRecords.hpp"
 #include "files/RecoveryCopy.hpp"
 #include "kicad/KiCadBoard.hpp"
 #include "kicad/KiCadCoil.hpp"
+#include "kicad/KiCadCopper.hpp"
 #include "kicad/KiCadPath.hpp"
 #include "operations/CoilTarget.hpp"
 #include "operations/FieldReader.hpp"
@@ -113,12 +115,47 @@ MadeShape MakeCoil(const CoilParameters& asked, const OutputOptions& output, con
   } else {
     FramedText(output, out, [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
   }
-  return {{}, FiguresOf(coil, layout, length, work, inductance)};
+  return {{}, FiguresOf(coil, layout, length, work, inductance), {}, {}, 0};
 }
 
 MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, const ByteSink& out) {
   FramedText(output, out, [&] { out(TrackRecords(list.tracks, output.lineEnd)); });
   return {};
+}
+
+// Copper made on a board holds what was made there; laid on none, it holds nothing yet.
+template <typename Laid>
+const Laid& OnBoardOf(const std::optional<Laid>& laid, std::string_view what) {
+  if (!laid) throw std::invalid_argument(std::string(what).append(" follows a board's tracks: it is made on a board"));
+  return *laid;
+}
+
+MadeShape MakeFence(const FenceShape& fence, const OutputOptions& output, const ByteSink& out) {
+  const FenceOnBoard& laid = OnBoardOf(fence.onBoard, "a via fence");
+  if (output.format == OutputFormat::KiCad) {
+    WriteKiCadCopper({laid.vias, {}, output.kicad.net}, out);
+  } else {
+    FramedText(output, out, [&] {
+      std::string records;
+      for (const Via& via : laid.vias) AppendViaRecord(records, via, output.lineEnd);
+      out(records);
+    });
+  }
+  MadeShape made;
+  made.fence = laid;
+  return made;
+}
+
+MadeShape MakeTeardrops(const TeardropShape& drops, const OutputOptions& output, const ByteSink& out) {
+  const TeardropsOnBoard& laid = OnBoardOf(drops.onBoard, "a teardrop");
+  if (output.format == OutputFormat::KiCad) {
+    WriteKiCadCopper({{}, laid.tracks, output.kicad.net}, out);
+  } else {
+    FramedText(output, out, [&] { out(TrackRecords(laid.tracks, output.lineEnd)); });
+  }
+  MadeShape made;
+  made.teardrops = laid;
+  return made;
 }
 
 // A bus's arcs, laid on its board: each corner's tracks in the PCB text, or
@@ -270,7 +307,7 @@ void TellValueWarnings(const Request& request, const WarningSink& warn) {
                         [&](const MeanderShape& meander) {
                           if (auto missed = MeanderLengthWarning(meander)) warn(*missed);
                         },
-                        [](const ChainMeasure&) {}},
+                        [](const ChainMeasure&) {}, [](const FenceShape&) {}, [](const TeardropShape&) {}},
              request.shape);
 }
 
@@ -288,7 +325,9 @@ MadeShape MakeShapeTextOnly(const Request& request, const ByteSink& out, const W
                  [&](const TrackList& list) { return MakeTrackList(list, output, out); },
                  [&](const BusShape& bus) { return MakeBus(bus, output, out, warn, partial); },
                  [&](const MeanderShape& meander) { return MakeMeander(meander, output, out); },
-                 [](const ChainMeasure&) -> MadeShape { throw std::invalid_argument("a measure has no text"); }},
+                 [](const ChainMeasure&) -> MadeShape { throw std::invalid_argument("a measure has no text"); },
+                 [&](const FenceShape& fence) { return MakeFence(fence, output, out); },
+                 [&](const TeardropShape& drops) { return MakeTeardrops(drops, output, out); }},
       request.shape);
 }
 

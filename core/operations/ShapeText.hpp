@@ -29,6 +29,9 @@ struct MadeShape {
   GenerationSummary arcTracks;
   // A coil's ends, length and inductance.
   std::optional<CoilFigures> coil;
+  // Copper laid on a board: what was made, and what was left out.
+  std::optional<FenceOnBoard> fence;
+  std::optional<TeardropsOnBoard> teardrops;
   // A bus's corners rounded, one arc each.
   std::size_t busCorners = 0;
 };
@@ -46,7 +49,8 @@ void TellValueWarnings(const Request& request, const WarningSink& warn);
 // items that overlap). Throws FloatingPointError where the arithmetic fails,
 // after the text made before it; RequestError for what the format cannot
 // hold (OutputProblemOf); std::invalid_argument for a coil or corner whose
-// values cannot be made, which ReadRequest refuses first.
+// values cannot be made, which ReadRequest refuses first, and for copper
+// that follows a board but was not laid on one (operations/BoardCopper.hpp).
 MadeShape MakeShapeText(const Request& request, const ByteSink& out, const WarningSink& warn = {});
 
 // The same into a file, replaced whole or left as it was; the warnings of

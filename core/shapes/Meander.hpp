@@ -48,7 +48,7 @@ using MeanderMeasure = std::function<Extended(const std::vector<PathPiece>&)>;
 
 struct MeanderFit {
   std::optional<MeanderLayout> layout;  // none where the length is out of reach
-  Extended shortest = 0;  // of any meander the stretch holds, as measured
+  Extended shortest = 0;                // of any meander the stretch holds, as measured
   Extended longest = 0;
 };
 

@@ -384,6 +384,14 @@
             <numerusform> %n Leiterbahnen der Platine enden, wo die Form nun beginnt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was added to %1.</source>
+        <translation>Zu %1 wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Took the %1 added to %2 out again.</source>
+        <translation>%1, hinzugefügt zu %2, wieder entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::BoardLockWait</name>
@@ -817,6 +825,175 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::FollowingDescriptions</name>
+    <message numerus="yes">
+        <source>%n vias beside</source>
+        <translation>
+            <numerusform>%n Durchkontaktierung neben</numerusform>
+            <numerusform>%n Durchkontaktierungen neben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks.</source>
+        <translation>
+            <numerusform>%n Leiterbahn.</numerusform>
+            <numerusform>%n Leiterbahnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out within the clearance of other copper, the first at %1.</source>
+        <translation>
+            <numerusform>%n weggelassen, zu nah an anderem Kupfer, bei %1.</numerusform>
+            <numerusform>%n weggelassen, zu nah an anderem Kupfer, die erste bei %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a teardrop already</source>
+        <translation>
+            <numerusform>%n schon mit Tropfen</numerusform>
+            <numerusform>%n schon mit Tropfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with other copper within the clearance</source>
+        <translation>
+            <numerusform>%n mit anderem Kupfer zu nah</numerusform>
+            <numerusform>%n mit anderem Kupfer zu nah</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on pads no wider than their tracks</source>
+        <translation>
+            <numerusform>%n auf einem Pad, nicht breiter als die Leiterbahn</numerusform>
+            <numerusform>%n auf Pads, nicht breiter als ihre Leiterbahnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n teardrops</source>
+        <translation>
+            <numerusform>%n Tropfen</numerusform>
+            <numerusform>%n Tropfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n tracks.</source>
+        <translation>
+            <numerusform>aus %n Leiterbahn.</numerusform>
+            <numerusform>aus %n Leiterbahnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n junctions skipped (%1), the first at %2.</source>
+        <translation>
+            <numerusform>%n Anschluss übersprungen (%1), bei %2.</numerusform>
+            <numerusform>%n Anschlüsse übersprungen (%1), der erste bei %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ui::FollowingFields</name>
+    <message>
+        <source>X:Y, or click a track</source>
+        <translation>X:Y, oder eine Leiterbahn anklicken</translation>
+    </message>
+    <message>
+        <source>A point on a track of the run the fence follows, to its ends, branches or round</source>
+        <translation>Ein Punkt auf einer Leiterbahn des Zugs, dem der Zaun folgt, bis zu seinen Enden, Abzweigen oder ganz herum</translation>
+    </message>
+    <message>
+        <source>On trac&amp;k</source>
+        <translation>Auf Leiter&amp;bahn</translation>
+    </message>
+    <message>
+        <source>From one via to the next, along the path they stand on</source>
+        <translation>Von einer Durchkontaktierung zur nächsten, entlang des Wegs, auf dem sie stehen</translation>
+    </message>
+    <message>
+        <source>Via &amp;pitch</source>
+        <translation>&amp;Abstand der Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>From the track&apos;s centre line to the vias&apos; centres</source>
+        <translation>Von der Mittellinie der Leiterbahn zu den Mitten der Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset</source>
+        <translation>&amp;Versatz</translation>
+    </message>
+    <message>
+        <source>Both sides</source>
+        <translation>Beide Seiten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left and right going from the run&apos;s end farthest left; a closed run&apos;s left is its inside</source>
+        <translation>Links und rechts vom am weitesten links liegenden Ende des Zugs aus gesehen; bei einem geschlossenen Zug ist links innen</translation>
+    </message>
+    <message>
+        <source>&amp;Side</source>
+        <translation>&amp;Seite</translation>
+    </message>
+    <message>
+        <source>every pad and via, or click one</source>
+        <translation>jedes Pad und jede Durchkontaktierung, oder eines anklicken</translation>
+    </message>
+    <message>
+        <source>X:Y of the pad or via whose tracks get teardrops; empty for all of the board&apos;s</source>
+        <translation>X:Y des Pads oder der Durchkontaktierung, deren Leiterbahnen Tropfen bekommen; leer für alle der Platine</translation>
+    </message>
+    <message>
+        <source>&amp;At pad or via</source>
+        <translation>&amp;An Pad oder Durchkontaktierung</translation>
+    </message>
+    <message>
+        <source>the pad&apos;s size</source>
+        <translation>die Größe des Pads</translation>
+    </message>
+    <message>
+        <source>How far along the track from its end on the pad the taper reaches</source>
+        <translation>Wie weit die Verjüngung von ihrem Ende auf dem Pad entlang der Leiterbahn reicht</translation>
+    </message>
+    <message>
+        <source>Taper le&amp;ngth</source>
+        <translation>Tropfen&amp;länge</translation>
+    </message>
+    <message>
+        <source>New copper that would come nearer than this to the board&apos;s other copper is left out</source>
+        <translation>Neues Kupfer, das dem übrigen Kupfer der Platine näher käme, wird weggelassen</translation>
+    </message>
+    <message>
+        <source>C&amp;learance</source>
+        <translation>Mindest&amp;abstand</translation>
+    </message>
+    <message>
+        <source>X1:Y1:X2:Y2, or Shift+drag</source>
+        <translation>X1:Y1:X2:Y2, oder mit Umschalt ziehen</translation>
+    </message>
+    <message>
+        <source>In place of a pad or via: those whose centres lie in the area between two corners</source>
+        <translation>Statt eines Pads oder einer Durchkontaktierung: die, deren Mitten im Bereich zwischen zwei Ecken liegen</translation>
+    </message>
+    <message>
+        <source>In the a&amp;rea</source>
+        <translation>Im Be&amp;reich</translation>
+    </message>
+    <message>
+        <source>&amp;Round the ends</source>
+        <translation>&amp;Um die Enden herum</translation>
+    </message>
+    <message>
+        <source>The fence goes round each open end of the run, both sides in one loop</source>
+        <translation>Der Zaun geht um jedes offene Ende des Zugs herum, beide Seiten in einer Schleife</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::FormRows</name>
     <message>
         <source>%1 (mil)</source>
@@ -1141,6 +1318,38 @@
         <source>    stands in for its End angle.</source>
         <translation>    die Länge eines Bogens ersetzt Endwinkel.</translation>
     </message>
+    <message>
+        <source>    Via fence: open a board and click a track;</source>
+        <translation>    Zaun: Platine öffnen, Leiterbahn klicken;</translation>
+    </message>
+    <message>
+        <source>    Create lays vias at the pitch beside its run,</source>
+        <translation>    Erstellen setzt Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>    round bends and arcs, the offset from it.</source>
+        <translation>    neben den Zug, auch um Bögen herum.</translation>
+    </message>
+    <message>
+        <source>    Teardrops: click a pad or via, Shift+drag</source>
+        <translation>    Tropfen: ein Pad anklicken, mit Umschalt</translation>
+    </message>
+    <message>
+        <source>    over an area, or leave both empty for all.</source>
+        <translation>    einen Bereich ziehen, oder leer für alle.</translation>
+    </message>
+    <message>
+        <source>    Both leave out copper within the clearance</source>
+        <translation>    Beide lassen Kupfer zu nah an anderem</translation>
+    </message>
+    <message>
+        <source>    of other copper; the status line tells how</source>
+        <translation>    Kupfer weg; die Statuszeile sagt, wie viele</translation>
+    </message>
+    <message>
+        <source>    many were made and left out, and where.</source>
+        <translation>    gemacht und weggelassen wurden, und wo.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::HelpWindow</name>
@@ -1459,6 +1668,22 @@
             <numerusform>Eine Kette von %n Leiterbahn auf %1, %2 mm lang.</numerusform>
             <numerusform>Eine Kette von %n Leiterbahnen auf %1, %2 mm lang.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Open a board first: a via fence and teardrops follow its tracks.</source>
+        <translation>Zuerst eine Platine öffnen: Durchkontaktierungszaun und Tropfen folgen ihren Leiterbahnen.</translation>
+    </message>
+    <message>
+        <source>Teardrops at %1: %2.</source>
+        <translation>Tropfen bei %1: %2.</translation>
+    </message>
+    <message>
+        <source>Via fence along the track at %1.</source>
+        <translation>Durchkontaktierungszaun entlang der Leiterbahn bei %1.</translation>
+    </message>
+    <message>
+        <source>Teardrops on the pads and vias from %1 to %2.</source>
+        <translation>Tropfen an den Pads und Durchkontaktierungen von %1 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +2067,14 @@
     <message>
         <source>X:Y, or click inside the bus&apos;s corner</source>
         <translation>X:Y, oder in die Ecke des Busses klicken</translation>
+    </message>
+    <message>
+        <source>Via fence</source>
+        <translation>Durchkontaktierungszaun</translation>
+    </message>
+    <message>
+        <source>Teardrops</source>
+        <translation>Tropfen</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,72 @@
     </message>
 </context>
 <context>
+    <name>kelvane::ui::FollowingDescriptions</name>
+    <message numerus="yes">
+        <source>%n vias beside</source>
+        <translation>
+            <numerusform>%n via beside</numerusform>
+            <numerusform>%n vias beside</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks.</source>
+        <translation>
+            <numerusform>%n track.</numerusform>
+            <numerusform>%n tracks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out within the clearance of other copper, the first at %1.</source>
+        <translation>
+            <numerusform>%n left out within the clearance of other copper, at %1.</numerusform>
+            <numerusform>%n left out within the clearance of other copper, the first at %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with a teardrop already</source>
+        <translation>
+            <numerusform>%n with a teardrop already</numerusform>
+            <numerusform>%n with a teardrop already</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with other copper within the clearance</source>
+        <translation>
+            <numerusform>%n with other copper within the clearance</numerusform>
+            <numerusform>%n with other copper within the clearance</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on pads no wider than their tracks</source>
+        <translation>
+            <numerusform>%n on a pad no wider than its track</numerusform>
+            <numerusform>%n on pads no wider than their tracks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n teardrops</source>
+        <translation>
+            <numerusform>%n teardrop</numerusform>
+            <numerusform>%n teardrops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n tracks.</source>
+        <translation>
+            <numerusform>of %n track.</numerusform>
+            <numerusform>of %n tracks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n junctions skipped (%1), the first at %2.</source>
+        <translation>
+            <numerusform>%n junction skipped (%1), at %2.</numerusform>
+            <numerusform>%n junctions skipped (%1), the first at %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ui::MainWindow</name>
     <message numerus="yes">
         <source>A chain of %n tracks on %1, %2 mil long.</source>

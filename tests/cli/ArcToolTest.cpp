@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SizeNotANumber", Example({"--vias", "40:x"}), "--vias: 'x' is not a number in the extended range"},
         UsageCase{"EndOfACoil", CoilArguments({"--end", "90"}), "--end: not together with --turns"},
         UsageCase{"CoilWithoutPitch", With(Without("--end"), {"--turns", "2"}), "--pitch: missing (see --help)"},
-        UsageCase{"PitchWithoutTurns", Example({"--pitch", "20"}), "--pitch: for --turns only"},
+        UsageCase{"PitchWithoutTurns", Example({"--pitch", "20"}), "--pitch: for --turns or fence only"},
         UsageCase{"TurnsThatTouch", Replaced(CoilArguments(), "--pitch", "9.9"),
                   "--pitch: turns closer than the width of 10 would touch"},
         UsageCase{"LayersWithLayer", CoilArguments({"--layers", "1,6", "--via", "30:15", "--layer", "1"}),
@@ -258,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--vias: missing (see kelvane-arc via-ring --help)", ""},
         UsageCase{"ShapeNamedAfterTheOptions", With(Example(), {"coil"}), "unknown option 'coil' (see --help)"},
         UsageCase{"UnknownShape", With({"bogus"}, Example()),
-                  "unknown shape 'bogus' (arc, via-ring, pad-ring, coil, corner, bus, meander, measure)", ""}),
+                  "unknown shape 'bogus' (arc, via-ring, pad-ring, coil, corner, bus, meander, measure, fence, "
+                  "teardrops)",
+                  ""}),
     testing_support::CaseName());
 
 struct ArithmeticCase {

@@ -49,8 +49,9 @@ TEST_F(BendsTool, MeasurePrintsTheChainsLengthInTheUnit) {
 TEST_F(BendsTool, MeasureAwayFromEveryTrackIsRefused) {
   const ProcessResult far = RunTool({"measure", "--along", "5000:5000", board_});
   EXPECT_EQ(far.exitStatus, 1);
-  EXPECT_EQ(far.err, "kelvane-arc: " + board_ + ": no free track passes within 20.0 mils of 5000:5000; nothing was "
-                     "changed\n");
+  EXPECT_EQ(far.err, "kelvane-arc: " + board_ +
+                         ": no free track passes within 20.0 mils of 5000:5000; nothing was "
+                         "changed\n");
 }
 
 // Written out from the board it was picked on, that board unchanged; then
@@ -60,8 +61,8 @@ TEST_F(BendsTool, MeanderOnABoardReadOrAddedTo) {
   ASSERT_EQ(written.exitStatus, 0) << written.err;
   EXPECT_TRUE(written.out.starts_with("PCB FILE 4\r\nFT\r\n")) << written.out;
   EXPECT_EQ(ReadBytes(board_), kBoard);
-  const ProcessResult kicad = RunTool(
-      {"meander", "--along", "1500:1000", "--length", "2500", "--on", board_, "--format", "kicad", "--arcs"});
+  const ProcessResult kicad =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--on", board_, "--format", "kicad", "--arcs"});
   ASSERT_EQ(kicad.exitStatus, 0) << kicad.err;
   EXPECT_NE(kicad.out.find("(arc (start "), std::string::npos) << kicad.out.substr(0, 600);
   const ProcessResult added = RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--into", board_});
@@ -150,9 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BothBoards",
                   {"meander", "--along", "0:0", "--length", "10", "--on", "a.pcb", "--into", "b.pcb"},
                   "--on: not together with --into"},
-        UsageCase{"MeasureWithoutItsBoard", {"measure", "--along", "0:0"},
+        UsageCase{"MeasureWithoutItsBoard",
+                  {"measure", "--along", "0:0"},
                   "measure: missing its BOARD (see kelvane-arc measure --help)"},
-        UsageCase{"MeasureWritesNothing", {"measure", "--along", "0:0", "a.pcb", "-o", "x"},
+        UsageCase{"MeasureWritesNothing",
+                  {"measure", "--along", "0:0", "a.pcb", "-o", "x"},
                   "-o: not an option of measure (see kelvane-arc measure --help)"},
         UsageCase{"LengthAndMatch",
                   {"meander", "--along", "0:0", "--length", "10", "--match", "1:1", "--on", "a.pcb"},
@@ -162,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--points", "4", "--width", "10"},
                   "--length: not together with --end"},
         UsageCase{"AlongOfAnArc",
-                  {"--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius", "50", "--points", "4",
-                   "--width", "10", "--along", "0:0"},
-                  "--along: for meander or measure only"}),
+                  {"--x", "0", "--y", "0", "--start", "0", "--end", "90", "--radius", "50", "--points", "4", "--width",
+                   "10", "--along", "0:0"},
+                  "--along: for meander or measure or fence only"}),
     testing_support::CaseName());
 
 }  // namespace

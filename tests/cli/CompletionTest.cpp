@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"NoGuessForANet", {"--net", "G"}, "\n"},
                     CompletionCase{"LongOptions", {"--max"}, "--max-error\n"},
                     CompletionCase{"ShapeOptions", {"--t"},
-                                   "--temperature\n--threads\n--to\n--tracks\n--trim\n--turns\n"},
+                                   "--teardrop-length\n--temperature\n--threads\n--to\n--tracks\n--trim\n--turns\n"},
                     CompletionCase{"NoGuessForASize", {"--vias", ""}, "\n"},
                     CompletionCase{"ShapeNames", {"co"}, "coil\ncorner\n"},
                     // After a shape's name, only its own options.

@@ -75,7 +75,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-Point EndOf(const Written& track, bool second) { return second ? Point{track.x2, track.y2} : Point{track.x1, track.y1}; }
+Point EndOf(const Written& track, bool second) {
+  return second ? Point{track.x2, track.y2} : Point{track.x1, track.y1};
+}
 
 // The tracks from `start`, each joined to the one before it end to end,
 // until no other track ends there.
@@ -399,15 +401,13 @@ std::vector<std::pair<double, double>> PointsNamed(const std::string& text, cons
 // The length of the arc through three points: its circle's radius times the
 // angle it sweeps, which holds the middle point.
 double ArcLength(std::pair<double, double> a, std::pair<double, double> m, std::pair<double, double> b) {
-  const double d = 2 * (a.first * (m.second - b.second) + m.first * (b.second - a.second) +
-                        b.first * (a.second - m.second));
+  const double d =
+      2 * (a.first * (m.second - b.second) + m.first * (b.second - a.second) + b.first * (a.second - m.second));
   const auto square = [](std::pair<double, double> p) { return p.first * p.first + p.second * p.second; };
-  const double cx = (square(a) * (m.second - b.second) + square(m) * (b.second - a.second) +
-                     square(b) * (a.second - m.second)) /
-                    d;
-  const double cy = (square(a) * (b.first - m.first) + square(m) * (a.first - b.first) +
-                     square(b) * (m.first - a.first)) /
-                    d;
+  const double cx =
+      (square(a) * (m.second - b.second) + square(m) * (b.second - a.second) + square(b) * (a.second - m.second)) / d;
+  const double cy =
+      (square(a) * (b.first - m.first) + square(m) * (a.first - b.first) + square(b) * (m.first - a.first)) / d;
   const double r = std::hypot(a.first - cx, a.second - cy);
   const auto angle = [&](std::pair<double, double> p) { return std::atan2(p.second - cy, p.first - cx); };
   const double toMiddle = std::remainder(angle(m) - angle(a), 2 * std::numbers::pi);
@@ -439,7 +439,7 @@ TEST_P(ArcByLength, MeasuresThatLengthAsWritten) {
   OutputOptions output;
   output.format = c.format;
   output.kicad.form = c.form;
-  std::map<RequestField, std::string> texts{{F::X, "1000"},      {F::Y, "1000"},      {F::StartAngle, "30"},
+  std::map<RequestField, std::string> texts{{F::X, "1000"},        {F::Y, "1000"},        {F::StartAngle, "30"},
                                             {F::Radius, c.radius}, {F::Length, c.length}, {F::Width, "10"}};
   if (c.points != nullptr) texts[F::Points] = c.points;
   else texts[F::MaxError] = "0.5";
@@ -462,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Six chords of radius 100 reach at most 1200 mils, a diameter each.
 TEST(ArcByLengthRefused, BeyondWhatItsChordsReach) {
   ShapeDescription description;
-  description.texts = {{F::X, "0"}, {F::Y, "0"}, {F::StartAngle, "0"}, {F::Radius, "100"}, {F::Length, "1300"},
-                       {F::Points, "6"}, {F::Width, "10"}};
+  description.texts = {{F::X, "0"},         {F::Y, "0"},      {F::StartAngle, "0"}, {F::Radius, "100"},
+                       {F::Length, "1300"}, {F::Points, "6"}, {F::Width, "10"}};
   const RequestReading reading = ReadRequest(description, {});
   ASSERT_TRUE(reading.problem);
   EXPECT_EQ(reading.problem->field, F::Length);
@@ -543,8 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BusRefusalCase{"NotParallel", Record(3400, 3100, 3300, 2000, 12) + Record(3400, 3100, 4500, 3100, 12),
                        "the track 3400:3100 to 3300:2000 on layer 1 is not parallel to the bus's tracks"},
-        BusRefusalCase{"OnAnotherLayer",
-                       "FT\r\n3400 3100 3400 2000 12 6 1\r\nFT\r\n3400 3100 4500 3100 12 6 1\r\n",
+        BusRefusalCase{"OnAnotherLayer", "FT\r\n3400 3100 3400 2000 12 6 1\r\nFT\r\n3400 3100 4500 3100 12 6 1\r\n",
                        "the track 3400:3100 to 3400:2000 on layer 6 turns with the bus, whose tracks are on layer 1"},
         BusRefusalCase{"TooShort", Record(3400, 3100, 3400, 2000, 12) + Record(3400, 3100, 3600, 3100, 12),
                        "the track 3400:3100 to 3600:3100 on layer 1 is 200.0 mils long, shorter than the tangent "

@@ -68,12 +68,10 @@ Circle Through(Point a, Point m, Point b) {
   const double d = 2.0 * static_cast<double>(ax * (my - by) + mx * (by - ay) + bx * (ay - my));
   const double sa = static_cast<double>(ax * ax + ay * ay), sm = static_cast<double>(mx * mx + my * my),
                sb = static_cast<double>(bx * bx + by * by);
-  const double cx = (sa * static_cast<double>(my - by) + sm * static_cast<double>(by - ay) +
-                     sb * static_cast<double>(ay - my)) /
-                    d;
-  const double cy = (sa * static_cast<double>(bx - mx) + sm * static_cast<double>(ax - bx) +
-                     sb * static_cast<double>(mx - ax)) /
-                    d;
+  const double cx =
+      (sa * static_cast<double>(my - by) + sm * static_cast<double>(by - ay) + sb * static_cast<double>(ay - my)) / d;
+  const double cy =
+      (sa * static_cast<double>(bx - mx) + sm * static_cast<double>(ax - bx) + sb * static_cast<double>(mx - ax)) / d;
   return {cx, cy, std::hypot(static_cast<double>(ax) - cx, static_cast<double>(ay) - cy)};
 }
 
@@ -86,7 +84,7 @@ TEST_F(BusOnAPcbRndBoard, RoundsEveryTrackAboutOneCentre) {
   arguments.insert(arguments.end(), {"--into", Board()});
   const testing_support::ProcessResult rounded = RunProcess(KELVANE_ARC_PATH, arguments);
   ASSERT_EQ(rounded.exitStatus, 0) << rounded.err;
-  EXPECT_EQ(rounded.err, "");
+  EXPECT_EQ(rounded.err, "note: 4 corners rounded\n") << "every one of the bus's four";
   const std::string after = ReadBytes(Board());
   const std::size_t ours = made_.rfind("ENDPCB");
   ASSERT_EQ(after.substr(0, ours), made_.substr(0, ours)) << "the board's own records stay as they were";
@@ -130,8 +128,7 @@ TEST_F(BusOnAPcbRndBoard, RoundsEveryTrackAboutOneCentre) {
   for (const Track& leg : legs) {
     const auto found = std::ranges::count_if(imported.tracks, [&leg](const testing_support::ImportedTrack& track) {
       return std::fabs(track.x1 - static_cast<double>(leg.x1)) + std::fabs(track.y1 - static_cast<double>(leg.y1)) +
-                 std::fabs(track.x2 - static_cast<double>(leg.x2)) +
-                 std::fabs(track.y2 - static_cast<double>(leg.y2)) <
+                 std::fabs(track.x2 - static_cast<double>(leg.x2)) + std::fabs(track.y2 - static_cast<double>(leg.y2)) <
              0.01;
     });
     EXPECT_EQ(found, 1) << leg.x1 << ":" << leg.y1 << " to " << leg.x2 << ":" << leg.y2;

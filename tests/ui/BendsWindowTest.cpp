@@ -146,7 +146,8 @@ class BendsWindowTest : public WindowTest {
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
       if (lines[i] != QStringLiteral("FT")) continue;
       const QStringList numbers = lines[i + 1].split(u' ');
-      length += std::hypot(numbers[0].toDouble() - numbers[2].toDouble(), numbers[1].toDouble() - numbers[3].toDouble());
+      length +=
+          std::hypot(numbers[0].toDouble() - numbers[2].toDouble(), numbers[1].toDouble() - numbers[3].toDouble());
       ++tracks;
     }
     QCOMPARE(tracks, 13);
@@ -168,9 +169,10 @@ class BendsWindowTest : public WindowTest {
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
     QVERIFY2(ShownErrors().empty(), qPrintable(firstError()));
     // The meander in place of the straight track, its chain 3100 mils long.
-    const QRegularExpressionMatch told = QRegularExpression(QStringLiteral("The meander, ([0-9.]+) mil long in place of "
-                                                                           "its track\\."))
-                                             .match(ui_->statusLine->text());
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("The meander, ([0-9.]+) mil long in place of "
+                                          "its track\\."))
+            .match(ui_->statusLine->text());
     QVERIFY2(told.hasMatch(), qPrintable(ui_->statusLine->text()));
     QVERIFY2(std::fabs(told.captured(1).toDouble() - 2600) <= 1, qPrintable(ui_->statusLine->text()));
     QVERIFY(recordsIn(ui_->codeEdit->toPlainText()) > 20);
@@ -179,8 +181,7 @@ class BendsWindowTest : public WindowTest {
     TypeInto(field("lengthEdit"), "100000");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
     QCOMPARE(ShownErrors().size(), std::size_t{1});
-    QVERIFY2(firstError().contains("makes its chain at most"),
-             qPrintable(firstError()));
+    QVERIFY2(firstError().contains("makes its chain at most"), qPrintable(firstError()));
   }
 };
 

@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -136,8 +136,7 @@ class CoilWindowTest : public WindowTest {
     };
     QCOMPARE(figures.start.layer, 6);
     QCOMPARE(figures.finish.layer, 2);
-    const QString ends =
-        QString("Coil ends: %1; %2.").arg(end("outer", figures.start), end("outer", figures.finish));
+    const QString ends = QString("Coil ends: %1; %2.").arg(end("outer", figures.start), end("outer", figures.finish));
     const QString status = ui_->statusLine->text();
     QVERIFY2(status.startsWith("Coil track length: "), qPrintable(status));
     QVERIFY2(status.contains(ends), qPrintable(status));
@@ -150,12 +149,12 @@ class CoilWindowTest : public WindowTest {
     QTest::addColumn<CoilValues>("values");
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no room for the via inside") << CoilValues{{{"radiusEdit", "30"}, {"viaEdit", "60:30"}}, {}, {1, 6}}
-                                                 << "radiusEdit"
-                                                 << "Radius 1/1000s: no room inside the innermost turn for a via of 60";
-    QTest::newRow("rectangle of no height") << CoilValues{{{"halfHeightEdit", "0"}}, {{"outlineCombo", 2}}, {1}}
-                                             << "halfHeightEdit"
-                                             << "Half height: a rectangle coil's half height is more than 0.";
+    QTest::newRow("no room for the via inside")
+        << CoilValues{{{"radiusEdit", "30"}, {"viaEdit", "60:30"}}, {}, {1, 6}} << "radiusEdit"
+        << "Radius 1/1000s: no room inside the innermost turn for a via of 60";
+    QTest::newRow("rectangle of no height")
+        << CoilValues{{{"halfHeightEdit", "0"}}, {{"outlineCombo", 2}}, {1}} << "halfHeightEdit"
+        << "Half height: a rectangle coil's half height is more than 0.";
     QTest::newRow("corners rounded beyond the sides")
         << CoilValues{{{"roundingEdit", "900"}}, {{"outlineCombo", 4}}, {1}} << "roundingEdit"
         << "Corner radius: a corner's radius is at most";

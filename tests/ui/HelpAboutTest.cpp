@@ -57,14 +57,15 @@ class HelpAboutTest : public WindowTest {
     QTest::newRow("units") << 57 << "    stays in mils, the format's unit.";
     QTest::newRow("shapes") << 58 << "- View > Shape picks other shapes; they use the";
     QTest::newRow("bends") << 71 << "    Bus rounded together: click inside the corner";
-    QTest::newRow("last") << 79 << "    line, for scripts: kelvane-arc --help.";
+    QTest::newRow("via fence") << 77 << "    Via fence: open a board and click a track;";
+    QTest::newRow("last") << 87 << "    line, for scripts: kelvane-arc --help.";
   }
 
   void helpTextLineByLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextDocument* document = ui_->helpText->document();
-    QCOMPARE(document->blockCount(), 80);
+    QCOMPARE(document->blockCount(), 88);
     QCOMPARE(document->findBlockByNumber(line).text(), text);
   }
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "board/BoardLockWait.hpp"
 #include "board/RecentBoardsMenu.hpp"
@@ -12,6 +13,8 @@
 #include "files/FileError.hpp"
 #include "messages/ErrorReporting.hpp"
 #include "messages/FileNames.hpp"
+#include "operations/BoardCopper.hpp"
+#include "wording/FollowingDescriptions.hpp"
 #include "wording/RecordWords.hpp"
 
 namespace kelvane::ui {
@@ -72,7 +75,7 @@ void BoardInUse::openFile(const QString& path) {
   emit told(tr("Opened %1: %2, %3.")
                 .arg(nameOf(path), tr("%n components", nullptr, count(board->board.components.size())),
                      tr("%n pads", nullptr, count(board->board.pads.size()))));
-  show(path, std::move(board->board));
+  show(path, std::move(board->board), board->index);
 }
 
 // The board is read before the question, and the add is asked about as it
@@ -85,6 +88,11 @@ void BoardInUse::add(const Request& request) {
   if (!seen) return;
   const AddPlan plan = PlanAdd(*seen, request);
   const QString name = nameOf(*path);
+  const QString laid = followingStatus(plan.made);
+  if (plan.records.Total() == 0 && FollowsBoard(request.shape)) {
+    emit told(tr("Nothing was added to %1.").arg(name) + ' ' + laid);
+    return;
+  }
   if (!confirm(plan, name, std::holds_alternative<CornerShape>(request.shape))) {
     emit told(tr("Nothing was added."));
     return;
@@ -100,7 +108,10 @@ void BoardInUse::add(const Request& request) {
   lastAddition_ = std::move(added->addition);
   emit undoAvailable(true);
   show(*path, std::move(*added->board));
-  emit told(tr("Added %1 to %2.").arg(recordsText(lastAddition_->added), name));
+  emit told(
+      QStringList{tr("Added %1 to %2.").arg(recordsText(lastAddition_->added), name), followingStatus(added->made)}
+          .join(u' ')
+          .trimmed());
 }
 
 // Nothing is read until the user has said what becomes of a recovery copy.
@@ -143,6 +154,7 @@ bool BoardInUse::confirm(const AddPlan& plan, const QString& name, bool corner) 
   const std::size_t tracks = plan.records.tracks;
   const std::size_t already = plan.tracksAlreadyThere;
   QString question = tr("Add %1 to %2?").arg(recordsText(plan.records), name);
+  if (const QString laid = followingStatus(plan.made); !laid.isEmpty()) question += ' ' + laid;
   if (already > 0 && already == tracks && plan.records.vias == 0 && plan.records.pads == 0) {
     question = tr("All %n tracks are already on %1. Add them again?", nullptr, count(tracks)).arg(name);
   } else if (already > 0) {
@@ -161,15 +173,21 @@ void BoardInUse::undo() {
   const QString path = QFile::decodeName(QByteArray::fromStdString(lastAddition_->path));
   Board board;
   if (!waitingFor(path, [&](const LockWait& wait) { board = TakeOutAddition(*lastAddition_, {wait}); })) return;
-  const std::size_t tracks = lastAddition_->added.tracks;
+  const RecordCount added = lastAddition_->added;
   lastAddition_.reset();
   emit undoAvailable(false);
   show(path, std::move(board));
-  emit told(tr("Took the %n tracks added to %1 out again.", nullptr, count(tracks)).arg(nameOf(path)));
+  emit told(added.tracks > 0 && added.Total() == added.tracks
+                ? tr("Took the %n tracks added to %1 out again.", nullptr, count(added.tracks)).arg(nameOf(path))
+                : tr("Took the %1 added to %2 out again.").arg(recordsText(added), nameOf(path)));
 }
 
-void BoardInUse::show(const QString& path, Board board) {
-  emit boardShown(std::make_shared<const Board>(std::move(board)), nameOf(path));
+// One index for each reading of the board shown: the open's own, or one
+// made for the board as an add or undo left it.
+void BoardInUse::show(const QString& path, Board board, std::shared_ptr<const BoardIndex> index) {
+  auto shown = std::make_shared<const Board>(std::move(board));
+  if (!index) index = std::make_shared<const BoardIndex>(*shown);
+  emit boardShown(std::move(shown), nameOf(path), std::move(index));
 }
 
 }  // namespace kelvane::ui

@@ -48,8 +48,10 @@ class BoardInUse : public QObject {
   void undo();
 
  signals:
-  // After an open, an add or its undo: the board as it now is, and its name.
-  void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name);
+  // After an open, an add or its undo: the board as it now is, its name,
+  // and where its records lie.
+  void boardShown(std::shared_ptr<const kelvane::Board> board, const QString& name,
+                  std::shared_ptr<const kelvane::BoardIndex> index);
   // What the status line should say of it.
   void told(const QString& status);
   void undoAvailable(bool available);
@@ -61,7 +63,7 @@ class BoardInUse : public QObject {
   std::optional<BoardFile> readWaiting(const QString& path, Opener opener, std::optional<RecoveryChoice> recovery);
   bool waitingFor(const QString& path, const std::function<void(const LockWait& wait)>& work);
   bool confirm(const AddPlan& plan, const QString& name, bool corner);
-  void show(const QString& path, Board board);
+  void show(const QString& path, Board board, std::shared_ptr<const BoardIndex> index = nullptr);
 
   QWidget* window_;
   RecentBoardsMenu* recentBoardsMenu_;

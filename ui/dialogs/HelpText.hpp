@@ -10,7 +10,7 @@ namespace kelvane::ui {
 // translated on its own, so that a translation keeps the lines' breaks and
 // every line still fits the window's width.
 inline constexpr char kHelpContext[] = "kelvane::ui::HelpText";
-inline constexpr std::array<const char*, 80> kHelpLines{
+inline constexpr std::array<const char*, 88> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "Kelvane is an utility used to create arcs of any "),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "radius and position, not limited to the 4  quadrents "),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "available in Autotrax.  "),
@@ -88,6 +88,14 @@ inline constexpr std::array<const char*, 80> kHelpLines{
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Length its chain reaches. A click on a track"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    tells its chain's length; an arc's Length"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    stands in for its End angle."),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Via fence: open a board and click a track;"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Create lays vias at the pitch beside its run,"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    round bends and arcs, the offset from it."),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Teardrops: click a pad or via, Shift+drag"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    over an area, or leave both empty for all."),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Both leave out copper within the clearance"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    of other copper; the status line tells how"),
+    QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    many were made and left out, and where."),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    Close the Shape window for arcs again."),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "- kelvane-arc does the same from the command"),
     QT_TRANSLATE_NOOP("kelvane::ui::HelpText", "    line, for scripts: kelvane-arc --help."),

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <thread>
 
 #include "arc/ArcGenerator.hpp"
 #include "arcform/ArcForm.hpp"
@@ -40,6 +42,7 @@
 #include "messages/FileNames.hpp"
 #include "messages/UserError.hpp"
 #include "numbers/FloatingPointError.hpp"
+#include "operations/BoardCopper.hpp"
 #include "operations/BoardShapes.hpp"
 #include "operations/CoilReading.hpp"
 #include "operations/RequestReading.hpp"
@@ -50,6 +53,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "shapewindow/ShapeDock.hpp"
 #include "wording/FieldWords.hpp"
+#include "wording/FollowingDescriptions.hpp"
 #include "wording/LayerNames.hpp"
 #include "wording/MemoryWords.hpp"
 #include "wording/PickDescriptions.hpp"
@@ -239,10 +243,16 @@ void MainWindow::createOtherWindows() {
   connect(preview_, &PreviewWindow::clicked, this, &MainWindow::useBusPoint);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
   connect(preview_, &PreviewWindow::chainPicked, this, &MainWindow::useChain);
-  connect(board_, &BoardInUse::boardShown, this, [this](std::shared_ptr<const Board> board, const QString& name) {
-    boardShown_ = std::move(board);
-    boardShownName_ = name;
-  });
+  connect(preview_, &PreviewWindow::trackPicked, this, &MainWindow::useTrack);
+  connect(preview_, &PreviewWindow::areaPicked, this, &MainWindow::useArea);
+  connect(board_, &BoardInUse::boardShown, this,
+          [this](std::shared_ptr<const Board> board, const QString& name, std::shared_ptr<const BoardIndex> index) {
+            boardShown_ = std::move(board);
+            boardShownName_ = name;
+            boardShownIndex_ = std::move(index);
+          });
+  connect(shapeDock_, &ShapeDock::shapeChosen, preview_,
+          [this](ShapeKind shape) { preview_->setPicksTracks(shape == ShapeKind::Fence); });
 }
 
 // The designed controls' cycle: Create, the code window, the six fields, the
@@ -380,11 +390,25 @@ void MainWindow::layOnBoardShown(Request& request) const {
   request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
 }
 
+// Copper that follows a board is laid on the one shown; what it cannot be
+// laid for is told on its field.
+void MainWindow::layCopperOnBoardShown(Request& request) const {
+  if (!FollowsBoard(request.shape)) return;
+  if (!boardShown_) throw UserError(tr("Open a board first: a via fence and teardrops follow its tracks."));
+  try {
+    request.shape =
+        LaidOnBoard(request.shape, *boardShown_, *boardShownIndex_, std::max(1U, std::thread::hardware_concurrency()));
+  } catch (const RequestError& refused) {
+    refuseField(refused.problem());
+  }
+}
+
 // Memory that runs out while the text is made or shown is told with what
 // the shape would have made; the code window keeps what it held.
 void MainWindow::createTracks() {
   FormsRead forms = readForms();
   layOnBoardShown(forms.request);
+  layCopperOnBoardShown(forms.request);
   checkCodeWindowHolds(forms.request);
   const ShapeRequest shape = forms.request.shape;
   try {
@@ -419,10 +443,10 @@ void MainWindow::createFrom(FormsRead& forms) {
     showCreated(std::move(text), cutShortStatus(fieldNotes, request));
     throw UserError(errorMessageOf(fault), createFailureCause(request.shape));
   }
-  const QString status =
-      QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()), legsWidthNote(request)}
-          .join(u' ')
-          .trimmed();
+  const QString status = QStringList{createdStatus(fieldNotes, request, made, warnings, arcForm_->unit()),
+                                     legsWidthNote(request), followingStatus(made)}
+                             .join(u' ')
+                             .trimmed();
   lastCreate_.created(std::move(request), std::move(made.coil));
   showCreated(std::move(text), status);
 }
@@ -553,10 +577,16 @@ void MainWindow::addToBoard() { board_->add(recordsToUse()); }
 
 void MainWindow::undoAddToBoard() { board_->undo(); }
 
+// With teardrops chosen, a pad or via picks where they go.
 void MainWindow::useCentre(const BoardPick& pick) {
   const LengthUnit unit = arcForm_->unit();
   const QString x = lengthText(pick.centre.x, unit);
   const QString y = lengthText(pick.centre.y, unit);
+  if (!shapeDock_->isHidden() && shapeDock_->shape() == ShapeKind::Teardrops && pick.kind != PickKind::Component) {
+    shapeDock_->setTeardropsAt(x + u':' + y);
+    statusLine_->setText(tr("Teardrops at %1: %2.").arg(x + u':' + y, pickDescription(pick)));
+    return;
+  }
   arcForm_->setCentre(x, y);
   const QString description = pickDescription(pick);
   statusLine_->setText(unit == LengthUnit::Mil ? tr("Centre set to %1, %2: %3.").arg(x, y, description)
@@ -600,6 +630,23 @@ void MainWindow::useChain(const PickedChain& chain) {
                            : tr("A chain of %n tracks on %1, %2 mm long.", nullptr, tracks).arg(layerName, length));
   if (shapeDock_->shape() != ShapeKind::Meander) return;
   shapeDock_->setAlong(lengthText(chain.middle.x, unit) + u':' + lengthText(chain.middle.y, unit));
+}
+
+void MainWindow::useTrack(MilPoint at) {
+  const LengthUnit unit = arcForm_->unit();
+  const QString point = lengthText(std::round(at.x), unit) + u':' + lengthText(std::round(at.y), unit);
+  shapeDock_->setFenceAlong(point);
+  statusLine_->setText(tr("Via fence along the track at %1.").arg(point));
+}
+
+void MainWindow::useArea(const MilBox& area) {
+  const LengthUnit unit = arcForm_->unit();
+  const auto text = [unit](Extended mils) { return lengthText(std::round(mils), unit); };
+  const QString from = text(area.left) + u':' + text(area.bottom);
+  const QString to = text(area.right) + u':' + text(area.top);
+  shapeDock_->setTeardropsWithin(from + u':' + to);
+  showShapeWindow();
+  statusLine_->setText(tr("Teardrops on the pads and vias from %1 to %2.").arg(from, to));
 }
 
 void MainWindow::showLengthsIn(LengthUnit unit) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "autotrax/model/Board.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
@@ -85,6 +86,11 @@ class MainWindow : public QMainWindow {
   void useBusPoint(QPointF mils);
   // Tells the picked chain's length, and lays a meander chosen on its track.
   void useChain(const kelvane::PickedChain& chain);
+  // Makes a via fence along the track whose centre line passes through
+  // `at`, as a click on it picks it.
+  void useTrack(kelvane::MilPoint at);
+  // Makes teardrops on the pads and vias whose centres lie in the area.
+  void useArea(const kelvane::MilBox& area);
   // View > Shape: the choice of shape and its own fields.
   void showShapeWindow();
   // Shows the lengths in `unit`.
@@ -109,6 +115,7 @@ class MainWindow : public QMainWindow {
   void setTabOrders();
   void fitOuterSize();
   void setMinimumToShowEveryControl();
+  void layCopperOnBoardShown(Request& request) const;
   void growCodeWindow();
 
   // The request the forms make, and the status line's warning of the
@@ -184,6 +191,10 @@ class MainWindow : public QMainWindow {
   bool shownBefore_ = false;
   // The corner last picked on a board, whose legs' width Create compares.
   std::optional<CornerPick> pickedCorner_;
+  // Where the records of the board shown lie: what a via fence or teardrops
+  // are laid on by Create, before Add to Board lays them again on the board
+  // as it then is.
+  std::shared_ptr<const BoardIndex> boardShownIndex_;
 };
 
 }  // namespace kelvane::ui

@@ -26,7 +26,7 @@ std::vector<std::uint32_t> recordsTouching(const BackdropScene& scene, const QRe
     const MilPoint low = view.toMils(QPointF(rect.left(), rect.bottom() + 1));
     const MilPoint high = view.toMils(QPointF(rect.right() + 1, rect.top()));
     const std::vector<std::uint32_t> touching =
-        scene.index->touching(MilBox{low.x - margin, low.y - margin, high.x + margin, high.y + margin});
+        scene.index->Touching(MilBox{low.x - margin, low.y - margin, high.x + margin, high.y + margin});
     places.insert(places.end(), touching.begin(), touching.end());
   }
   if (region.rectCount() > 1) {

@@ -14,7 +14,7 @@
 
 #include "autotrax/model/Board.hpp"
 #include "pcb/Box.hpp"
-#include "preview/BoardIndex.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
 #include "preview/ViewTransform.hpp"

@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "autotrax/model/Board.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "pcb/Layers.hpp"
-#include "preview/BoardIndex.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/LayerColours.hpp"
 #include "preview/ViewTransform.hpp"
@@ -91,7 +91,7 @@ void Painter::paintLayer(int layer) {
 }
 
 void Painter::paintItem(BoardItem item) {
-  visitRecord(board_, item, [this](const auto& record) { paint(record); });
+  VisitRecord(board_, item, [this](const auto& record) { paint(record); });
 }
 
 void Painter::setStroke(int layer, std::int64_t width) {
@@ -213,24 +213,13 @@ void paintBoard(QPainter& painter, const Board& board, const ViewTransform& view
   for (int layer : kLayersInPaintOrder) boardPainter.paintLayer(layer);
 }
 
-namespace {
-
-int layerOf(const Board& board, BoardItem item) {
-  return visitRecord(board, item, [](const auto& record) {
-    if constexpr (requires { record.layer; }) return static_cast<int>(record.layer);
-    else return kMultiLayer;
-  });
-}
-
-}  // namespace
-
 void paintBoardItems(QPainter& painter, const Board& board, const BoardIndex& index,
                      const std::vector<std::uint32_t>& places, const LayerNumbers& hidden, const ViewTransform& view) {
   Painter boardPainter(painter, board, view);
-  const std::vector<BoardItem>& order = index.paintOrder();
+  const std::vector<BoardItem>& order = index.PaintOrder();
   for (std::uint32_t place : places) {
     const BoardItem item = order[place];
-    if (hidden.empty() || !hidden.contains(layerOf(board, item))) boardPainter.paintItem(item);
+    if (hidden.empty() || !hidden.contains(LayerOfRecord(board, item))) boardPainter.paintItem(item);
   }
 }
 

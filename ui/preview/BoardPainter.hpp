@@ -10,11 +10,11 @@ class QPainter;
 
 namespace kelvane {
 struct Board;
+class BoardIndex;
 }
 
 namespace kelvane::ui {
 
-class BoardIndex;
 struct ViewTransform;
 
 // Draws a board's copper, silk and outline in its layers' colours, muted so

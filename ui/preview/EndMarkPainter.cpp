@@ -44,8 +44,8 @@ QRectF wordBox(QPointF at, QPointF centre, QSizeF size) {
   QPointF away = at - centre;
   const double length = std::hypot(away.x(), away.y());
   away = length > 0 ? away / length : QPointF(1, 0);
-  const double reach = kEndMarkRadius + kWordGap + std::fabs(away.x()) * size.width() / 2 +
-                       std::fabs(away.y()) * size.height() / 2;
+  const double reach =
+      kEndMarkRadius + kWordGap + std::fabs(away.x()) * size.width() / 2 + std::fabs(away.y()) * size.height() / 2;
   QRectF box(QPointF(), size);
   box.moveCenter(at + away * reach);
   return box;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "geometry/BoardExtent.hpp"
+#include "geometry/TrackPath.hpp"
 #include "preview/BoardPainter.hpp"
 #include "preview/ClippedStroke.hpp"
 #include "preview/EndMarkPainter.hpp"
@@ -168,10 +170,12 @@ void PreviewCanvas::setViasAndPads(Board items) {
   update();
 }
 
-void PreviewCanvas::setBoard(std::shared_ptr<const Board> board) {
+// The board's own index where it comes with one, made once for its reading.
+void PreviewCanvas::setBoard(std::shared_ptr<const Board> board, std::shared_ptr<const BoardIndex> index) {
   board_ = std::move(board);
   boardLayers_ = board_ ? layersOf(*board_) : LayerNumbers();
-  boardIndex_ = board_ ? std::make_shared<const BoardIndex>(*board_) : nullptr;
+  if (board_ && !index) index = std::make_shared<const BoardIndex>(*board_);
+  boardIndex_ = board_ ? std::move(index) : nullptr;
   boardExtent_ = board_ ? BoardExtent(*board_) : MilBox();
   setHiddenLayers(hidden_);
   extent_ = computeExtent();
@@ -308,7 +312,7 @@ void PreviewCanvas::setUnit(LengthUnit unit) {
 }
 
 bool PreviewCanvas::paintsInBackground() const {
-  return boardIndex_ && boardIndex_->paintOrder().size() >= kBackgroundRecords;
+  return boardIndex_ && boardIndex_->PaintOrder().size() >= kBackgroundRecords;
 }
 
 void PreviewCanvas::updateBackdrop() {
@@ -508,12 +512,22 @@ void PreviewCanvas::moveView(QPointF pixels) {
 void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
   pressPosition_ = lastDragPosition_ = event->position().toPoint();
   dragged_ = false;
+  picksArea_ = (event->modifiers() & Qt::ShiftModifier) && board_;
+  if (!picksArea_) return;
+  if (band_ == nullptr) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+  band_->setGeometry(QRect(pressPosition_, QSize()));
+  band_->show();
 }
 
 void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
     dragged_ = dragged_ || (position - pressPosition_).manhattanLength() > kClickPixels;
+    if (picksArea_) {
+      band_->setGeometry(QRect(pressPosition_, position).normalized());
+      emit pointerMoved(toMils(event->position()));
+      return;
+    }
     moveView(lastDragPosition_ - position);
     lastDragPosition_ = position;
   }
@@ -522,8 +536,24 @@ void PreviewCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 // A click, not the end of a drag, picks what is under the pointer.
 void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && picksArea_) {
+    picksArea_ = false;
+    band_->hide();
+    if (!dragged_) return;
+    MilBox area;
+    area.Include(toMilPoint(QPointF(pressPosition_)));
+    area.Include(toMilPoint(event->position()));
+    emit areaPicked(area);
+    return;
+  }
   if (event->button() != Qt::LeftButton || dragged_ || !shownBoard_) return;
   const MilPoint at = toMilPoint(event->position());
+  if (picksTracks_) {
+    if (const std::optional<MilPoint> track = TrackPointAt(*board_, *boardIndex_, at, kPickPixels / view_.scale)) {
+      emit trackPicked(*track);
+    }
+    return;
+  }
   emit clicked(toMils(event->position()));
   if (const std::optional<CornerPick> corner = PickCorner(*shownBoard_, at, kPickPixels / view_.scale)) {
     emit cornerPicked(*corner);

@@ -12,13 +12,13 @@
 
 #include "arc/ArcTypes.hpp"
 #include "autotrax/model/Board.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
 #include "geometry/TrackChains.hpp"
 #include "pcb/Box.hpp"
 #include "preview/BackdropPainting.hpp"
-#include "preview/BoardIndex.hpp"
 #include "preview/CreateSource.hpp"
 #include "preview/DrawingLayers.hpp"
 #include "preview/GridPainter.hpp"
@@ -27,6 +27,8 @@
 namespace kelvane {
 struct Board;
 }
+
+class QRubberBand;
 
 namespace kelvane::ui {
 
@@ -62,8 +64,11 @@ class PreviewCanvas : public QWidget {
   // The vias and pads of the text, drawn with its tracks.
   void setViasAndPads(Board items);
   // The board drawn behind the tracks, or none.
-  void setBoard(std::shared_ptr<const Board> board);
+  void setBoard(std::shared_ptr<const Board> board, std::shared_ptr<const BoardIndex> index = nullptr);
   void setHiddenLayers(const LayerNumbers& hidden);
+  // Whether a click picks the track under it (for a via fence) in place of
+  // a corner, pad, via or component.
+  void setPicksTracks(bool picksTracks) { picksTracks_ = picksTracks; }
   // The grid's unit, its lines and labels in mils or millimetres.
   void setUnit(LengthUnit unit);
   // The layers the tracks and the board hold, less those hidden.
@@ -106,6 +111,10 @@ class PreviewCanvas : public QWidget {
   void cornerPicked(const kelvane::CornerPick& pick);
   // A track clicked, away from any corner, pad, via or component: its chain.
   void chainPicked(const kelvane::PickedChain& chain);
+  // Where a click picking tracks meets the centre line of the track under it.
+  void trackPicked(kelvane::MilPoint at);
+  // The area a drag with Shift held went over, from corner to corner.
+  void areaPicked(const kelvane::MilBox& area);
   // After each painting, for whoever waits on the drawing to be up to date.
   void painted();
 
@@ -156,6 +165,10 @@ class PreviewCanvas : public QWidget {
   std::shared_ptr<const Board> shownBoard_;
   LayerNumbers boardLayers_;
   std::shared_ptr<const BoardIndex> boardIndex_;
+  bool picksTracks_ = false;
+  // The band a drag with Shift held draws, picking an area in place of panning.
+  QRubberBand* band_ = nullptr;
+  bool picksArea_ = false;
   MilBox boardExtent_;
   // The grid and the board under the view, as the image keeps them.
   PaintedBackdrop backdrop_;

@@ -67,6 +67,8 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* cre
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
   connect(canvas_, &PreviewCanvas::cornerPicked, this, &PreviewWindow::cornerPicked);
   connect(canvas_, &PreviewCanvas::chainPicked, this, &PreviewWindow::chainPicked);
+  connect(canvas_, &PreviewCanvas::trackPicked, this, &PreviewWindow::trackPicked);
+  connect(canvas_, &PreviewCanvas::areaPicked, this, &PreviewWindow::areaPicked);
   connect(codeWindow_, &QPlainTextEdit::textChanged, this, &PreviewWindow::scheduleUpdate);
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -94,15 +96,18 @@ void PreviewWindow::showArc() {
 
 // A board added to or taken from again keeps the view as the user left it;
 // the first board, and any other, is fitted.
-void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString& name) {
+void PreviewWindow::showBoard(std::shared_ptr<const Board> board, const QString& name,
+                              std::shared_ptr<const BoardIndex> index) {
   const bool another = name != boardName_;
   boardName_ = name;
   setWindowTitle(tr("Kelvane Preview \u2014 %1").arg(name));
-  canvas_->setBoard(std::move(board));
+  canvas_->setBoard(std::move(board), std::move(index));
   if (another) canvas_->fitToContents();
   legend_->showLayers(canvas_->layersShown());
   showSummary();
 }
+
+void PreviewWindow::setPicksTracks(bool picksTracks) { canvas_->setPicksTracks(picksTracks); }
 
 void PreviewWindow::hideLayers(const LayerNumbers& hidden) {
   canvas_->setHiddenLayers(hidden);

@@ -7,11 +7,12 @@
 #include "arc/ArcTypes.hpp"
 #include "autotrax/model/Board.hpp"
 #include "autotrax/reader/TrackTextReader.hpp"
+#include "geometry/BoardIndex.hpp"
 #include "geometry/BoardPicking.hpp"
 #include "geometry/ChainPicking.hpp"
 #include "geometry/CornerPicking.hpp"
-#include "preview/DrawingLayers.hpp"
 #include "preview/CreateSource.hpp"
+#include "preview/DrawingLayers.hpp"
 
 class QLabel;
 class QMenuBar;
@@ -46,10 +47,14 @@ class PreviewWindow : public QWidget {
   // Reads the code window's text again and redraws.
   void updateDrawing();
   // Draws `board`, named `name`, behind the tracks; fits both in view unless
-  // the board shown before had the same name.
-  void showBoard(std::shared_ptr<const Board> board, const QString& name);
+  // the board shown before had the same name. Its records are found by
+  // `index`, or one made for it where none is given.
+  void showBoard(std::shared_ptr<const Board> board, const QString& name,
+                 std::shared_ptr<const kelvane::BoardIndex> index = nullptr);
   // The grid's and the pointer's unit, as View > Units has it.
   void setUnit(kelvane::LengthUnit unit);
+  // Whether a click picks a track, for a via fence along it.
+  void setPicksTracks(bool picksTracks);
 
  signals:
   // A click on the board shown, in mils, before what it picks.
@@ -60,6 +65,10 @@ class PreviewWindow : public QWidget {
   void cornerPicked(const kelvane::CornerPick& pick);
   // A track clicked, and its chain.
   void chainPicked(const kelvane::PickedChain& chain);
+  // The point of a track's centre line clicked, picking tracks.
+  void trackPicked(kelvane::MilPoint at);
+  // The area dragged over with Shift held.
+  void areaPicked(const kelvane::MilBox& area);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -4,44 +4,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "fields/FieldText.hpp"
 #include "fields/LengthText.hpp"
 #include "operations/CoilReading.hpp"
 #include "shapes/Coil.hpp"
 #include "shapewindow/CoilLayerList.hpp"
+#include "shapewindow/FieldWidgets.hpp"
 #include "shapewindow/FormRows.hpp"
 
 namespace kelvane::ui {
 
-namespace {
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
-  auto* field = new QLineEdit(text, parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-
-// A choice of the core's words, each shown as `labels` say it.
-QComboBox* makeChoice(QWidget* parent, const char* name, const QStringList& labels,
-                      std::span<const std::string_view> words) {
-  auto* choice = new QComboBox(parent);
-  choice->setObjectName(QString::fromLatin1(name));
-  for (qsizetype i = 0; i < labels.size(); ++i) {
-    const std::string_view word = words[static_cast<std::size_t>(i)];
-    choice->addItem(labels[i], QByteArray(word.data(), static_cast<qsizetype>(word.size())));
-  }
-  return choice;
-}
-
-std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
-
-std::string wordOf(const QComboBox* choice) { return choice->currentData().toByteArray().toStdString(); }
-
-}  // namespace
-
 CoilFields::CoilFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(rows) {
-  outline_ = makeChoice(panel, "outlineCombo", {tr("Circle"), tr("Square"), tr("Rectangle"), tr("Hexagon"), tr("Octagon")},
-                        OutlineWords());
+  outline_ = makeChoice(panel, "outlineCombo",
+                        {tr("Circle"), tr("Square"), tr("Rectangle"), tr("Hexagon"), tr("Octagon")}, OutlineWords());
   rows_->addRow(tr("&Outline"), outline_);
   halfHeight_ = makeField(panel, "halfHeightEdit", QStringLiteral("250"));
   halfHeight_->setToolTip(tr("The first turn is Radius wide and this high, each from the centre"));
@@ -71,10 +45,12 @@ CoilFields::CoilFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(r
   rows_->addRow(tr("En&ds"), ends_);
   const CoilBoard board;
   copper_ = makeField(panel, "copperEdit", lengthText(board.copperThickness, LengthUnit::Mil));
-  copper_->setToolTip(tr("The copper's thickness, for the resistance and inductance: 35 µm, one ounce, unless changed"));
+  copper_->setToolTip(
+      tr("The copper's thickness, for the resistance and inductance: 35 µm, one ounce, unless changed"));
   rows_->addLengthRow(tr("Copper thic&kness"), copper_, board.copperThickness);
   boardThickness_ = makeField(panel, "boardThicknessEdit", lengthText(board.boardThickness, LengthUnit::Mil));
-  boardThickness_->setToolTip(tr("From the top copper to the bottom, the inner layers evenly between: 1.6 mm unless changed"));
+  boardThickness_->setToolTip(
+      tr("From the top copper to the bottom, the inner layers evenly between: 1.6 mm unless changed"));
   rows_->addLengthRow(tr("&Board thickness"), boardThickness_, board.boardThickness);
   connect(outline_, &QComboBox::currentIndexChanged, this, &CoilFields::showOutlineRows);
   connect(inductance_, &QLineEdit::textChanged, this, &CoilFields::useTurnsOrTarget);

@@ -11,6 +11,8 @@
 #include "fields/FieldText.hpp"
 #include "look/MarkedField.hpp"
 #include "shapewindow/CoilFields.hpp"
+#include "shapewindow/FieldWidgets.hpp"
+#include "shapewindow/FollowingFields.hpp"
 #include "shapewindow/FormRows.hpp"
 #include "shapewindow/MeanderFields.hpp"
 #include "wording/FieldWords.hpp"
@@ -21,14 +23,6 @@ namespace {
 
 // Between its frame and the main window's.
 constexpr int kGap = 11;
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
-  auto* field = new QLineEdit(text, parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-
-std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
 
 }  // namespace
 
@@ -41,8 +35,8 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   rows_ = new FormRows(panel);
   choice_ = new QComboBox(panel);
   choice_->setObjectName(QStringLiteral("shapeChoice"));
-  choice_->addItems(
-      {tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner"), tr("Bus rounded together"), tr("Meander")});
+  choice_->addItems({tr("Arc"), tr("Via ring"), tr("Pad ring"), tr("Coil"), tr("Rounded corner"),
+                     tr("Bus rounded together"), tr("Meander"), tr("Via fence"), tr("Teardrops")});
   rows_->addRow(tr("S&hape"), choice_);
   coil_ = new CoilFields(rows_, panel);
   fields_.via = makeField(panel, "viaEdit", QStringLiteral("24:12"));
@@ -72,6 +66,7 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
   rows_->addLengthRow(tr("T&o"), fields_.to);
   meander_ = new MeanderFields(rows_, panel);
+  following_ = new FollowingFields(rows_, panel);
   setWidget(panel);
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const auto shape = static_cast<ShapeKind>(index);
@@ -93,6 +88,21 @@ void ShapeDock::setCorner(const QString& corner, const QString& from, const QStr
 }
 
 void ShapeDock::setAlong(const QString& point) { meander_->setAlong(point); }
+
+void ShapeDock::setFenceAlong(const QString& point) {
+  following_->setAlong(point);
+  setShape(ShapeKind::Fence);
+}
+
+void ShapeDock::setTeardropsAt(const QString& point) {
+  following_->setAt(point);
+  setShape(ShapeKind::Teardrops);
+}
+
+void ShapeDock::setTeardropsWithin(const QString& area) {
+  following_->setWithin(area);
+  setShape(ShapeKind::Teardrops);
+}
 
 void ShapeDock::showBelow(const QRect& beneath) {
   show();
@@ -147,6 +157,13 @@ void ShapeDock::describe(ShapeDescription& description) const {
       texts[RequestField::To] = textOf(fields_.to);
       texts[RequestField::Trim] = {};
       break;
+    case ShapeKind::Fence:
+      texts[RequestField::Via] = textOf(fields_.via);
+      following_->describe(description.kind, texts);
+      break;
+    case ShapeKind::Teardrops:
+      following_->describe(description.kind, texts);
+      break;
   }
 }
 
@@ -164,6 +181,12 @@ QList<QWidget*> ShapeDock::widgetsOf(RequestField field) const {
     case RequestField::To:
       return {fields_.to};
     default:
+      // The fence's own, and its Along and Pitch, which a meander and a coil
+      // have fields of their own for.
+      if (shape() == ShapeKind::Fence || shape() == ShapeKind::Teardrops) {
+        if (field == RequestField::Pitch) return {following_->pitchField()};
+        if (QWidget* following = following_->widgetOf(field)) return {following};
+      }
       if (QWidget* coil = coil_->widgetOf(field)) return {coil};
       if (QWidget* meander = meander_->widgetOf(field)) return {meander};
       return {};
@@ -213,7 +236,7 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
     for (const ShapeKind kind : shapes) shown = shown || kind == chosen;
     rows_->setRowVisible(field, shown);
   };
-  show(fields_.via, {ShapeKind::ViaRing, ShapeKind::Coil}, shape);
+  show(fields_.via, {ShapeKind::ViaRing, ShapeKind::Coil, ShapeKind::Fence}, shape);
   for (QWidget* pad :
        std::initializer_list<QWidget*>{fields_.padXSize, fields_.padYSize, fields_.padShape, fields_.padDrill}) {
     show(pad, {ShapeKind::PadRing}, shape);
@@ -225,6 +248,7 @@ void ShapeDock::showFieldsOf(ShapeKind shape) {
                                                              : tr("X:Y, or click a corner"));
   coil_->setShown(shape == ShapeKind::Coil);
   meander_->showRowsOf(shape);
+  following_->showFieldsOf(shape);
   fitToRows();
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 namespace kelvane::ui {
 
 class CoilFields;
+class FollowingFields;
 class FormRows;
 class MeanderFields;
 
@@ -58,6 +59,11 @@ class ShapeDock : public QDockWidget {
   // Chooses the rounded corner with these texts in its fields, as a click on
   // a board's corner picks them; a bus chosen takes the corner alone.
   void setCorner(const QString& corner, const QString& from, const QString& to);
+  // Chooses the via fence along the track at "X:Y", or teardrops at the pad
+  // or via there, as a click on a board picks them.
+  void setFenceAlong(const QString& point);
+  void setTeardropsAt(const QString& point);
+  void setTeardropsWithin(const QString& area);
   // A meander chosen is laid on the track through this point.
   void setAlong(const QString& point);
   // Shows the window, the first time below the main window's frame
@@ -78,6 +84,7 @@ class ShapeDock : public QDockWidget {
   QComboBox* choice_;
   FormRows* rows_;
   CoilFields* coil_;
+  FollowingFields* following_;
   MeanderFields* meander_;
   ShapeFields fields_;
   bool placed_ = false;

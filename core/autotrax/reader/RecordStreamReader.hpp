@@ -22,6 +22,7 @@ struct RecordCount {
   std::size_t tracks = 0;
   std::size_t vias = 0;
   std::size_t pads = 0;
+  std::size_t Total() const { return tracks + vias + pads; }
 };
 
 // The records kept, their lines counted from the text's first line.

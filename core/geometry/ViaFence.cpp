@@ -1,0 +1,78 @@
+#include "geometry/ViaFence.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "geometry/CopperGap.hpp"
+#include "geometry/TrackPath.hpp"
+#include "numbers/ExtendedArithmetic.hpp"
+
+namespace kelvane {
+
+namespace {
+
+std::string Mils(Extended value) {
+  const Extended whole = std::ceil(value);
+  return std::to_string(static_cast<long long>(whole));
+}
+
+std::string PointText(const MilPoint& at) {
+  return std::to_string(static_cast<long long>(std::llround(at.x))) + ":" +
+         std::to_string(static_cast<long long>(std::llround(at.y)));
+}
+
+// The copper within the clearance of a via at `via`, other than the run's.
+std::optional<BoardItem> CopperTooNear(const Board& board, const BoardIndex& index, const Via& via,
+                                       const std::vector<std::uint32_t>& runTracks, Extended clearance) {
+  const CopperStroke disc{MilPointOf({via.x, via.y}), MilPointOf({via.x, via.y}), static_cast<Extended>(via.diameter)};
+  MilBox box;
+  const Extended reach = static_cast<Extended>(via.diameter) / 2 + clearance;
+  box.Include(disc.from, reach, reach);
+  std::optional<BoardItem> found;
+  index.AnyNear(box, [&](std::uint32_t place) {
+    const BoardItem item = index.PaintOrder()[place];
+    if (!SharesCopper(board, item, kEveryCopperLayer)) return false;
+    if (item.kind == BoardItem::Track && std::ranges::binary_search(runTracks, item.index)) return false;
+    if (!(GapTo(board, item, disc) < clearance)) return false;
+    found = item;
+    return true;
+  });
+  return found;
+}
+
+Via Rounded(const MilPoint& at, const FenceValues& values) {
+  return {RoundToInt64(at.x), RoundToInt64(at.y), RoundToInt64(values.diameter), RoundToInt64(values.drill)};
+}
+
+}  // namespace
+
+FenceOnBoard LayFenceOnBoard(const Board& board, const BoardIndex& index, const FenceValues& values) {
+  std::optional<TrackPath> run = TrackPathThrough(board, index, values.along, kAlongTolerance);
+  if (!run) throw FenceRefused(FenceRefused::Cause::NoTrack, "no copper track is at " + PointText(values.along));
+  const Extended least = run->widest / 2 + std::round(values.diameter) / 2 + values.clearance;
+  if (values.spacing.offset < least) {
+    throw FenceRefused(
+        FenceRefused::Cause::OffsetTooSmall,
+        "puts the vias within the clearance of the track they follow: at least " + Mils(least) + " mil is needed");
+  }
+  std::ranges::sort(run->tracks);
+  FenceOnBoard fence;
+  fence.closed = run->closed;
+  fence.runTracks = static_cast<std::size_t>(std::ranges::count_if(run->tracks, [&](std::uint32_t track) {
+    const BoardTrack& t = board.tracks[track];
+    return t.x1 != t.x2 || t.y1 != t.y2;
+  }));
+  for (const FencePoint& point : LayFence(run->points, run->closed, values.spacing)) {
+    const Via via = Rounded(point.at, values);
+    if (const std::optional<BoardItem> near = CopperTooNear(board, index, via, run->tracks, values.clearance)) {
+      fence.leftOut.push_back({{via.x, via.y}, near->kind, LayerOfRecord(board, *near)});
+    } else {
+      fence.vias.push_back(via);
+    }
+  }
+  return fence;
+}
+
+}  // namespace kelvane
