@@ -671,6 +671,10 @@
         <translation>Ecke</translation>
     </message>
     <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
         <source>Number of points</source>
         <translation>Anzahl der Punkte</translation>
     </message>

@@ -177,6 +177,15 @@ class BendsWindowTest : public WindowTest {
     QVERIFY2(std::fabs(told.captured(1).toDouble() - 2600) <= 1, qPrintable(ui_->statusLine->text()));
     QVERIFY(recordsIn(ui_->codeEdit->toPlainText()) > 20);
 
+    // An amplitude beyond the format's coordinates: named in plain words
+    // under the processor's.
+    TypeInto(field("amplitudeEdit"), "1e300");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors().front().details, QStringLiteral("Amplitude is beyond what the format can hold."));
+    ShownErrors().clear();
+    TypeInto(field("amplitudeEdit"), "");
+
     // Too long for the track: told with the longest it holds.
     TypeInto(field("lengthEdit"), "100000");
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);

@@ -387,7 +387,12 @@ void MainWindow::layOnBoardShown(Request& request) const {
                         ? tr("Open the board whose bus is to be rounded first.")
                         : tr("Open the board whose track is to become a meander first."));
   }
-  request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
+  try {
+    request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
+  } catch (const FloatingPointError& fault) {
+    // As when the tracks are made: the box says what failed, and under it why.
+    throw UserError(errorMessageOf(fault), createFailureCause(request.shape));
+  }
 }
 
 // Copper that follows a board is laid on the one shown; what it cannot be
