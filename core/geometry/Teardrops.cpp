@@ -78,8 +78,10 @@ std::vector<Entering> TracksEntering(const Board& board, const BoardIndex& index
     return false;
   });
   std::ranges::sort(entering, {}, &Entering::track);
-  const auto repeats = std::ranges::unique(entering, {}, &Entering::track);
-  entering.erase(repeats.begin(), repeats.end());
+  // std::unique rather than the ranges one, whose subrange clang 14 cannot
+  // take from this standard library.
+  const auto sameTrack = [](const Entering& a, const Entering& b) { return a.track == b.track; };
+  entering.erase(std::unique(entering.begin(), entering.end(), sameTrack), entering.end());
   return entering;
 }
 
