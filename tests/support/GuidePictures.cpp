@@ -189,7 +189,7 @@ class GuidePictures : public QObject {
     OpenBoard(board);
     ChooseShapeOf(*scene);
     if (scene->pick) Pick(*scene->pick);
-    if (!scene->arcFields.isEmpty()) {
+    if (scene->creates()) {
       const QString before = ui_->summary->text();
       Create(*scene);
       WaitUntil([&] { return ui_->summary->text() != before; }, QStringLiteral("the preview to draw what Create made"));
