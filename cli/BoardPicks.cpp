@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "files/SameFile.hpp"
 #include "operations/BoardChanges.hpp"
 #include "operations/BoardCopper.hpp"
 #include "operations/BoardShapes.hpp"
@@ -35,6 +36,11 @@ std::string MeasureText(const Command& command) {
 
 Command LaidOnPickBoard(Command command) {
   if (!command.pickBoard) return command;
+  // The file is replaced by the new tracks alone: the board they were
+  // picked on would be lost.
+  if (command.output == OutputKind::File && WritesMeet(*command.pickBoard, command.outputPath)) {
+    throw UsageError("-o: the same file as --on, which is only read; add to it with --into");
+  }
   BoardFile board = OpenBoard(*command.pickBoard);
   IndexBoard(board);
   command.request.shape = LaidOnBoard(OnBoard(command.request.shape, command.request.output, board.board, board.path),

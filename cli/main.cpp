@@ -79,7 +79,7 @@ kelvane::MadeShape MakeShapeTo(const Command& command) {
 
 kelvane::MadeShape MakeShape(const Command& command) {
   try {
-    return MakeShapeTo(command);
+    return MakeShapeTo(kelvane::cli::LaidOnPickBoard(command));
   } catch (const kelvane::CoilRefused& refused) {
     const kelvane::RequestField field = kelvane::FieldOfCoil(refused.problem().field);
     throw kelvane::cli::UsageError(std::string(kelvane::cli::OptionOf(field).name) + ": " + refused.what());
@@ -96,6 +96,16 @@ kelvane::MadeShape MakeShape(const Command& command) {
     // the few bytes of the reason; where even they do not fit, main's
     // literal says it.
     throw Failure(kelvane::NotEnoughMemoryReason(command.request.shape));
+  }
+}
+
+// How many corners the bus took is told, as the board's tracks chose them;
+// on a board only read, its legs keep their corners.
+void TellBus(const Command& command, const kelvane::MadeShape& made) {
+  if (made.busCorners == 0) return;
+  std::cerr << "note: " << made.busCorners << (made.busCorners == 1 ? " corner" : " corners") << " rounded\n";
+  if (command.pickBoard) {
+    std::cerr << "note: the legs' trims to the arcs are not in the output; --into BOARD trims them as it adds the arcs\n";
   }
 }
 
@@ -116,7 +126,8 @@ void Run(const Command& command) {
     return;
   }
   kelvane::cli::ReportFile report(command);
-  const kelvane::MadeShape made = MakeShape(kelvane::cli::LaidOnPickBoard(command));
+  const kelvane::MadeShape made = MakeShape(command);
+  TellBus(command, made);
   for (const std::string& line : kelvane::DescribeOnBoard(made)) std::cerr << "note: " << line << '\n';
   if (!made.coil) return;
   for (const std::string& line : kelvane::DescribeCoil(*made.coil)) std::cerr << "note: " << line << '\n';

@@ -27,6 +27,8 @@ enum class ArcWarningKind {
   BeyondReaders,         // a coordinate beyond what readers in 32-bit nanometres hold: the farthest, in mils
   TemporaryFileLeft,     // a board's temporary file standing beside it as an add begins: its path
   NoCopperRound,         // a via or pad whose drill takes all its copper: "via" or "pad", its size, the drill
+  MeanderLengthMissed,   // a meander's chain as written: the length it reaches, the length asked
+  LegsOfNoLength,        // legs trimmed to nothing: how many
 };
 
 // The text is the warning in English, as the command line tells it; the

@@ -10,17 +10,23 @@ namespace {
 BoardPoint FirstEnd(const BoardTrack& track) { return {track.x1, track.y1}; }
 BoardPoint SecondEnd(const BoardTrack& track) { return {track.x2, track.y2}; }
 
+// A track of no length, as an arc's first one, is a point on the chain: it
+// joins what meets there and adds nothing.
+bool IsPoint(const BoardTrack& track) { return FirstEnd(track) == SecondEnd(track); }
+
 // The one other free track of the layer that ends at `at`, where exactly two
-// tracks end there and neither is a component's: one pass over the board a
-// step, as a chain is a handful of tracks and an index of every end would
-// cost more than its walk.
+// tracks with a length end there and none is a component's: one pass over
+// the board a step, as a chain is a handful of tracks and an index of every
+// end would cost more than its walk.
 std::optional<std::size_t> Continuing(const Board& board, std::int32_t layer, const BoardPoint& at, std::size_t from) {
   std::optional<std::size_t> other;
   int ending = 0;
   for (std::size_t i = 0; i < board.tracks.size(); ++i) {
     const BoardTrack& track = board.tracks[i];
     if (track.layer != layer || (FirstEnd(track) != at && SecondEnd(track) != at)) continue;
-    if (++ending > 2 || track.place.component >= 0) return std::nullopt;
+    if (track.place.component >= 0) return std::nullopt;
+    if (IsPoint(track)) continue;
+    if (++ending > 2) return std::nullopt;
     if (i != from) other = i;
   }
   return ending == 2 ? other : std::nullopt;
@@ -67,7 +73,7 @@ std::optional<PickedChain> PickChain(const Board& board, MilPoint at, Extended t
   Extended nearestDistance = tolerance;
   for (std::size_t i = 0; i < board.tracks.size(); ++i) {
     const BoardTrack& track = board.tracks[i];
-    if (track.place.component >= 0 || !NearItsBox(track, at, tolerance)) continue;
+    if (track.place.component >= 0 || IsPoint(track) || !NearItsBox(track, at, tolerance)) continue;
     const Extended distance = DistanceToTrack(track, at);
     if (distance <= nearestDistance && (!nearest || distance < nearestDistance)) {
       nearest = i;

@@ -2,7 +2,8 @@
 
 // What a click on a track picks for its length: the track nearest the
 // point and the chain it belongs to, the free tracks of its layer joined
-// end to end where exactly two of them meet.
+// end to end where exactly two of them meet; tracks of no length are
+// points on the way, never picked nor counted.
 
 #include <cstddef>
 #include <cstdint>

@@ -13,6 +13,8 @@ namespace kelvane {
 struct LaidAdd {
   Request records;
   CornerTrim edits;
+  // What the shape warns of as laid, which its records no longer tell.
+  std::vector<ArcWarning> warnings;
 };
 
 // `request` as it writes its records into the board; throws BoardError where

@@ -329,6 +329,9 @@ AddedShape AddShapeToBoard(const std::string& path, const BoardAdd& add, const W
   const BoardFile& opened = unchanged ? *seen : fresh->file;
   const FreeTrackHashes hashes = whole ? HashesOf(opened.board) : std::move(fresh->hashes);
   const LaidAdd laid = LayAdd(AsRecordsFor(LaidOn(add.request, opened), opened.board), opened);
+  if (warn) {
+    for (const ArcWarning& warning : laid.warnings) warn(warning);
+  }
   const CornerTrim& trim = laid.edits;
   // The add goes into the file locked and read, and no other; where the path
   // leads elsewhere by now, the user would look for the add there in vain.

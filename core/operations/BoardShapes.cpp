@@ -10,6 +10,7 @@
 #include "geometry/BusPicking.hpp"
 #include "operations/MeanderTracks.hpp"
 #include "operations/Overloaded.hpp"
+#include "shapes/Meander.hpp"
 
 namespace kelvane {
 
@@ -18,8 +19,9 @@ namespace {
 std::string PointText(const BoardPoint& point) { return std::to_string(point.x) + ":" + std::to_string(point.y); }
 std::string PointText(const MilPoint& point) { return PointText(RoundedPoint(point)); }
 
+// Room for the largest double written out whole.
 std::string Mils(Extended value) {
-  char text[64];
+  char text[400];
   const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 1).ptr;
   return std::string(text, end);
 }
@@ -105,6 +107,34 @@ BusShape BusOnBoard(BusShape bus, const Board& board, const std::string& path) {
                    meander + "at least " + values[2] + " mils long, beyond " + values[0] + kUnchanged);
 }
 
+// Why no meander at all fits the track: runs whose copper would merge, an
+// amplitude below the bends' own height, or too little track for a bend
+// each way and a spacing clear at either end.
+void RefuseStretch(const MeanderStretch& stretch, const BoardTrack& track, const std::string& path) {
+  const std::string text = TrackText(track), layer = std::to_string(track.layer);
+  const std::string spacing = Mils(stretch.spacing);
+  if (!(stretch.spacing > static_cast<Extended>(track.width))) {
+    const std::string width = std::to_string(track.width);
+    throw BoardError(BoardRefusal::SpacingNotPastWidth, path, {spacing, text, layer, width},
+                     "a spacing of " + spacing + " mils (--spacing) is not more than the width of " + width +
+                         " mils of the track " + text + " on layer " + layer +
+                         ", so the copper of the meander's runs would merge" + kUnchanged);
+  }
+  if (MostRuns(stretch) > 0) return;
+  if (stretch.amplitude < stretch.spacing) {
+    const std::string amplitude = Mils(stretch.amplitude);
+    throw BoardError(BoardRefusal::AmplitudeBelowBends, path, {amplitude, text, layer, spacing},
+                     "an amplitude of " + amplitude + " mils is less than the " + spacing +
+                         " mils that the half-turn bends of a meander on the track " + text + " on layer " + layer +
+                         " need at the least" + kUnchanged);
+  }
+  const std::string length = Mils(LengthOf(track)), least = Mils(4 * stretch.spacing);
+  throw BoardError(BoardRefusal::TrackTooShortForMeander, path, {text, layer, length, least},
+                   "the track " + text + " on layer " + layer + " is " + length +
+                       " mils long, too short for a meander of this spacing, which needs at least " + least +
+                       " mils" + kUnchanged);
+}
+
 MeanderShape MeanderOnBoard(MeanderShape meander, const OutputOptions& output, const Board& board,
                             const std::string& path) {
   const PickedChain chain = MeasureChain(board, meander.along, path);
@@ -118,6 +148,7 @@ MeanderShape MeanderOnBoard(MeanderShape meander, const OutputOptions& output, c
   stretch.spacing = meander.spacing.value_or(3 * static_cast<Extended>(track.width));
   stretch.amplitude = meander.amplitude.value_or(3 * stretch.spacing);
   stretch.quarterPoints = meander.maxError ? PointsWithin(stretch.spacing / 2, 90, *meander.maxError) : meander.points;
+  RefuseStretch(stretch, track, path);
   const Extended others = chain.length - LengthOf(track);
   const MeanderFit fit = FitMeander(stretch, asked - others, [&output](const std::vector<PathPiece>& pieces) {
     return WrittenMeanderLength(pieces, output);
@@ -125,6 +156,8 @@ MeanderShape MeanderOnBoard(MeanderShape meander, const OutputOptions& output, c
   if (!fit.layout) RefuseLength(asked, fit, others, track, path);
   meander.pieces = PathPieces(stretch, *fit.layout);
   meander.track = chain.picked;
+  meander.asked = asked;
+  meander.reached = others + WrittenMeanderLength(meander.pieces, output);
   return meander;
 }
 

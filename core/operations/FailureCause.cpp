@@ -57,9 +57,20 @@ std::optional<ArcFields> ArcFieldsOf(const ShapeRequest& shape) {
   return ArcFields{*arc};
 }
 
+// The runs reach the amplitude across the track, which lies about the point
+// that picks it: a run beyond the format's coordinates cannot be written.
+std::optional<FailureCause> CauseOfMeanderFailure(const MeanderShape& meander) {
+  if (!meander.amplitude) return std::nullopt;
+  const Extended reach = std::fabs(*meander.amplitude);
+  const Extended farthest = std::fmax(std::fabs(meander.along.x), std::fabs(meander.along.y)) + reach;
+  if (!FitsTheFormat(reach) || !FitsTheFormat(farthest)) return BeyondFormat(F::Amplitude);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FailureCause> CauseOfFailure(const ShapeRequest& shape) {
+  if (const auto* meander = std::get_if<MeanderShape>(&shape)) return CauseOfMeanderFailure(*meander);
   const std::optional<ArcFields> fields = ArcFieldsOf(shape);
   if (!fields) return std::nullopt;
   const ArcParameters& arc = fields->arc;

@@ -96,6 +96,8 @@ struct MeanderShape {
   // As laid out on a board.
   std::vector<PathPiece> pieces;
   std::optional<std::size_t> track;  // into its Board::tracks
+  Extended asked = 0;    // the chain's length asked, from --match's chain where it is given
+  Extended reached = 0;  // the chain's length, its tracks as written
 };
 
 // The length of the chain of a board's tracks through `along`; no text.

@@ -14,6 +14,7 @@
 #include "kicad/KiCadPath.hpp"
 #include "operations/CoilTarget.hpp"
 #include "operations/FieldReader.hpp"
+#include "operations/LaidWarnings.hpp"
 #include "operations/MeanderTracks.hpp"
 #include "operations/Overloaded.hpp"
 #include "operations/RequestReading.hpp"
@@ -114,7 +115,7 @@ MadeShape MakeCoil(const CoilParameters& asked, const OutputOptions& output, con
   } else {
     FramedText(output, out, [&] { length = GenerateCoilRecords(layout, coil, output.lineEnd, out, output.threads); });
   }
-  return {{}, FiguresOf(coil, layout, length, work, inductance), {}, {}};
+  return {{}, FiguresOf(coil, layout, length, work, inductance), {}, {}, 0};
 }
 
 MadeShape MakeTrackList(const TrackList& list, const OutputOptions& output, const ByteSink& out) {
@@ -162,13 +163,14 @@ MadeShape MakeTeardrops(const TeardropShape& drops, const OutputOptions& output,
 MadeShape MakeBus(const BusShape& bus, const OutputOptions& output, const ByteSink& out, const WarningSink& warn,
                   PartialOutput partial) {
   if (bus.corners.empty()) throw std::invalid_argument("a bus is laid on a board's tracks before it is made");
+  MadeShape made;
+  made.busCorners = bus.corners.size();
   if (output.format == OutputFormat::KiCad) {
     KiCadPath path{{}, bus.corners.front().arc.layer, ExactWidth(output, bus.corners.front().arc.width), output.kicad};
     for (const CornerShape& corner : bus.corners) path.pieces.push_back({{}, {}, ArcOfCorner(corner)});
     WriteKiCadPath(path, out);
-    return {};
+    return made;
   }
-  MadeShape made;
   FramedText(output, out, [&] {
     OutputOptions records = output;
     records.parts = PcbTextParts::RecordsOnly;
@@ -301,7 +303,10 @@ void TellValueWarnings(const Request& request, const WarningSink& warn) {
                         [&](const RingShape& ring) { TellRingWarnings(ring, output, warn); },
                         [&](const CoilParameters& coil) { TellCoilWarnings(coil, output, warn); },
                         [&](const CornerShape& corner) { TellArcWarnings(ArcOfCorner(corner), output, warn); },
-                        [](const TrackList&) {}, [](const BusShape&) {}, [](const MeanderShape&) {},
+                        [](const TrackList&) {}, [](const BusShape&) {},
+                        [&](const MeanderShape& meander) {
+                          if (auto missed = MeanderLengthWarning(meander)) warn(*missed);
+                        },
                         [](const ChainMeasure&) {}, [](const FenceShape&) {}, [](const TeardropShape&) {}},
              request.shape);
 }

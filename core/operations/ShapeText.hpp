@@ -3,6 +3,7 @@
 // Making any shape's text from its request: the PCB text or a KiCad board,
 // on any number of threads, to any byte sink or into a file.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,6 +32,8 @@ struct MadeShape {
   // Copper laid on a board: what was made, and what was left out.
   std::optional<FenceOnBoard> fence;
   std::optional<TeardropsOnBoard> teardrops;
+  // A bus's corners rounded, one arc each.
+  std::size_t busCorners = 0;
 };
 
 // KiCad refuses a paste of tracks on a layer the board has not got, and a

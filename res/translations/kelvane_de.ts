@@ -268,6 +268,18 @@
         <translation>ein Mäander auf der Leiterbahn %1 auf Lage %2 macht ihre Kette höchstens %3 mil lang, weniger als %4; nichts wurde geändert</translation>
     </message>
     <message>
+        <source>a spacing of %1 mils is not more than the width of %4 mils of the track %2 on layer %3, so the copper of the meander&apos;s runs would merge; nothing was changed</source>
+        <translation>ein Abstand von %1 mil ist nicht mehr als die Breite von %4 mil der Leiterbahn %2 auf Lage %3, so dass das Kupfer der Läufe des Mäanders verschmölze; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>an amplitude of %1 mils is less than the %4 mils that the half-turn bends of a meander on the track %2 on layer %3 need at the least; nothing was changed</source>
+        <translation>eine Amplitude von %1 mil ist kleiner als die %4 mil, die die Halbkreisbögen eines Mäanders auf der Leiterbahn %2 auf Lage %3 mindestens brauchen; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>the track %1 on layer %2 is %3 mils long, too short for a meander of this spacing, which needs at least %4 mils; nothing was changed</source>
+        <translation>die Leiterbahn %1 auf Lage %2 ist %3 mil lang, zu kurz für einen Mäander dieses Abstands, der mindestens %4 mil braucht; nichts wurde geändert</translation>
+    </message>
+    <message>
         <source>a meander on the track %1 on layer %2 makes its chain at least %3 mils long, beyond %4; nothing was changed</source>
         <translation>ein Mäander auf der Leiterbahn %1 auf Lage %2 macht ihre Kette mindestens %3 mil lang, mehr als %4; nichts wurde geändert</translation>
     </message>
@@ -657,6 +669,10 @@
     <message>
         <source>Corner</source>
         <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Number of points</source>
@@ -1604,6 +1620,10 @@
         <translation>Ecke bei %1, %2 zwischen zwei Leiterbahnen auf %3</translation>
     </message>
     <message>
+        <source>The bus&apos;s corner is the one nearest %1, %2; Create rounds it.</source>
+        <translation>Die Ecke des Busses ist die %1, %2 nächste; Erzeugen rundet sie.</translation>
+    </message>
+    <message>
         <source>Copied the last Create&apos;s shape as a KiCad board.</source>
         <translation>Die Form des letzten Erzeugens als KiCad-Platine kopiert.</translation>
     </message>
@@ -2146,6 +2166,17 @@
     <message>
         <source>A via of %1 with a drill of %2 keeps no copper round its hole.</source>
         <translation>Ein Via von %1 mit einer Bohrung von %2 lässt kein Kupfer um sein Loch.</translation>
+    </message>
+    <message>
+        <source>The meander makes its chain %1 mils long as written, not the %2 mils asked.</source>
+        <translation>Der Mäander macht seine Kette, wie geschrieben, %1 mil lang, nicht die verlangten %2 mil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n legs are as long as their arcs&apos; tangent length and trimmed to tracks of no length.</source>
+        <translation>
+            <numerusform>%n Schenkel ist so lang wie die Tangentenlänge seines Bogens und wird zu einer Leiterbahn ohne Länge gekürzt.</numerusform>
+            <numerusform>%n Schenkel sind so lang wie die Tangentenlänge ihrer Bögen und werden zu Leiterbahnen ohne Länge gekürzt.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

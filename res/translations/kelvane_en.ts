@@ -265,6 +265,13 @@
 <context>
     <name>kelvane::ui::WarningSentences</name>
     <message numerus="yes">
+        <source>%n legs are as long as their arcs&apos; tangent length and trimmed to tracks of no length.</source>
+        <translation>
+            <numerusform>%n leg is as long as its arc&apos;s tangent length and trimmed to a track of no length.</numerusform>
+            <numerusform>%n legs are as long as their arcs&apos; tangent length and trimmed to tracks of no length.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n tracks after the first round to zero length</source>
         <translation>
             <numerusform>%n track after the first rounds to zero length</numerusform>

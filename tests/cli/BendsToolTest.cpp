@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -70,6 +71,58 @@ TEST_F(BendsTool, MeanderOnABoardReadOrAddedTo) {
   ASSERT_EQ(measured.exitStatus, 0) << measured.err;
   const double length = std::stod(measured.out);
   EXPECT_NEAR(length, 2500, 1.0) << measured.out;
+}
+
+// The board picked on is only read: written over by its new tracks alone,
+// by its own name or through a link, it would be lost.
+TEST_F(BendsTool, OutputOverTheBoardPickedOnIsRefused) {
+  std::filesystem::create_symlink("board.pcb", dir_.File("link.pcb"));
+  const std::string link = dir_.File("link.pcb");
+  const Arguments bus{"bus", "--corner", "2000:1000", "--radius", "100", "--on", board_, "-o", board_};
+  const Arguments meander{"meander", "--along", "1500:1000", "--length", "2500", "--on", link, "-o", board_};
+  const Arguments linked{"meander", "--along", "1500:1000", "--length", "2500", "--on", board_, "-o", link};
+  for (const Arguments& arguments : {bus, meander, linked}) {
+    const ProcessResult result = RunTool(arguments);
+    EXPECT_EQ(result.exitStatus, 2) << arguments[0];
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "kelvane-arc: -o: the same file as --on, which is only read; add to it with --into\n");
+    EXPECT_EQ(ReadBytes(board_), kBoard);
+  }
+  EXPECT_EQ(dir_.EntryCount(), 2U);
+}
+
+// Picked on a board only read, the meander tells the length its tracks miss
+// by, as an add does; an amplitude beyond the format is named.
+TEST_F(BendsTool, MeanderOnABoardReadTellsWhatItCannotDo) {
+  const ProcessResult missed =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2600", "--points", "1", "--on", board_});
+  EXPECT_EQ(missed.exitStatus, 0) << missed.err;
+  EXPECT_TRUE(missed.err.starts_with("warning: the meander makes its chain ")) << missed.err;
+  EXPECT_NE(missed.err.find(" mils long as written, not the 2600.0 mils asked\n"), std::string::npos) << missed.err;
+  const ProcessResult huge =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--amplitude", "1e300", "--on", board_});
+  EXPECT_EQ(huge.exitStatus, 1);
+  EXPECT_EQ(huge.out, "");
+  EXPECT_EQ(huge.err, "kelvane-arc: --amplitude: is beyond what the format can hold\n");
+  const ProcessResult merged =
+      RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--spacing", "5", "--on", board_});
+  EXPECT_EQ(merged.exitStatus, 1);
+  EXPECT_NE(merged.err.find("a spacing of 5.0 mils (--spacing) is not more than the width of 20 mils"),
+            std::string::npos)
+      << merged.err;
+}
+
+// The corners the board's tracks gave the bus are counted; on a board only
+// read, the legs are left as they were, and that is said.
+TEST_F(BendsTool, BusTellsItsCornersAndUntrimmedLegs) {
+  const ProcessResult read = RunTool({"bus", "--corner", "2000:1000", "--radius", "100", "--on", board_});
+  EXPECT_EQ(read.exitStatus, 0) << read.err;
+  EXPECT_EQ(read.err,
+            "note: 1 corner rounded\n"
+            "note: the legs' trims to the arcs are not in the output; --into BOARD trims them as it adds the arcs\n");
+  const ProcessResult added = RunTool({"bus", "--corner", "2000:1000", "--radius", "100", "--into", board_});
+  EXPECT_EQ(added.exitStatus, 0) << added.err;
+  EXPECT_EQ(added.err, "note: 1 corner rounded\n");
 }
 
 struct UsageCase {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "operations/BoardChanges.hpp"
+#include "operations/BoardShapes.hpp"
 #include "operations/RequestReading.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
@@ -204,6 +205,105 @@ TEST(MeanderRefused, TellsTheLongestItHolds) {
   EXPECT_NEAR(Sum(TracksIn(ReadBytes(board))), reachable, 1.0);
 }
 
+struct StretchRefusalCase {
+  const char* name;
+  std::map<RequestField, std::string> texts;
+  BoardRefusal refusal;
+  std::string reason;
+  friend void PrintTo(const StretchRefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MeanderStretchRefused : public testing::TestWithParam<StretchRefusalCase> {};
+
+// No meander fits the 1000 mil track 10 wide, whatever its length: told why,
+// the board as it was.
+TEST_P(MeanderStretchRefused, SaysWhyNoneFits) {
+  const StretchRefusalCase& c = GetParam();
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  const std::string before = BoardOf(Record(1000, 1000, 2000, 1000, 10));
+  WriteBytes(board, before);
+  std::map<RequestField, std::string> texts = c.texts;
+  texts[F::Along] = "1500:1000";
+  texts[F::Length] = "1500";
+  try {
+    AddShapeToBoard(board, {RequestOf(ShapeKind::Meander, texts)});
+    ADD_FAILURE() << "not refused";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(error.refusal(), c.refusal);
+    EXPECT_EQ(std::string(error.what()), board + ": " + c.reason + "; nothing was changed");
+  }
+  EXPECT_EQ(ReadBytes(board), before);
+}
+
+// The bends are half turns of half the spacing's radius, so a run reaches at
+// least the spacing across; the track holds two runs and a spacing clear at
+// each end, four spacings.
+INSTANTIATE_TEST_SUITE_P(
+    Values, MeanderStretchRefused,
+    testing::Values(
+        StretchRefusalCase{"SpacingOfTheWidth", {{F::Spacing, "10"}}, BoardRefusal::SpacingNotPastWidth,
+                           "a spacing of 10.0 mils (--spacing) is not more than the width of 10 mils of the track "
+                           "1000:1000 to 2000:1000 on layer 1, so the copper of the meander's runs would merge"},
+        StretchRefusalCase{"SpacingBelowTheWidth", {{F::Spacing, "5"}}, BoardRefusal::SpacingNotPastWidth,
+                           "a spacing of 5.0 mils (--spacing) is not more than the width of 10 mils of the track "
+                           "1000:1000 to 2000:1000 on layer 1, so the copper of the meander's runs would merge"},
+        StretchRefusalCase{"AmplitudeBelowTheBends", {{F::Amplitude, "10"}}, BoardRefusal::AmplitudeBelowBends,
+                           "an amplitude of 10.0 mils is less than the 30.0 mils that the half-turn bends of a meander "
+                           "on the track 1000:1000 to 2000:1000 on layer 1 need at the least"},
+        StretchRefusalCase{"TrackTooShort", {{F::Spacing, "300"}}, BoardRefusal::TrackTooShortForMeander,
+                           "the track 1000:1000 to 2000:1000 on layer 1 is 1000.0 mils long, too short for a meander "
+                           "of this spacing, which needs at least 1200.0 mils"}),
+    testing_support::CaseName());
+
+struct MissCase {
+  const char* name;
+  std::map<RequestField, std::string> texts;
+  bool misses;  // as measured here, so that both ways are tried
+  friend void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MeanderLengthTold : public testing::TestWithParam<MissCase> {};
+
+// The tracks as written, rounded to whole mils, measured here: where they
+// miss the length by more than half a mil, a warning tells the length they
+// reach; where they do not, none.
+TEST_P(MeanderLengthTold, WhereTheTracksMissIt) {
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, BoardOf(Record(1000, 2000, 3000, 2000, 10)));
+  std::map<RequestField, std::string> texts = GetParam().texts;
+  texts[F::Along] = "2000:2000";
+  std::vector<ArcWarning> warnings;
+  AddShapeToBoard(board, {RequestOf(ShapeKind::Meander, texts)},
+                  [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
+  const std::vector<Written> all = TracksIn(ReadBytes(board));
+  const double reached = Sum(ChainFrom(all, {1000, 2000}));
+  const double asked = std::stod(texts.at(F::Length));
+  ASSERT_EQ(std::fabs(reached - asked) > 0.5, GetParam().misses) << reached;
+  if (!GetParam().misses) {
+    EXPECT_TRUE(warnings.empty()) << warnings.front().text;
+    return;
+  }
+  ASSERT_EQ(warnings.size(), 1U);
+  EXPECT_EQ(warnings.front().kind, ArcWarningKind::MeanderLengthMissed);
+  std::ostringstream figures;
+  figures.setf(std::ios::fixed);
+  figures.precision(1);
+  figures << reached << ' ' << asked;
+  EXPECT_EQ(warnings.front().values.at(0) + ' ' + warnings.front().values.at(1), figures.str());
+  EXPECT_EQ(warnings.front().text, "the meander makes its chain " + warnings.front().values.at(0) +
+                                       " mils long as written, not the " + warnings.front().values.at(1) +
+                                       " mils asked");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, MeanderLengthTold,
+    testing::Values(MissCase{"OneChordABend", {{F::Length, "4000"}, {F::Points, "1"}}, true},
+                    MissCase{"TightSpacing", {{F::Length, "6000"}, {F::Spacing, "45"}}, true},
+                    MissCase{"WithinHalfAMil", {{F::Length, "3000"}}, false}),
+    testing_support::CaseName());
+
 // The add moved one end of the track and put the rest before the closing
 // line; taking it out puts back every byte.
 TEST(MeanderTakenOut, GivesBackTheBytes) {
@@ -230,6 +330,48 @@ TEST(MeanderMatch, ReachesTheOtherChainsLength) {
   EXPECT_NEAR(Sum(ChainFrom(all, {1000, 1000})), 1000 + 1000, 1.0);
   EXPECT_EQ(Sum(ChainFrom(all, {1000, 3000})), 2000.0);
 }
+
+// ---- Chains measured --------------------------------------------------------
+
+struct ChainCase {
+  const char* name;
+  std::string records;
+  Point along;
+  double length;  // summed here from the case's own tracks
+  std::size_t tracks;
+  friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChainMeasured : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainMeasured, ThroughTracksOfNoLength) {
+  const ChainCase& c = GetParam();
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, BoardOf(c.records));
+  const PickedChain chain = MeasureChain(OpenBoard(path).board, {static_cast<Extended>(c.along.x),
+                                                                 static_cast<Extended>(c.along.y)}, path);
+  EXPECT_NEAR(static_cast<double>(chain.length), c.length, 1e-9);
+  EXPECT_EQ(chain.tracks.size(), c.tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, ChainMeasured,
+    testing::Values(
+        ChainCase{"PointBetween", Record(0, 0, 1000, 0, 10) + Record(1000, 0, 1000, 0, 10) + Record(1000, 0, 2000, 0, 10),
+                  {500, 0}, 2000, 2},
+        ChainCase{"PointsAtBothEnds",
+                  Record(0, 0, 0, 0, 10) + Record(0, 0, 300, 400, 10) + Record(300, 400, 300, 400, 10) +
+                      Record(300, 400, 300, 400, 10) + Record(300, 400, 300, 1400, 10),
+                  {300, 900}, 500 + 1000, 2},
+        ChainCase{"ClickOnThePoint", Record(1000, 0, 1000, 0, 10) + Record(0, 0, 1000, 0, 10) +
+                                         Record(1000, 0, 2000, 0, 10),
+                  {1000, 0}, 2000, 2},
+        ChainCase{"ThreeWaysStillStop",
+                  Record(0, 0, 1000, 0, 10) + Record(1000, 0, 1000, 0, 10) + Record(1000, 0, 2000, 0, 10) +
+                      Record(1000, 0, 1000, 700, 10),
+                  {500, 0}, 1000, 1}),
+    testing_support::CaseName());
 
 // ---- Arcs by their length ---------------------------------------------------
 
@@ -336,6 +478,41 @@ TEST(ArcByLengthRefused, BeyondWhatItsChordsReach) {
 std::string Bus(const std::string& outer) {
   return Record(3500, 3000, 3500, 2000, 12) + Record(3500, 3000, 4500, 3000, 12) + Record(3450, 3050, 3450, 2000, 12) +
          Record(3450, 3050, 4500, 3050, 12) + outer;
+}
+
+// Each rounded track measures whole, its arc's first track of no length and
+// all, and as the tracks written walk end to end here.
+TEST(BusRounded, EachChainMeasuresWhole) {
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, BoardOf(Bus(Record(3400, 3100, 3400, 2000, 12) + Record(3400, 3100, 4500, 3100, 12))));
+  AddShapeToBoard(board, {RequestOf(ShapeKind::Bus, {{F::Corner, "3520:2980"}, {F::Radius, "200"}})});
+  const std::vector<Written> all = TracksIn(ReadBytes(board));
+  for (const long long x : {3500LL, 3450LL, 3400LL}) {
+    const std::vector<Written> chain = ChainFrom(all, {x, 2000});
+    ASSERT_EQ(EndOf(chain.back(), true), (Point{4500, 3000 + 3500 - x})) << x;
+    const PickedChain measured = MeasureChain(OpenBoard(board).board, {static_cast<Extended>(x), 2100}, board);
+    EXPECT_NEAR(static_cast<double>(measured.length), Sum(chain), 1e-6) << x;
+  }
+}
+
+// The outermost track's legs exactly its arc's tangent length, 300 mils at
+// a radius of 300 turning square: trimmed, both are of no length, and told.
+TEST(BusRounded, LegsTrimmedToNothingAreTold) {
+  const TempDir dir;
+  const std::string board = dir.File("board.pcb");
+  WriteBytes(board, BoardOf(Bus(Record(3400, 3100, 3400, 2800, 12) + Record(3400, 3100, 3700, 3100, 12))));
+  std::vector<ArcWarning> warnings;
+  AddShapeToBoard(board, {RequestOf(ShapeKind::Bus, {{F::Corner, "3520:2980"}, {F::Radius, "200"}})},
+                  [&warnings](const ArcWarning& warning) { warnings.push_back(warning); });
+  const std::vector<Written> all = TracksIn(ReadBytes(board));
+  // The legs keep their records, the fifth and sixth.
+  ASSERT_GE(all.size(), 6U);
+  ASSERT_EQ(LengthOf(all[4]) + LengthOf(all[5]), 0.0) << ReadBytes(board);
+  const auto told = std::ranges::find(warnings, ArcWarningKind::LegsOfNoLength, &ArcWarning::kind);
+  ASSERT_NE(told, warnings.end());
+  EXPECT_EQ(told->values, std::vector<std::string>{"2"});
+  EXPECT_EQ(told->text, "2 legs are as long as their arcs' tangent length and trimmed to tracks of no length");
 }
 
 struct BusRefusalCase {

@@ -84,7 +84,7 @@ TEST_F(BusOnAPcbRndBoard, RoundsEveryTrackAboutOneCentre) {
   arguments.insert(arguments.end(), {"--into", Board()});
   const testing_support::ProcessResult rounded = RunProcess(KELVANE_ARC_PATH, arguments);
   ASSERT_EQ(rounded.exitStatus, 0) << rounded.err;
-  EXPECT_EQ(rounded.err, "");
+  EXPECT_EQ(rounded.err, "note: 4 corners rounded\n") << "every one of the bus's four";
   const std::string after = ReadBytes(Board());
   const std::size_t ours = made_.rfind("ENDPCB");
   ASSERT_EQ(after.substr(0, ours), made_.substr(0, ours)) << "the board's own records stay as they were";

@@ -108,6 +108,30 @@ class BendsWindowTest : public WindowTest {
     QCOMPARE(ReadBytes(board), before);
   }
 
+  // A click inside the bus's corner, away from its tracks' ends, picks the
+  // bus there as --corner does: the point goes into the Corner field.
+  void clickInsideTheBusCornerFillsItsField() {
+    QVERIFY2(kelvane::testing_support::PcbRndAvailable(), kelvane::testing_support::kPcbRndMissing);
+    const TempDir dir;
+    openBoard(dir);
+    ChooseShape(*ui_, ShapeKind::Bus);
+    FillInFields(*ui_, {"0", "0", "0", "0", "200", "8", "12"});
+    const MilPoint inside{3600, 2900};
+    click(inside);
+    const QStringList corner = field("cornerEdit")->text().split(u':');
+    QCOMPARE(corner.size(), qsizetype{2});
+    // The click lands on a pixel: the point is the pixel's, within one.
+    const double pixel = 1 / ui_->canvas->pixelsPerMil();
+    QVERIFY2(std::fabs(corner[0].toDouble() - 3600) <= pixel + 0.5 && std::fabs(corner[1].toDouble() - 2900) <= pixel + 0.5,
+             qPrintable(field("cornerEdit")->text()));
+    QVERIFY2(ui_->statusLine->text().startsWith("The bus's corner is the one nearest "),
+             qPrintable(ui_->statusLine->text()));
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QVERIFY2(ShownErrors().empty(), qPrintable(firstError()));
+    QVERIFY2(ui_->statusLine->text().contains("The bus's 4 arcs, about one centre"),
+             qPrintable(ui_->statusLine->text()));
+  }
+
   // The Shape window's Length in place of the End angle: the code window's
   // tracks, measured here, are that long.
   void arcAskedByItsLength() {
@@ -152,6 +176,15 @@ class BendsWindowTest : public WindowTest {
     QVERIFY2(told.hasMatch(), qPrintable(ui_->statusLine->text()));
     QVERIFY2(std::fabs(told.captured(1).toDouble() - 2600) <= 1, qPrintable(ui_->statusLine->text()));
     QVERIFY(recordsIn(ui_->codeEdit->toPlainText()) > 20);
+
+    // An amplitude beyond the format's coordinates: named in plain words
+    // under the processor's.
+    TypeInto(field("amplitudeEdit"), "1e300");
+    QTest::mouseClick(ui_->createButton, Qt::LeftButton);
+    QCOMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors().front().details, QStringLiteral("Amplitude is beyond what the format can hold."));
+    ShownErrors().clear();
+    TypeInto(field("amplitudeEdit"), "");
 
     // Too long for the track: told with the longest it holds.
     TypeInto(field("lengthEdit"), "100000");

@@ -30,6 +30,8 @@ QString fieldName(RequestField field) {
       return CreateFailure::tr("Turns");
     case RequestField::Corner:
       return CreateFailure::tr("Corner");
+    case RequestField::Amplitude:
+      return CreateFailure::tr("Amplitude");
     default:
       return CreateFailure::tr("Number of points");
   }

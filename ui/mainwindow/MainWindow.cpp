@@ -240,6 +240,7 @@ void MainWindow::createOtherWindows() {
   connect(board_, &BoardInUse::boardShown, preview_, &PreviewWindow::showBoard);
   connect(board_, &BoardInUse::boardShown, this, &MainWindow::showPreview);
   connect(preview_, &PreviewWindow::picked, this, &MainWindow::useCentre);
+  connect(preview_, &PreviewWindow::clicked, this, &MainWindow::useBusPoint);
   connect(preview_, &PreviewWindow::cornerPicked, this, &MainWindow::useCorner);
   connect(preview_, &PreviewWindow::chainPicked, this, &MainWindow::useChain);
   connect(preview_, &PreviewWindow::trackPicked, this, &MainWindow::useTrack);
@@ -386,7 +387,12 @@ void MainWindow::layOnBoardShown(Request& request) const {
                         ? tr("Open the board whose bus is to be rounded first.")
                         : tr("Open the board whose track is to become a meander first."));
   }
-  request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
+  try {
+    request.shape = OnBoard(request.shape, request.output, *boardShown_, fileName(boardShownName_));
+  } catch (const FloatingPointError& fault) {
+    // As when the tracks are made: the box says what failed, and under it why.
+    throw UserError(errorMessageOf(fault), createFailureCause(request.shape));
+  }
 }
 
 // Copper that follows a board is laid on the one shown; what it cannot be
@@ -607,6 +613,15 @@ void MainWindow::useCorner(const CornerPick& pick) {
   statusLine_->setText(tr("Corner at %1, %2 between two tracks on %3")
                            .arg(text(pick.corner.x), text(pick.corner.y),
                                 layer != nullptr ? layerListItem(*layer) : QString::number(pick.layer)));
+}
+
+void MainWindow::useBusPoint(QPointF mils) {
+  if (shapeDock_->shape() != ShapeKind::Bus) return;
+  const LengthUnit unit = arcForm_->unit();
+  const BoardPoint at = RoundedPoint(MilPoint{mils.x(), mils.y()});
+  const QString x = lengthText(static_cast<Extended>(at.x), unit), y = lengthText(static_cast<Extended>(at.y), unit);
+  shapeDock_->setCorner(x + u':' + y, {}, {});
+  statusLine_->setText(tr("The bus's corner is the one nearest %1, %2; Create rounds it.").arg(x, y));
 }
 
 void MainWindow::useChain(const PickedChain& chain) {

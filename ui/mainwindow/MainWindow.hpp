@@ -81,6 +81,9 @@ class MainWindow : public QMainWindow {
   // Makes the picked corner the shape to create: its corner, its tracks' far
   // ends and its layer go into the fields, the Radius field rounds it.
   void useCorner(const kelvane::CornerPick& pick);
+  // With the bus chosen, the point clicked picks its corner, as the
+  // command line's --corner does.
+  void useBusPoint(QPointF mils);
   // Tells the picked chain's length, and lays a meander chosen on its track.
   void useChain(const kelvane::PickedChain& chain);
   // Makes a via fence along the track whose centre line passes through

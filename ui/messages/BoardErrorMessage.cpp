@@ -68,6 +68,21 @@ QString pickReasonOf(const BoardError& error, const QStringList& values) {
                        "a meander on the track %1 on layer %2 makes its chain at least %3 mils long, beyond %4; "
                        "nothing was changed")
                        .arg(values[3], values[4], values[2], values[0]);
+    case BoardRefusal::SpacingNotPastWidth:
+      return BoardErrorMessage::tr(
+                 "a spacing of %1 mils is not more than the width of %4 mils of the track %2 on layer %3, so the "
+                 "copper of the meander's runs would merge; nothing was changed")
+          .arg(values[0], values[1], values[2], values[3]);
+    case BoardRefusal::AmplitudeBelowBends:
+      return BoardErrorMessage::tr(
+                 "an amplitude of %1 mils is less than the %4 mils that the half-turn bends of a meander on the track "
+                 "%2 on layer %3 need at the least; nothing was changed")
+          .arg(values[0], values[1], values[2], values[3]);
+    case BoardRefusal::TrackTooShortForMeander:
+      return BoardErrorMessage::tr(
+                 "the track %1 on layer %2 is %3 mils long, too short for a meander of this spacing, which needs at "
+                 "least %4 mils; nothing was changed")
+          .arg(values[0], values[1], values[2], values[3]);
     default:
       return QString::fromStdString(error.what());
   }

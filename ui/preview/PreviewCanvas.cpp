@@ -554,6 +554,7 @@ void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
     }
     return;
   }
+  emit clicked(toMils(event->position()));
   if (const std::optional<CornerPick> corner = PickCorner(*shownBoard_, at, kPickPixels / view_.scale)) {
     emit cornerPicked(*corner);
     return;

@@ -103,6 +103,9 @@ class PreviewCanvas : public QWidget {
 
  signals:
   void pointerMoved(QPointF mils);
+  // Any click, not a drag, on a board shown, before what it picks: the
+  // point a bus is picked at, whatever lies under it.
+  void clicked(QPointF mils);
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked, before any pad.
   void cornerPicked(const kelvane::CornerPick& pick);

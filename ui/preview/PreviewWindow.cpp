@@ -63,6 +63,7 @@ PreviewWindow::PreviewWindow(QPlainTextEdit* codeWindow, const CreateSource* cre
   updateTimer_->setInterval(0);
   connect(updateTimer_, &QTimer::timeout, this, &PreviewWindow::updateDrawing);
   connect(canvas_, &PreviewCanvas::pointerMoved, this, &PreviewWindow::showPointer);
+  connect(canvas_, &PreviewCanvas::clicked, this, &PreviewWindow::clicked);
   connect(canvas_, &PreviewCanvas::picked, this, &PreviewWindow::picked);
   connect(canvas_, &PreviewCanvas::cornerPicked, this, &PreviewWindow::cornerPicked);
   connect(canvas_, &PreviewCanvas::chainPicked, this, &PreviewWindow::chainPicked);

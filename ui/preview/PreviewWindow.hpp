@@ -57,6 +57,8 @@ class PreviewWindow : public QWidget {
   void setPicksTracks(bool picksTracks);
 
  signals:
+  // A click on the board shown, in mils, before what it picks.
+  void clicked(QPointF mils);
   // A pad, via or component of the board clicked in the drawing.
   void picked(const kelvane::BoardPick& pick);
   // The shared end of two of the board's tracks clicked.

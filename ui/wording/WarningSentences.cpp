@@ -86,6 +86,13 @@ QString warningSentence(const ArcWarning& warning) {
                        .arg(value(1), value(2))
                  : WarningSentences::tr("A via of %1 with a drill of %2 keeps no copper round its hole.")
                        .arg(value(1), value(2));
+    case ArcWarningKind::MeanderLengthMissed:
+      return WarningSentences::tr("The meander makes its chain %1 mils long as written, not the %2 mils asked.")
+          .arg(value(0), value(1));
+    case ArcWarningKind::LegsOfNoLength:
+      return WarningSentences::tr(
+          "%n legs are as long as their arcs' tangent length and trimmed to tracks of no length.", nullptr,
+          countAt(warning, 0));
     case ArcWarningKind::TemporaryFileLeft:
       return WarningSentences::tr(
                  "%1 is a temporary file of the board, most likely left by a run that was killed; it may be removed.")

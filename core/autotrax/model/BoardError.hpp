@@ -28,6 +28,9 @@ enum class BoardRefusal {
   TrackOnOtherLayer,           // the track, its layer, the bus's layer
   TrackTooShortForArc,         // the track, its layer, its length, the tangent length of its arc
   LengthOutOfReach,            // the length asked, the longest the chain reaches, the shortest, the track, its layer
+  SpacingNotPastWidth,         // the spacing, the track, its layer, its width
+  AmplitudeBelowBends,         // the amplitude, the track, its layer, the least amplitude its bends need
+  TrackTooShortForMeander,     // the track, its layer, its length, the least a meander of its spacing needs
 };
 
 // A board file that cannot be used or changed as asked: what() names the
