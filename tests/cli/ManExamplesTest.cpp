@@ -237,6 +237,8 @@ TEST(ManExamples, EveryShapeAndBoardActionHasOne) {
   EXPECT_TRUE(any({"--relative"}));
   EXPECT_TRUE(any({"bus", "--into"}));
   EXPECT_TRUE(any({"meander", "--into"}));
+  EXPECT_TRUE(any({"fence", "--into"}));
+  EXPECT_TRUE(any({"teardrops", "--at", "--into"}));
   EXPECT_TRUE(any({"measure"}));
   EXPECT_TRUE(any({"--length"}));
 }

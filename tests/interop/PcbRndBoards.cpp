@@ -71,7 +71,7 @@ bool MakeBoardWithCorner(const std::string& path) {
 
 bool MakeExamplesBoard(const std::string& path) {
   if (!MakeBoardWithPcbRnd(TypicalBoard(), path)) return false;
-  WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), FourTrackBus() + MeanderChains()));
+  WriteBytes(path, InsertedBeforeClosing(ReadBytes(path), FourTrackBus() + MeanderChains() + kPinToVia));
   return true;
 }
 

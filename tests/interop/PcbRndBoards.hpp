@@ -37,10 +37,16 @@ inline constexpr const char* kCornerLegs = "FT\r\n3500 3000 3500 2000 12 1 1\r\n
 // before its closing line. False when pcb-rnd fails.
 bool MakeBoardWithCorner(const std::string& path);
 
+// A track on Top, 20 wide, from the typical board's U2 pin 8 (a round pad of
+// 80 at (1800, 2500)) right to a via of 50 at (2300, 2500): a junction at
+// each end for teardrops.
+inline constexpr const char* kPinToVia = "FT\r\n1800 2500 2300 2500 20 1 1\r\nFV\r\n2300 2500 50 28\r\n";
+
 // The typical board with a bus of four tracks turning a corner (the
-// innermost's legs the corner's, FourTrackBus) and a meander's chains
-// (MeanderChains): the board of kelvane-arc's examples and of the guide's
-// pictures. False when pcb-rnd fails.
+// innermost's legs the corner's, FourTrackBus), a meander's chains
+// (MeanderChains), the first of them bent and so a via fence's run too, and
+// the pin's track to a via (kPinToVia): the board of kelvane-arc's examples
+// and of the guide's pictures. False when pcb-rnd fails.
 bool MakeExamplesBoard(const std::string& path);
 
 // Has pcb-rnd place the parts on an empty board and save it as an Autotrax

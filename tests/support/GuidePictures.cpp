@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include "support/ShapeSteps.hpp"
 #include "support/TempDir.hpp"
 #include "support/UiTestSupport.hpp"
+#include "translation/Translations.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -187,7 +189,7 @@ class GuidePictures : public QObject {
     OpenBoard(board);
     ChooseShapeOf(*scene);
     if (scene->pick) Pick(*scene->pick);
-    if (!scene->arcFields.isEmpty()) {
+    if (scene->creates()) {
       const QString before = ui_->summary->text();
       Create(*scene);
       WaitUntil([&] { return ui_->summary->text() != before; }, QStringLiteral("the preview to draw what Create made"));
@@ -208,6 +210,8 @@ class GuidePictures : public QObject {
 int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_Use96Dpi, true);
   QApplication application(argc, argv);
+  // English as the program speaks it, its plural forms and all.
+  installTranslations(QLocale::c());
   if (argc < 2 || argv[1][0] == '-') {
     qCritical("usage: kelvane_guide_pictures FOLDER [QTEST OPTIONS]");
     return 2;

@@ -39,7 +39,7 @@ struct Scene {
   ShapeKind shape = ShapeKind::Arc;
   // X Offset, Y Offset, Start and End Degrees, Radius, Number of points and
   // Line Width typed in that order (an empty one left as it is), then
-  // Create; none, no Create.
+  // Create; none, no Create (but see creates()).
   QStringList arcFields = {};
   QString layer = {};  // the arc's layer as its list names it; empty: as it is
   std::vector<std::pair<const char*, QString>> shapeFields = {};  // the Shape window's fields
@@ -47,11 +47,11 @@ struct Scene {
   std::vector<int> coilLayers = {1};                              // in the order the coil runs
   bool tracksAsWell = false;                                      // a ring's arc tracks too
   std::optional<Zoom> zoom = std::nullopt;                        // the preview's, last
-  // Last, the wheel turned this many notches towards the user over this
-  // point of the board, to show a small shape up close.
-  std::optional<QPointF> zoomAt = std::nullopt;
-  int notches = 0;
   AfterCreate then = AfterCreate::Nothing;
+
+  // A shape that follows the board takes its fields from the pick and the
+  // Shape window alone: one added to the board is made with Create too.
+  bool creates() const { return !arcFields.isEmpty() || then != AfterCreate::Nothing; }
 };
 
 const std::vector<Scene>& GuideScenes();
