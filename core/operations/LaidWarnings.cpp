@@ -8,7 +8,9 @@ namespace kelvane {
 
 namespace {
 
-constexpr Extended kLengthMissed = 0.5L;
+// The PCB text rounds every point to a whole mil: a length within one of
+// the one asked is reached as nearly as the format writes it.
+constexpr Extended kLengthMissed = 1;
 
 // Room for the largest double written out whole.
 std::string Mils(Extended value) {

@@ -1,6 +1,9 @@
 #include "shapes/Meander.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <numbers>
 
 #include "numbers/ExtendedArithmetic.hpp"
@@ -19,6 +22,7 @@ constexpr int kHeightSteps = 10;
 constexpr Extended kHeightStep = 0.1L;
 constexpr int kShifts = 5;
 constexpr Extended kGoodEnough = 0.5L;
+constexpr std::int32_t kMoreRunsTried = 3;
 
 // The stretch's own frame: along it from its first end, and across it to the left.
 struct Frame {
@@ -75,6 +79,50 @@ class PieceList {
   std::vector<PathPiece> pieces_;
 };
 
+struct FittedRuns {
+  MeanderLayout layout;
+  Extended miss = 0;
+};
+
+// The height of `runs` runs that reaches `length`, none where it would be
+// below the lowest: worked out from the length's slope, then, since the
+// rounding of the points moves the length a little and not smoothly, set
+// again from the length measured and tried in small steps about the
+// nearest, keeping the nearest of all.
+std::optional<FittedRuns> FitRuns(const MeanderStretch& stretch, Extended length, std::int32_t runs,
+                                  const std::function<Extended(MeanderLayout)>& lengthOf) {
+  const Extended lowest = stretch.spacing;
+  // Each run between the first and last adds twice the height, those two once.
+  const Extended slope = 2 * static_cast<Extended>(runs - 1);
+  MeanderLayout layout{runs, lowest + (length - lengthOf({runs, lowest})) / slope};
+  if (layout.height < lowest) return std::nullopt;
+  MeanderLayout best = layout;
+  Extended bestMiss = std::fabs(lengthOf(layout) - length);
+  const auto keepIfNearer = [&](MeanderLayout tried) {
+    tried.height = std::fmax(lowest, std::fmin(stretch.amplitude, tried.height));
+    const Extended miss = std::fabs(lengthOf(tried) - length);
+    if (miss < bestMiss) {
+      best = tried;
+      bestMiss = miss;
+    }
+    return tried;
+  };
+  for (int round = 0; round < 8 && bestMiss > kGoodEnough; ++round) {
+    layout = keepIfNearer({runs, layout.height + (length - lengthOf(layout)) / slope, 0});
+  }
+  const auto tryHeights = [&](Extended centre, int steps, Extended shift) {
+    for (int step = -steps; step <= steps && bestMiss > kGoodEnough; ++step) {
+      keepIfNearer({runs, centre + kHeightStep * step, shift});
+    }
+  };
+  tryHeights(best.height, kHeightSteps, 0);
+  const Extended centre = best.height;
+  for (int shift = 1; shift < kShifts && bestMiss > kGoodEnough; ++shift) {
+    tryHeights(centre, kHeightSteps / 2, static_cast<Extended>(shift) / kShifts);
+  }
+  return FittedRuns{best, bestMiss};
+}
+
 }  // namespace
 
 std::vector<PathPiece> PathPieces(const MeanderStretch& stretch, const MeanderLayout& layout) {
@@ -122,7 +170,9 @@ MeanderFit FitMeander(const MeanderStretch& stretch, Extended length, const Mean
   const std::int32_t most = MostRuns(stretch);
   if (most == 0) return fit;
   const Extended lowest = stretch.spacing;  // a run of no length between the bends
-  const auto lengthOf = [&](MeanderLayout layout) { return measure(PathPieces(stretch, layout)); };
+  const std::function<Extended(MeanderLayout)> lengthOf = [&](MeanderLayout layout) {
+    return measure(PathPieces(stretch, layout));
+  };
   fit.shortest = lengthOf({2, lowest});
   fit.longest = lengthOf({most, stretch.amplitude});
   if (length < fit.shortest || length > fit.longest) return fit;
@@ -135,38 +185,17 @@ MeanderFit FitMeander(const MeanderStretch& stretch, Extended length, const Mean
   std::int32_t runs = static_cast<std::int32_t>(std::fmax(2, std::fmin(guess, most)));
   while (runs > 2 && lengthOf({runs - 1, stretch.amplitude}) >= length) --runs;
   while (runs < most && lengthOf({runs, stretch.amplitude}) < length) ++runs;
-  // Each run between the first and last adds twice the height, those two once.
-  const Extended slope = 2 * static_cast<Extended>(runs - 1);
-  MeanderLayout layout{runs, lowest + (length - lengthOf({runs, lowest})) / slope};
-  if (layout.height < lowest) return fit;
-  // The rounding of the points moves the length a little, and not smoothly:
-  // the height is set again from the length measured, then tried in small
-  // steps about the nearest, keeping the nearest of all.
-  MeanderLayout best = layout;
-  Extended bestMiss = std::fabs(lengthOf(layout) - length);
-  const auto keepIfNearer = [&](MeanderLayout tried) {
-    tried.height = std::fmax(lowest, std::fmin(stretch.amplitude, tried.height));
-    const Extended miss = std::fabs(lengthOf(tried) - length);
-    if (miss < bestMiss) {
-      best = tried;
-      bestMiss = miss;
-    }
-    return tried;
-  };
-  for (int round = 0; round < 8 && bestMiss > kGoodEnough; ++round) {
-    layout = keepIfNearer({runs, layout.height + (length - lengthOf(layout)) / slope, 0});
+  // The rounding of the points to whole mils may leave the fewest runs short
+  // of the length by more than it should: one or two runs more, each lower,
+  // round otherwise, and the nearest of them is kept.
+  std::optional<FittedRuns> best = FitRuns(stretch, length, runs, lengthOf);
+  for (std::int32_t more = runs + 1; more <= std::min(most, runs + kMoreRunsTried); ++more) {
+    if (best && best->miss <= kGoodEnough) break;
+    const std::optional<FittedRuns> tried = FitRuns(stretch, length, more, lengthOf);
+    if (tried && (!best || tried->miss < best->miss)) best = tried;
   }
-  const auto tryHeights = [&](Extended centre, int steps, Extended shift) {
-    for (int step = -steps; step <= steps && bestMiss > kGoodEnough; ++step) {
-      keepIfNearer({runs, centre + kHeightStep * step, shift});
-    }
-  };
-  tryHeights(best.height, kHeightSteps, 0);
-  const Extended centre = best.height;
-  for (int shift = 1; shift < kShifts && bestMiss > kGoodEnough; ++shift) {
-    tryHeights(centre, kHeightSteps / 2, static_cast<Extended>(shift) / kShifts);
-  }
-  fit.layout = best;
+  if (!best) return fit;
+  fit.layout = best->layout;
   return fit;
 }
 

@@ -95,10 +95,10 @@ TEST_F(BendsTool, OutputOverTheBoardPickedOnIsRefused) {
 // by, as an add does; an amplitude beyond the format is named.
 TEST_F(BendsTool, MeanderOnABoardReadTellsWhatItCannotDo) {
   const ProcessResult missed =
-      RunTool({"meander", "--along", "1500:1000", "--length", "2600", "--points", "1", "--on", board_});
+      RunTool({"meander", "--along", "1500:1000", "--length", "3300", "--points", "1", "--on", board_});
   EXPECT_EQ(missed.exitStatus, 0) << missed.err;
   EXPECT_TRUE(missed.err.starts_with("warning: the meander makes its chain ")) << missed.err;
-  EXPECT_NE(missed.err.find(" mils long as written, not the 2600.0 mils asked\n"), std::string::npos) << missed.err;
+  EXPECT_NE(missed.err.find(" mils long as written, not the 3300.0 mils asked\n"), std::string::npos) << missed.err;
   const ProcessResult huge =
       RunTool({"meander", "--along", "1500:1000", "--length", "2500", "--amplitude", "1e300", "--on", board_});
   EXPECT_EQ(huge.exitStatus, 1);

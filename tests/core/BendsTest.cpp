@@ -280,7 +280,7 @@ TEST_P(MeanderLengthTold, WhereTheTracksMissIt) {
   const std::vector<Written> all = TracksIn(ReadBytes(board));
   const double reached = Sum(ChainFrom(all, {1000, 2000}));
   const double asked = std::stod(texts.at(F::Length));
-  ASSERT_EQ(std::fabs(reached - asked) > 0.5, GetParam().misses) << reached;
+  ASSERT_EQ(std::fabs(reached - asked) > 1.0, GetParam().misses) << reached;
   if (!GetParam().misses) {
     EXPECT_TRUE(warnings.empty()) << warnings.front().text;
     return;
@@ -300,8 +300,8 @@ TEST_P(MeanderLengthTold, WhereTheTracksMissIt) {
 INSTANTIATE_TEST_SUITE_P(
     Lengths, MeanderLengthTold,
     testing::Values(MissCase{"OneChordABend", {{F::Length, "4000"}, {F::Points, "1"}}, true},
-                    MissCase{"TightSpacing", {{F::Length, "6000"}, {F::Spacing, "45"}}, true},
-                    MissCase{"WithinHalfAMil", {{F::Length, "3000"}}, false}),
+                    MissCase{"TwoChordsABend", {{F::Length, "6000"}, {F::Points, "2"}}, true},
+                    MissCase{"WithinAMil", {{F::Length, "3000"}}, false}),
     testing_support::CaseName());
 
 // The add moved one end of the track and put the rest before the closing
