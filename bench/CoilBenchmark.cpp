@@ -52,8 +52,8 @@ void BM_SquareCoilForItsInductance(benchmark::State& state) {
   const auto henries = kelvane::WorkedOutInductance(coil, kelvane::LayOutCoil(coil), WorkOn(0));
   coil.target = kelvane::CoilTarget{*henries, coil.innerRadius + coil.pitch * 20};
   kelvane::OutputOptions output;
-  output.threads = state.range(0) == 0 ? std::max(1U, std::thread::hardware_concurrency())
-                                       : static_cast<unsigned>(state.range(0));
+  output.threads =
+      state.range(0) == 0 ? std::max(1U, std::thread::hardware_concurrency()) : static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
     const kelvane::MadeShape made = kelvane::MakeShapeText({coil, output}, [](std::string_view) {});
     benchmark::DoNotOptimize(made.coil);

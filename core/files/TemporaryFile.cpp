@@ -25,9 +25,9 @@ namespace {
 constexpr std::string_view kMark = ".kelvane-";
 constexpr std::size_t kRandomLetters = 6;
 constexpr int kMostNameTries = 100;
+constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string RandomLetters() {
-  static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   unsigned char noise[kRandomLetters] = {};
   if (::getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) throw FileError(errno, "getrandom");
   std::string letters;
@@ -44,12 +44,13 @@ std::string NameStartBeside(const std::string& path) {
   return start;
 }
 
-std::string FreshNameBeside(const std::string& path) { return FolderOf(path) + "/" + NameStartBeside(path) + RandomLetters(); }
+std::string FreshNameBeside(const std::string& path) {
+  return FolderOf(path) + "/" + NameStartBeside(path) + RandomLetters();
+}
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view start) {
   if (name.size() != start.size() + kRandomLetters || !name.starts_with(start)) return false;
-  return name.substr(start.size()).find_first_not_of(
-             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string_view::npos;
+  return name.substr(start.size()).find_first_not_of(kAlphabet) == std::string_view::npos;
 }
 
 struct FreshName {

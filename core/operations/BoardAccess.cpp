@@ -46,20 +46,20 @@ void RefuseLosingTheWholeText(const BoardPath& board, const std::string& copy, R
                               const ReplacedFileLock& lock) {
   if (choice == RecoveryChoice::Finish) {
     if (const std::optional<LineNote> bad = FirstUnreadLineOf(copy)) {
-      throw BoardError(BoardRefusal::RecoveryCopyUnreadable, board.named, {copy, std::to_string(bad->number), bad->reason},
+      throw BoardError(BoardRefusal::RecoveryCopyUnreadable, board.named,
+                       {copy, std::to_string(bad->number), bad->reason},
                        "its recovery copy " + copy + " does not read as a board (line " + std::to_string(bad->number) +
                            ": " + bad->reason + "); nothing was changed");
     }
     return;
   }
-  const BoardReading reading =
-      ReadBoardFrom(lock.Size(), [&lock](std::size_t offset, std::span<char> into) { return lock.ReadAt(offset, into); });
+  const BoardReading reading = ReadBoardFrom(
+      lock.Size(), [&lock](std::size_t offset, std::span<char> into) { return lock.ReadAt(offset, into); });
   if (const std::optional<LineNote> bad = FirstUnreadLine(reading)) {
-    throw BoardError(BoardRefusal::OnlyTheRecoveryCopyIsWhole, board.named,
-                     {copy, std::to_string(bad->number), bad->reason},
-                     "does not read as a board (line " + std::to_string(bad->number) + ": " + bad->reason +
-                         ") and its whole text is only in " + copy +
-                         ": --recover finish puts it back; nothing was discarded");
+    throw BoardError(
+        BoardRefusal::OnlyTheRecoveryCopyIsWhole, board.named, {copy, std::to_string(bad->number), bad->reason},
+        "does not read as a board (line " + std::to_string(bad->number) + ": " + bad->reason +
+            ") and its whole text is only in " + copy + ": --recover finish puts it back; nothing was discarded");
   }
 }
 

@@ -28,10 +28,10 @@ BoardPoint EndOf(const BoardTrack& track, TrackEnd end) {
 std::optional<ArcWarning> MeanderLengthWarning(const MeanderShape& meander) {
   if (meander.pieces.empty() || !(std::fabs(meander.reached - meander.asked) > kLengthMissed)) return std::nullopt;
   const std::string reached = Mils(meander.reached), asked = Mils(meander.asked);
-  return ArcWarning{ArcWarningKind::MeanderLengthMissed,
-                    "the meander makes its chain " + reached + " mils long as written, not the " + asked +
-                        " mils asked",
-                    {reached, asked}};
+  return ArcWarning{
+      ArcWarningKind::MeanderLengthMissed,
+      "the meander makes its chain " + reached + " mils long as written, not the " + asked + " mils asked",
+      {reached, asked}};
 }
 
 std::optional<ArcWarning> LegsOfNoLengthWarning(const Board& board, const std::vector<TrackEndMove>& moves) {
@@ -44,8 +44,9 @@ std::optional<ArcWarning> LegsOfNoLengthWarning(const Board& board, const std::v
   if (none == 0) return std::nullopt;
   const std::string count = std::to_string(none);
   return ArcWarning{ArcWarningKind::LegsOfNoLength,
-                    count + (none == 1 ? " leg is as long as its arc's tangent length and trimmed to a track"
-                                       : " legs are as long as their arcs' tangent length and trimmed to tracks") +
+                    count +
+                        (none == 1 ? " leg is as long as its arc's tangent length and trimmed to a track"
+                                   : " legs are as long as their arcs' tangent length and trimmed to tracks") +
                         " of no length",
                     {count}};
 }

@@ -221,8 +221,7 @@ void TellArcWarnings(const ArcParameters& arc, const OutputOptions& output, cons
 // what the ring keeps: the radius, and the layer of pads.
 // A hole as wide as the via or pad, or wider, leaves no copper round it to
 // join a track to.
-void TellNoCopperRound(const char* what, Extended size, std::string sizeText, Extended drill,
-                       const WarningSink& warn) {
+void TellNoCopperRound(const char* what, Extended size, std::string sizeText, Extended drill, const WarningSink& warn) {
   if (!(drill > 0 && drill >= size)) return;
   const std::string drillText = Shown(drill);
   warn({ArcWarningKind::NoCopperRound,

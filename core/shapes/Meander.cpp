@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <numbers>
+#include <optional>
 
 #include "numbers/ExtendedArithmetic.hpp"
 

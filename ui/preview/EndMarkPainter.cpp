@@ -102,10 +102,10 @@ void paintCoilEnds(QPainter& painter, const CoilEndMarks& ends, const LayerNumbe
   const bool endShown = !hidden.contains(ends.finish.layer);
   const QSizeF startSize = metrics.size(Qt::TextSingleLine, startWord);
   const QSizeF endSize = metrics.size(Qt::TextSingleLine, endWord);
-  auto [startBox, endBox] = coilEndWordBoxes(startAt, endAt, centre, startSize, endSize);
   // A word alone stays where its ring puts it.
-  if (!endShown) startBox = wordBox(startAt, centre, startSize);
-  if (!startShown) endBox = wordBox(endAt, centre, endSize);
+  QRectF startBox = wordBox(startAt, centre, startSize);
+  QRectF endBox = wordBox(endAt, centre, endSize);
+  if (startShown && endShown) keepApart(startBox, startAt, endBox, endAt);
   if (startShown) {
     paintRing(painter, startAt);
     paintWord(painter, startBox, startWord, area);
