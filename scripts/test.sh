@@ -15,8 +15,15 @@ mkdir -p build/locales
 [[ -d build/locales/de_DE.UTF-8 ]] || localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8 || true
 export LOCPATH="$PWD/build/locales"
 
+# Each test program holds its own copy of the libraries, so full debug
+# information would take gigabytes across them: the Release stage goes without
+# it (it changes no code) and the sanitizer stage keeps line tables only, which
+# is all its reports need.
+echo "== Disk space for the build"
+df -h . | tail -n 1
+
 echo "== Release build with the package's hardening flags, warnings as errors"
-(source scripts/debian-buildflags.sh && cmake --preset release)
+(source scripts/debian-buildflags.sh && CXXFLAGS="$CXXFLAGS -g0" cmake --preset release)
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
 
