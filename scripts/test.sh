@@ -17,8 +17,8 @@ export LOCPATH="$PWD/build/locales"
 
 # Each test program holds its own copy of the libraries, so full debug
 # information would take gigabytes across them: the Release stage goes without
-# it (it changes no code) and the sanitizer stage keeps line tables only, which
-# is all its reports need.
+# it (it changes no code) and the sanitizer stage, optimised a little, keeps
+# line tables only, which is all its reports need.
 echo "== Disk space for the build"
 df -h . | tail -n 1
 
