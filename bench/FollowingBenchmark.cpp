@@ -4,9 +4,10 @@
 // chords. A via fence along the whole chain, every via's clearance checked
 // against the board's copper near it, and teardrops on every junction of
 // the board's (its 50000 pads and vias each meet two tracks), each against
-// opening the same board (which builds its index, as the window's open
-// does): made on the board as opened, and added to its file as kelvane-arc
-// --into adds them (locked, read again, laid, replaced whole).
+// opening the same board: made on the board as opened and indexed (the
+// index built once for a reading, as the window's open to add does), and
+// added to its file as kelvane-arc --into adds them (locked, read again,
+// indexed, laid, replaced whole).
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,12 @@ const kelvane::bench::BoardOnDisk& File() {
   return file;
 }
 
+// As kelvane-arc makes them: a worker for each core.
+kelvane::Request OnEveryCore(kelvane::Request request) {
+  request.output.threads = std::max(1U, std::thread::hardware_concurrency());
+  return request;
+}
+
 kelvane::Request Fence() {
   kelvane::FenceShape fence;
   fence.values.along = {1500, 1020};
@@ -76,16 +83,13 @@ kelvane::Request Fence() {
   fence.values.drill = 6;
   fence.values.spacing = {20, 15, kelvane::FenceSide::Both};
   fence.values.clearance = 4;
-  return {fence, {}};
+  return OnEveryCore({fence, {}});
 }
 
 kelvane::Request Teardrops() {
   kelvane::TeardropShape drops;
   drops.values.clearance = 4;
-  kelvane::Request request{drops, {}};
-  // As kelvane-arc makes them: a worker for each core.
-  request.output.threads = std::max(1U, std::thread::hardware_concurrency());
-  return request;
+  return OnEveryCore({drops, {}});
 }
 
 void BM_OpenFollowingBoard(benchmark::State& state) {

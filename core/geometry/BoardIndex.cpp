@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <thread>
 
+#include "parallel/SharedBlocks.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
@@ -16,41 +19,95 @@ constexpr std::size_t kMostBuckets = std::size_t{1} << 20;
 // A record over more buckets than this is looked at by its box instead.
 constexpr long kMostBucketsOfARecord = 64;
 
-template <typename Record>
-void AddLayer(std::vector<BoardItem>& order, const std::vector<Record>& records, BoardItem::Kind kind, int layer) {
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (records[i].layer == layer) order.push_back({kind, static_cast<std::uint32_t>(i)});
-  }
+// A board this large is indexed in parts on every processor.
+constexpr std::size_t kRecordsPerPart = 16384;
+
+unsigned IndexThreads(std::size_t records) {
+  return records >= 2 * kRecordsPerPart ? std::max(1U, std::thread::hardware_concurrency()) : 1;
 }
 
+std::size_t PartsOf(std::size_t records) { return (records + kRecordsPerPart - 1) / kRecordsPerPart; }
+
+// Calls visit(place) for every place from 0 up to `count` in part `part`.
+template <typename Visit>
+void ForPlacesOfPart(std::size_t part, std::size_t count, Visit&& visit) {
+  for (std::size_t place = part * kRecordsPerPart; place < std::min(count, (part + 1) * kRecordsPerPart); ++place)
+    visit(static_cast<std::uint32_t>(place));
+}
+
+constexpr std::size_t kKinds = BoardItem::String + 1;
+
+// Calls visit(item, layer) for every record, kind by kind in the order of
+// their kinds, each kind's in the board's order; a via's layer is the
+// multilayer it is painted on.
+template <typename Visit>
+void ForEachRecord(const Board& board, Visit&& visit) {
+  const auto each = [&](const auto& records, BoardItem::Kind kind) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+      visit(BoardItem{kind, static_cast<std::uint32_t>(i)}, records[i].layer);
+  };
+  each(board.fills, BoardItem::Fill);
+  each(board.tracks, BoardItem::Track);
+  each(board.arcs, BoardItem::Arc);
+  each(board.pads, BoardItem::Pad);
+  for (std::size_t i = 0; i < board.vias.size(); ++i)
+    visit(BoardItem{BoardItem::Via, static_cast<std::uint32_t>(i)}, kMultiLayer);
+  each(board.strings, BoardItem::String);
+}
+
+// Where a record comes in the paint order: its layer's place, then its
+// kind's; none for a layer that is not drawn.
+std::optional<std::size_t> PaintKey(BoardItem item, std::int32_t layer) {
+  if (layer < 0 || static_cast<std::size_t>(layer) >= kLayers.size() ||
+      !kLayers[static_cast<std::size_t>(layer)].onBoard)
+    return std::nullopt;
+  return static_cast<std::size_t>(kLayers[static_cast<std::size_t>(layer)].paintOrder) * kKinds + item.kind;
+}
+
+// The records sorted by their keys in one count and one pass, each key's in
+// the order ForEachRecord meets them.
 std::vector<BoardItem> InPaintOrder(const Board& board) {
-  std::vector<BoardItem> order;
-  for (int layer : kLayersInPaintOrder) {
-    AddLayer(order, board.fills, BoardItem::Fill, layer);
-    AddLayer(order, board.tracks, BoardItem::Track, layer);
-    AddLayer(order, board.arcs, BoardItem::Arc, layer);
-    AddLayer(order, board.pads, BoardItem::Pad, layer);
-    if (layer == kMultiLayer) {
-      for (std::size_t i = 0; i < board.vias.size(); ++i)
-        order.push_back({BoardItem::Via, static_cast<std::uint32_t>(i)});
-    }
-    AddLayer(order, board.strings, BoardItem::String, layer);
-  }
+  std::vector<std::uint32_t> next(kLayersInPaintOrder.size() * kKinds + 1, 0);
+  ForEachRecord(board, [&](BoardItem item, std::int32_t layer) {
+    if (const auto key = PaintKey(item, layer)) ++next[*key + 1];
+  });
+  for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
+  std::vector<BoardItem> order(next.back());
+  ForEachRecord(board, [&](BoardItem item, std::int32_t layer) {
+    if (const auto key = PaintKey(item, layer)) order[next[*key]++] = item;
+  });
   return order;
 }
 
 }  // namespace
 
 BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
-  boxes_.reserve(order_.size());
-  std::vector<Span> spans;
-  spans.reserve(order_.size());
-  for (const BoardItem& item : order_) {
-    const MilBox ink = VisitRecord(board, item, [](const auto& record) { return InkBox(record); });
-    boxes_.push_back(BoundsOf(ink));
-    reach_.Include(ink);
-  }
   if (order_.empty()) return;
+  const unsigned threads = IndexThreads(order_.size());
+  BoxRecords(board, threads);
+  LayGrid();
+  const std::vector<Span> spans = SpansOfRecords(threads);
+  FillBuckets(spans);
+}
+
+void BoardIndex::BoxRecords(const Board& board, unsigned threads) {
+  boxes_.resize(order_.size());
+  std::vector<MilBox> reaches(PartsOf(order_.size()));
+  // Each part's reach kept on its thread until the part is done: parts
+  // written to place by place share cache lines.
+  DoSharedBlocks(threads, reaches.size(), [&](std::size_t part) {
+    MilBox reach;
+    ForPlacesOfPart(part, order_.size(), [&](std::uint32_t place) {
+      const MilBox ink = VisitRecord(board, order_[place], [](const auto& record) { return InkBox(record); });
+      boxes_[place] = BoundsOf(ink);
+      reach.Include(ink);
+    });
+    reaches[part] = reach;
+  });
+  for (const MilBox& reach : reaches) reach_.Include(reach);
+}
+
+void BoardIndex::LayGrid() {
   const std::size_t buckets = std::clamp<std::size_t>(order_.size() / kRecordsPerBucket, 1, kMostBuckets);
   const Extended width = reach_.right - reach_.left;
   const Extended height = reach_.top - reach_.bottom;
@@ -59,32 +116,41 @@ BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
   rows_ = height > 0 ? std::clamp(static_cast<int>(static_cast<Extended>(buckets) / columns_), 1, 4096) : 1;
   columnsPerMil_ = width > 0 ? static_cast<double>(columns_ / width) : 1;
   rowsPerMil_ = height > 0 ? static_cast<double>(rows_ / height) : 1;
-  // Counted, then filled, each bucket's records in paint order.
-  starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+}
+
+// Each record's buckets, none for one over too many, which is kept apart.
+std::vector<BoardIndex::Span> BoardIndex::SpansOfRecords(unsigned threads) {
+  std::vector<Span> spans(order_.size());
+  firstCells_.resize(order_.size());
+  DoSharedBlocks(threads, PartsOf(order_.size()), [&](std::size_t part) {
+    ForPlacesOfPart(part, order_.size(), [&](std::uint32_t place) {
+      const Bounds& bounds = boxes_[place];
+      const Span span = SpanOf({bounds.left, bounds.bottom, bounds.right, bounds.top});
+      firstCells_[place] = {static_cast<std::uint16_t>(span.firstColumn), static_cast<std::uint16_t>(span.firstRow)};
+      const long count = static_cast<long>(span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1);
+      spans[place] = count > kMostBucketsOfARecord ? Span{0, -1, 0, -1} : span;
+    });
+  });
+  for (std::uint32_t place = 0; place < spans.size(); ++place) {
+    if (spans[place].firstColumn > spans[place].lastColumn) large_.push_back(place);
+  }
+  return spans;
+}
+
+// Counted, then filled, each bucket's records in paint order.
+void BoardIndex::FillBuckets(const std::vector<Span>& spans) {
   const auto forEachBucket = [this](const Span& span, auto&& visit) {
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
-      for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
-        visit(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column));
-      }
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column) visit(BucketAt(row, column));
     }
   };
-  for (std::uint32_t i = 0; i < order_.size(); ++i) {
-    const Bounds& bounds = boxes_[i];
-    spans.push_back(SpanOf({bounds.left, bounds.bottom, bounds.right, bounds.top}));
-    const Span& span = spans.back();
-    const long count = static_cast<long>(span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1);
-    if (count > kMostBucketsOfARecord) {
-      large_.push_back(i);
-      spans.back() = {0, -1, 0, -1};
-      continue;
-    }
-    forEachBucket(span, [this](std::size_t bucket) { ++starts_[bucket + 1]; });
-  }
+  starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+  for (const Span& span : spans) forEachBucket(span, [this](std::size_t bucket) { ++starts_[bucket + 1]; });
   for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
   items_.resize(starts_.back());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  for (std::uint32_t i = 0; i < order_.size(); ++i) {
-    forEachBucket(spans[i], [&](std::size_t bucket) { items_[next[bucket]++] = i; });
+  for (std::uint32_t place = 0; place < spans.size(); ++place) {
+    forEachBucket(spans[place], [&](std::size_t bucket) { items_[next[bucket]++] = place; });
   }
 }
 

@@ -6,6 +6,7 @@
 // and used for whatever asks what lies near a place: the preview's
 // painting, picking, and the clearance of copper to be added.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,38 +18,6 @@ namespace kelvane {
 
 class BoardIndex {
  public:
-  BoardIndex() = default;
-  explicit BoardIndex(const Board& board);
-
-  // Every record, the lower layers first, as the preview paints them; the
-  // places the queries give are into this.
-  const std::vector<BoardItem>& PaintOrder() const { return order_; }
-
-  // The places, ascending, of the records that may reach into the box:
-  // every one that does, and a few near it.
-  std::vector<std::uint32_t> Touching(const MilBox& box) const;
-
-  // Calls visit(place) for each record whose box overlaps `box`, some of
-  // them more than once, until it gives true; gives whether one did.
-  template <typename Visit>
-  bool AnyNear(const MilBox& box, Visit&& visit) const {
-    if (order_.empty() || box.Empty() || !Overlap(box, reach_)) return false;
-    const Span span = SpanOf(box);
-    const Bounds bounds = BoundsOf(box);
-    for (int row = span.firstRow; row <= span.lastRow; ++row) {
-      const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);
-      const std::uint32_t end = starts_[first + static_cast<std::size_t>(span.lastColumn) + 1];
-      for (std::uint32_t at = starts_[first + static_cast<std::size_t>(span.firstColumn)]; at < end; ++at) {
-        if (bounds.Overlaps(boxes_[items_[at]]) && visit(items_[at])) return true;
-      }
-    }
-    for (const std::uint32_t place : large_) {
-      if (bounds.Overlaps(boxes_[place]) && visit(place)) return true;
-    }
-    return false;
-  }
-
- private:
   // A box in double, a little larger than the one it stands for, so that
   // boxes that overlap always do so here too: half the size of an extended
   // box, and compared the faster.
@@ -60,13 +29,68 @@ class BoardIndex {
   };
   static Bounds BoundsOf(const MilBox& box);
 
+  BoardIndex() = default;
+  explicit BoardIndex(const Board& board);
+
+  // Every record, the lower layers first, as the preview paints them; the
+  // places the queries give are into this.
+  const std::vector<BoardItem>& PaintOrder() const { return order_; }
+  // A little larger than the record's ink, whose kind it need not look at.
+  const Bounds& BoundsAt(std::uint32_t place) const { return boxes_[place]; }
+
+  // The places, ascending, of the records that may reach into the box:
+  // every one that does, and a few near it.
+  std::vector<std::uint32_t> Touching(const MilBox& box) const;
+
+  // Calls visit(place) once for each record whose box overlaps `box`, until
+  // it gives true; gives whether one did.
+  template <typename Visit>
+  bool AnyNear(const MilBox& box, Visit&& visit) const {
+    if (order_.empty() || box.Empty() || !Overlap(box, reach_)) return false;
+    const Span span = SpanOf(box);
+    const Bounds bounds = BoundsOf(box);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+        const std::size_t bucket = BucketAt(row, column);
+        for (std::uint32_t at = starts_[bucket]; at < starts_[bucket + 1]; ++at) {
+          const std::uint32_t place = items_[at];
+          // A record over several buckets is met in the first of them
+          // that the box reaches, and only there.
+          const Cell first = firstCells_[place];
+          if (column != std::max<int>(span.firstColumn, first.column) || row != std::max<int>(span.firstRow, first.row))
+            continue;
+          if (bounds.Overlaps(boxes_[place]) && visit(place)) return true;
+        }
+      }
+    }
+    for (const std::uint32_t place : large_) {
+      if (bounds.Overlaps(boxes_[place]) && visit(place)) return true;
+    }
+    return false;
+  }
+
+ private:
   struct Span {
     int firstColumn, lastColumn, firstRow, lastRow;
   };
   Span SpanOf(const MilBox& box) const;
 
+  void BoxRecords(const Board& board, unsigned threads);
+  void LayGrid();
+  std::vector<Span> SpansOfRecords(unsigned threads);
+  void FillBuckets(const std::vector<Span>& spans);
+  std::size_t BucketAt(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+  }
+
+  // The lowest bucket each record is in; there are at most 4096 a side.
+  struct Cell {
+    std::uint16_t column, row;
+  };
+
   std::vector<BoardItem> order_;
-  std::vector<Bounds> boxes_;  // by place in order_
+  std::vector<Bounds> boxes_;     // by place in order_
+  std::vector<Cell> firstCells_;  // by place in order_
   // What the records' ink reaches.
   MilBox reach_;
   int columns_ = 0;

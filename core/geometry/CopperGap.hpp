@@ -11,12 +11,23 @@
 
 namespace kelvane {
 
+// A point as clearances are worked out: in double, as they are checked
+// millions of times on a large board, and a gap is good to far below a mil
+// wherever a board reaches.
+struct GapPoint {
+  double x = 0;
+  double y = 0;
+};
+
+inline GapPoint GapPointOf(const MilPoint& p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+inline GapPoint GapPointOf(const BoardPoint& p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
 // A round-capped stroke of `width` from `from` to `to`, as a track is drawn;
 // a disc where they are the same point, as a via is.
 struct CopperStroke {
-  MilPoint from;
-  MilPoint to;
-  Extended width = 0;
+  GapPoint from;
+  GapPoint to;
+  double width = 0;
 };
 
 // The layer of a through via, which meets the copper of every layer.

@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "geometry/OffsetPath.hpp"
+#include "parallel/SharedBlocks.hpp"
 
 namespace kelvane {
 
 namespace {
+
+// A path of fewer points is laid on the calling thread alone.
+constexpr std::size_t kPathForTwoThreads = 1024;
 
 // Lengths along the side's path of its vias.
 std::vector<Extended> Stations(Extended length, bool closed, const FenceSpacing& spacing) {
@@ -24,15 +28,16 @@ std::vector<Extended> Stations(Extended length, bool closed, const FenceSpacing&
   return stations;
 }
 
-void LaySide(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing, bool left,
-             std::vector<FencePoint>& into) {
+std::vector<FencePoint> LaySide(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing, bool left) {
   const std::vector<MilPoint> side =
       OffsetPath(path, left ? spacing.offset : -spacing.offset, closed, kOffsetTolerance);
-  if (side.empty()) return;
+  if (side.empty()) return {};
   const std::vector<Extended> along = LengthsAlong(side);
-  for (const Extended station : Stations(along.back(), closed, spacing)) {
-    into.push_back({PointAlong(side, along, station), left});
+  std::vector<FencePoint> points;
+  for (const MilPoint& at : PointsAlong(side, along, Stations(along.back(), closed, spacing))) {
+    points.push_back({at, left});
   }
+  return points;
 }
 
 // The path there and back, whose left side goes round both ends.
@@ -44,15 +49,19 @@ std::vector<MilPoint> ThereAndBack(std::span<const MilPoint> path) {
 
 }  // namespace
 
-std::vector<FencePoint> LayFence(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing) {
+std::vector<FencePoint> LayFence(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing,
+                                 unsigned threads) {
+  if (!(spacing.pitch > 0) || path.size() < 2) return {};
+  if (spacing.wrap && !closed) return LaySide(ThereAndBack(path), true, spacing, true);
+  std::vector<bool> lefts;
+  if (spacing.side != FenceSide::Right) lefts.push_back(true);
+  if (spacing.side != FenceSide::Left) lefts.push_back(false);
+  // The two sides of a long path, one on each of two threads.
+  std::vector<std::vector<FencePoint>> sides(lefts.size());
+  DoSharedBlocks(path.size() >= kPathForTwoThreads ? threads : 1, sides.size(),
+                 [&](std::size_t k) { sides[k] = LaySide(path, closed, spacing, lefts[k]); });
   std::vector<FencePoint> points;
-  if (!(spacing.pitch > 0) || path.size() < 2) return points;
-  if (spacing.wrap && !closed) {
-    LaySide(ThereAndBack(path), true, spacing, true, points);
-    return points;
-  }
-  if (spacing.side != FenceSide::Right) LaySide(path, closed, spacing, true, points);
-  if (spacing.side != FenceSide::Left) LaySide(path, closed, spacing, false, points);
+  for (const std::vector<FencePoint>& side : sides) points.insert(points.end(), side.begin(), side.end());
   return points;
 }
 

@@ -34,7 +34,9 @@ struct FencePoint {
 // vias centred in what is left between; a closed one goes all the way round
 // at the pitch or a little under it, so that no gap is wider, and so does a
 // wrapped one, round the path there and back.
-std::vector<FencePoint> LayFence(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing);
+// The two sides are laid on two threads where `threads` gives them.
+std::vector<FencePoint> LayFence(std::span<const MilPoint> path, bool closed, const FenceSpacing& spacing,
+                                 unsigned threads = 1);
 
 // How far an offset path's chords may stray from its round bends.
 inline constexpr Extended kOffsetTolerance = 0.01L;

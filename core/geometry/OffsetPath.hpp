@@ -21,7 +21,9 @@ std::vector<MilPoint> OffsetPath(std::span<const MilPoint> points, Extended offs
 // The lengths along a path from its first point to each of its points.
 std::vector<Extended> LengthsAlong(std::span<const MilPoint> path);
 
-// The point `length` along the path, whose lengths `along` gives.
-MilPoint PointAlong(std::span<const MilPoint> path, std::span<const Extended> along, Extended length);
+// The points at each of the `lengths` along the path, whose lengths `along`
+// gives; the lengths ascending, so that the path is walked once for them all.
+std::vector<MilPoint> PointsAlong(std::span<const MilPoint> path, std::span<const Extended> along,
+                                  std::span<const Extended> lengths);
 
 }  // namespace kelvane

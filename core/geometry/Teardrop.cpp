@@ -33,7 +33,7 @@ std::vector<CopperStroke> TeardropStrokes(const TeardropSite& site, Extended len
   double x = inner * std::cos(first), y = inner * std::sin(first);
   const double c = std::cos(step), s = std::sin(step);
   for (int k = 0; k <= gaps; ++k) {
-    strokes.push_back({tip, {site.centre.x + x, site.centre.y + y}, site.width});
+    strokes.push_back({GapPointOf(tip), GapPointOf(MilPoint{site.centre.x + x, site.centre.y + y}), width});
     const double turned = x * c - y * s;
     y = x * s + y * c;
     x = turned;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "geometry/CopperGap.hpp"
 #include "geometry/Teardrop.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
-#include "parallel/OrderedBlocks.hpp"
+#include "parallel/SharedBlocks.hpp"
 #include "pcb/Layers.hpp"
 
 namespace kelvane {
@@ -118,18 +117,23 @@ struct JunctionCopper {
   const std::vector<Entering>& entering;
   const Entering& junction;
 
+  // The landing, the tracks entering it and those going on from the track.
+  bool OwnByName(BoardItem item) const {
+    if (item == landing.item) return true;
+    if (item.kind != BoardItem::Track) return false;
+    if (std::ranges::binary_search(entering, item.index, {}, &Entering::track)) return true;
+    const BoardTrack& t = board.tracks[item.index];
+    return BoardPoint{t.x1, t.y1} == junction.far || BoardPoint{t.x2, t.y2} == junction.far;
+  }
+
   // Copper that touches the landing or the track is joined to them: a via
   // in the pad, a pad the track runs over.
-  bool Own(BoardItem item) const {
-    if (item == landing.item) return true;
-    if (item.kind == BoardItem::Track) {
-      if (std::ranges::binary_search(entering, item.index, {}, &Entering::track)) return true;
-      const BoardTrack& t = board.tracks[item.index];
-      if (BoardPoint{t.x1, t.y1} == junction.far || BoardPoint{t.x2, t.y2} == junction.far) return true;
-    }
+  bool Touches(BoardItem item) const {
     const BoardTrack& own = board.tracks[junction.track];
-    const CopperStroke pad{landing.centre, landing.centre, 2 * landing.radius};
-    const CopperStroke track{At(own.x1, own.y1), At(own.x2, own.y2), std::fabs(static_cast<Extended>(own.width))};
+    const GapPoint centre = GapPointOf(landing.centre);
+    const CopperStroke pad{centre, centre, static_cast<double>(2 * landing.radius)};
+    const CopperStroke track{GapPointOf(BoardPoint{own.x1, own.y1}), GapPointOf(BoardPoint{own.x2, own.y2}),
+                             std::fabs(static_cast<double>(own.width))};
     return GapTo(board, item, pad) <= 0 || GapTo(board, item, track) <= 0;
   }
 
@@ -137,27 +141,32 @@ struct JunctionCopper {
   // the records near the whole taper found once, each against every stroke.
   bool Crowd(const std::vector<TrackSegment>& tracks, Extended clearance) const {
     std::vector<CopperStroke> strokes;
-    std::vector<MilBox> reaches;  // of each stroke, the clearance about it
+    std::vector<BoardIndex::Bounds> reaches;  // of each stroke, the clearance about it
+    strokes.reserve(tracks.size());
+    reaches.reserve(tracks.size());
     MilBox box;
     for (const TrackSegment& t : tracks) {
-      strokes.push_back({At(t.x1, t.y1), At(t.x2, t.y2), static_cast<Extended>(t.width)});
-      const Extended reach = strokes.back().width / 2 + clearance;
-      reaches.emplace_back();
-      reaches.back().Include(strokes.back().from, reach, reach);
-      reaches.back().Include(strokes.back().to, reach, reach);
-      box.Include(reaches.back());
+      const GapPoint from = GapPointOf(BoardPoint{t.x1, t.y1}), to = GapPointOf(BoardPoint{t.x2, t.y2});
+      strokes.push_back({from, to, static_cast<double>(t.width)});
+      const Extended reach = static_cast<Extended>(t.width) / 2 + clearance;
+      MilBox around;
+      around.Include(MilPointOf({t.x1, t.y1}), reach, reach);
+      around.Include(MilPointOf({t.x2, t.y2}), reach, reach);
+      reaches.push_back(BoardIndex::BoundsOf(around));
+      box.Include(around);
     }
     const std::int32_t layer = tracks.front().layer;
+    const auto gap = static_cast<double>(clearance);
     return index.AnyNear(box, [&](std::uint32_t place) {
       const BoardItem item = index.PaintOrder()[place];
-      if (!SharesCopper(board, item, layer)) return false;
+      if (!SharesCopper(board, item, layer) || OwnByName(item)) return false;
       // A record beyond a stroke's box is beyond its clearance too.
-      const MilBox ink = VisitRecord(board, item, [](const auto& record) { return InkBox(record); });
+      const BoardIndex::Bounds& ink = index.BoundsAt(place);
       bool near = false;
       for (std::size_t k = 0; k < strokes.size() && !near; ++k) {
-        near = Overlap(ink, reaches[k]) && GapTo(board, item, strokes[k]) < clearance;
+        near = ink.Overlaps(reaches[k]) && GapTo(board, item, strokes[k]) < gap;
       }
-      return near && !Own(item);
+      return near && !Touches(item);
     });
   }
 };
@@ -220,41 +229,41 @@ std::vector<Landing> ChosenLandings(const Board& board, const TeardropValues& va
   return landings;
 }
 
-// The teardrops of a run of landings, made on a worker thread.
-struct alignas(kCacheLine) DropBlock {
-  TeardropsOnBoard drops;
-  std::exception_ptr error;
-};
-
 constexpr std::size_t kLandingsPerBlock = 1024;
+
+// The blocks' teardrops one after another, in the order of their landings.
+TeardropsOnBoard Joined(const std::vector<TeardropsOnBoard>& blocks) {
+  TeardropsOnBoard drops;
+  std::size_t tracks = 0, skipped = 0;
+  for (const TeardropsOnBoard& block : blocks) {
+    tracks += block.tracks.size();
+    skipped += block.skipped.size();
+  }
+  drops.tracks.reserve(tracks);
+  drops.skipped.reserve(skipped);
+  for (const TeardropsOnBoard& block : blocks) {
+    drops.tracks.insert(drops.tracks.end(), block.tracks.begin(), block.tracks.end());
+    drops.skipped.insert(drops.skipped.end(), block.skipped.begin(), block.skipped.end());
+    drops.made += block.made;
+  }
+  return drops;
+}
 
 }  // namespace
 
+// Every block made before they are joined, so that the whole is copied once
+// into room of its size: joined as they came, the copying and growing held
+// up the workers.
 TeardropsOnBoard LayTeardrops(const Board& board, const BoardIndex& index, const TeardropValues& values) {
   const std::vector<Landing> landings = ChosenLandings(board, values);
-  const auto blocks = static_cast<std::int64_t>((landings.size() + kLandingsPerBlock - 1) / kLandingsPerBlock);
-  TeardropsOnBoard drops;
-  MakeBlocksInOrderOn<DropBlock>(
-      landings.size() >= kLandingsPerBlock ? values.threads : 1, blocks,
-      [&](std::int64_t block, DropBlock& into) {
-        into.drops = {};
-        into.error = nullptr;
-        const std::size_t first = static_cast<std::size_t>(block) * kLandingsPerBlock;
-        try {
-          for (std::size_t k = first; k < std::min(first + kLandingsPerBlock, landings.size()); ++k) {
-            DropsOnLanding(board, index, landings[k], values, into.drops);
-          }
-        } catch (...) {
-          into.error = std::current_exception();
-        }
-      },
-      [&](const DropBlock& made) {
-        if (made.error) std::rethrow_exception(made.error);
-        drops.tracks.insert(drops.tracks.end(), made.drops.tracks.begin(), made.drops.tracks.end());
-        drops.skipped.insert(drops.skipped.end(), made.drops.skipped.begin(), made.drops.skipped.end());
-        drops.made += made.drops.made;
-      });
-  return drops;
+  std::vector<TeardropsOnBoard> blocks((landings.size() + kLandingsPerBlock - 1) / kLandingsPerBlock);
+  DoSharedBlocks(landings.size() >= kLandingsPerBlock ? values.threads : 1, blocks.size(), [&](std::size_t block) {
+    const std::size_t first = block * kLandingsPerBlock;
+    for (std::size_t k = first; k < std::min(first + kLandingsPerBlock, landings.size()); ++k) {
+      DropsOnLanding(board, index, landings[k], values, blocks[block]);
+    }
+  });
+  return Joined(blocks);
 }
 
 }  // namespace kelvane

@@ -8,6 +8,7 @@
 #include "geometry/CopperGap.hpp"
 #include "geometry/TrackPath.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
+#include "parallel/SharedBlocks.hpp"
 
 namespace kelvane {
 
@@ -26,10 +27,11 @@ std::string PointText(const MilPoint& at) {
 // The copper within the clearance of a via at `via`, other than the run's.
 std::optional<BoardItem> CopperTooNear(const Board& board, const BoardIndex& index, const Via& via,
                                        const std::vector<std::uint32_t>& runTracks, Extended clearance) {
-  const CopperStroke disc{MilPointOf({via.x, via.y}), MilPointOf({via.x, via.y}), static_cast<Extended>(via.diameter)};
+  const GapPoint centre = GapPointOf(BoardPoint{via.x, via.y});
+  const CopperStroke disc{centre, centre, static_cast<double>(via.diameter)};
   MilBox box;
   const Extended reach = static_cast<Extended>(via.diameter) / 2 + clearance;
-  box.Include(disc.from, reach, reach);
+  box.Include(MilPointOf({via.x, via.y}), reach, reach);
   std::optional<BoardItem> found;
   index.AnyNear(box, [&](std::uint32_t place) {
     const BoardItem item = index.PaintOrder()[place];
@@ -41,6 +43,9 @@ std::optional<BoardItem> CopperTooNear(const Board& board, const BoardIndex& ind
   });
   return found;
 }
+
+// The clearances of this many vias are checked on a thread at a time.
+constexpr std::size_t kViasPerPart = 1024;
 
 Via Rounded(const MilPoint& at, const FenceValues& values) {
   return {RoundToInt64(at.x), RoundToInt64(at.y), RoundToInt64(values.diameter), RoundToInt64(values.drill)};
@@ -64,12 +69,22 @@ FenceOnBoard LayFenceOnBoard(const Board& board, const BoardIndex& index, const 
     const BoardTrack& t = board.tracks[track];
     return t.x1 != t.x2 || t.y1 != t.y2;
   }));
-  for (const FencePoint& point : LayFence(run->points, run->closed, values.spacing)) {
-    const Via via = Rounded(point.at, values);
-    if (const std::optional<BoardItem> near = CopperTooNear(board, index, via, run->tracks, values.clearance)) {
-      fence.leftOut.push_back({{via.x, via.y}, near->kind, LayerOfRecord(board, *near)});
+  const std::vector<FencePoint> points = LayFence(run->points, run->closed, values.spacing, values.threads);
+  std::vector<Via> vias;
+  vias.reserve(points.size());
+  for (const FencePoint& point : points) vias.push_back(Rounded(point.at, values));
+  std::vector<std::optional<BoardItem>> tooNear(points.size());
+  const std::size_t parts = (points.size() + kViasPerPart - 1) / kViasPerPart;
+  DoSharedBlocks(parts > 1 ? values.threads : 1, parts, [&](std::size_t part) {
+    for (std::size_t k = part * kViasPerPart; k < std::min(points.size(), (part + 1) * kViasPerPart); ++k) {
+      tooNear[k] = CopperTooNear(board, index, vias[k], run->tracks, values.clearance);
+    }
+  });
+  for (std::size_t k = 0; k < vias.size(); ++k) {
+    if (const std::optional<BoardItem>& near = tooNear[k]) {
+      fence.leftOut.push_back({{vias[k].x, vias[k].y}, near->kind, LayerOfRecord(board, *near)});
     } else {
-      fence.vias.push_back(via);
+      fence.vias.push_back(vias[k]);
     }
   }
   return fence;

@@ -24,6 +24,8 @@ struct FenceValues {
   Extended drill = 0;
   FenceSpacing spacing;
   Extended clearance = 0;  // edge to edge, from each via to other copper
+  // Worker threads for the clearances; the fence is the same.
+  unsigned threads = 1;
 };
 
 // A via left out, where it would have stood, and the copper it came too

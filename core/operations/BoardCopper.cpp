@@ -97,8 +97,10 @@ bool NothingLaid(const ShapeRequest& shape) {
 ShapeRequest LaidOnBoard(const ShapeRequest& shape, const Board& board, const BoardIndex& index, unsigned threads) {
   if (const auto* fence = std::get_if<FenceShape>(&shape)) {
     FenceShape laid = *fence;
+    FenceValues values = fence->values;
+    values.threads = threads;
     try {
-      laid.onBoard = LayFenceOnBoard(board, index, fence->values);
+      laid.onBoard = LayFenceOnBoard(board, index, values);
     } catch (const FenceRefused& refused) {
       throw Refusal(refused);
     }
