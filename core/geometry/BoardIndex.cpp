@@ -86,8 +86,8 @@ BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
   const unsigned threads = IndexThreads(order_.size());
   BoxRecords(board, threads);
   LayGrid();
-  const std::vector<Span> spans = SpansOfRecords(threads);
-  FillBuckets(spans);
+  FindFirstCells(threads);
+  FillBuckets();
 }
 
 void BoardIndex::BoxRecords(const Board& board, unsigned threads) {
@@ -105,6 +105,7 @@ void BoardIndex::BoxRecords(const Board& board, unsigned threads) {
     reaches[part] = reach;
   });
   for (const MilBox& reach : reaches) reach_.Include(reach);
+  reachBounds_ = BoundsOf(reach_);
 }
 
 void BoardIndex::LayGrid() {
@@ -118,39 +119,48 @@ void BoardIndex::LayGrid() {
   rowsPerMil_ = height > 0 ? static_cast<double>(rows_ / height) : 1;
 }
 
-// Each record's buckets, none for one over too many, which is kept apart.
-std::vector<BoardIndex::Span> BoardIndex::SpansOfRecords(unsigned threads) {
-  std::vector<Span> spans(order_.size());
+void BoardIndex::FindFirstCells(unsigned threads) {
   firstCells_.resize(order_.size());
   DoSharedBlocks(threads, PartsOf(order_.size()), [&](std::size_t part) {
     ForPlacesOfPart(part, order_.size(), [&](std::uint32_t place) {
-      const Bounds& bounds = boxes_[place];
-      const Span span = SpanOf({bounds.left, bounds.bottom, bounds.right, bounds.top});
+      const Span span = SpanOf(boxes_[place]);
       firstCells_[place] = {static_cast<std::uint16_t>(span.firstColumn), static_cast<std::uint16_t>(span.firstRow)};
-      const long count = static_cast<long>(span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1);
-      spans[place] = count > kMostBucketsOfARecord ? Span{0, -1, 0, -1} : span;
     });
   });
-  for (std::uint32_t place = 0; place < spans.size(); ++place) {
-    if (spans[place].firstColumn > spans[place].lastColumn) large_.push_back(place);
-  }
-  return spans;
 }
 
-// Counted, then filled, each bucket's records in paint order.
-void BoardIndex::FillBuckets(const std::vector<Span>& spans) {
+// The record's buckets; none for one over too many, which is kept apart.
+std::optional<BoardIndex::Span> BoardIndex::BucketsOf(std::uint32_t place) const {
+  const Span span = SpanOf(boxes_[place]);
+  const long count = static_cast<long>(span.lastColumn - span.firstColumn + 1) * (span.lastRow - span.firstRow + 1);
+  if (count > kMostBucketsOfARecord) return std::nullopt;
+  return span;
+}
+
+// Counted, then filled, each bucket's records in paint order; each record's
+// buckets worked out again for the filling, which costs less than keeping
+// them (the pages for them cost most of all).
+void BoardIndex::FillBuckets() {
   const auto forEachBucket = [this](const Span& span, auto&& visit) {
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) visit(BucketAt(row, column));
     }
   };
   starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
-  for (const Span& span : spans) forEachBucket(span, [this](std::size_t bucket) { ++starts_[bucket + 1]; });
+  for (std::uint32_t place = 0; place < order_.size(); ++place) {
+    if (const std::optional<Span> span = BucketsOf(place)) {
+      forEachBucket(*span, [this](std::size_t bucket) { ++starts_[bucket + 1]; });
+    } else {
+      large_.push_back(place);
+    }
+  }
   for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
   items_.resize(starts_.back());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  for (std::uint32_t place = 0; place < spans.size(); ++place) {
-    forEachBucket(spans[place], [&](std::size_t bucket) { items_[next[bucket]++] = place; });
+  for (std::uint32_t place = 0; place < order_.size(); ++place) {
+    if (const std::optional<Span> span = BucketsOf(place)) {
+      forEachBucket(*span, [&](std::size_t bucket) { items_[next[bucket]++] = place; });
+    }
   }
 }
 
@@ -174,27 +184,30 @@ BoardIndex::Bounds BoardIndex::BoundsOf(const MilBox& box) {
   return {AtOrBelow(box.left), AtOrBelow(box.bottom), AtOrAbove(box.right), AtOrAbove(box.top)};
 }
 
-BoardIndex::Span BoardIndex::SpanOf(const MilBox& box) const {
-  const auto cell = [](Extended at, Extended origin, double perMil, int count) {
-    const double index = static_cast<double>(at - origin) * perMil;
+BoardIndex::Span BoardIndex::SpanOf(const Bounds& bounds) const {
+  const auto cell = [](double at, double origin, double perMil, int count) {
+    const double index = (at - origin) * perMil;
     if (!(index >= 0)) return 0;
     return index >= count - 1 ? count - 1 : static_cast<int>(index);
   };
-  return {cell(box.left, reach_.left, columnsPerMil_, columns_), cell(box.right, reach_.left, columnsPerMil_, columns_),
-          cell(box.bottom, reach_.bottom, rowsPerMil_, rows_), cell(box.top, reach_.bottom, rowsPerMil_, rows_)};
+  const double left = reachBounds_.left, bottom = reachBounds_.bottom;
+  return {cell(bounds.left, left, columnsPerMil_, columns_), cell(bounds.right, left, columnsPerMil_, columns_),
+          cell(bounds.bottom, bottom, rowsPerMil_, rows_), cell(bounds.top, bottom, rowsPerMil_, rows_)};
 }
 
 std::vector<std::uint32_t> BoardIndex::Touching(const MilBox& box) const {
   std::vector<std::uint32_t> found;
-  if (order_.empty() || box.Empty() || !Overlap(box, reach_)) return found;
-  const Span span = SpanOf(box);
+  if (order_.empty() || box.Empty()) return found;
+  const Bounds bounds = BoundsOf(box);
+  if (!bounds.Overlaps(reachBounds_)) return found;
+  const Span span = SpanOf(bounds);
   for (int row = span.firstRow; row <= span.lastRow; ++row) {
     const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);
     found.insert(found.end(), items_.begin() + starts_[first + static_cast<std::size_t>(span.firstColumn)],
                  items_.begin() + starts_[first + static_cast<std::size_t>(span.lastColumn) + 1]);
   }
   for (const std::uint32_t place : large_) {
-    if (BoundsOf(box).Overlaps(boxes_[place])) found.push_back(place);
+    if (bounds.Overlaps(boxes_[place])) found.push_back(place);
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());

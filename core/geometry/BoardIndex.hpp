@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "autotrax/model/Board.hpp"
@@ -46,9 +47,10 @@ class BoardIndex {
   // it gives true; gives whether one did.
   template <typename Visit>
   bool AnyNear(const MilBox& box, Visit&& visit) const {
-    if (order_.empty() || box.Empty() || !Overlap(box, reach_)) return false;
-    const Span span = SpanOf(box);
+    if (order_.empty() || box.Empty()) return false;
     const Bounds bounds = BoundsOf(box);
+    if (!bounds.Overlaps(reachBounds_)) return false;
+    const Span span = SpanOf(bounds);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
         const std::size_t bucket = BucketAt(row, column);
@@ -73,12 +75,13 @@ class BoardIndex {
   struct Span {
     int firstColumn, lastColumn, firstRow, lastRow;
   };
-  Span SpanOf(const MilBox& box) const;
+  Span SpanOf(const Bounds& bounds) const;
 
   void BoxRecords(const Board& board, unsigned threads);
   void LayGrid();
-  std::vector<Span> SpansOfRecords(unsigned threads);
-  void FillBuckets(const std::vector<Span>& spans);
+  void FindFirstCells(unsigned threads);
+  std::optional<Span> BucketsOf(std::uint32_t place) const;
+  void FillBuckets();
   std::size_t BucketAt(int row, int column) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
   }
@@ -91,8 +94,10 @@ class BoardIndex {
   std::vector<BoardItem> order_;
   std::vector<Bounds> boxes_;     // by place in order_
   std::vector<Cell> firstCells_;  // by place in order_
-  // What the records' ink reaches.
+  // What the records' ink reaches, and the buckets' origin: records and
+  // boxes asked about are put in buckets alike, from their bounds.
   MilBox reach_;
+  Bounds reachBounds_{};
   int columns_ = 0;
   int rows_ = 0;
   // Buckets per mil, in double: a bucket is found without an extended

@@ -28,18 +28,20 @@ struct EndsAt {
   std::vector<std::uint32_t> zero;
 };
 
-EndsAt TracksEndingAt(const Board& board, const BoardIndex& index, const BoardPoint& p, std::int32_t layer) {
-  EndsAt ends;
+// Into `ends`, emptied first and kept from one point to the next, so that a
+// long run's walk does not ask for room at every point.
+void TracksEndingAt(const Board& board, const BoardIndex& index, const BoardPoint& p, std::int32_t layer,
+                    EndsAt& ends) {
+  ends.long_.clear();
+  ends.zero.clear();
   index.AnyNear(PointBox(p), [&](std::uint32_t place) {
     const BoardItem item = index.PaintOrder()[place];
     if (item.kind != BoardItem::Track) return false;
     const BoardTrack& t = board.tracks[item.index];
     if (t.layer != layer || !(FirstEnd(t) == p || SecondEnd(t) == p)) return false;
-    std::vector<std::uint32_t>& into = ZeroLength(t) ? ends.zero : ends.long_;
-    if (std::ranges::find(into, item.index) == into.end()) into.push_back(item.index);
+    (ZeroLength(t) ? ends.zero : ends.long_).push_back(item.index);
     return false;
   });
-  return ends;
 }
 
 std::optional<std::uint32_t> NearestTrack(const Board& board, const BoardIndex& index, MilPoint at,
@@ -72,11 +74,12 @@ std::vector<BoardPoint> Walk(const Board& board, const BoardIndex& index, std::u
                              TrackPath& path, std::vector<bool>& taken) {
   std::vector<BoardPoint> points;
   const std::uint32_t first = track;
+  EndsAt ends;
   for (;;) {
     const BoardTrack& t = board.tracks[track];
     const BoardPoint next = FirstEnd(t) == from ? SecondEnd(t) : FirstEnd(t);
     points.push_back(next);
-    const EndsAt ends = TracksEndingAt(board, index, next, path.layer);
+    TracksEndingAt(board, index, next, path.layer, ends);
     for (const std::uint32_t zero : ends.zero) {
       if (!taken[zero]) path.tracks.push_back(zero);
       taken[zero] = true;

@@ -44,8 +44,9 @@ std::optional<BoardItem> CopperTooNear(const Board& board, const BoardIndex& ind
   return found;
 }
 
-// The clearances of this many vias are checked on a thread at a time.
-constexpr std::size_t kViasPerPart = 1024;
+// The clearances of this many vias are checked on a thread at a time: a
+// thread costs about as much to start as a few hundred take.
+constexpr std::size_t kViasPerPart = 4096;
 
 Via Rounded(const MilPoint& at, const FenceValues& values) {
   return {RoundToInt64(at.x), RoundToInt64(at.y), RoundToInt64(values.diameter), RoundToInt64(values.drill)};
@@ -70,13 +71,12 @@ FenceOnBoard LayFenceOnBoard(const Board& board, const BoardIndex& index, const 
     return t.x1 != t.x2 || t.y1 != t.y2;
   }));
   const std::vector<FencePoint> points = LayFence(run->points, run->closed, values.spacing, values.threads);
-  std::vector<Via> vias;
-  vias.reserve(points.size());
-  for (const FencePoint& point : points) vias.push_back(Rounded(point.at, values));
+  std::vector<Via> vias(points.size());
   std::vector<std::optional<BoardItem>> tooNear(points.size());
   const std::size_t parts = (points.size() + kViasPerPart - 1) / kViasPerPart;
   DoSharedBlocks(parts > 1 ? values.threads : 1, parts, [&](std::size_t part) {
     for (std::size_t k = part * kViasPerPart; k < std::min(points.size(), (part + 1) * kViasPerPart); ++k) {
+      vias[k] = Rounded(points[k].at, values);
       tooNear[k] = CopperTooNear(board, index, vias[k], run->tracks, values.clearance);
     }
   });
