@@ -6,6 +6,7 @@
 #include "geometry/CopperGap.hpp"
 #include "geometry/Teardrop.hpp"
 #include "numbers/ExtendedArithmetic.hpp"
+#include "parallel/LargeRoom.hpp"
 #include "parallel/SharedBlocks.hpp"
 #include "pcb/Layers.hpp"
 
@@ -239,7 +240,7 @@ TeardropsOnBoard Joined(const std::vector<TeardropsOnBoard>& blocks) {
     tracks += block.tracks.size();
     skipped += block.skipped.size();
   }
-  drops.tracks.reserve(tracks);
+  ReserveLargeRoom(drops.tracks, tracks);
   drops.skipped.reserve(skipped);
   for (const TeardropsOnBoard& block : blocks) {
     drops.tracks.insert(drops.tracks.end(), block.tracks.begin(), block.tracks.end());

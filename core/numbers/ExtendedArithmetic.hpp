@@ -54,4 +54,14 @@ inline std::int64_t RoundToInt64(Extended value) {
   return std::llrint(value);
 }
 
+// The same for a double, without the extended type's slow rounding: every
+// double from 2^52 up is whole already, so the value itself tells whether
+// its rounding fits.
+inline std::int64_t RoundToInt64(double value) {
+  if (!(value >= -0x1p63 && value < 0x1p63)) [[unlikely]] {
+    ThrowFloatingPointError(FloatingPointFault::InvalidOperation);
+  }
+  return std::llrint(value);
+}
+
 }  // namespace kelvane
