@@ -1,6 +1,9 @@
 #include "support/WindowTest.hpp"
 
+#include <QLocale>
 #include <QTest>
+
+#include "translation/Translations.hpp"
 
 namespace kelvane::ui::testing {
 
@@ -22,7 +25,12 @@ void WindowTest::restartProgram() {
   QVERIFY2(QTest::qWaitForWindowActive(window_.get()), "the main window did not become active");
 }
 
-void WindowTest::initTestCase() { RecordErrorsInsteadOfShowing(); }
+// The program's English, as it shows it in the C locale the tests run in:
+// its plural forms come from a translation.
+void WindowTest::initTestCase() {
+  RecordErrorsInsteadOfShowing();
+  installTranslations(QLocale::c());
+}
 
 void WindowTest::init() { startProgram(); }
 

@@ -58,7 +58,7 @@ class BoardOpeningTest : public WindowTest {
     ChooseMenuItem(ui_->window, ui_->fileMenu, ui_->openBoardAction);
     QVERIFY(*typed);
     QCOMPARE(ui_->statusLine->text(),
-             QStringLiteral("Opened %1: 1 components, 2 pads.").arg(QFileInfo(path).fileName()));
+             QStringLiteral("Opened %1: 1 component, 2 pads.").arg(QFileInfo(path).fileName()));
   }
 
   QWidget* Target(const QString& name) const {
@@ -108,7 +108,7 @@ class BoardOpeningTest : public WindowTest {
     QFETCH(QString, target);
     const QString path = WriteBoard(QStringLiteral("dropped.PCB"));
     QVERIFY(DragAndDrop(Target(target), {QUrl::fromLocalFile(path)}));
-    QTRY_COMPARE(ui_->statusLine->text(), QStringLiteral("Opened dropped.PCB: 1 components, 2 pads."));
+    QTRY_COMPARE(ui_->statusLine->text(), QStringLiteral("Opened dropped.PCB: 1 component, 2 pads."));
     QVERIFY(ui_->preview->isVisible());
     QTRY_VERIFY(ui_->summary->text().contains(QStringLiteral("over dropped.PCB")));
     QCOMPARE(ui_->codeEdit->toPlainText(), QStringLiteral("\n"));
@@ -172,7 +172,7 @@ class BoardOpeningTest : public WindowTest {
     QCOMPARE(ui_->xOffsetEdit->text(), QStringLiteral("X offset -in 1/1000s"));
     QCOMPARE(ui_->widthEdit->text(), QStringLiteral("Line Width in 1/1000s"));
     ChooseSubmenuItem(ui_->window, ui_->fileMenu, ui_->recentBoardsMenu, RecentItem(QStringLiteral("&2 b.pcb")));
-    QTRY_COMPARE(ui_->statusLine->text(), QStringLiteral("Opened b.pcb: 1 components, 2 pads."));
+    QTRY_COMPARE(ui_->statusLine->text(), QStringLiteral("Opened b.pcb: 1 component, 2 pads."));
     QVERIFY(ui_->preview->isVisible());
     QCOMPARE(RecentItems(), (QStringList{"&1 b.pcb", "&2 c.pcb", "&3 a.pcb"}));
     QVERIFY(ShownErrors().empty());

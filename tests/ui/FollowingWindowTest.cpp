@@ -122,7 +122,7 @@ class FollowingWindowTest : public WindowTest {
     QTest::mouseClick(ui_->createButton, Qt::LeftButton);
     const QString status = ui_->statusLine->text();
     QVERIFY2(status.contains(QStringLiteral(" vias beside 18 tracks.")), qPrintable(status));
-    QVERIFY2(status.contains(QStringLiteral(" left out within the clearance of other copper, the first at ")),
+    QVERIFY2(status.contains(QStringLiteral(" 1 left out within the clearance of other copper, at 1511, 1040.")),
              qPrintable(status));
     const QString asked =
         CreateAddAndUndo(QStringLiteral("FV\n"), &made,
@@ -139,9 +139,7 @@ class FollowingWindowTest : public WindowTest {
     QCOMPARE(Find<QLineEdit>(ui_->window, "atEdit")->text(), QStringLiteral("1000:1000"));
     int made = 0;
     const QString asked = CreateAddAndUndo(QStringLiteral("FT\n"), &made, {"teardrops", "--at", "1000:1000"});
-    QVERIFY2(asked.contains(QStringLiteral("1 teardrops of %1 tracks.").arg(made)) ||
-                 asked.contains(QStringLiteral("1 teardrop of %1 tracks.").arg(made)),
-             qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("1 teardrop of %1 tracks.").arg(made)), qPrintable(asked));
   }
 
   // A drag with Shift held over the pad picks the area, and pans nothing.

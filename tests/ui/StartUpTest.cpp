@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "preview/PreviewWindow.hpp"
 #include "support/BoardSteps.hpp"
 #include "support/UiTestSupport.hpp"
+#include "translation/Translations.hpp"
 
 using namespace kelvane::ui;
 using namespace kelvane::ui::testing;
@@ -64,9 +66,11 @@ class StartUpTest : public QObject {
   QString WriteBoard(const QString& name) const { return WriteFile(dir_.filePath(name), kResistorBoard); }
 
  private slots:
+  // The program's English, as main() installs it before the start.
   void initTestCase() {
     QVERIFY(dir_.isValid());
     RecordErrorsInsteadOfShowing();
+    installTranslations(QLocale::c());
   }
 
   void init() { ShownErrors().clear(); }
@@ -145,7 +149,7 @@ class StartUpTest : public QObject {
     Start(window, arguments);
     QVERIFY(window.isVisible());
     QVERIFY(ShownErrors().empty());
-    QCOMPARE(ui.statusLine->text(), QStringLiteral("Opened %1: 1 components, 2 pads.").arg(name));
+    QCOMPARE(ui.statusLine->text(), QStringLiteral("Opened %1: 1 component, 2 pads.").arg(name));
     QVERIFY(ui.preview->isVisible());
     QTRY_VERIFY(ui.summary->text().contains(QStringLiteral("over %1").arg(name)));
   }
