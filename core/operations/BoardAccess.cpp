@@ -63,13 +63,33 @@ void RefuseLosingTheWholeText(const BoardPath& board, const std::string& copy, R
   }
 }
 
+// A board that is gone (moved or deleted since a write to it stopped) whose
+// recovery copy is still beside where it was: the copy is named, so that
+// nobody takes the board's last text for lost.
+void RefuseIfOnlyTheRecoveryCopyIsLeft(const std::string& named) {
+  std::optional<std::string> copy;
+  try {
+    copy = RecoveryCopyOf(named);
+  } catch (const FileError&) {
+    return;  // a folder that cannot be looked into: the board's own error says enough
+  }
+  if (!copy) return;
+  throw BoardError(BoardRefusal::GoneButRecoveryCopyLeft, named, {*copy},
+                   "is not there, but the whole text of the last write to it is in " + *copy +
+                       ": move that back to keep it; nothing was changed");
+}
+
 }  // namespace
 
 // Looked at before anything is opened: a FIFO or a socket would not even
 // open as a file, and a stream's name leads to no path at all.
 BoardPath ResolveBoardPath(const std::string& named) {
   struct stat info {};
-  if (::stat(named.c_str(), &info) != 0) throw FileError(errno, named);
+  if (::stat(named.c_str(), &info) != 0) {
+    const int error = errno;
+    if (error == ENOENT) RefuseIfOnlyTheRecoveryCopyIsLeft(named);
+    throw FileError(error, named);
+  }
   if (!S_ISREG(info.st_mode)) throw NotABoardFile(named);
   std::optional<std::string> file = RealPath(named);
   if (!file) throw FileError(errno, named);

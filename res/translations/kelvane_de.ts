@@ -283,6 +283,10 @@
         <source>a meander on the track %1 on layer %2 makes its chain at least %3 mils long, beyond %4; nothing was changed</source>
         <translation>ein Mäander auf der Leiterbahn %1 auf Lage %2 macht ihre Kette mindestens %3 mil lang, mehr als %4; nichts wurde geändert</translation>
     </message>
+    <message>
+        <source>is not there, but the whole text of the last write to it is in %1: move that back to keep it; nothing was changed</source>
+        <translation>ist nicht da, aber der ganze Text des letzten Schreibens in sie ist in %1: diese zurückverschieben, um ihn zu behalten; nichts wurde geändert</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::BoardInUse</name>

@@ -254,6 +254,17 @@ TEST_F(IntoAnInterruptedBoard, IsRefusedNamingTheBoardTheCopyAndTheOption) {
   EXPECT_TRUE(ReadBytes(copy_) == newer_);
 }
 
+// Moved or deleted since: the copy is named, and kept.
+TEST_F(IntoAnInterruptedBoard, GoneIsRefusedNamingTheCopyLeft) {
+  std::filesystem::remove(board_);
+  const ProcessResult result = AddArc(board_);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "kelvane-arc: " + board_ + ": is not there, but the whole text of the last write to it is in " +
+                            copy_ + ": move that back to keep it; nothing was changed\n");
+  EXPECT_FALSE(std::filesystem::exists(board_));
+  EXPECT_TRUE(ReadBytes(copy_) == newer_);
+}
+
 TEST_F(IntoAnInterruptedBoard, FinishedBecomesTheNewBoardThenTakesTheAdd) {
   const ProcessResult result = AddArc(board_, {"--recover", "finish"});
   EXPECT_EQ(result.exitStatus, 0) << result.err;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "files/RecoveryCopy.hpp"
 #include "mainwindow/MainWindow.hpp"
 #include "preview/PreviewWindow.hpp"
 #include "support/BoardSteps.hpp"
@@ -176,6 +178,22 @@ class BoardOpeningTest : public WindowTest {
     QVERIFY(ui_->preview->isVisible());
     QCOMPARE(RecentItems(), (QStringList{"&1 b.pcb", "&2 c.pcb", "&3 a.pcb"}));
     QVERIFY(ShownErrors().empty());
+  }
+
+  // A recent board moved or deleted since a write to it stopped, its last
+  // text left in its recovery copy: the error names the copy.
+  void aRecentBoardGoneWithItsRecoveryCopyLeftNamesTheCopy() {
+    const QString a = WriteBoard(QStringLiteral("a.pcb"));
+    OpenBoard(a);
+    const QString copy = QString::fromStdString(kelvane::RecoveryNameOf(a.toStdString()));
+    QVERIFY(QFile::rename(a, copy));
+    ChooseSubmenuItem(ui_->window, ui_->fileMenu, ui_->recentBoardsMenu, RecentItem(QStringLiteral("&1 a.pcb")));
+    QTRY_COMPARE(ShownErrors().size(), std::size_t{1});
+    QCOMPARE(ShownErrors()[0].message,
+             QStringLiteral("%1: is not there, but the whole text of the last write to it is in %2: move that back to "
+                            "keep it; nothing was changed.")
+                 .arg(a, copy));
+    QVERIFY(QFile::exists(copy));
   }
 
   // Eight at the most, each once.

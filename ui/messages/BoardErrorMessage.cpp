@@ -129,6 +129,11 @@ QString reasonOf(const BoardError& error, const QStringList& values) {
                  "does not read as a board (line %2: %3) and its whole text is only in %1: finish the interrupted "
                  "write to put it back; nothing was discarded")
           .arg(shownPath(values[0]), values[1], readerReason(error.values()[2]));
+    case BoardRefusal::GoneButRecoveryCopyLeft:
+      return BoardErrorMessage::tr(
+                 "is not there, but the whole text of the last write to it is in %1: move that back to keep it; "
+                 "nothing was changed")
+          .arg(shownPath(values[0]));
     default:
       return pickReasonOf(error, values);
   }

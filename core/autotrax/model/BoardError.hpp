@@ -22,6 +22,7 @@ enum class BoardRefusal {
   LegTooShort,                 // the corner, the point towards, the layer, its length, the tangent length
   RecoveryCopyUnreadable,      // the recovery copy, the line's number, the reader's reason
   OnlyTheRecoveryCopyIsWhole,  // the recovery copy, the board's line's number, the reader's reason
+  GoneButRecoveryCopyLeft,     // the recovery copy
   NoTrackNear,                 // the point, how near a track must pass
   NoCornerNear,                // the point, the track end nearest it
   TrackNotParallel,            // the track, its layer
