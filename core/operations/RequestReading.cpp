@@ -245,4 +245,9 @@ std::optional<FieldProblem> OutputProblemOf(const ShapeRequest& shape, const Out
   return arc ? NoKiCadLayer(arc->layer) : std::nullopt;
 }
 
+bool CurveStaysChords(const ShapeRequest& shape) {
+  const auto* coil = std::get_if<CoilParameters>(&shape);
+  return coil != nullptr && coil->outline == CoilOutline::Circle;
+}
+
 }  // namespace kelvane

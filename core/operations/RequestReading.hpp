@@ -152,6 +152,10 @@ RequestReading ReadRequest(const ShapeDescription& description, OutputOptions ou
 // counterpart, pads or given tracks in a KiCad board.
 std::optional<FieldProblem> OutputProblemOf(const ShapeRequest& shape, const OutputOptions& output);
 
+// Whether a KiCad board of true arcs still draws the shape's curve with
+// chords: a round coil's spiral, which follows no circle.
+bool CurveStaysChords(const ShapeRequest& shape);
+
 // "'5OO'": a value as the messages quote it.
 std::string Quoted(std::string_view text);
 

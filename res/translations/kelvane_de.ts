@@ -1693,6 +1693,10 @@
         <source>Teardrops on the pads and vias from %1 to %2.</source>
         <translation>Tropfen an den Pads und Durchkontaktierungen von %1 bis %2.</translation>
     </message>
+    <message>
+        <source> A round coil&apos;s spiral follows no circle, so it is written as segments.</source>
+        <translation> Die Spirale einer runden Spule folgt keinem Kreis, daher wird sie als Strecken geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ui::MeanderFields</name>

@@ -6,6 +6,7 @@
 // the turns; every coil field is reached by Tab and by its label's key.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,24 @@ class CoilWindowTest : public WindowTest {
     QVERIFY2(status.contains(ends), qPrintable(status));
     const QString shown = qobject_cast<StatusLine*>(ui_->statusLine)->shownLines().join(u' ');
     QVERIFY2(shown.contains(", resistance ") && shown.contains("Coil ends: outer at "), qPrintable(shown));
+  }
+
+  // True Arcs on: a round coil's spiral is segments still, and the copy
+  // says so; a square one's rounded corners are arcs.
+  void aRoundCoilWithTrueArcsIsToldItStaysSegments() {
+    ui_->kiCadArcsAction->setChecked(true);
+    create({{{"turnsEdit", "3"}, {"pitchEdit", "20"}}, {}, {1}});
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    const QString round = QApplication::clipboard()->text();
+    QVERIFY(round.contains(QStringLiteral("(segment")) && !round.contains(QStringLiteral("(arc")));
+    const QString note = QStringLiteral(" A round coil's spiral follows no circle, so it is written as segments.");
+    QVERIFY2(ui_->statusLine->text().contains(note), qPrintable(ui_->statusLine->text()));
+
+    create({{{"roundingEdit", "20"}}, {{"outlineCombo", 1}}, {1}});
+    ChooseMenuItem(ui_->window, ui_->editMenu, ui_->copyForKiCadAction);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("(arc")));
+    QVERIFY2(!ui_->statusLine->text().contains(note), qPrintable(ui_->statusLine->text()));
+    ui_->kiCadArcsAction->setChecked(false);  // a setting kept for the tests after
   }
 
   // The reading's refusals and the layout's alike.

@@ -564,6 +564,9 @@ MainWindow::KiCadBoardText MainWindow::kiCadBoard(KiCadPlacement placement) cons
   }
   if (lastCreate_.shown() == nullptr) made.notes = tr(" The code window's text since is not in it.");
   made.notes += innerLayers;
+  if (request.output.kicad.form == KiCadForm::Arcs && CurveStaysChords(request.shape)) {
+    made.notes += tr(" A round coil's spiral follows no circle, so it is written as segments.");
+  }
   if (!net.isEmpty()) {
     made.notes +=
         tr(" KiCad keeps the net %1 on a paste only if the board has it already; File > Append Board adds it.")
