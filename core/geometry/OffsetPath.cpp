@@ -10,7 +10,8 @@ namespace {
 
 // In double: the vias along the path are rounded to whole mils, and the
 // extended type's ten-byte values, copied about in a piece, cost more than
-// all of the arithmetic.
+// all of the arithmetic. From the path's first point, which the format's
+// 64-bit coordinates may put beyond where a double holds every mil.
 struct Vec {
   double x = 0;
   double y = 0;
@@ -36,11 +37,11 @@ struct Piece {
   bool roundAfter = false;
 };
 
-std::vector<Vec> WithoutRepeats(std::span<const MilPoint> points) {
+std::vector<Vec> WithoutRepeats(std::span<const MilPoint> points, const MilPoint& origin) {
   std::vector<Vec> kept;
   kept.reserve(points.size());
   for (const MilPoint& p : points) {
-    const Vec v{static_cast<double>(p.x), static_cast<double>(p.y)};
+    const Vec v{static_cast<double>(p.x - origin.x), static_cast<double>(p.y - origin.y)};
     if (kept.empty() || v.x != kept.back().x || v.y != kept.back().y) kept.push_back(v);
   }
   return kept;
@@ -94,18 +95,18 @@ void Join(std::vector<Piece>& pieces, Piece next, double offset) {
   pieces.push_back(next);
 }
 
-MilPoint InExtended(const Vec& v) { return {v.x, v.y}; }
+MilPoint InExtended(const Vec& v, const MilPoint& origin) { return {origin.x + v.x, origin.y + v.y}; }
 
 // The chords of the round join about `corner` from `from` turning by `turn`.
-void AppendRound(std::vector<MilPoint>& path, const Vec& corner, const Vec& from, double turn, double radius,
-                 double tolerance) {
+void AppendRound(std::vector<MilPoint>& path, const MilPoint& origin, const Vec& corner, const Vec& from, double turn,
+                 double radius, double tolerance) {
   const double step = tolerance < radius ? 2 * std::acos(1 - tolerance / radius) : std::numbers::pi / 2;
   const auto steps = static_cast<int>(std::ceil(std::fabs(turn) / step));
   const Vec arm = Minus(from, corner);
   for (int k = 1; k < steps; ++k) {
     const double angle = turn * k / steps;
     const double c = std::cos(angle), s = std::sin(angle);
-    path.push_back(InExtended({corner.x + arm.x * c - arm.y * s, corner.y + arm.x * s + arm.y * c}));
+    path.push_back(InExtended({corner.x + arm.x * c - arm.y * s, corner.y + arm.x * s + arm.y * c}, origin));
   }
 }
 
@@ -128,7 +129,8 @@ std::vector<Piece> OffsetPieces(const std::vector<Vec>& points, double offset) {
 std::vector<MilPoint> OffsetPath(std::span<const MilPoint> given, Extended offsetGiven, bool closed,
                                  Extended toleranceGiven) {
   const auto offset = static_cast<double>(offsetGiven), tolerance = static_cast<double>(toleranceGiven);
-  std::vector<Vec> points = WithoutRepeats(given);
+  const MilPoint origin = given.empty() ? MilPoint{} : given.front();
+  std::vector<Vec> points = WithoutRepeats(given, origin);
   if (closed && points.size() >= 3) points = OpenedInTheMiddle(points);
   const std::vector<Piece> pieces = OffsetPieces(points, offset);
   std::vector<MilPoint> path;
@@ -136,14 +138,14 @@ std::vector<MilPoint> OffsetPath(std::span<const MilPoint> given, Extended offse
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const Piece& piece = pieces[k];
     const Vec last = Plus(piece.origin, piece.direction, piece.end);
-    path.push_back(InExtended(Plus(piece.origin, piece.direction, piece.start)));
-    path.push_back(InExtended(last));
+    path.push_back(InExtended(Plus(piece.origin, piece.direction, piece.start), origin));
+    path.push_back(InExtended(last, origin));
     if (!piece.roundAfter || k + 1 == pieces.size()) continue;
     const Piece& next = pieces[k + 1];
     const double cross = Cross(piece.direction, next.direction);
     const double turn = std::fabs(cross) < kParallel ? (offset > 0 ? -1 : 1) * std::numbers::pi
                                                      : std::atan2(cross, Dot(piece.direction, next.direction));
-    AppendRound(path, piece.corner, last, turn, std::fabs(offset), tolerance);
+    AppendRound(path, origin, piece.corner, last, turn, std::fabs(offset), tolerance);
   }
   return path;
 }

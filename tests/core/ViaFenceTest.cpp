@@ -172,6 +172,22 @@ TEST(ViaFence, WrapsRoundTheEndsOfAnOpenRun) {
   EXPECT_GE(beyond, 2U);
 }
 
+// A run 2^57 mil from the origin, where a double holds only every 32nd
+// mil: the vias stand at the offset all the same, the format's coordinates
+// being whole 64-bit mils wherever they are.
+TEST(ViaFence, StandsAtTheOffsetFarFromTheOrigin) {
+  const std::int64_t far = std::int64_t{1} << 57;
+  const std::string farText = std::to_string(far);
+  const Board board = BoardOf("FT\r\n0 " + farText + " 1000 " + farText + " 10 1 1\r\n");
+  const FenceOnBoard fence = Laid(board, Values({500, static_cast<Extended>(far)}));
+  ASSERT_EQ(fence.vias.size(), 2 * OpenSideVias(1000, kOffset, kPitch));
+  for (const Via& via : fence.vias) {
+    EXPECT_TRUE(via.y == far + 40 || via.y == far - 40) << via.x << ":" << via.y - far << " from the run";
+    EXPECT_GE(via.x, 40);
+    EXPECT_LE(via.x, 960);
+  }
+}
+
 TEST(ViaFence, IsRefusedWithoutATrackOrWithTooSmallAnOffset) {
   const Board board = BoardOf(RouteRecords(BentRoutePoints(), 10, 1));
   try {
