@@ -100,13 +100,15 @@ double Gap(const Board& board, BoardItem item, const Near& a, const Near& b, dou
 
 }  // namespace
 
+// Worked out from `a` in double: a board's 64-bit coordinates reach where a
+// double holds only every 2048th mil, but a segment is far shorter.
 MilPoint NearestOnSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
-  const Near nearest = Nearest(GapPointOf(p), GapPointOf(a), GapPointOf(b));
-  return {nearest.x, nearest.y};
+  const Near nearest = Nearest(GapPointOf(MilPoint{p.x - a.x, p.y - a.y}), {}, GapPointOf(MilPoint{b.x - a.x, b.y - a.y}));
+  return {a.x + nearest.x, a.y + nearest.y};
 }
 
 Extended DistanceToSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
-  return Distance(GapPointOf(p), GapPointOf(a), GapPointOf(b));
+  return Distance(GapPointOf(MilPoint{p.x - a.x, p.y - a.y}), {}, GapPointOf(MilPoint{b.x - a.x, b.y - a.y}));
 }
 
 bool SharesCopper(const Board& board, BoardItem item, std::int32_t layer) {
