@@ -180,6 +180,24 @@ TEST(Teardrops, CopperTouchingThePadOrTheTrackDoesNotCrowdIt) {
   for (const SkippedJunction& junction : drops.skipped) EXPECT_NE(junction.why, TeardropSkip::Crowded);
 }
 
+// A pad 2^57 mil from the origin, where a double holds only every 32nd mil:
+// the strokes still run from the tip on the track to within the pad.
+TEST(Teardrops, FarFromTheOriginEndWithinThePad) {
+  const std::int64_t far = std::int64_t{1} << 57;
+  const std::string farText = std::to_string(far);
+  const TeardropsOnBoard drops = Laid(BoardOf("FP\r\n0 " + farText + " 60 60 1 30 1 13\r\n1\r\nFT\r\n0 " + farText +
+                                              " 400 " + farText + " 10 1 1\r\n"));
+  EXPECT_EQ(drops.made, 1U);
+  ASSERT_GE(drops.tracks.size(), 3U);
+  for (const TrackSegment& stroke : drops.tracks) {
+    EXPECT_EQ(stroke.x1, 60);
+    EXPECT_EQ(stroke.y1, far);
+    // 30 less half the width, from the pad's centre.
+    EXPECT_NEAR(std::hypot(static_cast<double>(stroke.x2), static_cast<double>(stroke.y2 - far)), 25, kRounding)
+        << stroke.x2 << ":" << stroke.y2 - far << " from the centre";
+  }
+}
+
 TEST(Teardrops, APadNoWiderThanItsTrackIsSkipped) {
   const TeardropsOnBoard drops = Laid(BoardOf("FV\r\n0 0 10 5\r\nFT\r\n0 0 300 0 12 1 1\r\n"));
   EXPECT_EQ(drops.made, 0U);

@@ -188,6 +188,20 @@ TEST(ViaFence, StandsAtTheOffsetFarFromTheOrigin) {
   }
 }
 
+// There too, a via 20 mil above where the fence's left side stands, 3 mil
+// from a fence via's edge, leaves that via out.
+TEST(ViaFence, LeavesOutAViaTooNearOtherCopperFarFromTheOrigin) {
+  const std::int64_t far = std::int64_t{1} << 57;
+  const Board board = BoardOf("FT\r\n0 " + std::to_string(far - 40) + " 1000 " + std::to_string(far - 40) +
+                              " 10 1 1\r\nFV\r\n500 " + std::to_string(far + 20) + " 10 5\r\n");
+  const FenceOnBoard fence = Laid(board, Values({500, static_cast<Extended>(far - 40)}, FenceSide::Left));
+  ASSERT_EQ(fence.leftOut.size(), 1U);
+  EXPECT_EQ(fence.leftOut[0].at.x, 500);
+  EXPECT_EQ(fence.leftOut[0].at.y, far);
+  EXPECT_EQ(fence.leftOut[0].near, BoardItem::Via);
+  EXPECT_EQ(fence.vias.size() + 1, OpenSideVias(1000, kOffset, kPitch));
+}
+
 TEST(ViaFence, IsRefusedWithoutATrackOrWithTooSmallAnOffset) {
   const Board board = BoardOf(RouteRecords(BentRoutePoints(), 10, 1));
   try {
