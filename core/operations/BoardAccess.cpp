@@ -103,6 +103,10 @@ void LockBoard(const BoardPath& board, const BoardAccess& access, std::optional<
       lock.emplace(board.file, access.wait);
     } catch (const NotARegularFile&) {
       throw NotABoardFile(board.named);
+    } catch (const FileError& error) {
+      // Gone since the window read it.
+      if (error.code() == ENOENT) RefuseIfOnlyTheRecoveryCopyIsLeft(board.named);
+      throw;
     }
     const std::optional<std::string> copy = RecoveryCopyOf(board.file);
     if (!copy) return;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "arc/ArcGenerator.hpp"
 #include "autotrax/reader/BoardReader.hpp"
+#include "files/RecoveryCopy.hpp"
 #include "operations/BoardChanges.hpp"
 #include "operations/ShapeText.hpp"
 #include "support/CaseName.hpp"
@@ -371,6 +373,29 @@ TEST(AddShapeToBoard, ReadsAgainABoardChangedToTheSameSize) {
   EXPECT_EQ(written, "PCB FILE 4\r\nFT\r\n8 8 8 8 8 6 1\r\nFT\r\n10 20 30 40 8 1 1\r\nENDPCB\r\n");
   ASSERT_TRUE(added.board.has_value());
   ExpectTheBoardOf(*added.board, written);
+}
+
+// Moved away since the window read it, a write to it having stopped with
+// its last text in the recovery copy: the add is refused naming the copy, as
+// opening the board is, and the copy is kept.
+TEST(AddShapeToBoard, OfABoardSeenAndGoneSinceNamesTheRecoveryCopyLeft) {
+  const TempDir dir;
+  const std::string path = dir.File("board.pcb");
+  WriteBytes(path, "PCB FILE 4\r\nFT\r\n7 7 7 7 7 7 1\r\nENDPCB\r\n");
+  const BoardFile seen = OpenBoard(path);
+  const std::string copy = RecoveryNameOf(path);
+  ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
+  try {
+    AddShapeToBoard(path, {{TrackList{{kTwoTracks[0]}}, {}}}, {}, &seen);
+    ADD_FAILURE() << "added to a board that is not there";
+  } catch (const BoardError& error) {
+    EXPECT_EQ(error.refusal(), BoardRefusal::GoneButRecoveryCopyLeft);
+    EXPECT_EQ(std::string(error.what()), path + ": is not there, but the whole text of the last write to it is in " +
+                                             copy + ": move that back to keep it; nothing was changed");
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
+  }
+  EXPECT_EQ(ReadBytes(copy), "PCB FILE 4\r\nFT\r\n7 7 7 7 7 7 1\r\nENDPCB\r\n");
 }
 
 // A track the shape repeats is counted each time it repeats, where the board
