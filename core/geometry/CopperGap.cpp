@@ -12,7 +12,14 @@ namespace {
 
 using Near = GapPoint;
 
-Near At(std::int64_t x, std::int64_t y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+// A whole-mil coordinate measured from the origin's: in whole numbers where
+// the difference fits, which it does for all the copper near a stroke, else
+// in the extended type.
+double Offset(std::int64_t value, std::int64_t origin) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(value, origin, &difference)) return static_cast<double>(difference);
+  return static_cast<double>(static_cast<Extended>(value) - static_cast<Extended>(origin));
+}
 double Half(std::int64_t size) { return std::fabs(static_cast<double>(size)) / 2; }
 
 double Cross(const Near& o, const Near& a, const Near& b) {
@@ -43,8 +50,8 @@ double SegmentToSegment(const Near& a, const Near& b, const Near& c, const Near&
 }
 
 // From the segment to an upright box, 0 where it reaches into it.
-double SegmentToBox(const Near& a, const Near& b, const MilBox& box) {
-  const Near low = GapPointOf(MilPoint{box.left, box.bottom}), high = GapPointOf(MilPoint{box.right, box.top});
+double SegmentToBox(const Near& a, const Near& b, const BoardPoint& origin, const MilBox& box) {
+  const Near low = GapPointFrom(origin, {box.left, box.bottom}), high = GapPointFrom(origin, {box.right, box.top});
   const auto inside = [&](const Near& p) { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; };
   if (inside(a) || inside(b)) return 0;
   const Near corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
@@ -64,28 +71,35 @@ bool OnCopperLayer(std::int32_t recordLayer, std::int32_t layer) {
   return copper && (layer == kEveryCopperLayer || layer == recordLayer);
 }
 
-double Gap(const Board& board, BoardItem item, const Near& a, const Near& b, double own) {
+// The record's coordinates measured from the stroke's origin.
+double Gap(const Board& board, BoardItem item, const CopperStroke& stroke) {
+  const Near& a = stroke.from;
+  const Near& b = stroke.to;
+  const double own = stroke.width / 2;
+  const auto at = [&stroke](std::int64_t x, std::int64_t y) {
+    return Near{Offset(x, stroke.origin.x), Offset(y, stroke.origin.y)};
+  };
   switch (item.kind) {
     case BoardItem::Track: {
       const BoardTrack& t = board.tracks[item.index];
-      return SegmentToSegment(a, b, At(t.x1, t.y1), At(t.x2, t.y2)) - own - Half(t.width);
+      return SegmentToSegment(a, b, at(t.x1, t.y1), at(t.x2, t.y2)) - own - Half(t.width);
     }
     case BoardItem::Via: {
       const BoardVia& v = board.vias[item.index];
-      return Distance(At(v.x, v.y), a, b) - own - Half(v.diameter);
+      return Distance(at(v.x, v.y), a, b) - own - Half(v.diameter);
     }
     case BoardItem::Pad: {
       const BoardPad& p = board.pads[item.index];
       if (p.shape == static_cast<std::int32_t>(PadShape::Round) && p.xSize == p.ySize) {
-        return Distance(At(p.x, p.y), a, b) - own - Half(p.xSize);
+        return Distance(at(p.x, p.y), a, b) - own - Half(p.xSize);
       }
-      return SegmentToBox(a, b, InkBox(p)) - own;
+      return SegmentToBox(a, b, stroke.origin, InkBox(p)) - own;
     }
     case BoardItem::Fill:
-      return SegmentToBox(a, b, InkBox(board.fills[item.index])) - own;
+      return SegmentToBox(a, b, stroke.origin, InkBox(board.fills[item.index])) - own;
     case BoardItem::Arc: {
       const BoardArc& arc = board.arcs[item.index];
-      const Near centre = At(arc.x, arc.y);
+      const Near centre = at(arc.x, arc.y);
       const double radius = std::fabs(static_cast<double>(arc.radius));
       const double nearest = Distance(centre, a, b);
       const double farthest = FarthestOnSegment(centre, a, b);
@@ -102,13 +116,19 @@ double Gap(const Board& board, BoardItem item, const Near& a, const Near& b, dou
 
 // Worked out from `a` in double: a board's 64-bit coordinates reach where a
 // double holds only every 2048th mil, but a segment is far shorter.
+namespace {
+
+Near InDouble(const MilPoint& p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+
+}  // namespace
+
 MilPoint NearestOnSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
-  const Near nearest = Nearest(GapPointOf(MilPoint{p.x - a.x, p.y - a.y}), {}, GapPointOf(MilPoint{b.x - a.x, b.y - a.y}));
+  const Near nearest = Nearest(InDouble(MilPoint{p.x - a.x, p.y - a.y}), {}, InDouble(MilPoint{b.x - a.x, b.y - a.y}));
   return {a.x + nearest.x, a.y + nearest.y};
 }
 
 Extended DistanceToSegment(const MilPoint& p, const MilPoint& a, const MilPoint& b) {
-  return Distance(GapPointOf(MilPoint{p.x - a.x, p.y - a.y}), {}, GapPointOf(MilPoint{b.x - a.x, b.y - a.y}));
+  return Distance(InDouble(MilPoint{p.x - a.x, p.y - a.y}), {}, InDouble(MilPoint{b.x - a.x, b.y - a.y}));
 }
 
 bool SharesCopper(const Board& board, BoardItem item, std::int32_t layer) {
@@ -117,8 +137,15 @@ bool SharesCopper(const Board& board, BoardItem item, std::int32_t layer) {
   return OnCopperLayer(LayerOfRecord(board, item), layer);
 }
 
-Extended GapTo(const Board& board, BoardItem item, const CopperStroke& stroke) {
-  return Gap(board, item, stroke.from, stroke.to, stroke.width / 2);
+Extended GapTo(const Board& board, BoardItem item, const CopperStroke& stroke) { return Gap(board, item, stroke); }
+
+GapPoint GapPointFrom(const BoardPoint& origin, const MilPoint& p) {
+  return {static_cast<double>(p.x - static_cast<Extended>(origin.x)),
+          static_cast<double>(p.y - static_cast<Extended>(origin.y))};
+}
+
+CopperStroke StrokeBetween(const BoardPoint& from, const BoardPoint& to, double width) {
+  return {from, {}, {Offset(to.x, from.x), Offset(to.y, from.y)}, width};
 }
 
 }  // namespace kelvane

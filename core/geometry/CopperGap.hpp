@@ -12,23 +12,30 @@
 namespace kelvane {
 
 // A point as clearances are worked out: in double, as they are checked
-// millions of times on a large board, and a gap is good to far below a mil
-// wherever a board reaches.
+// millions of times on a large board, measured from a whole-mil point near
+// it, as a board's 64-bit coordinates reach where a double holds only every
+// 2048th mil.
 struct GapPoint {
   double x = 0;
   double y = 0;
 };
 
-inline GapPoint GapPointOf(const MilPoint& p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-inline GapPoint GapPointOf(const BoardPoint& p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
+// `p` as measured from `origin`, the difference taken in the extended type.
+GapPoint GapPointFrom(const BoardPoint& origin, const MilPoint& p);
 
-// A round-capped stroke of `width` from `from` to `to`, as a track is drawn;
-// a disc where they are the same point, as a via is.
+// A round-capped stroke of `width` from `from` to `to`, both measured from
+// `origin`, as a track is drawn; a disc where they are the same point, as a
+// via is.
 struct CopperStroke {
+  BoardPoint origin;
   GapPoint from;
   GapPoint to;
   double width = 0;
 };
+
+// The stroke of `width` from one whole-mil point to another, measured from
+// the first.
+CopperStroke StrokeBetween(const BoardPoint& from, const BoardPoint& to, double width);
 
 // The layer of a through via, which meets the copper of every layer.
 inline constexpr std::int32_t kEveryCopperLayer = -2;

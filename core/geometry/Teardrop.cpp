@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numbers/ExtendedArithmetic.hpp"
+
 namespace kelvane {
 
 // In double: the ends are rounded to whole mils, and a large board has
 // hundreds of thousands of junctions.
 std::vector<CopperStroke> TeardropStrokes(const TeardropSite& site, Extended length) {
   std::vector<CopperStroke> strokes;
+  // Measured from the pad's centre, as whole mils hold it.
+  const BoardPoint origin{RoundToInt64(site.centre.x), RoundToInt64(site.centre.y)};
   // The strokes' ends stand half a width inside the pad's edge, so that their
   // round caps reach it and no further.
   const auto radius = static_cast<double>(site.radius), width = static_cast<double>(site.width);
@@ -33,7 +37,8 @@ std::vector<CopperStroke> TeardropStrokes(const TeardropSite& site, Extended len
   double x = inner * std::cos(first), y = inner * std::sin(first);
   const double c = std::cos(step), s = std::sin(step);
   for (int k = 0; k <= gaps; ++k) {
-    strokes.push_back({GapPointOf(tip), GapPointOf(MilPoint{site.centre.x + x, site.centre.y + y}), width});
+    strokes.push_back(
+        {origin, GapPointFrom(origin, tip), GapPointFrom(origin, {site.centre.x + x, site.centre.y + y}), width});
     const double turned = x * c - y * s;
     y = x * s + y * c;
     x = turned;

@@ -22,6 +22,7 @@ MilPoint At(std::int64_t x, std::int64_t y) { return MilPointOf({x, y}); }
 // A pad or via as a taper meets it: the circle within its copper, and that copper.
 struct Landing {
   BoardItem item;
+  BoardPoint at;
   MilPoint centre;
   Extended radius = 0;
   Extended halfX = 0;
@@ -41,7 +42,7 @@ struct Landing {
 
 Landing LandingOf(const BoardVia& via, std::uint32_t index) {
   const Extended radius = std::fabs(static_cast<Extended>(via.diameter)) / 2;
-  return {{BoardItem::Via, index}, At(via.x, via.y), radius, radius, radius, true};
+  return {{BoardItem::Via, index}, {via.x, via.y}, At(via.x, via.y), radius, radius, radius, true};
 }
 
 Landing LandingOf(const BoardPad& pad, std::uint32_t index) {
@@ -49,7 +50,7 @@ Landing LandingOf(const BoardPad& pad, std::uint32_t index) {
   const Extended halfY = std::fabs(static_cast<Extended>(pad.ySize)) / 2;
   const bool round = pad.shape != static_cast<std::int32_t>(PadShape::Rectangle) &&
                      pad.shape != static_cast<std::int32_t>(PadShape::RoundedRectangle) && halfX == halfY;
-  return {{BoardItem::Pad, index}, At(pad.x, pad.y), std::min(halfX, halfY), halfX, halfY, round};
+  return {{BoardItem::Pad, index}, {pad.x, pad.y}, At(pad.x, pad.y), std::min(halfX, halfY), halfX, halfY, round};
 }
 
 // A track with one end on the landing: that end, and its other.
@@ -99,11 +100,22 @@ void FindTeardrops(const Board& board, std::vector<Entering>& entering) {
   }
 }
 
+// origin + offset rounded as the whole sum would be, ties to even: in
+// double but for a tie, whose rounding depends on the origin too.
+std::int64_t RoundedFrom(std::int64_t origin, double offset) {
+  std::int64_t sum = 0;
+  if (std::fabs(offset - std::nearbyint(offset)) != 0.5 &&
+      !__builtin_add_overflow(origin, RoundToInt64(offset), &sum)) {
+    return sum;
+  }
+  return RoundToInt64(static_cast<Extended>(origin) + offset);
+}
+
 TrackSegment Rounded(const CopperStroke& stroke, const BoardTrack& track) {
-  return {RoundToInt64(stroke.from.x),
-          RoundToInt64(stroke.from.y),
-          RoundToInt64(stroke.to.x),
-          RoundToInt64(stroke.to.y),
+  return {RoundedFrom(stroke.origin.x, stroke.from.x),
+          RoundedFrom(stroke.origin.y, stroke.from.y),
+          RoundedFrom(stroke.origin.x, stroke.to.x),
+          RoundedFrom(stroke.origin.y, stroke.to.y),
           track.width,
           track.layer};
 }
@@ -131,10 +143,9 @@ struct JunctionCopper {
   // in the pad, a pad the track runs over.
   bool Touches(BoardItem item) const {
     const BoardTrack& own = board.tracks[junction.track];
-    const GapPoint centre = GapPointOf(landing.centre);
-    const CopperStroke pad{centre, centre, static_cast<double>(2 * landing.radius)};
-    const CopperStroke track{GapPointOf(BoardPoint{own.x1, own.y1}), GapPointOf(BoardPoint{own.x2, own.y2}),
-                             std::fabs(static_cast<double>(own.width))};
+    const CopperStroke pad{landing.at, {}, {}, static_cast<double>(2 * landing.radius)};
+    const CopperStroke track =
+        StrokeBetween({own.x1, own.y1}, {own.x2, own.y2}, std::fabs(static_cast<double>(own.width)));
     return GapTo(board, item, pad) <= 0 || GapTo(board, item, track) <= 0;
   }
 
@@ -147,8 +158,7 @@ struct JunctionCopper {
     reaches.reserve(tracks.size());
     MilBox box;
     for (const TrackSegment& t : tracks) {
-      const GapPoint from = GapPointOf(BoardPoint{t.x1, t.y1}), to = GapPointOf(BoardPoint{t.x2, t.y2});
-      strokes.push_back({from, to, static_cast<double>(t.width)});
+      strokes.push_back(StrokeBetween({t.x1, t.y1}, {t.x2, t.y2}, static_cast<double>(t.width)));
       const Extended reach = static_cast<Extended>(t.width) / 2 + clearance;
       MilBox around;
       around.Include(MilPointOf({t.x1, t.y1}), reach, reach);

@@ -27,8 +27,7 @@ std::string PointText(const MilPoint& at) {
 // The copper within the clearance of a via at `via`, other than the run's.
 std::optional<BoardItem> CopperTooNear(const Board& board, const BoardIndex& index, const Via& via,
                                        const std::vector<std::uint32_t>& runTracks, Extended clearance) {
-  const GapPoint centre = GapPointOf(BoardPoint{via.x, via.y});
-  const CopperStroke disc{centre, centre, static_cast<double>(via.diameter)};
+  const CopperStroke disc{{via.x, via.y}, {}, {}, static_cast<double>(via.diameter)};
   MilBox box;
   const Extended reach = static_cast<Extended>(via.diameter) / 2 + clearance;
   box.Include(MilPointOf({via.x, via.y}), reach, reach);
