@@ -165,13 +165,15 @@ class StoppedCopy : public StoppedWrite {
 
 // A signal that comes while the new text goes into the board, at once or
 // at a random point after, waits until all of it is there; then it ends
-// the writer.
+// the writer. SIGKILL is sent again until one comes while the copy is under
+// way: on a busy machine the copy of a few milliseconds may end first.
 TEST_P(StoppedCopy, WaitsForTheBoardToBeWhole) {
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<std::int64_t> delay(0, TimeOfACopy().count());
   int recovering = 0;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGKILL}) {
-    for (int run = 0; run < 3; ++run) {
+    const int runs = signal == SIGKILL ? 50 : 3;
+    for (int run = 0; run < runs && !(signal == SIGKILL && run >= 3 && recovering > 0); ++run) {
       const std::chrono::microseconds wait(run == 0 ? 0 : delay(random));
       SCOPED_TRACE(std::string(strsignal(signal)) + " " + std::to_string(wait.count()) + " µs into the copy");
       Child child([this] { Write(Board(), new_); });
