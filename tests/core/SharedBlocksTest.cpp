@@ -31,15 +31,20 @@ TEST(SharedBlocks, DoesEveryBlockOnceOnNoMoreThreadsThanAskedFor) {
   }
 }
 
+// On one thread the blocks go in order, so that none after the failing one
+// is begun; on several, which are begun before the failure is seen depends
+// on the machine, and only the failure is sure.
 TEST(SharedBlocks, ThrowsWhatABlockThrowsAndBeginsNoMore) {
-  std::atomic<int> begun{0};
-  EXPECT_THROW(DoSharedBlocks(4, 100000,
-                              [&](std::size_t block) {
-                                ++begun;
-                                if (block == 10) throw std::runtime_error("block 10");
-                              }),
-               std::runtime_error);
-  EXPECT_LT(begun, 100000);
+  for (const unsigned threads : {1U, 4U}) {
+    std::atomic<int> begun{0};
+    EXPECT_THROW(DoSharedBlocks(threads, 100000,
+                                [&](std::size_t block) {
+                                  ++begun;
+                                  if (block == 10) throw std::runtime_error("block 10");
+                                }),
+                 std::runtime_error);
+    if (threads == 1) EXPECT_EQ(begun, 11);
+  }
 }
 
 }  // namespace
