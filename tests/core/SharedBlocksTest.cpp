@@ -43,7 +43,9 @@ TEST(SharedBlocks, ThrowsWhatABlockThrowsAndBeginsNoMore) {
                                   if (block == 10) throw std::runtime_error("block 10");
                                 }),
                  std::runtime_error);
-    if (threads == 1) EXPECT_EQ(begun, 11);
+    if (threads == 1) {
+      EXPECT_EQ(begun, 11);
+    }
   }
 }
 
