@@ -25,8 +25,7 @@ CoilFields::CoilFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(r
   rows_->addLengthRow(tr("Corner &radius"), rounding_);
   turns_ = makeField(panel, "turnsEdit", QStringLiteral("5"));
   rows_->addRow(tr("T&urns"), turns_);
-  inductance_ = makeField(panel, "inductanceEdit", QString());
-  inductance_->setPlaceholderText(tr("none, or as 4.7uH"));
+  inductance_ = makeHintedField(panel, "inductanceEdit", tr("none, or as 4.7uH"));
   inductance_->setToolTip(
       tr("In place of Turns: the fewest turns whose inductance reaches this, as 4.7uH, 330nH or 1mH"));
   rows_->addRow(tr("Target &inductance"), inductance_);

@@ -13,6 +13,12 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QString& text) {
   return field;
 }
 
+QLineEdit* makeHintedField(QWidget* parent, const char* name, const QString& hint) {
+  QLineEdit* field = makeField(parent, name, QString());
+  field->setPlaceholderText(hint);
+  return field;
+}
+
 QComboBox* makeChoice(QWidget* parent, const char* name, const QStringList& labels,
                       std::span<const std::string_view> words) {
   auto* choice = new QComboBox(parent);
@@ -25,6 +31,10 @@ QComboBox* makeChoice(QWidget* parent, const char* name, const QStringList& labe
 }
 
 std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
+
+void putIfTyped(std::map<RequestField, std::string>& texts, RequestField field, const QLineEdit* edit) {
+  if (!edit->text().trimmed().isEmpty()) texts[field] = textOf(edit);
+}
 
 std::string wordOf(const QComboBox* choice) { return choice->currentData().toByteArray().toStdString(); }
 

@@ -12,17 +12,8 @@
 
 namespace kelvane::ui {
 
-namespace {
-
-void putIfTyped(std::map<RequestField, std::string>& texts, RequestField field, const QLineEdit* edit) {
-  if (!edit->text().trimmed().isEmpty()) texts[field] = textOf(edit);
-}
-
-}  // namespace
-
 FollowingFields::FollowingFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(rows) {
-  along_ = makeField(panel, "fenceAlongEdit", QString());
-  along_->setPlaceholderText(tr("X:Y, or click a track"));
+  along_ = makeHintedField(panel, "fenceAlongEdit", tr("X:Y, or click a track"));
   along_->setToolTip(tr("A point on a track of the run the fence follows, to its ends, branches or round"));
   rows_->addLengthRow(tr("On trac&k"), along_);
   pitch_ = makeField(panel, "fencePitchEdit", QStringLiteral("50"));
@@ -38,20 +29,16 @@ FollowingFields::FollowingFields(FormRows* rows, QWidget* panel) : QObject(panel
   wrap_->setObjectName(QStringLiteral("wrapCheck"));
   wrap_->setToolTip(tr("The fence goes round each open end of the run, both sides in one loop"));
   rows_->layout()->addRow(QString(), wrap_);
-  at_ = makeField(panel, "atEdit", QString());
-  at_->setPlaceholderText(tr("every pad and via, or click one"));
+  at_ = makeHintedField(panel, "atEdit", tr("every pad and via, or click one"));
   at_->setToolTip(tr("X:Y of the pad or via whose tracks get teardrops; empty for all of the board's"));
   rows_->addLengthRow(tr("&At pad or via"), at_);
-  within_ = makeField(panel, "withinEdit", QString());
-  within_->setPlaceholderText(tr("X1:Y1:X2:Y2, or Shift+drag"));
+  within_ = makeHintedField(panel, "withinEdit", tr("X1:Y1:X2:Y2, or Shift+drag"));
   within_->setToolTip(tr("In place of a pad or via: those whose centres lie in the area between two corners"));
   rows_->addLengthRow(tr("In the a&rea"), within_);
-  length_ = makeField(panel, "teardropLengthEdit", QString());
-  length_->setPlaceholderText(tr("the pad's size"));
+  length_ = makeHintedField(panel, "teardropLengthEdit", tr("the pad's size"));
   length_->setToolTip(tr("How far along the track from its end on the pad the taper reaches"));
   rows_->addLengthRow(tr("Taper le&ngth"), length_);
-  clearance_ = makeField(panel, "clearanceEdit", QString());
-  clearance_->setPlaceholderText(QString::number(static_cast<double>(kDefaultClearance)));
+  clearance_ = makeHintedField(panel, "clearanceEdit", QString::number(static_cast<double>(kDefaultClearance)));
   clearance_->setToolTip(tr("New copper that would come nearer than this to the board's other copper is left out"));
   rows_->addLengthRow(tr("C&learance"), clearance_);
 }

@@ -2,50 +2,37 @@
 
 #include <QLineEdit>
 
-#include "fields/FieldText.hpp"
+#include "shapewindow/FieldWidgets.hpp"
 #include "shapewindow/FormRows.hpp"
 
 namespace kelvane::ui {
 
-namespace {
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& placeholder) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setPlaceholderText(placeholder);
-  return field;
-}
-
-std::string textOf(const QLineEdit* field) { return fieldTextBytes(field->text()); }
-
-}  // namespace
-
 MeanderFields::MeanderFields(FormRows* rows, QWidget* panel) : QObject(panel), rows_(rows) {
-  along_ = makeField(panel, "alongEdit", tr("X:Y, or click a track"));
+  along_ = makeHintedField(panel, "alongEdit", tr("X:Y, or click a track"));
   rows_->addLengthRow(tr("&Along"), along_);
-  length_ = makeField(panel, "lengthEdit", QString());
+  length_ = makeHintedField(panel, "lengthEdit", QString());
   rows_->addLengthRow(tr("&Length"), length_);
-  match_ = makeField(panel, "matchEdit", tr("none, or X:Y on the chain to match"));
+  match_ = makeHintedField(panel, "matchEdit", tr("none, or X:Y on the chain to match"));
   match_->setToolTip(tr("In place of Length: the length of the chain of tracks through this point"));
   rows_->addLengthRow(tr("&Match"), match_);
-  amplitude_ = makeField(panel, "amplitudeEdit", tr("three spacings"));
+  amplitude_ = makeHintedField(panel, "amplitudeEdit", tr("three spacings"));
   amplitude_->setToolTip(tr("The farthest the meander's runs reach from the track"));
   rows_->addLengthRow(tr("Am&plitude"), amplitude_);
-  spacing_ = makeField(panel, "spacingEdit", tr("three widths"));
+  spacing_ = makeHintedField(panel, "spacingEdit", tr("three widths"));
   spacing_->setToolTip(tr("Between the meander's runs, centre to centre"));
   rows_->addLengthRow(tr("&Spacing"), spacing_);
 }
 
 void MeanderFields::describe(ShapeKind shape, std::map<RequestField, std::string>& texts) const {
   if (shape == ShapeKind::Arc) {
-    if (!length_->text().trimmed().isEmpty()) texts[RequestField::Length] = textOf(length_);
+    putIfTyped(texts, RequestField::Length, length_);
     return;
   }
   texts[RequestField::Along] = textOf(along_);
   if (match_->text().trimmed().isEmpty()) texts[RequestField::Length] = textOf(length_);
   else texts[RequestField::Match] = textOf(match_);
-  if (!amplitude_->text().trimmed().isEmpty()) texts[RequestField::Amplitude] = textOf(amplitude_);
-  if (!spacing_->text().trimmed().isEmpty()) texts[RequestField::Spacing] = textOf(spacing_);
+  putIfTyped(texts, RequestField::Amplitude, amplitude_);
+  putIfTyped(texts, RequestField::Spacing, spacing_);
 }
 
 QWidget* MeanderFields::widgetOf(RequestField field) const {

@@ -56,14 +56,11 @@ ShapeDock::ShapeDock(QWidget* parent) : QDockWidget(tr("Shape"), parent) {
   fields_.tracks = new QCheckBox(tr("&Tracks as well"), panel);
   fields_.tracks->setObjectName(QStringLiteral("tracksCheck"));
   rows_->layout()->addRow(QString(), fields_.tracks);
-  fields_.corner = makeField(panel, "cornerEdit", QString());
-  fields_.corner->setPlaceholderText(tr("X:Y, or click a corner"));
+  fields_.corner = makeHintedField(panel, "cornerEdit", tr("X:Y, or click a corner"));
   rows_->addLengthRow(tr("&Corner"), fields_.corner);
-  fields_.from = makeField(panel, "fromEdit", QString());
-  fields_.from->setPlaceholderText(tr("X:Y along the first leg"));
+  fields_.from = makeHintedField(panel, "fromEdit", tr("X:Y along the first leg"));
   rows_->addLengthRow(tr("&From"), fields_.from);
-  fields_.to = makeField(panel, "toEdit", QString());
-  fields_.to->setPlaceholderText(tr("X:Y along the second leg"));
+  fields_.to = makeHintedField(panel, "toEdit", tr("X:Y along the second leg"));
   rows_->addLengthRow(tr("T&o"), fields_.to);
   meander_ = new MeanderFields(rows_, panel);
   following_ = new FollowingFields(rows_, panel);
