@@ -26,13 +26,11 @@ unsigned IndexThreads(std::size_t records) {
   return records >= 2 * kRecordsPerPart ? std::max(1U, std::thread::hardware_concurrency()) : 1;
 }
 
-std::size_t PartsOf(std::size_t records) { return (records + kRecordsPerPart - 1) / kRecordsPerPart; }
-
-// Calls visit(place) for every place from 0 up to `count` in part `part`.
+// Calls visit(place) for every place of part `part` of `count`.
 template <typename Visit>
 void ForPlacesOfPart(std::size_t part, std::size_t count, Visit&& visit) {
-  for (std::size_t place = part * kRecordsPerPart; place < std::min(count, (part + 1) * kRecordsPerPart); ++place)
-    visit(static_cast<std::uint32_t>(place));
+  const auto [first, end] = ItemsOf(part, count, kRecordsPerPart);
+  for (std::size_t place = first; place < end; ++place) visit(static_cast<std::uint32_t>(place));
 }
 
 constexpr std::size_t kKinds = BoardItem::String + 1;
@@ -92,7 +90,7 @@ BoardIndex::BoardIndex(const Board& board) : order_(InPaintOrder(board)) {
 
 void BoardIndex::BoxRecords(const Board& board, unsigned threads) {
   boxes_.resize(order_.size());
-  std::vector<MilBox> reaches(PartsOf(order_.size()));
+  std::vector<MilBox> reaches(PartCount(order_.size(), kRecordsPerPart));
   // Each part's reach kept on its thread until the part is done: parts
   // written to place by place share cache lines.
   DoSharedBlocks(threads, reaches.size(), [&](std::size_t part) {
@@ -121,7 +119,7 @@ void BoardIndex::LayGrid() {
 
 void BoardIndex::FindFirstCells(unsigned threads) {
   firstCells_.resize(order_.size());
-  DoSharedBlocks(threads, PartsOf(order_.size()), [&](std::size_t part) {
+  DoSharedBlocks(threads, PartCount(order_.size(), kRecordsPerPart), [&](std::size_t part) {
     ForPlacesOfPart(part, order_.size(), [&](std::uint32_t place) {
       const Span span = SpanOf(boxes_[place]);
       firstCells_[place] = {static_cast<std::uint16_t>(span.firstColumn), static_cast<std::uint16_t>(span.firstRow)};

@@ -267,10 +267,10 @@ TeardropsOnBoard Joined(const std::vector<TeardropsOnBoard>& blocks) {
 // up the workers.
 TeardropsOnBoard LayTeardrops(const Board& board, const BoardIndex& index, const TeardropValues& values) {
   const std::vector<Landing> landings = ChosenLandings(board, values);
-  std::vector<TeardropsOnBoard> blocks((landings.size() + kLandingsPerBlock - 1) / kLandingsPerBlock);
-  DoSharedBlocks(landings.size() >= kLandingsPerBlock ? values.threads : 1, blocks.size(), [&](std::size_t block) {
-    const std::size_t first = block * kLandingsPerBlock;
-    for (std::size_t k = first; k < std::min(first + kLandingsPerBlock, landings.size()); ++k) {
+  std::vector<TeardropsOnBoard> blocks(PartCount(landings.size(), kLandingsPerBlock));
+  DoSharedBlocks(blocks.size() > 1 ? values.threads : 1, blocks.size(), [&](std::size_t block) {
+    const auto [first, end] = ItemsOf(block, landings.size(), kLandingsPerBlock);
+    for (std::size_t k = first; k < end; ++k) {
       DropsOnLanding(board, index, landings[k], values, blocks[block]);
     }
   });

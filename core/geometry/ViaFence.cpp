@@ -72,9 +72,10 @@ FenceOnBoard LayFenceOnBoard(const Board& board, const BoardIndex& index, const 
   const std::vector<FencePoint> points = LayFence(run->points, run->closed, values.spacing, values.threads);
   std::vector<Via> vias(points.size());
   std::vector<std::optional<BoardItem>> tooNear(points.size());
-  const std::size_t parts = (points.size() + kViasPerPart - 1) / kViasPerPart;
+  const std::size_t parts = PartCount(points.size(), kViasPerPart);
   DoSharedBlocks(parts > 1 ? values.threads : 1, parts, [&](std::size_t part) {
-    for (std::size_t k = part * kViasPerPart; k < std::min(points.size(), (part + 1) * kViasPerPart); ++k) {
+    const auto [first, end] = ItemsOf(part, points.size(), kViasPerPart);
+    for (std::size_t k = first; k < end; ++k) {
       vias[k] = Rounded(points[k].at, values);
       tooNear[k] = CopperTooNear(board, index, vias[k], run->tracks, values.clearance);
     }

@@ -14,6 +14,19 @@
 
 namespace kelvane {
 
+// `count` items shared out in parts of `perPart`: how many parts there are,
+// and the items of one, from `first` up to `end`.
+struct ItemsOfPart {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
+inline std::size_t PartCount(std::size_t count, std::size_t perPart) { return (count + perPart - 1) / perPart; }
+
+inline ItemsOfPart ItemsOf(std::size_t part, std::size_t count, std::size_t perPart) {
+  return {part * perPart, std::min(count, (part + 1) * perPart)};
+}
+
 // work(0) ... work(blocks - 1) on up to `threads` threads, the calling one
 // among them, each claiming the next block as it is done with one, so that
 // a block that takes longer holds up none of the others. Each thread calls
