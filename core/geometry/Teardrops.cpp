@@ -17,32 +17,31 @@ namespace {
 // A rounded end within this of a track's centre line lies on it.
 constexpr Extended kOnTrack = 1;
 
-MilPoint At(std::int64_t x, std::int64_t y) { return MilPointOf({x, y}); }
-
 // A pad or via as a taper meets it: the circle within its copper, and that copper.
 struct Landing {
   BoardItem item;
-  BoardPoint at;
-  MilPoint centre;
+  BoardPoint at;  // the centre
   Extended radius = 0;
   Extended halfX = 0;
   Extended halfY = 0;
   bool round = true;
 
+  MilPoint Centre() const { return MilPointOf(at); }
   bool Holds(const MilPoint& p) const {
+    const MilPoint centre = Centre();
     if (round) return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y) <= radius * radius;
     return std::fabs(p.x - centre.x) <= halfX && std::fabs(p.y - centre.y) <= halfY;
   }
   MilBox Box() const {
     MilBox box;
-    box.Include(centre, halfX, halfY);
+    box.Include(Centre(), halfX, halfY);
     return box;
   }
 };
 
 Landing LandingOf(const BoardVia& via, std::uint32_t index) {
   const Extended radius = std::fabs(static_cast<Extended>(via.diameter)) / 2;
-  return {{BoardItem::Via, index}, {via.x, via.y}, At(via.x, via.y), radius, radius, radius, true};
+  return {{BoardItem::Via, index}, {via.x, via.y}, radius, radius, radius, true};
 }
 
 Landing LandingOf(const BoardPad& pad, std::uint32_t index) {
@@ -50,7 +49,7 @@ Landing LandingOf(const BoardPad& pad, std::uint32_t index) {
   const Extended halfY = std::fabs(static_cast<Extended>(pad.ySize)) / 2;
   const bool round = pad.shape != static_cast<std::int32_t>(PadShape::Rectangle) &&
                      pad.shape != static_cast<std::int32_t>(PadShape::RoundedRectangle) && halfX == halfY;
-  return {{BoardItem::Pad, index}, {pad.x, pad.y}, At(pad.x, pad.y), std::min(halfX, halfY), halfX, halfY, round};
+  return {{BoardItem::Pad, index}, {pad.x, pad.y}, std::min(halfX, halfY), halfX, halfY, round};
 }
 
 // A track with one end on the landing: that end, and its other.
@@ -199,7 +198,7 @@ void DropsOnLanding(const Board& board, const BoardIndex& index, const Landing& 
     const MilPoint from = MilPointOf(junction.end), to = MilPointOf(junction.far);
     const Extended trackLength = std::hypot(to.x - from.x, to.y - from.y);
     const Extended length = std::min(values.length.value_or(2 * landing.radius), trackLength - 2 * kOnTrack);
-    const TeardropSite site{landing.centre, landing.radius, from, to, std::fabs(static_cast<Extended>(track.width))};
+    const TeardropSite site{landing.Centre(), landing.radius, from, to, std::fabs(static_cast<Extended>(track.width))};
     const std::vector<CopperStroke> strokes = length > 0 ? TeardropStrokes(site, length) : std::vector<CopperStroke>{};
     std::vector<TrackSegment> tracks;
     for (const CopperStroke& stroke : strokes) {
@@ -222,7 +221,7 @@ void DropsOnLanding(const Board& board, const BoardIndex& index, const Landing& 
 
 bool Chosen(const Landing& landing, const TeardropValues& values) {
   if (values.at) return landing.Holds(*values.at);
-  if (values.within) return values.within->Holds(landing.centre);
+  if (values.within) return values.within->Holds(landing.Centre());
   return true;
 }
 
